@@ -1,0 +1,406 @@
+#include "platform/Engine.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMetaObject>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace {
+// Frame steps of 1/60 s add up with rounding error; a wait is due within this.
+constexpr double kEps = 1e-7;
+constexpr double kPi = 3.14159265358979323846;
+}  // namespace
+
+// ---------------------------------------------------------------- routines
+void Routine::promise_type::unhandled_exception() {
+    try {
+        std::rethrow_exception(std::current_exception());
+    } catch (const std::exception& e) {
+        qCritical("routine ended by exception: %s", e.what());
+    } catch (...) {
+        qCritical("routine ended by an unknown exception");
+    }
+}
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (h_) h_.destroy();
+        h_ = std::exchange(o.h_, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (h_) h_.destroy();
+}
+
+void WaitSeconds::await_suspend(Routine::Handle h) const {
+    auto& p = h.promise();
+    p.wait = Routine::promise_type::Wait::GameTime;
+    p.wakeAt = Engine::get().time_ + seconds;
+}
+
+void WaitRealSeconds::await_suspend(Routine::Handle h) const {
+    auto& p = h.promise();
+    p.wait = Routine::promise_type::Wait::RealTime;
+    p.wakeAt = Engine::get().realTime_ + seconds;
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const {
+    auto& p = h.promise();
+    p.wait = Routine::promise_type::Wait::Frame;
+    p.frame = Engine::get().frame_;
+}
+
+void WaitUntil::await_suspend(Routine::Handle h) const {
+    auto& p = h.promise();
+    p.wait = Routine::promise_type::Wait::Until;
+    p.until = pred;
+}
+
+// ---------------------------------------------------------------- easing
+double applyEase(Ease e, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    constexpr double s = 1.70158;
+    switch (e) {
+    case Ease::Linear: return t;
+    case Ease::OutBack: {
+        const double u = t - 1;
+        return u * u * ((s + 1) * u + s) + 1;
+    }
+    case Ease::InBack: return t * t * ((s + 1) * t - s);
+    case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::pow(2, -10 * t);
+    case Ease::InExpo: return t <= 0 ? 0 : std::pow(2, 10 * (t - 1));
+    case Ease::Punch:
+        // A decaying shake that leaves and returns to the start: 0 at both ends.
+        return t >= 1 ? 0 : std::sin(t * kPi * 5) * (1 - t) * (1 - t);
+    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
+    case Ease::InQuad: return t * t;
+    case Ease::InOutQuad: return t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2;
+    case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
+    case Ease::OutSine: return std::sin(t * kPi / 2);
+    }
+    return t;
+}
+
+// ---------------------------------------------------------------- tween handle
+Tween& Tween::ease(Ease e) {
+    if (s_) s_->ease = e;
+    return *this;
+}
+Tween& Tween::delay(double seconds) {
+    if (s_) s_->delay = seconds;
+    return *this;
+}
+Tween& Tween::onUpdate(std::function<void(double)> fn) {
+    if (s_) s_->update = std::move(fn);
+    return *this;
+}
+Tween& Tween::onComplete(std::function<void()> fn) {
+    if (s_) s_->complete = std::move(fn);
+    return *this;
+}
+Tween& Tween::realTime(bool on) {
+    if (s_) s_->real = on;
+    return *this;
+}
+Tween& Tween::loops(int count) {
+    if (s_) s_->loops = count;
+    return *this;
+}
+void Tween::cancel() {
+    if (s_) s_->done = true;
+}
+bool Tween::alive() const { return s_ && !s_->done && Engine::alive(s_->owner, s_->owned); }
+std::uint64_t Tween::id() const { return s_ ? s_->id : 0; }
+
+// ---------------------------------------------------------------- engine
+Engine& Engine::get() {
+    static Engine e;
+    return e;
+}
+
+Engine::Engine() {}
+
+void Engine::reset() {
+    for (auto& r : routines_)
+        if (r.h) r.h.destroy();
+    routines_.clear();
+    updates_.clear();
+    calls_.clear();
+    tweens_.clear();
+    posted_.clear();
+    frame_ = 0;
+    time_ = realTime_ = delta_ = realDelta_ = 0;
+    scale_ = 1;
+}
+
+void Engine::tick(double dt) {
+    if (dt < 0) dt = 0;
+    ++frame_;
+    realDelta_ = dt;
+    delta_ = dt * scale_;
+    time_ += delta_;
+    realTime_ += dt;
+
+    // Per-frame updates; ones added during the pass start next frame.
+    const std::size_t n = updates_.size();
+    for (std::size_t i = 0; i < n && i < updates_.size(); ++i) {
+        if (!alive(updates_[i].owner, updates_[i].owned)) continue;
+        auto fn = updates_[i].fn;  // the update may remove itself
+        fn();
+    }
+    std::erase_if(updates_, [](const Update& u) { return !alive(u.owner, u.owned) || !u.fn; });
+
+    runCalls();
+    runRoutines();
+    runTweens();
+    runPosted();
+}
+
+void Engine::advance(double seconds, double step) {
+    if (step <= 0) step = 1.0 / 60.0;
+    double left = seconds;
+    while (left > kEps) {
+        const double d = std::min(step, left);
+        tick(d);
+        left -= d;
+    }
+}
+
+std::uint64_t Engine::onUpdate(QObject* owner, std::function<void()> fn) {
+    const auto id = nextId_++;
+    updates_.push_back({id, owner, owner != nullptr, std::move(fn)});
+    return id;
+}
+
+void Engine::removeUpdate(std::uint64_t id) {
+    for (auto& u : updates_)
+        if (u.id == id) u.fn = nullptr;
+}
+
+void Engine::invoke(QObject* owner, const QString& name, double delay, std::function<void()> fn, bool realTime) {
+    const double now = realTime ? realTime_ : time_;
+    calls_.push_back({nextId_++, owner, owner != nullptr, name, now + std::max(0.0, delay), -1, realTime, std::move(fn)});
+}
+
+void Engine::invokeRepeating(QObject* owner, const QString& name, double delay, double interval,
+                             std::function<void()> fn, bool realTime) {
+    const double now = realTime ? realTime_ : time_;
+    calls_.push_back({nextId_++, owner, owner != nullptr, name, now + std::max(0.0, delay), std::max(interval, 1e-4),
+                      realTime, std::move(fn)});
+}
+
+void Engine::cancelInvoke(QObject* owner, const QString& name) {
+    for (auto& c : calls_)
+        if (c.owner.data() == owner && c.name == name) c.dead = true;
+}
+
+void Engine::cancelInvokes(QObject* owner) {
+    for (auto& c : calls_)
+        if (c.owner.data() == owner) c.dead = true;
+}
+
+bool Engine::isInvoking(QObject* owner, const QString& name) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
+        return !c.dead && alive(c.owner, c.owned) && c.owner.data() == owner && c.name == name;
+    });
+}
+
+bool Engine::isInvoking(QObject* owner) const {
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](const Call& c) { return !c.dead && alive(c.owner, c.owned) && c.owner.data() == owner; });
+}
+
+void Engine::runCalls() {
+    // Only calls due now and scheduled before this pass run; a call scheduled
+    // from inside another runs on a later frame at the earliest.
+    std::vector<std::uint64_t> due;
+    for (const auto& c : calls_) {
+        const double now = c.real ? realTime_ : time_;
+        if (!c.dead && c.due <= now + kEps) due.push_back(c.id);
+    }
+    std::sort(due.begin(), due.end(), [this](std::uint64_t a, std::uint64_t b) {
+        auto fa = std::find_if(calls_.begin(), calls_.end(), [a](const Call& c) { return c.id == a; });
+        auto fb = std::find_if(calls_.begin(), calls_.end(), [b](const Call& c) { return c.id == b; });
+        return fa->due != fb->due ? fa->due < fb->due : a < b;
+    });
+    for (auto id : due) {
+        auto it = std::find_if(calls_.begin(), calls_.end(), [id](const Call& c) { return c.id == id; });
+        if (it == calls_.end() || it->dead) continue;
+        if (!alive(it->owner, it->owned)) {
+            it->dead = true;
+            continue;
+        }
+        auto fn = it->fn;
+        if (it->interval < 0)
+            it->dead = true;
+        else
+            it->due += it->interval;
+        fn();  // may add or cancel calls: `it` is not used after this
+    }
+    std::erase_if(calls_, [](const Call& c) { return c.dead || !alive(c.owner, c.owned); });
+}
+
+std::uint64_t Engine::start(QObject* owner, Routine r, const QString& name) {
+    auto h = r.release();
+    if (!h) return 0;
+    const auto id = nextId_++;
+    routines_.push_back({id, owner, owner != nullptr, name, h});
+    // Run at once up to the first wait. Look the entry up again afterwards:
+    // the routine may have started others.
+    h.resume();
+    auto it = std::find_if(routines_.begin(), routines_.end(), [id](const Running& x) { return x.id == id; });
+    if (it != routines_.end() && h.done()) it->dead = true;
+    return id;
+}
+
+void Engine::stop(std::uint64_t id) {
+    for (auto& r : routines_)
+        if (r.id == id) r.dead = true;
+}
+
+void Engine::stop(QObject* owner, const QString& name) {
+    for (auto& r : routines_)
+        if (r.owner.data() == owner && r.name == name) r.dead = true;
+}
+
+void Engine::stopAll(QObject* owner) {
+    for (auto& r : routines_)
+        if (r.owner.data() == owner) r.dead = true;
+}
+
+bool Engine::isRunning(std::uint64_t id) const {
+    return std::any_of(routines_.begin(), routines_.end(),
+                       [&](const Running& r) { return r.id == id && !r.dead && alive(r.owner, r.owned); });
+}
+
+bool Engine::isRunning(QObject* owner, const QString& name) const {
+    return std::any_of(routines_.begin(), routines_.end(), [&](const Running& r) {
+        return !r.dead && alive(r.owner, r.owned) && r.owner.data() == owner && r.name == name;
+    });
+}
+
+bool Engine::ready(const Running& r) const {
+    using W = Routine::promise_type::Wait;
+    const auto& p = r.h.promise();
+    switch (p.wait) {
+    case W::None: return true;
+    case W::GameTime: return time_ + kEps >= p.wakeAt;
+    case W::RealTime: return realTime_ + kEps >= p.wakeAt;
+    case W::Frame: return frame_ > p.frame;
+    case W::Until: return !p.until || p.until();
+    }
+    return true;
+}
+
+void Engine::runRoutines() {
+    std::vector<std::uint64_t> ids;
+    ids.reserve(routines_.size());
+    for (const auto& r : routines_) ids.push_back(r.id);
+    for (auto id : ids) {
+        auto it = std::find_if(routines_.begin(), routines_.end(), [id](const Running& x) { return x.id == id; });
+        if (it == routines_.end() || it->dead) continue;
+        if (!alive(it->owner, it->owned)) {
+            it->dead = true;
+            continue;
+        }
+        if (!ready(*it)) continue;
+        auto h = it->h;
+        h.promise().wait = Routine::promise_type::Wait::None;
+        h.promise().until = nullptr;
+        h.resume();
+        it = std::find_if(routines_.begin(), routines_.end(), [id](const Running& x) { return x.id == id; });
+        if (it != routines_.end() && h.done()) it->dead = true;
+    }
+    std::erase_if(routines_, [](Running& r) {
+        if (r.dead || !alive(r.owner, r.owned)) {
+            if (r.h) r.h.destroy();
+            return true;
+        }
+        return false;
+    });
+}
+
+Tween Engine::tween(QObject* owner, double from, double to, double duration) {
+    auto s = std::make_shared<TweenState>();
+    s->id = nextId_++;
+    s->owner = owner;
+    s->owned = owner != nullptr;
+    s->from = from;
+    s->to = to;
+    s->duration = std::max(0.0, duration);
+    tweens_.push_back(s);
+    return Tween(s);
+}
+
+void Engine::cancelTweens(QObject* owner) {
+    for (auto& t : tweens_)
+        if (t->owner.data() == owner) t->done = true;
+}
+
+bool Engine::isTweening(QObject* owner) const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const std::shared_ptr<TweenState>& t) {
+        return !t->done && alive(t->owner, t->owned) && t->owner.data() == owner;
+    });
+}
+
+void Engine::runTweens() {
+    // Tweens created during this pass start next frame.
+    auto snapshot = tweens_;
+    for (auto& t : snapshot) {
+        if (t->done) continue;
+        if (!alive(t->owner, t->owned)) {
+            t->done = true;
+            continue;
+        }
+        double dt = t->real ? realDelta_ : delta_;
+        if (t->delay > 0) {
+            t->delay -= dt;
+            if (t->delay > kEps) continue;
+            dt = -t->delay;  // what is left of this frame after the delay
+            t->delay = 0;
+        }
+        t->elapsed += dt;
+        const double p = t->duration <= 0 ? 1.0 : std::min(1.0, t->elapsed / t->duration);
+        const double v = t->from + (t->to - t->from) * applyEase(t->ease, p);
+        if (t->update) {
+            auto fn = t->update;
+            fn(v);
+        }
+        if (t->done || !alive(t->owner, t->owned)) continue;  // cancelled from its own update
+        if (p >= 1.0 - 1e-12) {
+            if (t->loops < 0 || --t->loops > 0) {
+                t->elapsed = 0;
+                continue;
+            }
+            t->done = true;
+            if (t->complete) {
+                auto fn = t->complete;
+                fn();
+            }
+        }
+    }
+    std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& t) { return t->done; });
+}
+
+void Engine::post(std::function<void()> fn) {
+    auto* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        posted_.push_back(std::move(fn));
+        return;
+    }
+    // From another thread: hand it to the main thread first, which queues it.
+    QMetaObject::invokeMethod(app, [this, fn = std::move(fn)]() mutable { posted_.push_back(std::move(fn)); },
+                              Qt::QueuedConnection);
+}
+
+void Engine::runPosted() {
+    auto work = std::move(posted_);
+    posted_.clear();
+    for (auto& fn : work) fn();
+}

@@ -1,0 +1,221 @@
+#pragma once
+// The engine clock. Every wait, delay, repeat, countdown and animation of the
+// client runs here, so a test can step ten seconds of game time at once and the
+// program drives the same code from a ~60 Hz frame timer.
+//
+// Ownership rule: every delayed call, per-frame update, routine and tween has an
+// owner QObject. Once the owner is destroyed it never runs again.
+//
+// Routines are C++20 coroutines returning `Routine`. Write them as member
+// functions or free functions taking their arguments by value; a coroutine
+// lambda's captures die with the lambda object, so do not start one from a
+// temporary lambda that captures.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class Engine;
+
+// ---------------------------------------------------------------- routines
+class Routine {
+public:
+    struct promise_type {
+        enum class Wait { None, GameTime, RealTime, Frame, Until };
+        Wait wait = Wait::None;
+        double wakeAt = 0;
+        std::uint64_t frame = 0;
+        std::function<bool()> until;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : h_(h) {}
+    Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    Handle release() { return std::exchange(h_, {}); }
+
+private:
+    Handle h_;
+};
+
+// co_await WaitSeconds{1.5};  game time (scaled)
+struct WaitSeconds {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+// co_await WaitRealSeconds{0.5};  unscaled time
+struct WaitRealSeconds {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+// co_await NextFrame{};
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+// co_await WaitUntil{[&]{ return ready; }};  checked once per frame
+struct WaitUntil {
+    std::function<bool()> pred;
+    bool await_ready() const { return pred && pred(); }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// ---------------------------------------------------------------- tweens
+enum class Ease { Linear, OutBack, InBack, OutExpo, InExpo, Punch, OutQuad, InQuad, InOutQuad, InOutSine, OutSine };
+double applyEase(Ease e, double t);
+
+struct TweenState;
+// A handle on a running value tween; the builder calls return the same handle.
+class Tween {
+public:
+    Tween() = default;
+    explicit Tween(std::shared_ptr<TweenState> s) : s_(std::move(s)) {}
+    Tween& ease(Ease e);
+    Tween& delay(double seconds);
+    Tween& onUpdate(std::function<void(double)> fn);
+    Tween& onComplete(std::function<void()> fn);
+    Tween& realTime(bool on = true);  // ignore the time scale
+    Tween& loops(int count);          // -1 forever; each loop restarts from `from`
+    void cancel();
+    bool alive() const;
+    std::uint64_t id() const;
+
+private:
+    std::shared_ptr<TweenState> s_;
+};
+
+// ---------------------------------------------------------------- the clock
+class Engine {
+public:
+    static Engine& get();
+
+    // One frame: per-frame updates, due delayed calls, routines, tweens, then
+    // work handed over with post().
+    void tick(double dt);
+    // Test clock: advance by `seconds` in frames of `step`.
+    void advance(double seconds, double step = 1.0 / 60.0);
+    // Forget everything scheduled and start the clocks from zero (tests).
+    void reset();
+
+    std::uint64_t frameCount() const { return frame_; }
+    double time() const { return time_; }          // game time, seconds
+    double realTime() const { return realTime_; }  // unscaled time, seconds
+    double deltaTime() const { return delta_; }
+    double timeScale() const { return scale_; }
+    void setTimeScale(double s) { scale_ = s; }
+
+    // Per-frame update; returns an id for removeUpdate().
+    std::uint64_t onUpdate(QObject* owner, std::function<void()> fn);
+    void removeUpdate(std::uint64_t id);
+
+    // Delayed calls by name, as the screens use them.
+    void invoke(QObject* owner, const QString& name, double delay, std::function<void()> fn, bool realTime = false);
+    void invokeRepeating(QObject* owner, const QString& name, double delay, double interval, std::function<void()> fn,
+                         bool realTime = false);
+    void cancelInvoke(QObject* owner, const QString& name);
+    void cancelInvokes(QObject* owner);  // every name of the owner
+    bool isInvoking(QObject* owner, const QString& name) const;
+    bool isInvoking(QObject* owner) const;
+
+    // Routines: the coroutine runs at once up to its first wait.
+    std::uint64_t start(QObject* owner, Routine r, const QString& name = {});
+    void stop(std::uint64_t id);
+    void stop(QObject* owner, const QString& name);
+    void stopAll(QObject* owner);
+    bool isRunning(std::uint64_t id) const;
+    bool isRunning(QObject* owner, const QString& name) const;
+
+    // Value tween from `from` to `to` over `duration` seconds of game time.
+    Tween tween(QObject* owner, double from, double to, double duration);
+    void cancelTweens(QObject* owner);
+    bool isTweening(QObject* owner) const;
+
+    // Run `fn` on the frame loop at the end of the next tick. Safe from any thread.
+    void post(std::function<void()> fn);
+
+private:
+    Engine();
+    struct Update {
+        std::uint64_t id;
+        QPointer<QObject> owner;
+        bool owned;
+        std::function<void()> fn;
+    };
+    struct Call {
+        std::uint64_t id;
+        QPointer<QObject> owner;
+        bool owned;
+        QString name;
+        double due;
+        double interval;  // < 0: once
+        bool real;
+        std::function<void()> fn;
+        bool dead = false;
+    };
+    struct Running {
+        std::uint64_t id;
+        QPointer<QObject> owner;
+        bool owned;
+        QString name;
+        Routine::Handle h;
+        bool dead = false;
+    };
+    static bool alive(const QPointer<QObject>& p, bool owned) { return !owned || !p.isNull(); }
+    bool ready(const Running& r) const;
+    void resume(Running& r);
+    void runCalls();
+    void runRoutines();
+    void runTweens();
+    void runPosted();
+
+    std::uint64_t frame_ = 0;
+    double time_ = 0, realTime_ = 0, delta_ = 0, realDelta_ = 0, scale_ = 1;
+    std::uint64_t nextId_ = 1;
+    std::vector<Update> updates_;
+    std::vector<Call> calls_;
+    std::vector<Running> routines_;
+    std::vector<std::shared_ptr<TweenState>> tweens_;
+    std::vector<std::function<void()>> posted_;
+
+    friend struct WaitSeconds;
+    friend struct WaitRealSeconds;
+    friend struct NextFrame;
+    friend class Tween;
+};
+
+struct TweenState {
+    std::uint64_t id = 0;
+    QPointer<QObject> owner;
+    bool owned = false;
+    double from = 0, to = 1, duration = 0, delay = 0, elapsed = 0;
+    Ease ease = Ease::Linear;
+    bool real = false;
+    int loops = 1;
+    bool done = false;
+    std::function<void(double)> update;
+    std::function<void()> complete;
+};

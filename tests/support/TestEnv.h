@@ -1,0 +1,19 @@
+#pragma once
+// Helpers every suite shares.
+#include <QString>
+#include <functional>
+
+namespace testenv {
+// Engine clock to zero with nothing scheduled, random source seeded with 1,
+// in-memory preferences. Runs before and after every test.
+void resetAll();
+// Register extra resets (for single instances of later services).
+void addReset(std::function<void()> fn);
+// Pump Qt events and tick the engine in real time until `pred` holds or
+// `timeoutSec` of wall time pass. Returns whether `pred` held.
+bool pumpUntil(const std::function<bool()>& pred, double timeoutSec = 5.0);
+// Pump for a fixed wall time.
+void pumpFor(double seconds);
+// A folder under the build tree for pictures a person should look at.
+QString artifactDir();
+}  // namespace testenv

@@ -1,0 +1,22 @@
+// Shared main of every test suite: a headless QApplication, a fresh engine
+// clock and a seeded random source for each test.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "TestEnv.h"
+
+namespace {
+class FreshState : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { testenv::resetAll(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { testenv::resetAll(); }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("kestrow-tests");
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
+    return RUN_ALL_TESTS();
+}
