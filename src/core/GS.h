@@ -1,0 +1,137 @@
+#pragma once
+// GS: the one persistent state object of the client and its service hub.
+// It lives for the whole run; every subsystem reads it through GS::Inst.
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QColor>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/Config.h"
+#include "core/Enums.h"
+#include "core/PlayerDetail.h"
+#include "platform/Event.h"
+#include "platform/Json.h"
+
+class QWidget;
+class QLabel;
+
+class GS : public QObject {
+    Q_OBJECT
+public:
+    static inline QPointer<GS> Inst;
+
+    explicit GS(QObject* parent = nullptr);
+    ~GS() override;
+
+    // --- fields fixed when the app is built (from the settings file) ---
+    float screenTransition = 0.25f;
+    QString EncKeyString, EncIvString;
+    QString _internetCheckUrl;
+    QString _shareTxt;
+
+    // Layer above the table screens for table-level popups; set by the window.
+    QPointer<QWidget> gameServerEvents;
+
+    // --- run-time fields ---
+    std::vector<TableCatagory> tableList;
+    QString referalCode;
+    QString GameIconPath;
+    PlayerDetail _myDetail;
+    int myGotiColor = 0;
+    bool isSound = true, isVibrate = true, isMusic = true;
+    bool isSocketDisconnect = false;
+    bool onceTry = false;
+    std::optional<Config> _config;
+    bool isReloginCalled = false;
+
+    Event<QString> OnCardTap;
+    static Event<const Json&>& OnSocketResponse();
+    static Event<const QString&>& OnOpenUI();
+    static Event<GameLanguage>& OnUpdateLangauge();
+
+    UIState currentState = UIState::None;
+    QString _deviceType;
+    GameSession session = GameSession::None;
+    bool isDailyBonus = false;
+    int bonus_index = 0;
+    double total_chips = 0, DAY_BONUS = 0, DAY = 0;
+    bool isFromSplash = false;
+    bool isPrivate = false;
+    bool isTimeBaseGame = false;
+    double _gameWon = 0;
+    double lastMedal = 0, currentMedal = 0;
+    Json _myBankDetails = Json::array();
+    std::vector<QPointer<QObject>> screenUIStack;
+    QStringList ignoreScreensList;
+    QString _tmpToken;
+    bool isRejoin = false;
+    bool isNew = false;
+    double day_bonus_time = 0;
+    QString _gameName;
+    int playOnlineClassic = 0, playOnlinePopuler = 0, playOnlineQuick = 0;
+    int playWithFriendsClassic = 0, playWithFriendsPopuler = 0, playWithFriendsQuick = 0;
+    int snakeNLadder = 0;
+    int playGroundRequestCount = 0;
+    QStringList SkipLoaderEvents{"getMyChallenges", "getLiveChallenges"};
+    QStringList ludoKing_create_challenge, ludoKing_submit_result, ludoKing_warning, ludoKing_rules;
+    bool isReachable = false;
+    GameLanguage gameLanguage = GameLanguage::English;
+
+    // --- reachability ---
+    // True unless the platform reports no network at all.
+    bool internetAvail() const;
+    // The last result of the reachability probe.
+    bool INTERNETAvail() const { return isReachable; }
+    // Test seam: force what the platform reports.
+    static void setPlatformReachability(std::optional<bool> forced);
+
+    // --- start-up and lifecycle ---
+    void firstFrame();
+    void onPauseResumeQuit();
+    void startDayBonusTimer();
+
+    // --- requests (server link) ---
+    void SocketHandler_OnSocketEmit(const QString& EN, const Json& obj);
+
+    // --- JSON readers (never fail; see GS_readers.cpp) ---
+    static QString STRING_ParseAndGetValue(const Json& obj, const QString& key, const QString& _defaultVal);
+    static int INT_ParseAndGetValue(const Json& obj, const QString& key, int _defaultVal);
+    static double DOUBLE_ParseAndGetValue(const Json& obj, const QString& key, double _defaultVal);
+    static bool BOOL_ParseAndGetValue(const Json& obj, const QString& key, bool _defaultVal);
+    // One array item or value read as the readers read fields.
+    static QString jsonText(const Json& v);
+    static double parseNumberText(const QString& text);     // 0 when not a number
+    static qint64 parseInt64Text(const QString& text);      // 0 when not a whole number
+
+    // --- formatting ---
+    static QString FormatNumber(double Value);
+    static QString GetFirstName(const QString& str);
+    static QString FirstLetterToUpper(const QString& str);
+    static QString getStringTimeSpan(double time_span);
+    static QString getStringTimeSpanWithSeconds(double time_span);
+    static QString getStringTimeSpanWithSecondsWithoutHMS(double time_span);
+    static QString getMobileNumberXXXFormat(const QString& phoneNumber);
+    static QString getStringifyURl(const QString& url);
+    static QColor HexToColor(const QString& hex);
+    static int GetPartnerSeatIndex(int si);
+    static int getLevel(double totalPlayedGames);
+    static std::vector<QPointF> AddCurve(const std::vector<QPointF>& points, int segmentsCount);
+    static QPointF CalculateBezierPoint(double t, QPointF p0, QPointF p1, QPointF p2, QPointF p3);
+    QString getShareRateUrl() const;
+
+    void CopyToClipboard(const QString& str);
+    void RetriveLudoKingRules();
+    // Counts a label from one whole number to another over `duration`, one step a frame.
+    void ChipsAnimation(QLabel* txt, double duration, double _from, double _to);
+    void CardTap(const QString& nm);
+
+private:
+    void reachabilityProbe();
+    void dayBonusStep();
+};

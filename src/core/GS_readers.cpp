@@ -1,0 +1,211 @@
+// The defaulting JSON readers and the small formatting routines of GS.
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+
+#include "core/GS.h"
+#include "platform/Engine.h"
+
+namespace {
+const Json* field(const Json& obj, const QString& key) {
+    if (!obj.is_object()) return nullptr;
+    auto it = obj.find(key.toStdString());
+    return it == obj.end() ? nullptr : &*it;
+}
+
+QString trimQuotes(QString s) {
+    while (s.startsWith('"')) s.remove(0, 1);
+    while (s.endsWith('"')) s.chop(1);
+    return s;
+}
+
+std::string trimBlanks(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return {};
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+}  // namespace
+
+// A value's text as the readers see it: strings decoded, everything else as compact JSON.
+QString GS::jsonText(const Json& v) {
+    if (v.is_string()) return trimQuotes(QString::fromStdString(v.get<std::string>()));
+    return trimQuotes(QString::fromStdString(v.dump()));
+}
+
+double GS::parseNumberText(const QString& text) {
+    std::string s = trimBlanks(text.toStdString());
+    if (!s.empty() && s[0] == '+') s.erase(0, 1);
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || s.empty() || !std::isfinite(v)) return 0;
+    return v;
+}
+
+qint64 GS::parseInt64Text(const QString& text) {
+    std::string s = trimBlanks(text.toStdString());
+    if (!s.empty() && s[0] == '+') s.erase(0, 1);
+    qint64 v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return 0;
+    return v;
+}
+
+QString GS::STRING_ParseAndGetValue(const Json& obj, const QString& key, const QString& _defaultVal) {
+    const Json* f = field(obj, key);
+    return f ? jsonText(*f) : _defaultVal;
+}
+
+int GS::INT_ParseAndGetValue(const Json& obj, const QString& key, int _defaultVal) {
+    const Json* f = field(obj, key);
+    if (!f) return _defaultVal;
+    const qint64 v = parseInt64Text(jsonText(*f));
+    return v < INT32_MIN || v > INT32_MAX ? 0 : int(v);
+}
+
+double GS::DOUBLE_ParseAndGetValue(const Json& obj, const QString& key, double _defaultVal) {
+    const Json* f = field(obj, key);
+    return f ? parseNumberText(jsonText(*f)) : _defaultVal;
+}
+
+bool GS::BOOL_ParseAndGetValue(const Json& obj, const QString& key, bool _defaultVal) {
+    const Json* f = field(obj, key);
+    if (!f) return _defaultVal;
+    // The printed text, quotes kept: only the JSON literal true reads as true.
+    return QString::fromStdString(f->dump()).trimmed().compare("true", Qt::CaseInsensitive) == 0;
+}
+
+QString GS::FormatNumber(double Value) {
+    if (!std::isfinite(Value)) return Value > 0 ? "Infinity" : Value < 0 ? "-Infinity" : "NaN";
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, Value, std::chars_format::general, 15);
+    if (ec != std::errc()) return "0";
+    QString s = QString::fromLatin1(buf, int(p - buf));
+    s.replace('e', 'E');
+    if (s == "-0") s = "0";
+    return s;
+}
+
+QString GS::GetFirstName(const QString& str) { return str.split(' ').value(0); }
+
+QString GS::FirstLetterToUpper(const QString& str) {
+    if (str.size() < 2) return str.toUpper();
+    return str.left(1).toUpper() + str.mid(1);
+}
+
+namespace {
+struct Span {
+    qint64 total, h, m, s;
+};
+Span span(double seconds) {
+    const qint64 t = qint64(std::floor(seconds));
+    return {t, (t / 3600) % 24, (t / 60) % 60, t % 60};
+}
+QString d2(qint64 v) { return QString::number(v).rightJustified(2, '0'); }
+// Over a day: the local date and time when the span ends.
+QString later(double seconds, const char* fmt) {
+    return QLocale::c().toString(QDateTime::currentDateTime().addSecs(qint64(seconds)), fmt);
+}
+}  // namespace
+
+QString GS::getStringTimeSpan(double time_span) {
+    const Span p = span(time_span);
+    if (p.total > 86400) return later(time_span, "dd MMM, hh:mm AP");
+    return d2(p.h) + "h: " + d2(p.m) + "m: " + d2(p.s) + "s";
+}
+
+QString GS::getStringTimeSpanWithSeconds(double time_span) {
+    const Span p = span(time_span);
+    if (p.total > 86400) return later(time_span, "dd MMM, hh:mm:ss AP");
+    if (p.h == 0) return d2(p.m) + "m: " + d2(p.s) + "s";
+    return d2(p.h) + "h: " + d2(p.m) + "m: " + d2(p.s) + "s";
+}
+
+QString GS::getStringTimeSpanWithSecondsWithoutHMS(double time_span) {
+    const Span p = span(time_span);
+    if (p.total > 86400) return later(time_span, "dd MMM, hh:mm:ss AP");
+    if (p.h == 0) return d2(p.m) + ":" + d2(p.s);
+    return d2(p.h) + ":" + d2(p.m) + ":" + d2(p.s);
+}
+
+QString GS::getMobileNumberXXXFormat(const QString& phoneNumber) {
+    if (phoneNumber.size() < 4) return phoneNumber;
+    return phoneNumber.left(2) + QString(phoneNumber.size() - 3, 'X') + phoneNumber.right(1);
+}
+
+QString GS::getStringifyURl(const QString& url) {
+    QString u = url;
+    u.remove("http:\\/\\/");
+    u.remove('\\');
+    u.replace(' ', "%20");
+    if (!u.contains("http://")) u = "http://" + u;
+    return u;
+}
+
+QColor GS::HexToColor(const QString& hex) {
+    bool ok = hex.size() == 8;
+    int parts[4] = {};
+    for (int i = 0; ok && i < 4; ++i) parts[i] = hex.mid(i * 2, 2).toInt(&ok, 16);
+    if (!ok) {
+        qWarning("Something Wrong with parse string to Hex !!");
+        return QColor(255, 255, 255, 255);
+    }
+    return QColor(parts[0], parts[1], parts[2], parts[3]);
+}
+
+int GS::GetPartnerSeatIndex(int si) {
+    switch (si) {
+    case 0: return 2;
+    case 1: return 3;
+    case 2: return 0;
+    default: return 1;
+    }
+}
+
+int GS::getLevel(double totalPlayedGames) { return totalPlayedGames <= 100 ? 1 : totalPlayedGames <= 400 ? 2 : 3; }
+
+QPointF GS::CalculateBezierPoint(double t, QPointF p0, QPointF p1, QPointF p2, QPointF p3) {
+    const double u = 1 - t;
+    return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+}
+
+std::vector<QPointF> GS::AddCurve(const std::vector<QPointF>& points, int segmentsCount) {
+    std::vector<QPointF> out;
+    if (points.size() < 4 || segmentsCount < 1) return out;
+    for (int i = 0; i < segmentsCount; ++i) {
+        const double t = segmentsCount == 1 ? 0 : double(i) / (segmentsCount - 1);
+        out.push_back(CalculateBezierPoint(t, points[0], points[1], points[2], points[3]));
+    }
+    return out;
+}
+
+QString GS::getShareRateUrl() const { return _config ? _config->shareLink : QString(); }
+
+void GS::CardTap(const QString& nm) {
+    if (OnCardTap.hasSubscribers()) OnCardTap(nm);
+}
+
+namespace {
+// Counts a label up or down, one step a frame; the label's owner ends it.
+Routine chipsAnimation(QPointer<QLabel> txt, double duration, double from, double to) {
+    double t = 0;
+    while (t < duration) {
+        co_await NextFrame{};
+        if (!txt) co_return;
+        t += Engine::get().deltaTime();
+        const double k = std::min(1.0, t / duration);
+        txt->setText(QString::number(qint64(from + (to - from) * k)));
+    }
+    if (txt) txt->setText(QString::number(qint64(to)));
+}
+}  // namespace
+
+void GS::ChipsAnimation(QLabel* txt, double duration, double _from, double _to) {
+    if (!txt) return;
+    Engine::get().start(txt, chipsAnimation(txt, duration, _from, _to), "ChipsAnimation");
+}

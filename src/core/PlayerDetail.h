@@ -1,0 +1,27 @@
+#pragma once
+// One player's record: the signed-in player (GS::_myDetail) and seated players.
+#include <QString>
+#include "platform/Json.h"
+
+struct PlayerDetail {
+    QString _id;
+    int si = 0;
+    QString username;
+    QString countryCode = "IN";
+    QString referralCode;
+    QString email;
+    double chips = 0;
+    double cash = 0;
+    double diamond = 0;
+    double winnCash = 0;
+    QString profilePicUrl;
+    QString fb_id;
+    bool isRobo = false;
+    QString mobile;
+    int TCount = 0;
+
+    static inline const char* kDefaultName = "Player";
+
+    PlayerDetail() = default;
+    explicit PlayerDetail(const Json& obj);
+};

@@ -1,0 +1,54 @@
+#pragma once
+// Our own Socket.IO 5 / Engine.IO 4 client over QWebSocket, on one thread.
+//
+// It answers the server's pings, sends the namespace connect, re-opens a
+// dropped socket with a capped, jittered backoff until close(), and delivers
+// inbound events in arrival order on the engine's frame loop.
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+#include "platform/Event.h"
+#include "platform/Json.h"
+
+class QWebSocket;
+
+class SocketIOClient : public QObject {
+    Q_OBJECT
+public:
+    explicit SocketIOClient(QObject* parent = nullptr);
+    ~SocketIOClient() override;
+
+    void setUrl(const QUrl& url);
+    QUrl url() const;
+
+    // Start connecting; after a drop the client re-opens by itself until close().
+    void open();
+    // Send the DISCONNECT and CLOSE packets, close the WebSocket, stop re-opening.
+    void close();
+    // Send DISCONNECT and CLOSE and let the server end the link; re-opening stays on.
+    void closeSoft();
+    // Engine.IO open and namespace "/" connected.
+    bool isConnected() const;
+    // Closed by close(): nothing re-opens.
+    bool isClosed() const;
+
+    // 42["name",data]. Dropped when not connected.
+    void emitEvent(const QString& name, const Json& data);
+
+    // Inbound EVENT packets by name; handlers run on the frame loop.
+    void on(const QString& event, std::function<void(const Json&)> handler);
+
+    Event<> onOpen;                    // namespace connected
+    Event<const QString&> onError;     // transport error, refused namespace ("44"), ...
+    Event<> onClose;                   // the link went down (each drop once)
+
+    // Backoff of re-opening, for tests: first delay and cap, seconds of real engine time.
+    void setReconnectDelays(double first, double cap);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
