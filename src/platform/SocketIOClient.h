@@ -21,25 +21,25 @@ public:
     explicit SocketIOClient(QObject* parent = nullptr);
     ~SocketIOClient() override;
 
-    void setUrl(const QUrl& url);
-    QUrl url() const;
+    virtual void setUrl(const QUrl& url);
+    virtual QUrl url() const;
 
     // Start connecting; after a drop the client re-opens by itself until close().
-    void open();
+    virtual void open();
     // Send the DISCONNECT and CLOSE packets, close the WebSocket, stop re-opening.
-    void close();
+    virtual void close();
     // Send DISCONNECT and CLOSE and let the server end the link; re-opening stays on.
-    void closeSoft();
+    virtual void closeSoft();
     // Engine.IO open and namespace "/" connected.
-    bool isConnected() const;
+    virtual bool isConnected() const;
     // Closed by close(): nothing re-opens.
-    bool isClosed() const;
+    virtual bool isClosed() const;
 
     // 42["name",data]. Dropped when not connected.
-    void emitEvent(const QString& name, const Json& data);
+    virtual void emitEvent(const QString& name, const Json& data);
 
     // Inbound EVENT packets by name; handlers run on the frame loop.
-    void on(const QString& event, std::function<void(const Json&)> handler);
+    virtual void on(const QString& event, std::function<void(const Json&)> handler);
 
     Event<> onOpen;                    // namespace connected
     Event<const QString&> onError;     // transport error, refused namespace ("44"), ...
