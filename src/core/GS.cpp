@@ -6,8 +6,14 @@
 #include <QNetworkInformation>
 #include <QStandardPaths>
 
+#include "core/SocketHandler.h"
+#include "platform/DeviceInfo.h"
 #include "platform/Engine.h"
+#include "platform/HttpClient.h"
 #include "platform/Prefs.h"
+
+#include <QDebug>
+#include <QImage>
 
 namespace {
 std::optional<bool>& forcedReachability() {
@@ -64,4 +70,57 @@ void GS::onPauseResumeQuit() {
 
 void GS::CopyToClipboard(const QString& str) {
     if (auto* cb = QGuiApplication::clipboard()) cb->setText(str);
+}
+
+// ------------------------------------------------------------ requests
+void GS::SocketHandler_OnSocketEmit(const QString& EN, const Json& obj) {
+    Json env = Json::object();
+    env["en"] = ss(EN);
+    env["did"] = ss(DeviceInfo::deviceUniqueIdentifier());
+    env["token"] = ss(_tmpToken);
+    env["data"] = obj;
+    if (SocketHandler::Inst) SocketHandler::Inst->SendData(env);
+}
+
+void GS::RetriveLudoKingRules() {
+    if (ludoKing_create_challenge.isEmpty()) SocketHandler_OnSocketEmit("getLudoKingRules", Json::array());
+}
+
+// ------------------------------------------------------------ first frame and probe
+void GS::firstFrame() {
+    // The share sheet attaches this file to invitations.
+    QImage icon(":/ui/icon.png");
+    if (icon.isNull()) icon = QImage(":/ui/icon.svg");
+    if (!icon.isNull() && !icon.save(GameIconPath, "PNG")) qWarning() << "app icon not written to" << GameIconPath;
+    Engine::get().start(this, probe(), "reachability");
+    _deviceType = "Android";
+}
+
+Routine GS::probe() {
+    for (;;) {
+        isReachable = internetAvail();
+        auto done = std::make_shared<std::optional<bool>>();
+        HttpClient::get().getText(this, _internetCheckUrl, [done](const HttpResult& r) { *done = r.ok; }, 10);
+        co_await WaitUntil{[done] { return done->has_value(); }};
+        isReachable = **done;
+        co_await WaitRealSeconds{isReachable ? 3.0 : 1.0};
+    }
+}
+
+// ------------------------------------------------------------ daily bonus
+void GS::startDayBonusTimer() {
+    Engine::get().cancelInvoke(this, "updateTimeTxt");
+    if (day_bonus_time > 0) dayBonusStep();
+}
+
+void GS::dayBonusStep() {
+    // The daily-bonus screen shows the remaining time while it is open.
+    if (dayBonusMessage) dayBonusMessage("Your Bonus Will Available After\n" + getStringTimeSpan(day_bonus_time), false);
+    day_bonus_time -= 1;
+    if (day_bonus_time > 0 && !isDailyBonus) Engine::get().invoke(this, "updateTimeTxt", 1.0, [this] { dayBonusStep(); });
+    if (day_bonus_time <= 0) isDailyBonus = true;
+    if (isDailyBonus) {
+        Engine::get().cancelInvoke(this, "updateTimeTxt");
+        if (dayBonusMessage) dayBonusMessage("Your Daily Spin Ready. Please Tap On Spin And Collect Bonus", true);
+    }
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QColor>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "core/Config.h"
 #include "core/Enums.h"
 #include "core/PlayerDetail.h"
+#include "platform/Engine.h"
 #include "platform/Event.h"
 #include "platform/Json.h"
 
@@ -131,7 +133,10 @@ public:
     void ChipsAnimation(QLabel* txt, double duration, double _from, double _to);
     void CardTap(const QString& nm);
 
+    // Seam for the daily-bonus screen while it is open: (message, spin enabled).
+    std::function<void(const QString&, bool)> dayBonusMessage;
+
 private:
-    void reachabilityProbe();
+    Routine probe();
     void dayBonusStep();
 };

@@ -1,0 +1,302 @@
+#include "core/SocketHandler.h"
+
+#include <QDebug>
+#include <QLoggingCategory>
+
+#include "core/Config.h"
+#include "core/GS.h"
+#include "platform/Aes.h"
+#include "platform/AppSettings.h"
+#include "platform/DeviceInfo.h"
+#include "platform/HttpClient.h"
+#include "platform/LogMask.h"
+#include "platform/SocketIOClient.h"
+
+Q_LOGGING_CATEGORY(lcLink, "kestrow.link")
+
+namespace {
+QString keyText() { return GS::Inst ? GS::Inst->EncKeyString : QString(); }
+QString ivText() { return GS::Inst ? GS::Inst->EncIvString : QString(); }
+
+// The answer lives outside the routine's frame, which may end first.
+struct Pending {
+    bool finished = false;
+    HttpResult result;
+};
+std::shared_ptr<Pending> fetch(QObject* owner, const QString& url) {
+    auto p = std::make_shared<Pending>();
+    HttpClient::get().getText(owner, url, [p](const HttpResult& r) {
+        p->result = r;
+        p->finished = true;
+    });
+    return p;
+}
+}  // namespace
+
+SocketHandler::Seams& SocketHandler::seams() {
+    static Seams s;
+    return s;
+}
+
+SocketHandler::SocketHandler(QObject* parent, SocketIOClient* link) : QObject(parent), socket(link) {
+    Inst = this;
+    if (!socket) {
+        socket = new SocketIOClient(this);
+        ownsSocket_ = true;
+    }
+    const auto& s = AppSettings::current();
+    isDebugLog = s.isDebugLog;
+    isEncrypt = s.isEncrypt;
+    _server = s.server;
+    _versionUrls = s.versionUrls;
+    _uploadImgpaths = s.uploadImgpaths;
+    Engine::get().onUpdate(this, [this] { everyFrame(); });
+}
+
+SocketHandler::~SocketHandler() = default;
+
+// ------------------------------------------------------------ configuration
+void SocketHandler::firstFrame() { Engine::get().start(this, waitForNetwork(), "waitForNetwork"); }
+
+Routine SocketHandler::waitForNetwork() {
+    while (!(GS::Inst && (GS::Inst->internetAvail() || GS::Inst->INTERNETAvail()))) co_await WaitRealSeconds{0.5};
+    Engine::get().start(this, ChooseServer(), "ChooseServer");
+}
+
+Routine SocketHandler::ChooseServer() {
+    const QString url = _versionUrls.value(_server);
+    auto pending = fetch(this, url);
+    co_await WaitUntil{[pending] { return pending->finished; }};
+    const HttpResult& result = pending->result;
+    if (!result.ok) {
+        qCWarning(lcLink).noquote() << "### ChooseServer ### Err : " + result.error;
+        AdvanceWWWRequest(url, "choose");
+        co_return;
+    }
+    QString body = QString::fromUtf8(result.body);
+    if (isEncrypt) {
+        try {
+            body = Aes::decrypt(body.trimmed(), keyText(), ivText());
+        } catch (const AesError& e) {
+            qCWarning(lcLink) << "configuration could not be decrypted:" << e.what();
+            co_return;
+        }
+    }
+    const Json doc = parseJson(body.toStdString());
+    if (doc.is_discarded()) {
+        qCWarning(lcLink) << "configuration is not JSON";
+        co_return;
+    }
+    DataSplit(doc);
+}
+
+double SocketHandler::fallbackDelay(int failures) {
+    // 1 s before the first try, then doubling up to 10 s.
+    double d = 1;
+    for (int i = 0; i < failures && d < 10; ++i) d *= 2;
+    return std::min(d, 10.0);
+}
+
+void SocketHandler::AdvanceWWWRequest(QString url, QString _TYPE) {
+    Engine::get().start(this, fallbackFetch(url, _TYPE), "AdvanceWWWRequest");
+}
+
+Routine SocketHandler::fallbackFetch(QString url, QString type) {
+    // The original gives up after one failed fallback and the app stays
+    // offline until restarted; keep trying with a capped delay instead.
+    for (int failures = 0;; ++failures) {
+        co_await WaitRealSeconds{fallbackDelay(failures)};
+        auto pending = fetch(this, url);
+        co_await WaitUntil{[pending] { return pending->finished; }};
+        const HttpResult& result = pending->result;
+        if (!result.ok || result.status != 200) {
+            qCWarning(lcLink).noquote() << "fallback configuration request failed: " + result.error;
+            continue;
+        }
+        QString body = QString::fromUtf8(result.body);
+        if (isEncrypt) {
+            try {
+                body = Aes::decrypt(body.trimmed(), keyText(), ivText());
+            } catch (const AesError& e) {
+                qCWarning(lcLink) << "configuration could not be decrypted:" << e.what();
+                co_return;
+            }
+        }
+        if (type == "choose") {
+            const Json doc = parseJson(body.toStdString());
+            if (doc.is_discarded()) {
+                qCWarning(lcLink) << "configuration is not JSON";
+                co_return;
+            }
+            DataSplit(doc);
+        }
+        co_return;
+    }
+}
+
+void SocketHandler::DataSplit(const Json& data) {
+    if (isDebugLog) qCInfo(lcLink).noquote() << "config : " + qs(LogMask::masked(data).dump());
+    GS* gs = GS::Inst;
+    if (!gs) return;
+    gs->_config = Config(data, AppSettings::current().shareLink);
+    if (auto cats = Config::wagerCategories(data); !cats.empty()) gs->tableList = std::move(cats);
+    if (gs->_config->IS_DEV_MODE) isEncrypt = false;
+    if (gs->_config->updateForced(DeviceInfo::appVersion())) {
+        if (seams().hideBusy) seams().hideBusy();
+        if (seams().showForcedUpdate) seams().showForcedUpdate();
+        return;
+    }
+    const QString url = gs->_config->socketUrl(_server);
+    qCInfo(lcLink).noquote() << "socketURL: " + url;
+    socket->setUrl(QUrl(url));
+    Engine::get().invoke(this, "Init", 1.0, [this] { Init(); });
+    if (seams().rememberLogin) seams().rememberLogin();
+}
+
+// ------------------------------------------------------------ the link
+void SocketHandler::Init() {
+    if (initDone_) return;
+    initDone_ = true;
+    socket->onOpen.connect(this, [this] {
+        if (isDebugLog) qCInfo(lcLink) << "[SocketIO] TestOpen";
+    });
+    socket->onError.connect(this, [this](const QString& why) {
+        if (isDebugLog) qCInfo(lcLink).noquote() << "[SocketIO] TestError " + why;
+        onLinkDown(false);
+    });
+    socket->onClose.connect(this, [this] {
+        if (isDebugLog) qCInfo(lcLink) << "[SocketIO] TestClose";
+        onLinkDown(true);
+    });
+    socket->on("hb", [this](const Json&) { isPongReceived = true; });
+    socket->on("res", [this](const Json& frame) {
+        Json msg;
+        if (!decodeResponse(frame, &msg)) return;
+        if (isDebugLog) qCInfo(lcLink).noquote() << "Received: " + qs(LogMask::masked(msg).dump());
+        GS::OnSocketResponse()(msg);
+    });
+    socket->open();
+    Engine::get().start(this, heartbeat(), "heartbeat");
+}
+
+void SocketHandler::onLinkDown(bool isClose) {
+    GS* gs = GS::Inst;
+    if (!gs) return;
+    if (!gs->isReloginCalled) {
+        gs->isSocketDisconnect = true;
+        return;
+    }
+    // A drop while the re-login is under way would otherwise never be
+    // recovered: its reply cannot come. Start over with a new routine.
+    if (isBlocked) return;
+    if (isClose || !socket->isConnected()) {
+        gs->isReloginCalled = false;
+        gs->onceTry = false;
+        gs->isSocketDisconnect = true;
+    }
+}
+
+bool SocketHandler::decodeResponse(const Json& frame, Json* out) const {
+    if (!isEncrypt) {
+        *out = frame;
+        return true;
+    }
+    if (!frame.is_object()) return false;
+    auto it = frame.find("data");
+    if (it == frame.end()) return false;
+    QString text = it->is_string() ? qs(it->get<std::string>()) : qs(it->dump());
+    while (text.startsWith('"')) text.remove(0, 1);
+    while (text.endsWith('"')) text.chop(1);
+    try {
+        const Json msg = parseJson(Aes::decrypt(text, keyText(), ivText()).toStdString());
+        if (msg.is_discarded()) return false;
+        *out = msg;
+        return true;
+    } catch (const AesError&) {
+        return false;
+    }
+}
+
+void SocketHandler::Connect() {
+    if (!socket->isConnected()) socket->open();
+}
+
+bool SocketHandler::isSocketConnected() const { return socket && socket->isConnected(); }
+
+void SocketHandler::Close(float) {
+    if (socket->isConnected()) socket->close();
+}
+
+void SocketHandler::CloseSoft() { socket->closeSoft(); }
+
+void SocketHandler::SendData(const Json& obj) {
+    if (isDebugLog) qCInfo(lcLink).noquote() << "[SocketIO] SEND : " + qs(LogMask::masked(obj).dump(2));
+    if (isEncrypt) {
+        try {
+            Json wrapped = Json::object();
+            wrapped["data"] = ss(Aes::encrypt(qs(obj.dump()), keyText(), ivText()));
+            socket->emitEvent("req", wrapped);
+        } catch (const AesError& e) {
+            qCWarning(lcLink) << "request not sent, encryption failed:" << e.what();
+        }
+        return;
+    }
+    socket->emitEvent("req", obj);
+}
+
+Routine SocketHandler::heartbeat() {
+    co_await WaitRealSeconds{4};
+    for (;;) {
+        if (socket->isConnected() && GS::Inst && GS::Inst->internetAvail()) {
+            isPongReceived = false;
+            socket->emitEvent("hb", Json());
+            co_await WaitRealSeconds{3};
+            pingMissCounter = isPongReceived ? 0 : pingMissCounter + 1;
+            if (pingMissCounter > 3) pingMissCounter = 0;
+        } else {
+            co_await WaitRealSeconds{1};
+        }
+    }
+}
+
+void SocketHandler::everyFrame() {
+    GS* gs = GS::Inst;
+    if (!gs || isBlocked) return;
+    if (gs->isSocketDisconnect && !gs->onceTry) {
+        gs->onceTry = true;
+        gs->isReloginCalled = false;
+        Engine::get().stop(this, "reconnect");
+        Engine::get().start(this, reconnect(), "reconnect");
+    }
+}
+
+Routine SocketHandler::reconnect() {
+    co_await WaitRealSeconds{1};
+    for (;;) {
+        GS* gs = GS::Inst;
+        if (gs && gs->INTERNETAvail() && gs->internetAvail()) {
+            if (socket->isConnected()) {
+                gs->isReloginCalled = true;
+                ReLogin();
+                co_return;
+            }
+            Connect();
+            co_await WaitRealSeconds{3};
+        } else {
+            co_await WaitRealSeconds{0.5};
+        }
+    }
+}
+
+void SocketHandler::ReLogin() {
+    qCInfo(lcLink) << "==============>ReLogin";
+    GS* gs = GS::Inst;
+    if (!gs) return;
+    if (gs->currentState != UIState::Login) {
+        if (seams().loginUser) seams().loginUser();
+        return;
+    }
+    gs->onceTry = false;
+    gs->isSocketDisconnect = false;
+    gs->isReloginCalled = false;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The one connection to the game server: configuration fetch, request
+// envelope, optional AES layer, heartbeat, drop detection, reconnect and the
+// re-login trigger.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "platform/Engine.h"
+#include "platform/Json.h"
+
+class SocketIOClient;
+
+class SocketHandler : public QObject {
+    Q_OBJECT
+public:
+    static inline QPointer<SocketHandler> Inst;
+
+    // `link` may be given by tests; otherwise a real client is made.
+    explicit SocketHandler(QObject* parent = nullptr, SocketIOClient* link = nullptr);
+    ~SocketHandler() override;
+
+    SocketIOClient* socket = nullptr;
+    bool isPongReceived = false;
+    int pingMissCounter = 0;
+    bool isDebugLog = false;
+    bool isEncrypt = false;
+    int _server = 0;
+    QStringList _versionUrls;
+    QStringList _uploadImgpaths;
+    // After a block nothing reconnects for the rest of the run.
+    bool isBlocked = false;
+
+    // Seams the sign-in screen fills: the remembered sign-in after the
+    // configuration, the login request on re-login, the forced-update notice.
+    struct Seams {
+        std::function<void()> rememberLogin;
+        std::function<void()> loginUser;
+        std::function<void()> showForcedUpdate;
+        std::function<void()> hideBusy;
+    };
+    static Seams& seams();
+
+    // First frame: wait for the network, then fetch the configuration.
+    void firstFrame();
+    Routine ChooseServer();
+    void AdvanceWWWRequest(QString url, QString _TYPE);
+    void DataSplit(const Json& data);
+
+    void Init();
+    void Connect();
+    bool isSocketConnected() const;
+    void Close(float time = 0);
+    // Disconnect and close packets; the server ends the link, re-opening stays on.
+    void CloseSoft();
+    void ReLogin();
+    void SendData(const Json& obj);
+
+    // Decoding of one "res" frame; dropped (false) when it cannot be decoded.
+    bool decodeResponse(const Json& frame, Json* out) const;
+
+    // Retry delay of the fallback fetch after `failures` failed tries.
+    static double fallbackDelay(int failures);
+
+private:
+    Routine waitForNetwork();
+    Routine heartbeat();
+    Routine reconnect();
+    Routine fallbackFetch(QString url, QString type);
+    void onLinkDown(bool isClose);
+    void everyFrame();
+
+    bool ownsSocket_ = false;
+    bool initDone_ = false;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Values fixed when the app is built: read from a settings file named by
+// `--settings PATH` or KESTROW_SETTINGS. No key has a default in code.
+//
+// Keys (all required): "server" ("Local", "Dev" or "Live"), "versionUrls" and
+// "uploadImgpaths" (three addresses each, in that order), "isEncrypt",
+// "isDebugLog" (booleans), "EncKeyString" (16, 24 or 32 characters),
+// "EncIvString" (16 characters), "internetCheckUrl", "shareLink", "shareTxt",
+// "appVersion". See settings/kestrow.example.json.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct AppSettings {
+    int server = 0;
+    QStringList versionUrls;
+    QStringList uploadImgpaths;
+    bool isEncrypt = false;
+    bool isDebugLog = false;
+    QString EncKeyString;
+    QString EncIvString;
+    QString internetCheckUrl;
+    QString shareLink;
+    QString shareTxt;
+    QString appVersion;
+
+    // Reads the file; on failure `error` names the file and the problem.
+    static std::optional<AppSettings> load(const QString& path, QString* error);
+    // The path from the command line (--settings PATH) or the environment.
+    static QString pathFrom(const QStringList& args);
+
+    static const AppSettings& current();
+    static void setCurrent(const AppSettings& s);
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Facts about this device: a stable identifier, the app's name and version, its folders.
+#include <QString>
+
+namespace DeviceInfo {
+// Generated once and kept in the persistent folder.
+QString deviceUniqueIdentifier();
+QString productName();   // "kestrow"
+QString appVersion();    // from the settings file, else the build's version
+QString persistentDataPath();
+QString temporaryCachePath();
+// Tests point the folders somewhere disposable.
+void setRootForTests(const QString& root);
+}  // namespace DeviceInfo

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "core/Config.h"
+#include "core/GS.h"
+#include "core/PlayerDetail.h"
+
+namespace {
+Json J(const char* text) { return Json::parse(text); }
+}  // namespace
+
+TEST(Readers, TableOfFieldForms) {
+    const Json o = J(R"({"n":12,"s":"12","x":"x","f":2.5,"e":1e3,"neg":" -7 ","nul":null,"t":true,
+                        "ts":"true","TS":" TRUE ","obj":{"a":1},"url":"http:\/\/a\/b","big":4294967296,
+                        "esc":"a\"b"})");
+    struct Case {
+        const char* key;
+        QString str;
+        int i;
+        double d;
+        bool b;
+    };
+    const Case cases[] = {
+        {"n", "12", 12, 12, false},
+        {"s", "12", 12, 12, false},
+        {"x", "x", 0, 0, false},
+        {"f", "2.5", 0, 2.5, false},
+        {"e", "1000.0", 0, 1000, false},
+        {"neg", " -7 ", -7, -7, false},
+        {"nul", "null", 0, 0, false},
+        {"t", "true", 0, 0, true},
+        {"ts", "true", 0, 0, false},  // a string holding true is not the literal
+        {"obj", "{\"a\":1}", 0, 0, false},
+        {"url", "http://a/b", 0, 0, false},  // escapes resolved
+        {"big", "4294967296", 0, 4294967296.0, false},
+        {"esc", "a\"b", 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GS::STRING_ParseAndGetValue(o, c.key, "def"), c.str) << c.key;
+        EXPECT_EQ(GS::INT_ParseAndGetValue(o, c.key, 99), c.i) << c.key;
+        EXPECT_DOUBLE_EQ(GS::DOUBLE_ParseAndGetValue(o, c.key, 99), c.d) << c.key;
+        EXPECT_EQ(GS::BOOL_ParseAndGetValue(o, c.key, true), c.b) << c.key;
+    }
+    // A missing key gives the caller's default, also on a non-object.
+    EXPECT_EQ(GS::STRING_ParseAndGetValue(o, "missing", "def"), "def");
+    EXPECT_EQ(GS::INT_ParseAndGetValue(o, "missing", 99), 99);
+    EXPECT_DOUBLE_EQ(GS::DOUBLE_ParseAndGetValue(Json::array(), "n", 7.5), 7.5);
+    EXPECT_TRUE(GS::BOOL_ParseAndGetValue(Json(), "t", true));
+}
+
+TEST(Formatting, NumbersNamesAndMasks) {
+    const std::pair<double, const char*> numbers[] = {
+        {2500, "2500"}, {12.5, "12.5"}, {0.1 + 0.2, "0.3"}, {-500, "-500"}, {0, "0"},
+        {123456789012345.0, "123456789012345"}, {1e15, "1E+15"}, {1e-5, "1E-05"}, {16777217, "16777217"}};
+    for (auto [v, text] : numbers) EXPECT_EQ(GS::FormatNumber(v), text) << v;
+
+    EXPECT_EQ(GS::GetFirstName("Asha Rani Devi"), "Asha");
+    EXPECT_EQ(GS::GetFirstName("Solo"), "Solo");
+    EXPECT_EQ(GS::GetFirstName(" lead"), "");
+    EXPECT_EQ(GS::FirstLetterToUpper("a"), "A");
+    EXPECT_EQ(GS::FirstLetterToUpper("raJ"), "RaJ");
+    EXPECT_EQ(GS::getMobileNumberXXXFormat("9876543210"), "98XXXXXXX0");
+    EXPECT_EQ(GS::getMobileNumberXXXFormat("987"), "987");
+    EXPECT_EQ(GS::getMobileNumberXXXFormat("9876"), "98X6");
+    EXPECT_EQ(GS::GetPartnerSeatIndex(0), 2);
+    EXPECT_EQ(GS::GetPartnerSeatIndex(2), 0);
+    EXPECT_EQ(GS::GetPartnerSeatIndex(5), 1);
+    EXPECT_EQ(GS::getLevel(100), 1);
+    EXPECT_EQ(GS::getLevel(401), 3);
+    EXPECT_EQ(GS::getStringifyURl("http:\\/\\/img.example\\/my pic.png"), "http://img.example/my%20pic.png");
+    EXPECT_EQ(GS::HexToColor("FF000080"), QColor(255, 0, 0, 128));
+    EXPECT_EQ(GS::HexToColor("zz"), QColor(255, 255, 255, 255));
+}
+
+TEST(Formatting, TimeSpans) {
+    EXPECT_EQ(GS::getStringTimeSpan(3725), "01h: 02m: 05s");
+    EXPECT_EQ(GS::getStringTimeSpan(86400), "00h: 00m: 00s");
+    EXPECT_EQ(GS::getStringTimeSpanWithSeconds(65), "01m: 05s");
+    EXPECT_EQ(GS::getStringTimeSpanWithSeconds(3725), "01h: 02m: 05s");
+    EXPECT_EQ(GS::getStringTimeSpanWithSecondsWithoutHMS(65), "01:05");
+    EXPECT_EQ(GS::getStringTimeSpanWithSecondsWithoutHMS(3725), "01:02:05");
+    // Over a day: the date when the span ends, 12-hour clock with AM/PM.
+    const QString later = GS::getStringTimeSpan(25 * 3600);
+    EXPECT_TRUE(later.contains(", ")) << later.toStdString();
+    EXPECT_TRUE(later.endsWith("AM") || later.endsWith("PM")) << later.toStdString();
+}
+
+TEST(Formatting, BezierCurveEndsOnItsControlPoints) {
+    const std::vector<QPointF> pts{{0, 0}, {0, 10}, {10, 10}, {10, 0}};
+    const auto curve = GS::AddCurve(pts, 5);
+    ASSERT_EQ(curve.size(), 5u);
+    EXPECT_EQ(curve.front(), QPointF(0, 0));
+    EXPECT_EQ(curve.back(), QPointF(10, 0));
+    EXPECT_DOUBLE_EQ(curve[2].x(), 5);
+    EXPECT_DOUBLE_EQ(curve[2].y(), 7.5);
+    EXPECT_TRUE(GS::AddCurve({{0, 0}}, 5).empty());
+}
+
+TEST(PlayerRecord, DefaultsDifferBetweenEmptyAndSeatedRecords) {
+    const PlayerDetail empty;
+    EXPECT_EQ(empty.countryCode, "IN");
+    EXPECT_EQ(empty.chips, 0);
+    const PlayerDetail seated(J(R"({"_id":"u1","si":"2","chips":"150.5","isRobot":true,"TCount":2})"));
+    EXPECT_EQ(seated.username, PlayerDetail::kDefaultName);
+    EXPECT_EQ(seated.countryCode, "in");
+    EXPECT_EQ(seated.si, 2);
+    EXPECT_DOUBLE_EQ(seated.chips, 150.5);
+    EXPECT_FALSE(seated.isRobo);  // only the number 1 marks a robot
+    EXPECT_TRUE(PlayerDetail(J(R"({"isRobot":"1"})")).isRobo);
+    EXPECT_EQ(seated.TCount, 2);
+}
+
+TEST(ConfigDocument, ReadsKeysWithDefaults) {
+    const Config c(J(R"({"host_local":"127.0.0.1","port":"3000","FRONTEND_LOG":"1","DAILY_BONUS":[100,"x",250],
+                        "gameList":[{"Gamename":"teenpatti","WAGER":["5",10]}],"findUsOn":{"fb":"f","yt":"y"},
+                        "IS_DEV_MODE":true,"wager":{"one_goti":[1,"2"]}})"),
+                   "https://share.example/");
+    EXPECT_EQ(c.proto, "http");
+    EXPECT_EQ(c.STT, 30);
+    EXPECT_EQ(c.NRT, 10);
+    EXPECT_TRUE(c.FRONTEND_LOG);
+    EXPECT_EQ(c.prize, (std::vector<qint64>{100, 0, 250}));
+    ASSERT_EQ(c.gameList.size(), 1u);
+    EXPECT_EQ(c.gameList[0].Gamename, "classic");
+    EXPECT_EQ(c.gameList[0].BetValues, (std::vector<double>{5, 10}));
+    EXPECT_EQ(c.fb, "f");
+    EXPECT_EQ(c.insta, "");
+    EXPECT_TRUE(c.IS_DEV_MODE);
+    EXPECT_EQ(c.shareLink, "https://share.example/");
+    EXPECT_EQ(c.socketUrl(0), "ws://127.0.0.1:3000/socket.io/?EIO=4&transport=websocket");
+    EXPECT_FALSE(Config(J(R"({"FRONTEND_LOG":"true"})"), "").FRONTEND_LOG);
+
+    const auto cats = Config::wagerCategories(J(R"({"wager":{"one_goti":[1,"2"]}})"));
+    ASSERT_EQ(cats.size(), 6u);
+    EXPECT_EQ(cats[0].bvList, (std::vector<double>{1, 2}));
+    EXPECT_EQ(cats[3].name, "foure_goti");
+    EXPECT_TRUE(cats[3].bvList.empty());
+    EXPECT_TRUE(Config::wagerCategories(J("{}")).empty());
+}
+
+TEST(ConfigDocument, SocketProtocolAndHostByServer) {
+    struct Case {
+        const char* doc;
+        int server;
+        const char* url;
+    };
+    const Case cases[] = {
+        {R"({"host_live":"live.example","host_dev":"dev.example","host_local":"loc","port":"443","proto":"https"})", 2,
+         "wss://live.example:443/socket.io/?EIO=4&transport=websocket"},
+        {R"({"host_live":"live.example","host_dev":"dev.example","host_local":"loc","port":"80","proto":"http"})", 1,
+         "ws://dev.example:80/socket.io/?EIO=4&transport=websocket"},
+        {R"({"host_local":"loc","port":"1","proto":"ws"})", 0, "wss://loc:1/socket.io/?EIO=4&transport=websocket"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Config(J(c.doc), "").socketUrl(c.server), c.url) << c.doc;
+}
+
+TEST(ConfigDocument, VersionGateNeverForcesAnEqualVersion) {
+    struct Case {
+        const char* av;
+        bool avfd;
+        const char* app;
+        bool forced;
+    };
+    const Case cases[] = {
+        {"2.0", false, "1.5", false}, {"2.0", true, "1.5", true},  {"1.5", true, "1.5", false},
+        {"1.3", true, "1.3", false},  {"1.4", true, "1.4", false}, {"1.8", true, "1.8", false},
+        {"2.1", true, "2.1", false},  {"1.4", true, "1.5", false}, {"1.51", true, "1.5", true},
+        {"1.3", true, "1.2.9", true}, {"1.2", true, "1.2.1", false},
+    };
+    for (const auto& c : cases) {
+        Json doc = Json::object();
+        doc["av"] = std::stod(c.av);
+        doc["avfd"] = c.avfd;
+        EXPECT_EQ(Config(doc, "").updateForced(c.app), c.forced) << c.av << " vs " << c.app;
+    }
+}

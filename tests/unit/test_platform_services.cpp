@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/Aes.h"
+#include "platform/AppSettings.h"
+#include "platform/DeviceInfo.h"
+#include "platform/LogMask.h"
+#include "platform/Prefs.h"
+
+namespace {
+const QString kIv = "fedcba9876543210";
+const QString kPlain = QString::fromUtf8(R"({"en":"GAME_LOGIN","data":{"a":"₹"}})");
+}  // namespace
+
+TEST(AesLayer, KnownVectorsForEachKeyLength) {
+    // Made with the openssl command line from the same key, IV and text.
+    const std::pair<QString, QString> vectors[] = {
+        {"0123456789abcdef", "pLE+A6NMGZoESANMo9uSjdHyJmicZqWomi+86v5Rg44Dut8nI7oL7RpAxOnrgfLw"},
+        {"0123456789abcdef01234567", "EbTrU4yzqwEoq4xe6tXfmP8V9YXJYV5GWxWB6wyeJKzbT4fsCtt9mr2zN0ca1p4H"},
+        {"0123456789abcdef0123456789abcdef", "elf/rarZu3fwrxR+VcGafltHmUsyuXnmBRi4GmUTJZwo4i1xFr6amUfCvH8LPrUk"},
+    };
+    for (const auto& [key, cipher] : vectors) {
+        EXPECT_EQ(Aes::encrypt(kPlain, key, kIv), cipher) << key.size();
+        EXPECT_EQ(Aes::decrypt(cipher, key, kIv), kPlain) << key.size();
+    }
+}
+
+TEST(AesLayer, NamedErrors) {
+    auto what = [](auto fn) -> std::string {
+        try {
+            fn();
+        } catch (const AesError& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    const QString key = "0123456789abcdef";
+    EXPECT_EQ(what([&] { Aes::encrypt("", key, kIv); }), "plainText");
+    EXPECT_EQ(what([&] { Aes::decrypt("", key, kIv); }), "cipherText");
+    EXPECT_EQ(what([&] { Aes::encrypt("x", "", kIv); }), "Key");
+    EXPECT_EQ(what([&] { Aes::encrypt("x", key, ""); }), "Key");
+    EXPECT_EQ(what([&] { Aes::encrypt("x", "short", kIv); }), "Key");
+    EXPECT_EQ(what([&] { Aes::decrypt("not base64 !!", key, kIv); }), "cipherText");
+    // Valid Base64 that is not a whole cipher block under this key.
+    EXPECT_EQ(what([&] { Aes::decrypt("aGVsbG8=", key, kIv); }), "cipherText");
+}
+
+TEST(LogMasking, SecretsNeverReachTheLog) {
+    const Json env = Json::parse(R"({"en":"GAME_LOGIN","did":"d1","token":"tok-123",
+        "data":{"mobile":"9876543210","otp":"012345","nested":[{"upiId":"a@b","amount":5}],"password":"pw","token":""}})");
+    const std::string out = LogMask::masked(env).dump();
+    for (const char* secret : {"tok-123", "012345", "a@b", "\"pw\""})
+        EXPECT_EQ(out.find(secret), std::string::npos) << secret;
+    EXPECT_NE(out.find("9876543210"), std::string::npos);
+    EXPECT_NE(out.find("\"amount\":5"), std::string::npos);
+    EXPECT_NE(out.find("\"en\":\"GAME_LOGIN\""), std::string::npos);
+}
+
+TEST(Preferences, KindsAndDefaultsSurviveTheFileStore) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prefs.ini");
+    {
+        auto p = Prefs::settingsFile(path);
+        p->setInt("sound", 0);
+        p->setString("mobile", "9876543210");
+        p->setFloat("soundvolume", 0.5);
+        p->save();
+    }
+    auto p = Prefs::settingsFile(path);
+    EXPECT_EQ(p->getInt("sound", 1), 0);
+    EXPECT_EQ(p->getString("mobile"), "9876543210");
+    EXPECT_DOUBLE_EQ(p->getFloat("soundvolume", 1), 0.5);
+    EXPECT_EQ(p->getInt("mobile", 7), 7);  // a text read as an integer gives the default
+    EXPECT_EQ(p->getInt("missing", 3), 3);
+    p->deleteKey("mobile");
+    EXPECT_FALSE(p->hasKey("mobile"));
+}
+
+TEST(SettingsFile, ClearMessagesForMissingOrBrokenFiles) {
+    QTemporaryDir dir;
+    QString err;
+    EXPECT_FALSE(AppSettings::load(dir.filePath("nope.json"), &err));
+    EXPECT_TRUE(err.contains("nope.json")) << err.toStdString();
+
+    QFile bad(dir.filePath("bad.json"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("{\"server\": \"Local\", ");
+    bad.close();
+    EXPECT_FALSE(AppSettings::load(bad.fileName(), &err));
+    EXPECT_TRUE(err.contains("not a JSON object")) << err.toStdString();
+
+    QFile partial(dir.filePath("partial.json"));
+    ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+    partial.write(R"({"server":"Local","isEncrypt":true})");
+    partial.close();
+    EXPECT_FALSE(AppSettings::load(partial.fileName(), &err));
+    EXPECT_TRUE(err.contains("EncKeyString")) << err.toStdString();
+
+    const auto example = AppSettings::load(QStringLiteral(KESTROW_SOURCE_DIR) + "/settings/kestrow.example.json", &err);
+    ASSERT_TRUE(example) << err.toStdString();
+    EXPECT_EQ(example->versionUrls.size(), 3);
+    EXPECT_FALSE(example->appVersion.isEmpty());
+
+    EXPECT_EQ(AppSettings::pathFrom({"kestrow", "--settings", "/x.json"}), "/x.json");
+    EXPECT_EQ(AppSettings::pathFrom({"kestrow", "--settings=/y.json"}), "/y.json");
+}
+
+TEST(Device, IdentifierIsGeneratedOnceAndKept) {
+    QTemporaryDir dir;
+    DeviceInfo::setRootForTests(dir.path());
+    const QString id = DeviceInfo::deviceUniqueIdentifier();
+    EXPECT_EQ(id.size(), 32);
+    DeviceInfo::setRootForTests(dir.path());  // forget the cached value: read back from disk
+    EXPECT_EQ(DeviceInfo::deviceUniqueIdentifier(), id);
+    DeviceInfo::setRootForTests({});
+}
