@@ -47,6 +47,10 @@ public:
 
     // Backoff of re-opening, for tests: first delay and cap, seconds of real engine time.
     void setReconnectDelays(double first, double cap);
+    // Longest wait for the WebSocket, the handshake and the namespace reply, seconds of real engine time.
+    void setConnectTimeout(double seconds);
+    // Engine.IO session id of the current link; empty when there is none.
+    QString sessionId() const;
 
 private:
     struct Impl;

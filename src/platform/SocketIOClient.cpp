@@ -1,0 +1,331 @@
+#include "platform/SocketIOClient.h"
+
+#include <QLoggingCategory>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QUrlQuery>
+#include <QWebSocket>
+
+#include <deque>
+#include <limits>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Rng.h"
+#include "platform/SocketIOCodec.h"
+
+// Connection events only: payloads may hold tokens and are never logged here.
+Q_LOGGING_CATEGORY(lcLink, "kestrow.link", QtInfoMsg)
+
+namespace {
+constexpr double kNever = std::numeric_limits<double>::infinity();
+// After closeSoft() the server normally ends the link at once; don't hang on one that doesn't.
+constexpr double kLeaveGrace = 3.0;
+// A socket closed politely gets this long to finish its close handshake before it is torn down.
+constexpr double kLinger = 2.0;
+constexpr qint64 kMaxIncoming = 16 * 1024 * 1024;
+const QString kReopen = QStringLiteral("sio-reopen");
+const QString kDeferredFail = QStringLiteral("sio-fail");
+
+double now() { return Engine::get().realTime(); }
+}  // namespace
+
+struct SocketIOClient::Impl {
+    enum class State {
+        Idle,         // never opened
+        Connecting,   // WebSocket opening
+        Handshaking,  // WebSocket up, waiting for the Engine.IO open packet
+        Joining,      // "40" sent, waiting for the namespace reply
+        Open,         // connected
+        Leaving,      // closeSoft(): waiting for the server to end the link
+        Waiting,      // dropped; a re-open is scheduled
+        Closed,       // close(): nothing re-opens
+    };
+    using Handler = std::shared_ptr<std::function<void(const Json&)>>;
+
+    SocketIOClient* q;
+    QUrl url;
+    State state = State::Idle;
+    QWebSocket* ws = nullptr;
+    std::uint64_t generation = 0;  // of `ws`; signals of older sockets are ignored
+    bool insideOpen = false;       // QWebSocket::open() may fail synchronously
+    sio::Handshake hs;
+    bool haveHandshake = false;
+    double stepDeadline = kNever;  // connect, handshake, namespace reply or leaving
+    double pingDeadline = kNever;  // server ping expected by then
+    double connectTimeout = 10.0;
+    double firstDelay = 1.0, capDelay = 5.0;
+    int attempt = 0;       // re-opens since the last successful open
+    bool refused = false;  // the namespace was refused on the last attempt
+    std::deque<std::pair<std::string, Json>> inbox;
+    std::unordered_map<std::string, std::vector<Handler>> handlers;
+
+    explicit Impl(SocketIOClient* owner) : q(owner) {}
+
+    bool linkUp() const { return state == State::Open || state == State::Leaving; }
+    bool socketLive() const {
+        return state == State::Connecting || state == State::Handshaking || state == State::Joining || linkUp();
+    }
+
+    QUrl wireUrl() const {
+        QUrl u = url;
+        if (u.scheme() == "http") u.setScheme("ws");
+        if (u.scheme() == "https") u.setScheme("wss");
+        if (u.path().isEmpty() || u.path() == "/") u.setPath("/socket.io/");
+        QUrlQuery query(u);
+        if (!query.hasQueryItem("EIO")) query.addQueryItem("EIO", "4");
+        if (!query.hasQueryItem("transport")) query.addQueryItem("transport", "websocket");
+        u.setQuery(query);
+        return u;
+    }
+
+    void send(const std::string& frame) {
+        if (ws) ws->sendTextMessage(QString::fromStdString(frame));
+    }
+
+    // Stops listening to the current socket. A polite socket may finish its
+    // close handshake; deletion is always deferred because this can run from
+    // inside the socket's own signal.
+    void releaseSocket(bool polite) {
+        QWebSocket* w = std::exchange(ws, nullptr);
+        ++generation;
+        if (!w) return;
+        QObject::disconnect(w, nullptr, q, nullptr);
+        if (polite && w->state() == QAbstractSocket::ConnectedState) {
+            w->flush();
+            QObject::connect(w, &QWebSocket::disconnected, w, &QObject::deleteLater);
+            w->close();
+            Engine::get().invoke(w, "linger", kLinger, [w] { w->deleteLater(); }, true);
+        } else {
+            w->abort();
+            w->deleteLater();
+        }
+    }
+
+    void connectNow() {
+        Engine::get().cancelInvoke(q, kReopen);
+        Engine::get().cancelInvoke(q, kDeferredFail);
+        releaseSocket(false);
+        haveHandshake = false;
+        hs = {};
+        auto* w = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, nullptr);
+        ws = w;
+        const auto gen = generation;
+        w->setMaxAllowedIncomingMessageSize(kMaxIncoming);
+        QObject::connect(w, &QWebSocket::connected, q, [this, gen] {
+            if (gen == generation && state == State::Connecting) state = State::Handshaking;
+        });
+        QObject::connect(w, &QWebSocket::textMessageReceived, q, [this, gen](const QString& m) {
+            if (gen == generation) onFrame(m.toStdString());
+        });
+        QObject::connect(w, &QWebSocket::binaryMessageReceived, q, [gen, this](const QByteArray&) {
+            if (gen == generation) qCDebug(lcLink) << "binary frame dropped";
+        });
+        QObject::connect(w, &QWebSocket::disconnected, q, [this, gen, w] {
+            if (gen != generation) return;
+            const bool clean = w->closeCode() == QWebSocketProtocol::CloseCodeNormal || state == State::Leaving;
+            fail(clean ? QString() : QStringLiteral("connection lost (%1)").arg(int(w->closeCode())), !clean,
+                 "disconnected");
+        });
+        QObject::connect(w, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), q,
+                         [this, gen, w](QAbstractSocket::SocketError) {
+                             if (gen == generation) fail(w->errorString(), true, "transport error");
+                         });
+        QObject::connect(w, &QWebSocket::sslErrors, q, [gen, this](const QList<QSslError>& errors) {
+            // Not ignored: the handshake fails and the error signal follows.
+            if (gen == generation)
+                for (const auto& e : errors) qCWarning(lcLink) << "TLS:" << e.errorString();
+        });
+        state = State::Connecting;
+        stepDeadline = now() + connectTimeout;
+        pingDeadline = kNever;
+        qCDebug(lcLink) << "connecting" << wireUrl().toDisplayString(QUrl::RemoveQuery);
+        insideOpen = true;
+        w->open(QNetworkRequest(wireUrl()));
+        insideOpen = false;
+    }
+
+    // The current attempt or link has ended. `error` is raised through onError
+    // when the link was not up yet, or when `isError`; onClose follows once
+    // for a link that was up. A re-open is scheduled before either is raised,
+    // so their handlers may call open() or close() freely.
+    void fail(const QString& error, bool isError, const char* why) {
+        if (!socketLive()) return;
+        if (insideOpen) {
+            // Raised from inside QWebSocket::open(): report on the next frame, not re-entrantly.
+            const auto gen = generation;
+            if (!Engine::get().isInvoking(q, kDeferredFail))
+                Engine::get().invoke(q, kDeferredFail, 0,
+                                     [this, gen, error, isError] {
+                                         if (gen == generation) fail(error, isError, "open failed");
+                                     },
+                                     true);
+            return;
+        }
+        const bool wasUp = linkUp();
+        qCInfo(lcLink) << "link down:" << why << error;
+        releaseSocket(false);
+        haveHandshake = false;
+        state = State::Waiting;
+        stepDeadline = pingDeadline = kNever;
+        const double delay = sio::backoffDelay(refused ? 1000 : attempt, firstDelay, capDelay, Rng::global().value());
+        ++attempt;
+        Engine::get().invoke(q, kReopen, delay, [this] { connectNow(); }, true);
+
+        QPointer<SocketIOClient> guard(q);
+        const QString text = error.isEmpty() ? QString::fromLatin1(why) : error;
+        if (!wasUp || isError) {
+            q->onError(text);
+            if (!guard) return;
+        }
+        if (wasUp) q->onClose();
+    }
+
+    void onFrame(const std::string& frame) {
+        sio::Packet p = sio::decode(frame);
+        using K = sio::Packet::Kind;
+        switch (p.kind) {
+        case K::Drop: qCDebug(lcLink) << "frame dropped:" << p.reason.c_str(); return;
+        case K::Open:
+            if (state != State::Handshaking) return;
+            hs = p.handshake;
+            haveHandshake = true;
+            pingDeadline = now() + (hs.pingInterval + hs.pingTimeout) / 1000.0;
+            state = State::Joining;
+            send(sio::encodeConnect());
+            return;
+        case K::Ping:
+            if (!haveHandshake) return;
+            send(sio::encodePong(p.text));
+            pingDeadline = now() + (hs.pingInterval + hs.pingTimeout) / 1000.0;
+            return;
+        case K::Pong:
+        case K::Noop:
+        case K::Ack: return;
+        case K::Close: fail({}, false, "closed by server"); return;
+        default: break;
+        }
+        if (p.nsp != "/") return;
+        switch (p.kind) {
+        case K::Connect:
+            if (state != State::Joining) return;
+            state = State::Open;
+            stepDeadline = kNever;
+            attempt = 0;
+            refused = false;
+            qCInfo(lcLink) << "link up";
+            q->onOpen();
+            return;
+        case K::ConnectError:
+            if (state != State::Joining) return;
+            refused = true;
+            fail(QStringLiteral("namespace refused: %1")
+                     .arg(qs(p.data.is_object() ? p.data.value("message", std::string("no reason"))
+                                                : p.data.is_string() ? p.data.get<std::string>() : std::string())),
+                 true, "namespace refused");
+            return;
+        case K::Disconnect: fail({}, false, "disconnected by server"); return;
+        case K::Event:
+            if (linkUp() && handlers.count(p.name)) inbox.emplace_back(std::move(p.name), std::move(p.data));
+            return;
+        default: return;
+        }
+    }
+
+    // Per-frame: deliver queued events in arrival order, then the watchdogs.
+    void frame() {
+        QPointer<SocketIOClient> guard(q);
+        while (!inbox.empty()) {
+            auto [name, data] = std::move(inbox.front());
+            inbox.pop_front();
+            auto it = handlers.find(name);
+            if (it == handlers.end()) continue;
+            const auto list = it->second;  // a handler may add handlers
+            for (const auto& fn : list) {
+                (*fn)(data);
+                if (!guard) return;
+            }
+        }
+        const double t = now();
+        if (t > stepDeadline)
+            fail(state == State::Leaving ? QString() : QStringLiteral("connect timeout"), state != State::Leaving,
+                 "timeout");
+        else if (t > pingDeadline)
+            fail({}, false, "ping timeout");
+    }
+};
+
+SocketIOClient::SocketIOClient(QObject* parent) : QObject(parent), d(std::make_unique<Impl>(this)) {
+    Engine::get().onUpdate(this, [this] { d->frame(); });
+}
+
+SocketIOClient::~SocketIOClient() {
+    if (d->linkUp()) {
+        d->send(sio::encodeDisconnect());
+        d->send(sio::encodeClose());
+    }
+    d->releaseSocket(true);
+}
+
+void SocketIOClient::setUrl(const QUrl& url) { d->url = url; }
+QUrl SocketIOClient::url() const { return d->url; }
+
+void SocketIOClient::open() {
+    using S = Impl::State;
+    if (d->state == S::Idle || d->state == S::Closed) d->attempt = 0;
+    if (d->state == S::Idle || d->state == S::Closed || d->state == S::Waiting) d->connectNow();
+}
+
+void SocketIOClient::close() {
+    const bool wasUp = d->linkUp();
+    Engine::get().cancelInvoke(this, kReopen);
+    Engine::get().cancelInvoke(this, kDeferredFail);
+    if (d->state == Impl::State::Joining || wasUp) d->send(sio::encodeDisconnect());
+    if (d->haveHandshake) d->send(sio::encodeClose());
+    d->releaseSocket(true);
+    d->state = Impl::State::Closed;
+    d->haveHandshake = false;
+    d->hs = {};
+    d->stepDeadline = d->pingDeadline = kNever;
+    d->inbox.clear();
+    if (wasUp) onClose();
+}
+
+void SocketIOClient::closeSoft() {
+    if (d->state != Impl::State::Open) return;
+    d->send(sio::encodeDisconnect());
+    d->send(sio::encodeClose());
+    d->state = Impl::State::Leaving;
+    d->stepDeadline = now() + kLeaveGrace;
+}
+
+bool SocketIOClient::isConnected() const { return d->state == Impl::State::Open; }
+bool SocketIOClient::isClosed() const { return d->state == Impl::State::Closed; }
+
+void SocketIOClient::emitEvent(const QString& name, const Json& data) {
+    if (d->state != Impl::State::Open) return;
+    const std::string frame = sio::encodeEvent(ss(name), data);
+    if (static_cast<std::int64_t>(frame.size()) > d->hs.maxPayload) {
+        // The server would end the whole link over it.
+        qCWarning(lcLink) << "event" << name << "dropped: larger than the server accepts";
+        return;
+    }
+    d->send(frame);
+}
+
+void SocketIOClient::on(const QString& event, std::function<void(const Json&)> handler) {
+    if (!handler) return;
+    d->handlers[ss(event)].push_back(std::make_shared<std::function<void(const Json&)>>(std::move(handler)));
+}
+
+void SocketIOClient::setReconnectDelays(double first, double cap) {
+    d->firstDelay = std::max(0.0, first);
+    d->capDelay = std::max(d->firstDelay, cap);
+}
+
+void SocketIOClient::setConnectTimeout(double seconds) { d->connectTimeout = std::max(0.1, seconds); }
+
+QString SocketIOClient::sessionId() const { return d->haveHandshake ? qs(d->hs.sid) : QString(); }

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/SocketIOCodec.h"
+
+namespace {
+using K = sio::Packet::Kind;
+
+struct DecodeCase {
+    const char* wire;
+    K kind;
+    const char* data = "null";  // expected `data` as compact JSON
+    const char* name = "";
+    const char* nsp = "/";
+    std::optional<std::int64_t> ackId = std::nullopt;
+    const char* args = "[]";
+};
+
+const DecodeCase kDecode[] = {
+    {"1", K::Close},
+    {"2", K::Ping},
+    {"3probe", K::Pong},
+    {"6", K::Noop},
+    {"40", K::Connect},
+    {R"(40{"sid":"abc"})", K::Connect, R"({"sid":"abc"})"},
+    {R"(40/admin,{"token":"t"})", K::Connect, R"({"token":"t"})", "", "/admin"},
+    {"41", K::Disconnect},
+    {"41/admin,", K::Disconnect, "null", "", "/admin"},
+    {R"(42["res",{"en":"GT","data":{"b":1,"a":[1,2]}}])", K::Event, R"({"en":"GT","data":{"b":1,"a":[1,2]}})", "res"},
+    {R"(42["hb"])", K::Event, "null", "hb"},
+    {R"(42["hb",null])", K::Event, "null", "hb"},
+    {R"(42["multi",1,"two",[3]])", K::Event, "1", "multi", "/", std::nullopt, R"(["two",[3]])"},
+    {R"(42/chat,7["msg","hi"])", K::Event, R"("hi")", "msg", "/chat", 7},
+    {R"(4213["q",{}])", K::Event, "{}", "q", "/", 13},
+    {R"(42["ü名",{"t":"\u00e9\n"}])", K::Event, R"({"t":"é\n"})", "ü名"},
+    {R"(435[1,"x"])", K::Ack, "null", "", "/", 5, R"([1,"x"])"},
+    {R"(44{"message":"Not authorized"})", K::ConnectError, R"({"message":"Not authorized"})"},
+    {R"(44"old style")", K::ConnectError, R"("old style")"},
+};
+
+TEST(SocketIOCodec, DecodesTheWireTable) {
+    for (const auto& c : kDecode) {
+        SCOPED_TRACE(c.wire);
+        const sio::Packet p = sio::decode(c.wire);
+        ASSERT_EQ(p.kind, c.kind) << p.reason;
+        EXPECT_EQ(p.data.dump(), c.data);
+        EXPECT_EQ(p.name, c.name);
+        EXPECT_EQ(p.nsp, c.nsp);
+        EXPECT_EQ(p.ackId, c.ackId);
+        EXPECT_EQ(p.args.dump(), c.args);
+    }
+}
+
+TEST(SocketIOCodec, EventKeepsKeyOrderOfTheServer) {
+    const sio::Packet p = sio::decode(R"(42["res",{"z":1,"a":2,"m":{"y":0,"b":0}}])");
+    ASSERT_EQ(p.kind, K::Event);
+    EXPECT_EQ(p.data.dump(), R"({"z":1,"a":2,"m":{"y":0,"b":0}})");
+}
+
+TEST(SocketIOCodec, OpenHandshake) {
+    const sio::Packet p = sio::decode(
+        R"(0{"sid":"lv_6fB","upgrades":[],"pingInterval":300,"pingTimeout":200,"maxPayload":1000000})");
+    ASSERT_EQ(p.kind, K::Open) << p.reason;
+    EXPECT_EQ(p.handshake.sid, "lv_6fB");
+    EXPECT_EQ(p.handshake.pingInterval, 300);
+    EXPECT_EQ(p.handshake.pingTimeout, 200);
+    EXPECT_EQ(p.handshake.maxPayload, 1000000);
+
+    const sio::Packet noMax = sio::decode(R"(0{"sid":"s","pingInterval":25000,"pingTimeout":20000})");
+    ASSERT_EQ(noMax.kind, K::Open);
+    EXPECT_EQ(noMax.handshake.maxPayload, 1000000);
+}
+
+TEST(SocketIOCodec, DropsMalformedAndUnusedFrames) {
+    const char* const bad[] = {
+        "",
+        "7",
+        "x42[]",
+        "bAQID",                                  // base64 binary
+        "5",                                      // upgrade
+        "0",                                      // open without handshake
+        "0{}",                                    //
+        R"(0{"sid":"","pingInterval":1,"pingTimeout":1})",
+        R"(0{"sid":"s","pingInterval":"25000","pingTimeout":20000})",
+        R"(0{"sid":"s","pingInterval":-5,"pingTimeout":20000})",
+        R"(0{"sid":"s","pingInterval":1.5,"pingTimeout":20000})",
+        R"(0{"sid":"s","pingInterval":25000,"pingTimeout":20000,"maxPayload":0})",
+        "0[1,2]",
+        "4",                                      // empty message
+        "47",                                     // unknown Socket.IO type
+        "4x",
+        R"(451-["bin",{"_placeholder":true,"num":0}])",
+        R"(461-0[{"_placeholder":true,"num":0}])",
+        "42",                                     // event without payload
+        "42[]",
+        "42{}",
+        R"(42"res")",
+        "42[1,2]",                                // numeric name
+        R"(42["res",)",
+        R"(42["res",{"a":1}]trailing)",
+        R"(42["disconnect"])",                     // reserved name
+        R"(42["connect",{}])",
+        "4299999999999999999999[\"a\"]",         // ack id overflow
+        "40[1]",
+        "40\"x\"",
+        "41{}",
+        "43[1]",                                  // ack without id
+        "435{}",
+        "4412",
+        "44[]",
+        "42[\"res\",\"\xff\xfe\"]",               // invalid UTF-8
+    };
+    for (const char* wire : bad) {
+        SCOPED_TRACE(wire);
+        const sio::Packet p = sio::decode(wire);
+        EXPECT_EQ(p.kind, K::Drop);
+        EXPECT_FALSE(p.reason.empty());
+    }
+}
+
+TEST(SocketIOCodec, DropsDeepNestingButKeepsBracketsInsideStrings) {
+    std::string deep = "42[\"res\",";
+    deep += std::string(100000, '[');
+    deep += std::string(100000, ']');
+    deep += "]";
+    EXPECT_EQ(sio::decode(deep).kind, K::Drop);
+
+    // Brackets and escaped quotes inside strings don't count as nesting.
+    std::string inString = R"(42["res",")" + std::string(500, '[') + R"(\"{{{{{"])";
+    const sio::Packet p = sio::decode(inString);
+    ASSERT_EQ(p.kind, K::Event) << p.reason;
+    EXPECT_EQ(p.data.get<std::string>().size(), 506u);
+}
+
+TEST(SocketIOCodec, EncodesCompactFramesInKeyOrder) {
+    Json env;
+    env["en"] = "GAME_LOGIN";
+    env["did"] = "dev-1";
+    env["token"] = "";
+    env["data"] = {{"mobile", "98"}, {"amount", 12.5}, {"a", nullptr}};
+    struct {
+        std::string got;
+        const char* want;
+    } cases[] = {
+        {sio::encodeEvent("req", env),
+         R"(42["req",{"en":"GAME_LOGIN","did":"dev-1","token":"","data":{"mobile":"98","amount":12.5,"a":null}}])"},
+        {sio::encodeEvent("hb", Json()), R"(42["hb",null])"},
+        {sio::encodeEvent("hb", Json(Json::value_t::discarded)), R"(42["hb",null])"},
+        {sio::encodeEvent("req", Json::array({1, "x"})), R"(42["req",[1,"x"]])"},
+        {sio::encodeEvent("say", Json("a\"b\\c\n\u00e9")), "42[\"say\",\"a\\\"b\\\\c\\n\u00e9\"]"},
+        {sio::encodeEvent("q", Json::object(), "/chat", 12), R"(42/chat,12["q",{}])"},
+        {sio::encodeConnect(), "40"},
+        {sio::encodeConnect("/", Json{{"token", "t"}}), R"(40{"token":"t"})"},
+        {sio::encodeConnect("/admin"), "40/admin,"},
+        {sio::encodeDisconnect(), "41"},
+        {sio::encodeDisconnect("/admin"), "41/admin,"},
+        {sio::encodeClose(), "1"},
+        {sio::encodePong(), "3"},
+        {sio::encodePong("probe"), "3probe"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(SocketIOCodec, EncodedEventsDecodeBackUnchanged) {
+    Json env = {{"en", "GT"}, {"data", {{"seats", Json::array({1, 2, 3})}, {"pot", 1e-7}, {"n", -3}}}};
+    const sio::Packet p = sio::decode(sio::encodeEvent("res", env));
+    ASSERT_EQ(p.kind, K::Event);
+    EXPECT_EQ(p.name, "res");
+    EXPECT_EQ(p.data, env);
+}
+
+TEST(SocketIOCodec, BackoffDoublesToTheCapWithBoundedJitter) {
+    // Middle of the jitter range gives the base delay.
+    const double base[] = {1, 2, 4, 5, 5, 5};
+    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(sio::backoffDelay(i, 1, 5, 0.5), base[i]) << i;
+    EXPECT_DOUBLE_EQ(sio::backoffDelay(0, 1, 5, 0.0), 0.8);
+    EXPECT_NEAR(sio::backoffDelay(0, 1, 5, 0.999999), 1.2, 1e-5);
+    // Out-of-range attempts and jitter stay inside the cap band.
+    EXPECT_DOUBLE_EQ(sio::backoffDelay(100000, 1, 5, 2.0), 6.0);
+    EXPECT_DOUBLE_EQ(sio::backoffDelay(-3, 1, 5, -1.0), 0.8);
+}
+}  // namespace
