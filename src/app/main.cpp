@@ -1,6 +1,34 @@
+// The program: reads the settings file, creates the persistent services and
+// starts the frame driver.
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <cstdio>
+
+#include "app/Startup.h"
+#include "platform/AppSettings.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Prefs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(DeviceInfo::productName());
+    QApplication::setOrganizationName(DeviceInfo::productName());
+
+    QString error;
+    const QString path = AppSettings::pathFrom(QApplication::arguments());
+    const auto settings = AppSettings::load(path, &error);
+    if (!settings) {
+        std::fprintf(stderr, "kestrow: %s\n", qPrintable(error));
+        if (qEnvironmentVariable("QT_QPA_PLATFORM") != "offscreen")
+            QMessageBox::critical(nullptr, "Kestrow", "The client cannot start.\n\n" + error);
+        return 2;
+    }
+    AppSettings::setCurrent(*settings);
+    Prefs::install(Prefs::settingsFile(QDir(DeviceInfo::persistentDataPath()).filePath("preferences.ini")));
+
+    Startup client;
+    client.start(QApplication::arguments());
+    return app.exec();
 }

@@ -139,13 +139,14 @@ void Engine::reset() {
     scale_ = 1;
 }
 
-void Engine::tick(double dt) {
+void Engine::tick(double dt, double realDt) {
     if (dt < 0) dt = 0;
+    if (realDt < 0) realDt = dt;
     ++frame_;
-    realDelta_ = dt;
+    realDelta_ = realDt;
     delta_ = dt * scale_;
     time_ += delta_;
-    realTime_ += dt;
+    realTime_ += realDt;
 
     // Per-frame updates; ones added during the pass start next frame.
     const std::size_t n = updates_.size();

@@ -115,7 +115,9 @@ public:
 
     // One frame: per-frame updates, due delayed calls, routines, tweens, then
     // work handed over with post().
-    void tick(double dt);
+    // `realDt` (when given) is the unscaled wall time of the frame, which may
+    // exceed the bounded game step after a stall.
+    void tick(double dt, double realDt = -1);
     // Test clock: advance by `seconds` in frames of `step`.
     void advance(double seconds, double step = 1.0 / 60.0);
     // Forget everything scheduled and start the clocks from zero (tests).

@@ -1,0 +1,40 @@
+#include "app/Startup.h"
+
+#include <QGuiApplication>
+
+#include "core/GS.h"
+#include "core/SocketHandler.h"
+#include "platform/AppSettings.h"
+#include "platform/Engine.h"
+#include "platform/FrameDriver.h"
+
+Startup::Startup() = default;
+Startup::~Startup() = default;
+
+void Startup::start(const QStringList&) {
+    const auto& s = AppSettings::current();
+    gs_ = std::make_unique<GS>();
+    gs_->EncKeyString = s.EncKeyString;
+    gs_->EncIvString = s.EncIvString;
+    gs_->_internetCheckUrl = s.internetCheckUrl;
+    gs_->_shareTxt = s.shareTxt;
+    socket_ = std::make_unique<SocketHandler>();
+
+    // Pause and resume store the settings; quit also closes the link.
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState st) {
+        if (st == Qt::ApplicationSuspended || st == Qt::ApplicationHidden || st == Qt::ApplicationActive)
+            gs_->onPauseResumeQuit();
+    });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        gs_->onPauseResumeQuit();
+        socket_->Close(0);
+    });
+
+    // The first frame: the icon file, the probe, then the configuration.
+    Engine::get().invoke(gs_.get(), "firstFrame", 0, [this] {
+        gs_->firstFrame();
+        socket_->firstFrame();
+    });
+    frames_ = std::make_unique<FrameDriver>();
+    frames_->start();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Creates the persistent services of the client in their order and wires the
+// application's pause, resume and quit to them.
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+class FrameDriver;
+class GS;
+class SocketHandler;
+
+class Startup : public QObject {
+public:
+    Startup();
+    ~Startup() override;
+    void start(const QStringList& args);
+
+private:
+    std::unique_ptr<GS> gs_;
+    std::unique_ptr<SocketHandler> socket_;
+    std::unique_ptr<FrameDriver> frames_;
+};
