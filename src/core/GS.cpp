@@ -45,7 +45,8 @@ GS::GS(QObject* parent) : QObject(parent) {
     isSound = p.getInt("sound", 1) == 1;
     isMusic = p.getInt("music", 1) == 1;
     isVibrate = p.getInt("vibrate", 1) == 1;
-    GameIconPath = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath("icon.png");
+    GameIconPath = QDir(DeviceInfo::temporaryCachePath()).filePath("icon.png");
+    OnSocketResponse().connect(this, [this](const Json& msg) { SocketHandler_OnSocketResponse(msg); });
 }
 
 GS::~GS() = default;

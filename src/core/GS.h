@@ -101,6 +101,15 @@ public:
     // --- requests (server link) ---
     void SocketHandler_OnSocketEmit(const QString& EN, const Json& obj);
 
+    // --- the message dispatcher (Dispatcher.cpp) ---
+    void SocketHandler_OnSocketResponse(const Json& obj);
+    static bool isKnownEvent(const QString& en);
+    void onErrorReply(const QString& en, const QString& message);
+    void onLoginReply(const Json& env, const Json& data);
+    void onCashPush(const Json& data);
+    void onBlocked(const QString& message);
+    void onForcedLogout(const Json& env);
+
     // --- JSON readers (never fail; see GS_readers.cpp) ---
     static QString STRING_ParseAndGetValue(const Json& obj, const QString& key, const QString& _defaultVal);
     static int INT_ParseAndGetValue(const Json& obj, const QString& key, int _defaultVal);

@@ -73,21 +73,26 @@ Routine SocketHandler::ChooseServer() {
         AdvanceWWWRequest(url, "choose");
         co_return;
     }
-    QString body = QString::fromUtf8(result.body);
+    Json doc;
+    if (configFromBody(result.body, &doc)) DataSplit(doc);
+}
+
+bool SocketHandler::configFromBody(const QByteArray& raw, Json* out) const {
+    QString body = QString::fromUtf8(raw);
     if (isEncrypt) {
         try {
             body = Aes::decrypt(body.trimmed(), keyText(), ivText());
         } catch (const AesError& e) {
             qCWarning(lcLink) << "configuration could not be decrypted:" << e.what();
-            co_return;
+            return false;
         }
     }
-    const Json doc = parseJson(body.toStdString());
-    if (doc.is_discarded()) {
+    *out = parseJson(body.toStdString());
+    if (out->is_discarded()) {
         qCWarning(lcLink) << "configuration is not JSON";
-        co_return;
+        return false;
     }
-    DataSplit(doc);
+    return true;
 }
 
 double SocketHandler::fallbackDelay(int failures) {
@@ -113,23 +118,9 @@ Routine SocketHandler::fallbackFetch(QString url, QString type) {
             qCWarning(lcLink).noquote() << "fallback configuration request failed: " + result.error;
             continue;
         }
-        QString body = QString::fromUtf8(result.body);
-        if (isEncrypt) {
-            try {
-                body = Aes::decrypt(body.trimmed(), keyText(), ivText());
-            } catch (const AesError& e) {
-                qCWarning(lcLink) << "configuration could not be decrypted:" << e.what();
-                co_return;
-            }
-        }
-        if (type == "choose") {
-            const Json doc = parseJson(body.toStdString());
-            if (doc.is_discarded()) {
-                qCWarning(lcLink) << "configuration is not JSON";
-                co_return;
-            }
-            DataSplit(doc);
-        }
+        // A body that does not decrypt or parse ends the fetch: retrying would not mend it.
+        Json doc;
+        if (type == "choose" && configFromBody(result.body, &doc)) DataSplit(doc);
         co_return;
     }
 }

@@ -61,6 +61,9 @@ public:
     // Decoding of one "res" frame; dropped (false) when it cannot be decoded.
     bool decodeResponse(const Json& frame, Json* out) const;
 
+    // The configuration from a fetched body: decrypted when the layer is on, then parsed.
+    bool configFromBody(const QByteArray& raw, Json* out) const;
+
     // Retry delay of the fallback fetch after `failures` failed tries.
     static double fallbackDelay(int failures);
 

@@ -1,0 +1,151 @@
+// The message dispatcher fed with envelopes as the server sends them.
+#include <gtest/gtest.h>
+
+#include "FakeLink.h"
+#include "core/GS.h"
+#include "core/SocketHandler.h"
+#include "platform/Prefs.h"
+
+namespace {
+struct Dispatch : ::testing::Test {
+    GS gs;
+    FakeLink* link = new FakeLink;
+    SocketHandler sh{nullptr, link};
+    QStringList broadcasts;
+
+    void SetUp() override {
+        link->setParent(&sh);
+        link->connected = true;
+        GS::OnOpenUI().connect(&gs, [this](const QString& s) { broadcasts << s; });
+    }
+    void feed(const char* text) { gs.SocketHandler_OnSocketResponse(Json::parse(text)); }
+};
+}  // namespace
+
+TEST_F(Dispatch, LoginReplyFillsThePlayerAndSendsRejoinBeforeLiveCounts) {
+    feed(R"({"en":"GAME_LOGIN","status":"success","token":"tok-1","data":{
+        "_id":"u1","userName":"Asha","chips":"1500","cash":20.5,"winnCash":10,"diamond":7,"pp":"3",
+        "mobile":"9876543210","countryCode":"IN","referralCode":"R123","new":true,"day_bonus_time":3,
+        "classicStatus":{"gameWon":150},"ult":"Gmail","tbid":"t9","bankDetails":{"upi":"x"}}})");
+    EXPECT_EQ(gs._tmpToken, "tok-1");
+    EXPECT_EQ(gs._myDetail._id, "u1");
+    EXPECT_DOUBLE_EQ(gs._myDetail.chips, 1500);
+    EXPECT_EQ(gs.referalCode, "R123");
+    EXPECT_TRUE(gs.isNew);
+    EXPECT_EQ(gs.currentMedal, 2);
+    EXPECT_EQ(gs.session, GameSession::Guest);  // "Gmail" with a capital G is not "gmail"
+    EXPECT_TRUE(gs.isRejoin);
+    EXPECT_EQ(gs._myBankDetails["upi"], "x");
+    EXPECT_EQ(link->requestNames(), (QStringList{"RJT", "getLiveUserCountFromDB"}));
+    const Json& rjt = link->sent[0].data["data"];
+    EXPECT_EQ(rjt.dump(), R"({"_id":"u1","tbid":"t9"})");
+    EXPECT_EQ(link->sent[1].data["token"], "tok-1");
+    EXPECT_EQ(broadcasts, QStringList{"Dashboard"});
+    auto& p = Prefs::get();
+    EXPECT_EQ(p.getString("chips"), "1500");
+    EXPECT_EQ(p.getString("cash"), "20.5");
+    EXPECT_EQ(p.getInt("session", 0), 1);
+
+    // "RJT" clears the rejoin flag; a reply without "tbid" sends only the counts.
+    feed(R"({"en":"RJT","status":"success","data":{}})");
+    EXPECT_FALSE(gs.isRejoin);
+    link->sent.clear();
+    feed(R"({"en":"GAME_LOGIN","status":"success","token":"t","data":{"ult":"fb"}})");
+    EXPECT_EQ(link->requestNames(), QStringList{"getLiveUserCountFromDB"});
+    EXPECT_EQ(gs.session, GameSession::fb);
+}
+
+TEST_F(Dispatch, DailyBonusCountdownFromTheLoginReply) {
+    std::vector<std::pair<QString, bool>> shown;
+    gs.dayBonusMessage = [&](const QString& m, bool spin) { shown.push_back({m, spin}); };
+    feed(R"({"en":"GAME_LOGIN","status":"success","data":{"day_bonus_time":3}})");
+    Engine::get().advance(3.1);
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_TRUE(shown[0].first.startsWith("Your Bonus Will Available After\n00h: 00m: 03s"));
+    EXPECT_FALSE(shown[2].second);
+    EXPECT_TRUE(shown[3].second);
+    EXPECT_TRUE(gs.isDailyBonus);
+
+    shown.clear();
+    gs.isDailyBonus = false;
+    feed(R"({"en":"GAME_LOGIN","status":"success","data":{"day_bonus_time":50,"bonus":{"bonus_index":2}}})");
+    Engine::get().advance(2);
+    EXPECT_EQ(gs.bonus_index, 2);
+    ASSERT_EQ(shown.size(), 2u);  // one step, then ready
+    EXPECT_TRUE(shown[1].second);
+}
+
+TEST_F(Dispatch, BalancePushesWithoutTheirKeyKeepTheBalance) {
+    gs._myDetail.chips = 100;
+    gs._myDetail.diamond = 4;
+    gs._myDetail.cash = 50;
+    gs._myDetail.winnCash = 800;
+    feed(R"({"en":"UC","status":"success","data":{}})");
+    feed(R"({"en":"UD","status":"success","data":{"other":1}})");
+    EXPECT_DOUBLE_EQ(gs._myDetail.chips, 100);
+    EXPECT_DOUBLE_EQ(gs._myDetail.diamond, 4);
+    feed(R"({"en":"UC","status":"success","data":{"chips":"250"}})");
+    EXPECT_DOUBLE_EQ(gs._myDetail.chips, 250);
+
+    struct Case {
+        const char* type;
+        double action;
+        double winn;
+    };
+    const Case cases[] = {{"Withdrawal", -500, 300}, {"Deposit", 100, 300}, {"userWinner", 40, 340},
+                          {"Bonus", 99, 340}};
+    for (const auto& c : cases) {
+        Json env = Json::parse(R"({"en":"UCash","status":"success"})");
+        env["data"] = {{"cash", 75}, {"type", c.type}, {"actionCash", c.action}};
+        gs.SocketHandler_OnSocketResponse(env);
+        EXPECT_DOUBLE_EQ(gs._myDetail.winnCash, c.winn) << c.type;
+        EXPECT_DOUBLE_EQ(gs._myDetail.cash, 75);
+    }
+}
+
+TEST_F(Dispatch, LiveCountsAndCountersAndIgnoredNames) {
+    feed(R"({"en":"getLiveUserCount","status":"ok","data":{"playOnline":{"classic":3,"popular":"4","quick":5},
+        "SnakesAndLadders":9}})");
+    EXPECT_EQ(gs.playOnlineClassic, 3);
+    EXPECT_EQ(gs.playOnlinePopuler, 4);
+    EXPECT_EQ(gs.playWithFriendsQuick, 0);  // a missing object counts as zeros
+    EXPECT_EQ(gs.snakeNLadder, 9);
+
+    feed(R"({"en":"requestToJoinPrivateTable","status":"ok","data":{}})");
+    EXPECT_EQ(gs.playGroundRequestCount, 0);
+    feed(R"({"en":"requestToJoinPrivateTable","status":"ok","data":{"a":1}})");
+    EXPECT_EQ(gs.playGroundRequestCount, 1);
+
+    feed(R"({"en":"getLudoKingRules","status":"ok","data":{"rules":["r1",2],"warning":["w"]}})");
+    EXPECT_EQ(gs.ludoKing_rules, (QStringList{"r1", "2"}));
+    link->sent.clear();
+    gs.RetriveLudoKingRules();
+    EXPECT_EQ(link->requestNames(), QStringList{"getLudoKingRules"});  // create_challenge still empty
+
+    feed(R"({"en":"noSuchEvent","status":"ok","data":{}})");
+    feed(R"({"status":"ok"})");
+    EXPECT_TRUE(link->sent.size() == 1);
+}
+
+TEST_F(Dispatch, AcceptedJoinRequestJoinsByCode) {
+    feed(R"({"en":"AcceptTableJoinRequest","status":"ok","data":{"type":"Accept","privateTableCode":"ABC123"}})");
+    ASSERT_EQ(link->requestNames(), QStringList{"joinPrivateTable"});
+    EXPECT_EQ(link->sent[0].data["data"].dump(), R"({"code":"ABC123","game":"ludo"})");
+    feed(R"({"en":"AcceptTableJoinRequest","status":"ok","data":{"type":"Reject"}})");
+    EXPECT_EQ(link->requestNames().size(), 1);
+}
+
+TEST_F(Dispatch, ForcedLogoutClearsTheRememberedSignIn) {
+    auto& p = Prefs::get();
+    p.setInt("session", 1);
+    p.setString("mobile", "9876543210");
+    p.setString("remember", "x");
+    gs.session = GameSession::Guest;
+    feed(R"({"en":"multiLogin","status":"ok","message":"Logged in elsewhere"})");
+    EXPECT_EQ(broadcasts, QStringList{"LoginUI"});
+    EXPECT_EQ(p.getInt("session", 0), 0);
+    EXPECT_FALSE(p.hasKey("mobile"));
+    EXPECT_FALSE(p.hasKey("remember"));
+    EXPECT_EQ(gs.session, GameSession::None);
+    EXPECT_EQ(link->softCloses, 1);
+}
