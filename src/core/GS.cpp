@@ -102,7 +102,8 @@ Routine GS::probe() {
         isReachable = internetAvail();
         auto done = std::make_shared<std::optional<bool>>();
         HttpClient::get().getText(this, _internetCheckUrl, [done](const HttpResult& r) { *done = r.ok; }, 10);
-        co_await WaitUntil{[done] { return done->has_value(); }};
+        auto* answer = done.get();
+        co_await WaitUntil{[answer] { return answer->has_value(); }};
         isReachable = **done;
         co_await WaitRealSeconds{isReachable ? 3.0 : 1.0};
     }

@@ -12,7 +12,7 @@
 #include "platform/LogMask.h"
 #include "platform/SocketIOClient.h"
 
-Q_LOGGING_CATEGORY(lcLink, "kestrow.link")
+Q_LOGGING_CATEGORY(lcServer, "kestrow.server")
 
 namespace {
 QString keyText() { return GS::Inst ? GS::Inst->EncKeyString : QString(); }
@@ -66,10 +66,11 @@ Routine SocketHandler::waitForNetwork() {
 Routine SocketHandler::ChooseServer() {
     const QString url = _versionUrls.value(_server);
     auto pending = fetch(this, url);
-    co_await WaitUntil{[pending] { return pending->finished; }};
+    Pending* answer = pending.get();
+    co_await WaitUntil{[answer] { return answer->finished; }};
     const HttpResult& result = pending->result;
     if (!result.ok) {
-        qCWarning(lcLink).noquote() << "### ChooseServer ### Err : " + result.error;
+        qCWarning(lcServer).noquote() << "### ChooseServer ### Err : " + result.error;
         AdvanceWWWRequest(url, "choose");
         co_return;
     }
@@ -83,13 +84,13 @@ bool SocketHandler::configFromBody(const QByteArray& raw, Json* out) const {
         try {
             body = Aes::decrypt(body.trimmed(), keyText(), ivText());
         } catch (const AesError& e) {
-            qCWarning(lcLink) << "configuration could not be decrypted:" << e.what();
+            qCWarning(lcServer) << "configuration could not be decrypted:" << e.what();
             return false;
         }
     }
     *out = parseJson(body.toStdString());
     if (out->is_discarded()) {
-        qCWarning(lcLink) << "configuration is not JSON";
+        qCWarning(lcServer) << "configuration is not JSON";
         return false;
     }
     return true;
@@ -112,10 +113,11 @@ Routine SocketHandler::fallbackFetch(QString url, QString type) {
     for (int failures = 0;; ++failures) {
         co_await WaitRealSeconds{fallbackDelay(failures)};
         auto pending = fetch(this, url);
-        co_await WaitUntil{[pending] { return pending->finished; }};
+        Pending* answer = pending.get();
+        co_await WaitUntil{[answer] { return answer->finished; }};
         const HttpResult& result = pending->result;
         if (!result.ok || result.status != 200) {
-            qCWarning(lcLink).noquote() << "fallback configuration request failed: " + result.error;
+            qCWarning(lcServer).noquote() << "fallback configuration request failed: " + result.error;
             continue;
         }
         // A body that does not decrypt or parse ends the fetch: retrying would not mend it.
@@ -126,7 +128,7 @@ Routine SocketHandler::fallbackFetch(QString url, QString type) {
 }
 
 void SocketHandler::DataSplit(const Json& data) {
-    if (isDebugLog) qCInfo(lcLink).noquote() << "config : " + qs(LogMask::masked(data).dump());
+    if (isDebugLog) qCInfo(lcServer).noquote() << "config : " + qs(LogMask::masked(data).dump());
     GS* gs = GS::Inst;
     if (!gs) return;
     gs->_config = Config(data, AppSettings::current().shareLink);
@@ -138,7 +140,7 @@ void SocketHandler::DataSplit(const Json& data) {
         return;
     }
     const QString url = gs->_config->socketUrl(_server);
-    qCInfo(lcLink).noquote() << "socketURL: " + url;
+    qCInfo(lcServer).noquote() << "socketURL: " + url;
     socket->setUrl(QUrl(url));
     Engine::get().invoke(this, "Init", 1.0, [this] { Init(); });
     if (seams().rememberLogin) seams().rememberLogin();
@@ -149,21 +151,21 @@ void SocketHandler::Init() {
     if (initDone_) return;
     initDone_ = true;
     socket->onOpen.connect(this, [this] {
-        if (isDebugLog) qCInfo(lcLink) << "[SocketIO] TestOpen";
+        if (isDebugLog) qCInfo(lcServer) << "[SocketIO] TestOpen";
     });
     socket->onError.connect(this, [this](const QString& why) {
-        if (isDebugLog) qCInfo(lcLink).noquote() << "[SocketIO] TestError " + why;
+        if (isDebugLog) qCInfo(lcServer).noquote() << "[SocketIO] TestError " + why;
         onLinkDown(false);
     });
     socket->onClose.connect(this, [this] {
-        if (isDebugLog) qCInfo(lcLink) << "[SocketIO] TestClose";
+        if (isDebugLog) qCInfo(lcServer) << "[SocketIO] TestClose";
         onLinkDown(true);
     });
     socket->on("hb", [this](const Json&) { isPongReceived = true; });
     socket->on("res", [this](const Json& frame) {
         Json msg;
         if (!decodeResponse(frame, &msg)) return;
-        if (isDebugLog) qCInfo(lcLink).noquote() << "Received: " + qs(LogMask::masked(msg).dump());
+        if (isDebugLog) qCInfo(lcServer).noquote() << "Received: " + qs(LogMask::masked(msg).dump());
         GS::OnSocketResponse()(msg);
     });
     socket->open();
@@ -221,14 +223,14 @@ void SocketHandler::Close(float) {
 void SocketHandler::CloseSoft() { socket->closeSoft(); }
 
 void SocketHandler::SendData(const Json& obj) {
-    if (isDebugLog) qCInfo(lcLink).noquote() << "[SocketIO] SEND : " + qs(LogMask::masked(obj).dump(2));
+    if (isDebugLog) qCInfo(lcServer).noquote() << "[SocketIO] SEND : " + qs(LogMask::masked(obj).dump(2));
     if (isEncrypt) {
         try {
             Json wrapped = Json::object();
             wrapped["data"] = ss(Aes::encrypt(qs(obj.dump()), keyText(), ivText()));
             socket->emitEvent("req", wrapped);
         } catch (const AesError& e) {
-            qCWarning(lcLink) << "request not sent, encryption failed:" << e.what();
+            qCWarning(lcServer) << "request not sent, encryption failed:" << e.what();
         }
         return;
     }
@@ -280,7 +282,7 @@ Routine SocketHandler::reconnect() {
 }
 
 void SocketHandler::ReLogin() {
-    qCInfo(lcLink) << "==============>ReLogin";
+    qCInfo(lcServer) << "==============>ReLogin";
     GS* gs = GS::Inst;
     if (!gs) return;
     if (gs->currentState != UIState::Login) {

@@ -56,11 +56,6 @@ void NextFrame::await_suspend(Routine::Handle h) const {
     p.frame = Engine::get().frame_;
 }
 
-void WaitUntil::await_suspend(Routine::Handle h) const {
-    auto& p = h.promise();
-    p.wait = Routine::promise_type::Wait::Until;
-    p.until = pred;
-}
 
 // ---------------------------------------------------------------- easing
 double applyEase(Ease e, double t) {

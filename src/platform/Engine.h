@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -76,13 +77,25 @@ struct NextFrame {
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
-// co_await WaitUntil{[&]{ return ready; }};  checked once per frame
+// co_await WaitUntil{[&]{ return ready; }};  checked once per frame.
+// GCC 12 destroys the temporaries of a co_await expression twice, so the
+// predicate must be trivially destructible: capture raw pointers or
+// references, and keep owned state (shared_ptr and the like) in named locals.
+template <typename F>
 struct WaitUntil {
-    std::function<bool()> pred;
-    bool await_ready() const { return pred && pred(); }
-    void await_suspend(Routine::Handle h) const;
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "WaitUntil predicate must capture only pointers/references (GCC 12 co_await temporaries)");
+    F pred;
+    bool await_ready() { return pred(); }
+    void await_suspend(Routine::Handle h) {
+        auto& p = h.promise();
+        p.wait = Routine::promise_type::Wait::Until;
+        p.until = pred;
+    }
     void await_resume() const noexcept {}
 };
+template <typename F>
+WaitUntil(F) -> WaitUntil<F>;
 
 // ---------------------------------------------------------------- tweens
 enum class Ease { Linear, OutBack, InBack, OutExpo, InExpo, Punch, OutQuad, InQuad, InOutQuad, InOutSine, OutSine };

@@ -71,8 +71,10 @@ TEST_F(Dispatch, DailyBonusCountdownFromTheLoginReply) {
     feed(R"({"en":"GAME_LOGIN","status":"success","data":{"day_bonus_time":50,"bonus":{"bonus_index":2}}})");
     Engine::get().advance(2);
     EXPECT_EQ(gs.bonus_index, 2);
-    ASSERT_EQ(shown.size(), 2u);  // one step, then ready
-    EXPECT_TRUE(shown[1].second);
+    // The step at the reply, one more a second later, which finds the bonus ready.
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_FALSE(shown[1].second);
+    EXPECT_TRUE(shown[2].second);
 }
 
 TEST_F(Dispatch, BalancePushesWithoutTheirKeyKeepTheBalance) {
