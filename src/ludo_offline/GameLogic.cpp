@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/GS.h"
 #include "platform/Rng.h"
 
 namespace {
@@ -454,7 +453,7 @@ Routine GameLogic::ChangeTurn() {
     EnableClickOfDice(TURN_INDEX);
     phase_ = Phase::WaitingRoll;
     if (out_) out_->turnChanged(TURN_INDEX);
-    if (TURN_INDEX == 0 && GS::Inst && GS::Inst->isVibrate && out_) out_->vibrate();
+    if (TURN_INDEX == 0 && out_) out_->vibrate();
     if (isBotSeat(TURN_INDEX)) {
         GenerateDiceCount(TURN_INDEX);
     } else {

@@ -67,6 +67,7 @@ public:
     virtual void sound(OfflineSound) {}
     virtual void winBadge(int /*corner*/, int /*rank*/) {}
     virtual void hideWinBadges() {}
+    // Seat 0 got the turn: the handset vibrates when vibration is switched on.
     virtual void vibrate() {}
     // A roll snaps every running slide and scale to its end.
     virtual void completeAnimations() {}
