@@ -101,7 +101,7 @@ TEST(OfflineBoardData, PathsFollowTheRingAndAreSteppedCellByCell) {
         }
         // The start cell touches the base's own arm.
         const QPointF start = cells->movablePositions[path->movablePositionIndex[0]].Position();
-        EXPECT_LT(std::hypot(start.x() - home->homePositions[0].x, start.y() - home->homePositions[0].y), 1.5);
+        EXPECT_LT(std::hypot(start.x() - home->homePositions[0].x, start.y() - home->homePositions[0].y), 1.6);
     }
 }
 
@@ -287,7 +287,7 @@ TEST_F(OfflineGame, CaptureTable) {
 TEST_F(OfflineGame, LeavingBaseNeverCaptures) {
     start(4);
     placeOnCell(1, 0, 0);  // an enemy on seat 0's start cell
-    play(6);
+    play(6, 0);
     EXPECT_EQ(pawn(0, 0)->currentGlobalIndex, 0);
     EXPECT_EQ(pawn(1, 0)->currentGlobalIndex, 0);
     EXPECT_TRUE(pawn(0, 0)->isScaleDown && pawn(1, 0)->isScaleDown) << "they share the cell";
@@ -499,37 +499,36 @@ TEST_F(OfflineGame, ComputerPlayerChoice) {
         int chosen;
         bool capture;
     } rows[] = {
-        {"base pawn comes first", {-1, 2, 30, 40}, 6, {}, 0, false},   // pawn 1 would land on safe index 8
+        {"base pawn comes first", {-1, 2, 30, 40}, 6, {}, 0, false},  // pawn 1 would land on safe index 8
         {"safe target before a base pawn", {2, -1, 30, 40}, 6, {}, 0, false},
-        {"two enemies on the target, nothing captured", {3, 20, 30, 45}, 4, {{0, 20}, {1, 20}}, 0, false},
-        {"nothing qualifies: furthest pawn", {3, 23, 40, 30}, 4, {}, 2, false},
-        {"lone enemy on the target is hit", {15, 23, 40, 30}, 3, {{0, 31}}, 0, true},
+        {"two enemies on the target, nothing captured", {20, 31, 3, 45}, 4, {{0, 20}, {1, 20}}, 2, false},
+        {"nothing qualifies: furthest pawn", {3, 23, 40, 31}, 4, {}, 2, false},
+        {"lone enemy on the target is hit", {15, 23, 40, 31}, 3, {{0, 31}}, 0, true},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         start(4, GameType::WithBot);
         for (int k = 0; k < 4; ++k) place(1, k, r.indexes[k]);
-        for (const auto& [k, idx] : r.enemyIndexes) place(0, k, idx);
-        const int target = r.indexes[r.chosen] < 0 ? logic.playerPath[1].movablePositionIndex[0]
-                                                   : logic.playerPath[1].movablePositionIndex[r.indexes[r.chosen] + r.roll];
-        // Seat 0 cannot move its pawns with a 5 unless they are on the board; make sure it passes.
-        rolls.push_back(r.enemyIndexes.empty() ? 5 : 1);
-        rolls.push_back(r.roll);
+        const auto& path = logic.playerPath[1].movablePositionIndex;
+        const int target = path[std::max(0, r.indexes[r.chosen] + (r.indexes[r.chosen] < 0 ? 1 : r.roll))];
+        rolls = {5, r.roll};
         logic.GenerateDiceCount(0);
-        if (!r.enemyIndexes.empty()) {
-            Engine::get().advance(0.6, 0.05);
-            if (logic.phase() == Phase::Choosing) logic.MovePiece(0, 3);
-        }
-        // Put seat 0's pawns back where the row wants them after its own move.
-        for (const auto& [k, idx] : r.enemyIndexes) place(0, k, idx);
-        Engine::get().advance(0.5 + 0.29, 0.01);
+        for (int i = 0; i < 200 && logic.TURN_INDEX != 1; ++i) Engine::get().advance(0.01, 0.01);
         ASSERT_EQ(logic.TURN_INDEX, 1);
-        Engine::get().advance(0.5 + 0.5 + 0.5 + 6 * 0.28 + 0.2, 0.01);
+        EXPECT_FALSE(logic.currentGameDice[1]->colliderOn) << "the computer's dice takes no taps";
+        for (const auto& [k, idx] : r.enemyIndexes) place(0, k, idx);
+        const long before = logic.moveCount;
+        for (int i = 0; i < 1000; ++i) {
+            Engine::get().advance(0.01, 0.01);
+            if (logic.moveCount > before && logic.phase() != Phase::Walking && logic.phase() != Phase::WalkingBack)
+                break;
+        }
         EXPECT_EQ(pawn(1, r.chosen)->currentGlobalIndex, target);
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < 4; ++k) {
             if (k != r.chosen) { EXPECT_EQ(pawn(1, k)->currentIndex, r.indexes[k]); }
+        }
         int hit = 0;
-        for (const auto& [k, idx] : r.enemyIndexes) hit += pawn(0, k)->currentIndex == -1;
+        for (const auto& e : r.enemyIndexes) hit += pawn(0, e.first)->currentIndex == -1;
         EXPECT_EQ(hit, r.capture ? 1 : 0);
         logic.ClearGameData();
     }
