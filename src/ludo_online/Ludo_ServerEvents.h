@@ -1,0 +1,63 @@
+#pragma once
+// The single receiver of the server's Ludo table events. It lives for the
+// whole run and keeps what outlives one table screen: the table record, the
+// seated players, the private code and creator, the match length and the
+// forced-leave flag. main() creates it once, beside GS and SocketHandler.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "ludo_online/LudoRecords.h"
+#include "platform/Json.h"
+
+struct BoardCell;
+
+class Ludo_ServerEvents : public QObject {
+    Q_OBJECT
+public:
+    static inline QPointer<Ludo_ServerEvents> Inst;
+
+    explicit Ludo_ServerEvents(QObject* parent = nullptr);
+    ~Ludo_ServerEvents() override;
+
+    L_TableDetail L_Table;
+    std::vector<LudoPlayerInformation> ludoplayerInfoList;
+    QString privateTableCode;
+    bool _isPrivate = false;
+    bool _isCreator = false;
+    bool _isPrivateTableCreator = false;
+    QString _privateTableCreatorName;
+    int _gameTimer = 0;
+    bool _isForceLeave = false;
+
+    // The widget the table screen is built under (the window's main-screen
+    // layer); without one the screen is a window of its own.
+    QPointer<QWidget> tableParent;
+
+    // Every successful message of the game "ludo", the whole envelope.
+    void SocketHandler_OnSocketResponse(const Json& obj);
+
+    static bool IsPointInRT(const BoardCell* pointRect, const BoardCell* rt);
+
+    // The stored record of a seat, or null.
+    LudoPlayerInformation* storedPlayer(const QString& id);
+    // Keeps the stored balance current so the next board reset seats with it.
+    void updateStoredChips(const QString& id, double chips);
+
+    // The game clock of a time-based match runs on this object.
+    void startGameClock(double seconds);
+
+private:
+    void onGT(const Json& data);
+    void onJT(const Json& data);
+    void onRTS(const Json& data);
+    void onCBV(const Json& data);
+    void onGameStart();
+    void onAD(const Json& data);
+    void onRD(const Json& data);
+    void onTUT(const Json& data);
+    void onLeaveTable(const Json& data);
+    void onLeaveUserFromTb();
+};
