@@ -4,6 +4,7 @@
 
 #include "core/GS.h"
 #include "core/SocketHandler.h"
+#include "ludo_online/Ludo_ServerEvents.h"
 #include "platform/AppSettings.h"
 #include "platform/Engine.h"
 #include "platform/FrameDriver.h"
@@ -19,6 +20,7 @@ void Startup::start(const QStringList&) {
     gs_->_internetCheckUrl = s.internetCheckUrl;
     gs_->_shareTxt = s.shareTxt;
     socket_ = std::make_unique<SocketHandler>();
+    new Ludo_ServerEvents(this);  // the Ludo table events, for the whole run
 
     // Pause and resume store the settings; quit also closes the link.
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState st) {

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "core/GS.h"
+#include "ludo_online/Ludo_ServerEvents.h"
 
 // Each screen fills its own calls here as it lands.
 namespace UiHooks {
@@ -35,7 +36,9 @@ void bonusFlight(int, bool) {}
 void openFreeChips() {}
 void freeChipsBalance(double) {}
 
-void tableMessage(const QString&, const Json&) {}
+void tableMessage(const QString& game, const Json& envelope) {
+    if (game == "ludo" && Ludo_ServerEvents::Inst) Ludo_ServerEvents::Inst->SocketHandler_OnSocketResponse(envelope);
+}
 void reRollDiamonds(double) {}
 void leaveTablesForBlock() {}
 

@@ -109,7 +109,9 @@ QPointF stackOffset(int n, int k, bool horizontal) {
     static const double y7[4]{-8, -2.5, 2.5, 8}, x7[4]{-10, -3.5, 3.5, 10};
     if (n <= 1) return {0, 4};
     const int i = std::clamp(k, 0, n - 1);
-    const double v = n <= 6 ? (horizontal ? xs : ys)[n][i] : (horizontal ? x7 : y7)[std::min(i, 3)];
+    const double(*table)[6] = horizontal ? xs : ys;
+    const double* tail = horizontal ? x7 : y7;
+    const double v = n <= 6 ? table[n][i] : tail[std::min(i, 3)];
     return horizontal ? QPointF(v, 0) : QPointF(0, v);
 }
 
