@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the fuzz target with clang, AddressSanitizer and UndefinedBehaviorSanitizer,
 # and runs it for a bounded time over the seed corpus. A crash fails the run.
-# No debug info: clang 14 cannot emit it for some coroutines under the sanitizers.
+# clang 14 cannot build some coroutines with the function-type check under
+# coverage, so that one check of UndefinedBehaviorSanitizer is left out.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds="${FUZZ_SECONDS:-60}"
 build=build-fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTROW_TESTS=OFF \
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROW_TESTS=OFF \
   -DKESTROW_FUZZ=ON \
-  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link" \
+  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link" \
   >/dev/null
 cmake --build "$build" --target fuzz_frame
 work=$(mktemp -d)
