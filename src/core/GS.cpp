@@ -46,6 +46,7 @@ GS::GS(QObject* parent) : QObject(parent) {
     isMusic = p.getInt("music", 1) == 1;
     isVibrate = p.getInt("vibrate", 1) == 1;
     GameIconPath = QDir(DeviceInfo::temporaryCachePath()).filePath("icon.png");
+    AssignGameLanguage();
     OnSocketResponse().connect(this, [this](const Json& msg) { SocketHandler_OnSocketResponse(msg); });
 }
 
@@ -71,6 +72,7 @@ void GS::onPauseResumeQuit() {
 
 void GS::CopyToClipboard(const QString& str) {
     if (auto* cb = QGuiApplication::clipboard()) cb->setText(str);
+    ShowToastMsg("Copied Success", 2);
 }
 
 // ------------------------------------------------------------ requests

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QColor>
+#include <QPixmap>
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "core/Config.h"
 #include "core/Enums.h"
+#include "core/LocalizationData.h"
 #include "core/PlayerDetail.h"
 #include "platform/Engine.h"
 #include "platform/Event.h"
@@ -22,6 +24,7 @@
 
 class QWidget;
 class QLabel;
+class AudioSource;
 
 class GS : public QObject {
     Q_OBJECT
@@ -84,6 +87,35 @@ public:
     QStringList ludoKing_create_challenge, ludoKing_submit_result, ludoKing_warning, ludoKing_rules;
     bool isReachable = false;
     GameLanguage gameLanguage = GameLanguage::English;
+
+    // --- UI services (GS_ui.cpp) ---
+    // Scene values of the UI: built-in avatars (a one- or two-digit picture
+    // value indexes them), the fallback picture, the removed-picture avatar,
+    // the UI sound clips (resource paths) and one JSON text per GameLanguage.
+    std::vector<QPixmap> playerProfileList;
+    QPixmap defaultProfile, botIcon;
+    QStringList globalClips;
+    QPointer<AudioSource> globalSFX, BgSfx;
+    QStringList languageJsonList;
+    LocalizationData _localData;
+
+    // Screen-name broadcast: "LoginUI", "Dashboard", "LudoPlay", "SnakeLadderPlay".
+    static void OpenScreenUI(const QString& str);
+    // Pops the top of the back stack when it is a `className`.
+    void RemoveScreen(const QString& className);
+    // The back key was released (Escape / Android back).
+    void BackKeyReleased();
+    // A short notice; duration 1 is the long toast, anything else the short one.
+    static void ShowToastMsg(const QString& str, int duration);
+    // UI sound by id (0 click, 1 Snake & Ladder turn, 2 reward) when sound is on.
+    void PlaySFX(int id);
+    // One short vibration when vibration is on.
+    void Vibrate();
+    // Creates the UI sound and music sources (called by the window).
+    void installAudio();
+    void AssignGameLanguage();
+    void UpdateLanguage();
+    void UpdateLanguage(GameLanguage gl);
 
     // --- reachability ---
     // True unless the platform reports no network at all.

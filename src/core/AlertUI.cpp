@@ -1,0 +1,231 @@
+#include "core/AlertUI.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/GS.h"
+#include "core/PreLoader.h"
+#include "core/TableScreens.h"
+#include "core/Theme.h"
+#include "platform/Engine.h"
+#include "platform/Rng.h"
+
+namespace {
+QString orText(const QString& localized, const char* fallback) {
+    return localized.isEmpty() ? QString::fromUtf8(fallback) : localized;
+}
+
+Theme::Button kindFor(const QString& key) {
+    if (key == "exit" || key == "leave") return Theme::Button::Danger;
+    if (key == "close") return Theme::Button::Secondary;
+    if (key == "freechip") return Theme::Button::Gold;
+    return Theme::Button::Primary;
+}
+}  // namespace
+
+void AlertUI::clearSeams() {
+    logOut = nullptr;
+    showRewardAd = nullptr;
+    grantChips = nullptr;
+    quitApp = nullptr;
+}
+
+AlertUI::AlertUI(QWidget* layer) : PopupBase(layer) {
+    Inst = this;
+    setDeleteOnClose(false);
+    // The six panels are cards of their own; the base card only holds them.
+    panel()->setProperty("role", "holder");
+    panel()->setMaximumWidth(Theme::px(440));
+    auto* holder = new QVBoxLayout(panel());
+    holder->setContentsMargins(0, 0, 0, 0);
+    holder->setSpacing(Theme::px(12));
+
+    popupSprites[0] = Theme::icon("leave_red", QSize(Theme::px(72), Theme::px(72)));
+    popupSprites[1] = Theme::icon("leave_blue", QSize(Theme::px(72), Theme::px(72)));
+
+    tableExitAlert = makePanel(&leaveTitle_, &tableExitTxt, "Leave Table", {{"leave", "LEAVE"}, {"close", "STAY"}},
+                               &tableExitImg);
+    bgAlert = makePanel(&title, &Msg, "Alert", {{"continue", "OK"}});
+    exitAlert = makePanel(&logoutTitle_, &ExitTxt, "Logout", {{"exit", "YES"}, {"close", "NO"}});
+    videoAlert = makePanel(&videoTitle_, &videoMessage, "Free Chips", {{"freechip", "WATCH"}, {"close", "CANCEL"}});
+    permissionAlert =
+        makePanel(&permissionTitle_, &permissionText, "Permissions", {{"allow", "ALLOW"}, {"close", "DENY"}});
+    ExitAlert = makePanel(&exitTitle_, &exitBody_, "Exit", {{"exit", "YES"}, {"close", "NO"}});
+    for (QWidget* p : {tableExitAlert, bgAlert, exitAlert, videoAlert, permissionAlert, ExitAlert})
+        holder->addWidget(p, 0, Qt::AlignHCenter);
+    tableExitAlert->setFixedWidth(Theme::px(440));
+
+    applyTexts();
+    GS::OnUpdateLangauge().connect(this, [this](GameLanguage) { applyTexts(); });
+    hidePanels();
+}
+
+QWidget* AlertUI::makePanel(QLabel** titleOut, QLabel** textOut, const QString& titleText,
+                            const std::vector<std::pair<QString, QString>>& buttons, QLabel** pictureOut) {
+    auto* card = Theme::panel(panel());
+    card->setMinimumWidth(Theme::px(320));
+    card->setMaximumWidth(Theme::px(440));
+    auto* col = new QVBoxLayout(card);
+    col->setContentsMargins(Theme::px(20), Theme::px(16), Theme::px(20), Theme::px(18));
+    col->setSpacing(Theme::px(12));
+    *titleOut = Theme::banner(titleText, card);
+    col->addWidget(*titleOut, 0, Qt::AlignHCenter);
+    if (pictureOut) {
+        *pictureOut = new QLabel(card);
+        (*pictureOut)->setAlignment(Qt::AlignCenter);
+        col->addWidget(*pictureOut, 0, Qt::AlignHCenter);
+    }
+    *textOut = Theme::plainLabel({}, card, Theme::Text::Body);
+    (*textOut)->setAlignment(Qt::AlignCenter);
+    (*textOut)->setMinimumHeight(Theme::px(44));
+    col->addWidget(*textOut);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(Theme::px(14));
+    for (const auto& [key, text] : buttons) {
+        auto* b = Theme::button(text, card, kindFor(key));
+        b->setObjectName(key);
+        b->setProperty("uiKey", key);
+        b->setMinimumWidth(Theme::px(120));
+        connect(b, &QPushButton::clicked, this, [this, k = key] { OnAlertBtnClick(k); });
+        row->addWidget(b);
+    }
+    col->addLayout(row);
+    return card;
+}
+
+void AlertUI::applyTexts() {
+    const auto& a = GS::Inst ? GS::Inst->_localData.Alert : Localization::Alert{};
+    Theme::setPlain(exitTitle_, orText(a.alert, "Alert"));
+    Theme::setPlain(exitBody_, orText(a.Areyousure, "Are you sure?") + "\n" +
+                                   orText(a.Youwanttoquitthegame, "You want to quit the game?"));
+    Theme::setPlain(permissionTitle_, orText(a.Permissions, "Permissions"));
+    Theme::setPlain(videoTitle_, orText(a.WatchVideo, "Watch Video"));
+    Theme::setPlain(logoutTitle_, orText(a.alert, "Alert"));
+    Theme::setPlain(leaveTitle_, orText(a.alert, "Alert"));
+    auto setButton = [this](QWidget* panelW, const char* key, const QString& text) {
+        for (auto* b : panelW->findChildren<QPushButton*>())
+            if (b->property("uiKey").toString() == QLatin1String(key)) b->setText(text);
+    };
+    setButton(ExitAlert, "exit", orText(a.YES, "YES"));
+    setButton(ExitAlert, "close", orText(a.NO, "NO"));
+    setButton(exitAlert, "exit", orText(a.YES, "YES"));
+    setButton(exitAlert, "close", orText(a.NO, "NO"));
+    setButton(bgAlert, "continue", orText(a.OK, "OK"));
+    setButton(videoAlert, "freechip", orText(a.Watch, "WATCH"));
+    setButton(videoAlert, "close", orText(a.Cancel, "CANCEL"));
+    setButton(permissionAlert, "allow", orText(a.Allow, "ALLOW"));
+    setButton(permissionAlert, "close", orText(a.Deny, "DENY"));
+}
+
+void AlertUI::hidePanels() {
+    for (QWidget* p : {tableExitAlert, bgAlert, exitAlert, videoAlert, permissionAlert, ExitAlert}) p->hide();
+}
+
+QWidget* AlertUI::shownPanel() const {
+    if (!isOpen()) return nullptr;
+    for (QWidget* p : {bgAlert, ExitAlert, exitAlert, tableExitAlert, videoAlert, permissionAlert})
+        if (p->isVisibleTo(const_cast<AlertUI*>(this))) return p;
+    return nullptr;
+}
+
+void AlertUI::OpenAlert(QWidget* p) {
+    p->show();
+    open();
+}
+
+void AlertUI::InitAlert(const QString& msg, const QString& titleStr) {
+    Theme::setPlain(title, titleStr);
+    Theme::setPlain(Msg, msg);
+    OpenAlert(bgAlert);
+}
+
+void AlertUI::InitExitAlert() { OpenAlert(ExitAlert); }
+
+void AlertUI::InitLogOutAlert() {
+    Theme::setPlain(ExitTxt, "Are you sure \n want to logout?");
+    _isLogOut = true;
+    OpenAlert(exitAlert);
+}
+
+void AlertUI::InitTableExitAlert(bool isRed) {
+    isAlertOpen = true;
+    const bool offline = TableScreens::ask(TableScreens::offlineTableOpen);
+    tableExitImg->setPixmap(popupSprites[isRed ? 0 : 1]);
+    Theme::setPlain(tableExitTxt, isRed ? "Do You Want To Leave This Room?" : "Your Opponent Will Win If You Quit!");
+    tableExitTxt->setVisible(!offline);
+    tableExitAlert->setFixedHeight(Theme::px(offline ? 195 : 236));
+    OpenAlert(tableExitAlert);
+}
+
+void AlertUI::InitVideoAlert(const QString& msg) {
+    Theme::setPlain(videoMessage, msg.isEmpty() ? "Get upto 5000 coins by watching reward video ads!" : msg);
+    OpenAlert(videoAlert);
+}
+
+void AlertUI::InitPermissionAlert(const QString& msg) {
+    Theme::setPlain(permissionText, msg);
+    OpenAlert(permissionAlert);
+}
+
+void AlertUI::OnAlertBtnClick(const QString& str) {
+    if (GS::Inst) GS::Inst->PlaySFX(0);
+    if (str == "close" || str == "continue") {
+        OnClose();
+    } else if (str == "leave") {
+        if (isTap) return;
+        isTap = true;
+        Engine::get().invoke(this, "ResetTap", 2.0, [this] { isTap = false; });
+        if (TableScreens::ask(TableScreens::offlineTableOpen)) {
+            if (TableScreens::offlineDestroyAll) TableScreens::offlineDestroyAll();
+        } else {
+            if (PreLoader::Inst) PreLoader::Inst->EnablePreloader("", 10);
+            if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("leaveTable", Json::object());
+        }
+        OnClose();
+    } else if (str == "exit") {
+        if (_isLogOut) {
+            if (logOut) logOut();
+            OnClose();
+        } else if (quitApp) {
+            quitApp();
+        } else {
+            QCoreApplication::quit();
+        }
+    } else if (str == "allow") {
+        // A desktop has no per-app permission page; permissions count as granted.
+        OnClose();
+    } else if (str == "freechip") {
+        if (showRewardAd) showRewardAd();
+        OnClose();
+    }
+    // "logOut" and unknown keys do nothing.
+}
+
+void AlertUI::getFreeCoins() {
+    static const double amounts[] = {500, 1500, 1000, 2500, 1000, 1200, 3500, 5000, 2200, 1500, 4500, 500};
+    // The last amount is never drawn.
+    const double amount = amounts[Rng::global().range(0, 11)];
+    if (grantChips) grantChips(amount);
+    OnClose();
+}
+
+void AlertUI::CloseAlert() {
+    if (isOpen()) {
+        closeNow();
+    } else {
+        Engine::get().cancelTweens(this);
+        if (GS::Inst) GS::Inst->RemoveScreen(typeName());
+        onClosed();
+        hide();
+    }
+}
+
+void AlertUI::onClosed() {
+    isAlertOpen = false;
+    _isLogOut = false;
+    hidePanels();
+}

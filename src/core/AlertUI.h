@@ -1,0 +1,81 @@
+#pragma once
+// The one persistent alert with its six panels: a titled message, the quit
+// question, the log-out question, the leave-table question, a rewarded-video
+// offer and a permission request. Every button goes to OnAlertBtnClick(key):
+// "close", "continue", "leave", "exit", "logOut", "allow", "freechip".
+#include <QPixmap>
+#include <QPointer>
+#include <functional>
+
+#include "core/PopupBase.h"
+
+class QLabel;
+
+class AlertUI : public PopupBase {
+    Q_OBJECT
+public:
+    static inline QPointer<AlertUI> Inst;
+    explicit AlertUI(QWidget* layer);
+
+    // Labels.
+    QLabel* title = nullptr;
+    QLabel* Msg = nullptr;
+    QLabel* ExitTxt = nullptr;
+    QLabel* tableExitTxt = nullptr;
+    QLabel* videoMessage = nullptr;
+    QLabel* permissionText = nullptr;
+    // The leave-table picture and its variants: 0 red, 1 the other.
+    QLabel* tableExitImg = nullptr;
+    QPixmap popupSprites[2];
+    // Panels.
+    QWidget* tableExitAlert = nullptr;
+    QWidget* bgAlert = nullptr;
+    QWidget* exitAlert = nullptr;
+    QWidget* videoAlert = nullptr;
+    QWidget* permissionAlert = nullptr;
+    QWidget* ExitAlert = nullptr;
+
+    bool isTap = false;
+    bool _isLogOut = false;
+    bool isAlertOpen = false;
+
+    void InitAlert(const QString& msg, const QString& titleStr);
+    void InitExitAlert();
+    void InitLogOutAlert();
+    void InitTableExitAlert(bool isRed);
+    void InitVideoAlert(const QString& msg);
+    void InitPermissionAlert(const QString& msg);
+
+    void OnAlertBtnClick(const QString& str);
+    void OnUIBtnClick(const QString& key) override { OnAlertBtnClick(key); }
+    // Close at once, every panel.
+    void CloseAlert();
+    // Grants a random chips amount through the dashboard, then closes.
+    void getFreeCoins();
+
+    // The panel now showing, or null.
+    QWidget* shownPanel() const;
+
+    // Seams to the screens that own these actions; empty until they are wired.
+    static inline std::function<void()> logOut;              // SettingUI::LogOut
+    static inline std::function<void()> showRewardAd;        // AdsManager::showRewardAd
+    static inline std::function<void(double)> grantChips;    // DashboardUI::UpdateUserChips(amount, false)
+    static inline std::function<void()> quitApp;             // default: quit the application
+    static void clearSeams();
+
+protected:
+    void onClosed() override;
+
+private:
+    QWidget* makePanel(QLabel** titleOut, QLabel** textOut, const QString& titleText,
+                       const std::vector<std::pair<QString, QString>>& buttons, QLabel** pictureOut = nullptr);
+    void hidePanels();
+    void OpenAlert(QWidget* panel);
+    void applyTexts();
+    QLabel* exitTitle_ = nullptr;
+    QLabel* logoutTitle_ = nullptr;
+    QLabel* leaveTitle_ = nullptr;
+    QLabel* videoTitle_ = nullptr;
+    QLabel* permissionTitle_ = nullptr;
+    QLabel* exitBody_ = nullptr;
+};

@@ -1,0 +1,125 @@
+// GS's UI services: screen broadcast, back stack and back key, toasts, UI
+// sounds, vibration and the language texts.
+#include <QDebug>
+#include <QFile>
+#include <QMetaMethod>
+
+#include "core/AlertUI.h"
+#include "core/AudioFX.h"
+#include "core/GS.h"
+#include "core/PopupBase.h"
+#include "core/TableScreens.h"
+#include "core/Toast.h"
+#include "platform/Prefs.h"
+#include "platform/Vibration.h"
+
+// ---------------------------------------------------------------- screens and back stack
+void GS::OpenScreenUI(const QString& str) {
+    if (OnOpenUI().hasSubscribers()) OnOpenUI()(str);
+}
+
+void GS::RemoveScreen(const QString& className) {
+    if (screenUIStack.empty()) return;
+    const QPointer<QObject>& top = screenUIStack.back();
+    if (top && QString::fromLatin1(top->metaObject()->className()) == className) screenUIStack.pop_back();
+}
+
+namespace {
+bool hasOnClose(QObject* o) {
+    const QMetaObject* mo = o->metaObject();
+    for (int i = 0; i < mo->methodCount(); ++i)
+        if (mo->method(i).name() == "OnClose" && mo->method(i).parameterCount() == 0) return true;
+    return false;
+}
+}  // namespace
+
+void GS::BackKeyReleased() {
+    if (TableScreens::ask(TableScreens::ludoTableHandlesBack)) return;
+
+    if (screenUIStack.empty() || isSocketDisconnect) {
+        const bool tableOpen =
+            TableScreens::ask(TableScreens::offlineTableOpen) || TableScreens::ask(TableScreens::ludoTableOpen);
+        const bool ask = currentState == UIState::Login || (currentState == UIState::Dashboard && !isSocketDisconnect);
+        if (ask && !tableOpen && AlertUI::Inst) AlertUI::Inst->InitExitAlert();
+        return;
+    }
+
+    QPointer<QObject> entry = screenUIStack.back();
+    screenUIStack.pop_back();
+    // A popup destroyed without its closing fade leaves a dead entry; this press only discards it.
+    if (!entry) return;
+    const QString name = QString::fromLatin1(entry->metaObject()->className());
+    qInfo().noquote() << ">>>> popObj >>>>> " + name;
+    if (ignoreScreensList.contains(name)) {
+        ShowToastMsg("Back Button action cannot be performed here", 2);
+        screenUIStack.push_back(entry);
+        return;
+    }
+    if (auto* popup = qobject_cast<PopupBase*>(entry.data()))
+        popup->OnClose();
+    else if (hasOnClose(entry))
+        QMetaObject::invokeMethod(entry, "OnClose");
+}
+
+// ---------------------------------------------------------------- toasts, sounds, vibration
+void GS::ShowToastMsg(const QString& str, int duration) { ToastPlugin::ToastHelper::ShowToast(str, duration); }
+
+void GS::installAudio() {
+    if (!globalSFX) globalSFX = new AudioSource(this);
+    if (!BgSfx) {
+        BgSfx = new AudioSource(this, true);
+        BgSfx->setClip(":/sounds/music_loop.wav");
+        BgSfx->setMute(false);
+    }
+}
+
+void GS::PlaySFX(int id) {
+    if (!isSound) return;
+    if (id < 0 || id >= globalClips.size()) return;
+    if (!globalSFX) installAudio();
+    globalSFX->setClip(globalClips[id]);
+    globalSFX->Play();
+}
+
+void GS::Vibrate() {
+    if (isVibrate) Vibration::vibrate();
+}
+
+// ---------------------------------------------------------------- language
+namespace {
+const QStringList& languageResources() {
+    static const QStringList r{":/lang/en.json", ":/lang/pa.json", ":/lang/hi.json"};
+    return r;
+}
+QString readResource(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+}  // namespace
+
+void GS::AssignGameLanguage() {
+    if (languageJsonList.isEmpty())
+        for (const QString& r : languageResources()) languageJsonList << readResource(r);
+    auto& p = Prefs::get();
+    int lang = p.hasKey("gameLanguage") ? p.getInt("gameLanguage", 0) : 0;
+    // A stored language this build has no texts for would leave every screen
+    // without texts; English is there in every build.
+    if (lang < 0 || lang >= languageJsonList.size()) lang = 0;
+    gameLanguage = GameLanguage(lang);
+    p.setInt("gameLanguage", lang);
+    p.save();
+    UpdateLanguage();
+}
+
+void GS::UpdateLanguage() {
+    const int i = int(gameLanguage);
+    _localData = (i >= 0 && i < languageJsonList.size()) ? LocalizationData::fromJson(languageJsonList[i])
+                                                         : LocalizationData{};
+}
+
+void GS::UpdateLanguage(GameLanguage gl) {
+    if (!OnUpdateLangauge().hasSubscribers()) return;
+    UpdateLanguage();
+    OnUpdateLangauge()(gl);
+}

@@ -1,0 +1,147 @@
+#include "core/MainWindow.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "core/AlertUI.h"
+#include "core/AudioFX.h"
+#include "core/GS.h"
+#include "core/NetworkPreLoader.h"
+#include "core/PreLoader.h"
+#include "core/Theme.h"
+#include "core/UiArt.h"
+
+// ---------------------------------------------------------------- Layer
+Layer::Layer(QWidget* parent, const QString& name, bool autoHide) : QWidget(parent), autoHide_(autoHide) {
+    setObjectName(name);
+    setAttribute(Qt::WA_NoSystemBackground);
+    if (autoHide_) hide();
+}
+
+void Layer::fit(QWidget* child) {
+    if (!child->isWindow() && !child->property("layerFree").toBool()) child->setGeometry(rect());
+}
+
+void Layer::refresh() {
+    if (!autoHide_) return;
+    bool any = false;
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->isWindow() && w->isVisibleTo(this)) {
+            any = true;
+            break;
+        }
+    }
+    if (any != isVisibleTo(parentWidget())) setVisible(any);
+}
+
+bool Layer::event(QEvent* e) {
+    if (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved) {
+        auto* ce = static_cast<QChildEvent*>(e);
+        if (auto* w = qobject_cast<QWidget*>(ce->child()); w && e->type() == QEvent::ChildAdded) {
+            w->installEventFilter(this);
+            fit(w);
+        }
+        refresh();
+    }
+    return QWidget::event(e);
+}
+
+bool Layer::eventFilter(QObject* watched, QEvent* e) {
+    if (watched->parent() == this) {
+        if (e->type() == QEvent::ShowToParent) {
+            fit(static_cast<QWidget*>(watched));
+            refresh();
+        } else if (e->type() == QEvent::HideToParent) {
+            refresh();
+        }
+    }
+    return false;
+}
+
+void Layer::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    for (QObject* o : children())
+        if (auto* w = qobject_cast<QWidget*>(o)) fit(w);
+}
+
+// ---------------------------------------------------------------- MainWindow
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    Inst = this;
+    setWindowTitle("Ludo & Snakes");
+    setMinimumSize(240, 400);
+    resize(int(Theme::kDesignWidth), int(Theme::kDesignHeight));
+    Theme::apply();
+
+    screens_ = new Layer(this, "screensLayer", false);
+    lobby_ = new Layer(this, "lobbyLayer", true);
+    table_ = new Layer(this, "tableLayer", true);
+    busy_ = new Layer(this, "busyLayer", true);
+    network_ = new Layer(this, "networkLayer", true);
+    alert_ = new Layer(this, "alertLayer", true);
+    toast_ = new Layer(this, "toastLayer", true);
+    toast_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (Layer* l : {screens_.data(), lobby_.data(), table_.data(), busy_.data(), network_.data(), alert_.data(),
+                     toast_.data()})
+        l->setGeometry(rect());
+
+    if (GS::Inst) GS::Inst->gameServerEvents = table_;
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+void MainWindow::createServices() {
+    UiArt::install();
+    if (!PreLoader::Inst) new PreLoader(busy_);
+    if (!NetworkPreLoader::Inst) new NetworkPreLoader(network_);
+    if (!AlertUI::Inst) new AlertUI(alert_);
+    if (!AudioFX::Inst) new AudioFX(this);
+    if (GS::Inst) {
+        GS::Inst->gameServerEvents = table_;
+        GS::Inst->installAudio();
+    }
+}
+
+QWidget* MainWindow::screensLayer() { return Inst ? Inst->screens_.data() : nullptr; }
+QWidget* MainWindow::lobbyLayer() { return Inst ? Inst->lobby_.data() : nullptr; }
+QWidget* MainWindow::tableLayer() { return Inst ? Inst->table_.data() : nullptr; }
+QWidget* MainWindow::busyLayer() { return Inst ? Inst->busy_.data() : nullptr; }
+QWidget* MainWindow::networkLayer() { return Inst ? Inst->network_.data() : nullptr; }
+QWidget* MainWindow::alertLayer() { return Inst ? Inst->alert_.data() : nullptr; }
+QWidget* MainWindow::toastLayer() { return Inst ? Inst->toast_.data() : nullptr; }
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    for (Layer* l : {screens_.data(), lobby_.data(), table_.data(), busy_.data(), network_.data(), alert_.data(),
+                     toast_.data()})
+        if (l) l->setGeometry(rect());
+    Theme::setScale(std::min(width() / Theme::kDesignWidth, height() / Theme::kDesignHeight));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    // The back key acts on release, once; consuming it stops the parents seeing it again.
+    if (e->type() == QEvent::KeyRelease) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        auto* w = qobject_cast<QWidget*>(watched);
+        if ((ke->key() == Qt::Key_Escape || ke->key() == Qt::Key_Back) && !ke->isAutoRepeat() && w &&
+            w->window() == this) {
+            if (GS::Inst) GS::Inst->BackKeyReleased();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, Theme::kBgTop);
+    g.setColorAt(1, Theme::kBgBottom);
+    p.fillRect(rect(), g);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The one portrait window (450 x 800 by default, resizable; Theme::px scales the
+// content with it) and its layers, back to front:
+//
+//   screensLayer()  main screens: sign-in, dashboard, the table screens
+//   lobbyLayer()    lobby popups ("on the dashboard" and "on the main canvas")
+//   tableLayer()    table-level popups and the offline table; also GS::Inst->gameServerEvents
+//   busyLayer()     the busy overlay (PreLoader)
+//   networkLayer()  the network-lost overlay (NetworkPreLoader)
+//   alertLayer()    AlertUI
+//   toastLayer()    toasts; never takes input
+//
+// Every layer covers the window and stretches its direct children to its own
+// size (a child with the property "layerFree" set keeps its own geometry). A
+// layer other than the main screens is shown only while one of its children is
+// shown, so an empty layer never swallows taps meant for the layers below.
+//
+// The accessors return null while no window exists (tests that need no window).
+// The back key (Escape, and Qt::Key_Back where the platform reports it) goes to
+// GS::BackKeyReleased() when released.
+#include <QPointer>
+#include <QWidget>
+
+class Layer : public QWidget {
+    Q_OBJECT
+public:
+    // `autoHide`: visible only while a child is shown.
+    Layer(QWidget* parent, const QString& name, bool autoHide);
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void fit(QWidget* child);
+    void refresh();
+    bool autoHide_;
+};
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    static inline QPointer<MainWindow> Inst;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Creates the persistent UI services in their layers: PreLoader,
+    // NetworkPreLoader, AlertUI, AudioFX, and installs the art GS hands out
+    // (avatars, default picture) and the UI sound clips. Call once, after GS.
+    void createServices();
+
+    static QWidget* screensLayer();
+    static QWidget* lobbyLayer();
+    static QWidget* tableLayer();
+    static QWidget* busyLayer();
+    static QWidget* networkLayer();
+    static QWidget* alertLayer();
+    static QWidget* toastLayer();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPointer<Layer> screens_, lobby_, table_, busy_, network_, alert_, toast_;
+};

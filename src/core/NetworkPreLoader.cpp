@@ -1,0 +1,78 @@
+#include "core/NetworkPreLoader.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "core/GS.h"
+#include "core/PreLoader.h"
+#include "core/TableScreens.h"
+#include "core/Theme.h"
+#include "platform/Engine.h"
+
+NetworkPreLoader::NetworkPreLoader(QWidget* layer) : QWidget(layer) {
+    Inst = this;
+    setObjectName("NetworkPreLoader");
+    auto* col = new QVBoxLayout(this);
+    col->addStretch(1);
+    auto* card = Theme::panel(this);
+    auto* cl = new QVBoxLayout(card);
+    cl->setContentsMargins(Theme::px(24), Theme::px(18), Theme::px(24), Theme::px(18));
+    cl->setSpacing(Theme::px(10));
+    auto* spin = new Spinner(card, 56);
+    title_ = Theme::plainLabel({}, card, Theme::Text::Heading);
+    title_->setAlignment(Qt::AlignCenter);
+    body_ = Theme::plainLabel({}, card, Theme::Text::Body);
+    body_->setAlignment(Qt::AlignCenter);
+    cl->addWidget(title_);
+    cl->addWidget(body_);
+    col->addWidget(card, 0, Qt::AlignHCenter);
+    col->addSpacing(Theme::px(16));
+    col->addWidget(spin, 0, Qt::AlignHCenter);
+    col->addStretch(1);
+    card->setMaximumWidth(Theme::px(380));
+    hide();
+
+    if (GS::Inst) _localData = GS::Inst->_localData;
+    applyTexts();
+    GS::OnUpdateLangauge().connect(this, [this](GameLanguage gl) { OnGameLocalization(gl); });
+    Engine::get().onUpdate(this, [this] { Update(); });
+}
+
+void NetworkPreLoader::OnGameLocalization(GameLanguage) {
+    if (GS::Inst) _localData = GS::Inst->_localData;
+    applyTexts();
+}
+
+void NetworkPreLoader::applyTexts() {
+    // The resource's "please check your" line leads; the rest is the client's own.
+    const QString check = _localData.Alert.Pleasecheckyour;
+    Theme::setPlain(title_, "Connection lost");
+    Theme::setPlain(body_, check.isEmpty() ? QString("Reconnecting to the table…")
+                                           : check + "\n" + QString("Reconnecting to the table…"));
+}
+
+void NetworkPreLoader::Update() {
+    GS* gs = GS::Inst;
+    if (!gs) return;
+    if (!gs->isSocketDisconnect) {
+        if (isShown()) hide();
+        return;
+    }
+    if (isShown()) return;
+    const bool ludo = TableScreens::ask(TableScreens::ludoTableOpen) && !TableScreens::ask(TableScreens::ludoWaitingShown);
+    const bool snake =
+        TableScreens::ask(TableScreens::snakeTableOpen) && !TableScreens::ask(TableScreens::snakeWaitingShown);
+    if (ludo || snake) {
+        raise();
+        show();
+    }
+}
+
+void NetworkPreLoader::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Theme::kDim);
+}
+
+void NetworkPreLoader::mousePressEvent(QMouseEvent* e) { e->accept(); }

@@ -1,0 +1,33 @@
+#pragma once
+// The network-lost overlay: covers an online table while the link is down and
+// goes away once a login reply has restored it (GS::isSocketDisconnect clear).
+// On the dashboard and in the waiting screens it stays as it is.
+#include <QPointer>
+#include <QWidget>
+
+#include "core/Enums.h"
+#include "core/LocalizationData.h"
+
+class QLabel;
+
+class NetworkPreLoader : public QWidget {
+    Q_OBJECT
+public:
+    static inline QPointer<NetworkPreLoader> Inst;
+    explicit NetworkPreLoader(QWidget* layer);
+
+    LocalizationData _localData;
+    bool isShown() const { return isVisibleTo(parentWidget()); }
+    // One frame of watching; also run by the engine every frame.
+    void Update();
+    void OnGameLocalization(GameLanguage gl);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void applyTexts();
+    QLabel* title_ = nullptr;
+    QLabel* body_ = nullptr;
+};

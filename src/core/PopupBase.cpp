@@ -1,0 +1,118 @@
+#include "core/PopupBase.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QGraphicsOpacityEffect>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "core/GS.h"
+#include "core/Theme.h"
+#include "platform/Engine.h"
+
+void bindUIKey(QAbstractButton* button, const QString& key, std::function<void(const QString&)> handler) {
+    if (!button) return;
+    button->setProperty("uiKey", key);
+    QObject::connect(button, &QAbstractButton::clicked, button, [key, handler = std::move(handler)] {
+        if (GS::Inst) GS::Inst->PlaySFX(0);
+        if (handler) handler(key);
+    });
+}
+
+PopupBase::PopupBase(QWidget* layer) : QWidget(layer) {
+    setAttribute(Qt::WA_StyledBackground, false);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(Theme::px(14), Theme::px(14), Theme::px(14), Theme::px(14));
+    panel_ = Theme::panel(this);
+    panel_->setMaximumWidth(Theme::px(430));
+    outer->addStretch(1);
+    outer->addWidget(panel_, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+    Theme::scaleChanged().connect(this, [this](double) { panel_->setMaximumWidth(Theme::px(430)); });
+    hide();
+}
+
+PopupBase::~PopupBase() = default;
+
+QString PopupBase::typeName() const { return QString::fromLatin1(metaObject()->className()); }
+
+void PopupBase::setOpacity(double v) {
+    opacity_ = v;
+    if (v >= 1.0) {
+        // A finished fade needs no effect; leaving it on costs a repaint of the whole popup.
+        if (effect_) {
+            setGraphicsEffect(nullptr);
+            effect_ = nullptr;
+        }
+    } else {
+        if (!effect_) {
+            effect_ = new QGraphicsOpacityEffect(this);
+            setGraphicsEffect(effect_);
+        }
+        effect_->setOpacity(std::max(0.0, v));
+    }
+    update();
+}
+
+void PopupBase::open() {
+    Engine::get().cancelTweens(this);
+    if (GS::Inst) GS::Inst->screenUIStack.push_back(this);
+    open_ = true;
+    closing_ = false;
+    raise();
+    show();
+    setOpacity(0);
+    const double t = GS::Inst ? GS::Inst->screenTransition : 0.25;
+    Engine::get().tween(this, 0.0, 1.0, t).onUpdate([this](double v) { setOpacity(v); });
+}
+
+void PopupBase::OnClose() {
+    if (!open_ || closing_) return;
+    closing_ = true;
+    Engine::get().cancelTweens(this);
+    const double t = GS::Inst ? GS::Inst->screenTransition : 0.25;
+    Engine::get()
+        .tween(this, opacity_, 0.0, t)
+        .onUpdate([this](double v) { setOpacity(v); })
+        .onComplete([this] { finishClose(); });
+}
+
+void PopupBase::closeNow() {
+    Engine::get().cancelTweens(this);
+    if (!open_) return;
+    finishClose();
+}
+
+void PopupBase::finishClose() {
+    open_ = false;
+    closing_ = false;
+    if (GS::Inst) GS::Inst->RemoveScreen(typeName());
+    onClosed();
+    setOpacity(0);
+    hide();
+    if (deleteOnClose_) deleteLater();
+}
+
+void PopupBase::OnUIBtnClick(const QString& key) {
+    if (key == "close") OnClose();
+}
+
+QAbstractButton* PopupBase::bindKey(QAbstractButton* button, const QString& key) {
+    QPointer<PopupBase> self(this);
+    bindUIKey(button, key, [self](const QString& k) {
+        if (self) self->OnUIBtnClick(k);
+    });
+    return button;
+}
+
+void PopupBase::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Theme::kDim);
+}
+
+void PopupBase::mousePressEvent(QMouseEvent* e) {
+    // Taps on the dimming never reach the screens below.
+    if (!panel_->geometry().contains(e->position().toPoint())) onBackgroundTap();
+    e->accept();
+}

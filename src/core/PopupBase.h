@@ -1,0 +1,71 @@
+#pragma once
+// Base of every popup: covers its layer with a dimmed background, holds a
+// centred card (panel()), registers on the back stack when it opens and fades
+// in and out over GS::screenTransition on the engine clock.
+//
+//   auto* p = new WagerUI(MainWindow::lobbyLayer());   // build content in p->panel()
+//   p->open();                                          // push, show, fade in
+//   p->OnClose();                                       // fade out, pop, delete
+//
+// A subclass must carry Q_OBJECT: its class name is its back-stack type name.
+// Buttons bound with bindKey() play the click sound, then call OnUIBtnClick(key).
+// Screens that are not popups use bindUIKey() for the same convention.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QAbstractButton;
+class QFrame;
+class QGraphicsOpacityEffect;
+
+// Click sound first, then `handler(key)`.
+void bindUIKey(QAbstractButton* button, const QString& key, std::function<void(const QString&)> handler);
+
+class PopupBase : public QWidget {
+    Q_OBJECT
+public:
+    explicit PopupBase(QWidget* layer);
+    ~PopupBase() override;
+
+    // The card in the middle of the dimmed background; lay out content in it.
+    QFrame* panel() const { return panel_; }
+
+    // Push on the back stack, show, fade the background from 0 to 1.
+    void open();
+    // Back key and close buttons: fade from 1 to 0, then finish the close.
+    virtual void OnClose();
+    // Close without the fade (the entry leaves the back stack at once).
+    void closeNow();
+
+    virtual void OnUIBtnClick(const QString& key);
+    QAbstractButton* bindKey(QAbstractButton* button, const QString& key);
+
+    // The fade value, 0 (clear) to 1 (fully shown).
+    double opacity() const { return opacity_; }
+    bool isOpen() const { return open_; }
+    bool isClosing() const { return closing_; }
+    // The back-stack type name (the class name).
+    QString typeName() const;
+
+protected:
+    // Persistent popups (AlertUI) hide instead of deleting themselves.
+    void setDeleteOnClose(bool on) { deleteOnClose_ = on; }
+    // Runs once the popup has closed, before it hides (and is deleted).
+    virtual void onClosed() {}
+    // A tap on the dimmed background outside the card; nothing by default.
+    virtual void onBackgroundTap() {}
+
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void setOpacity(double v);
+    void finishClose();
+
+    QFrame* panel_ = nullptr;
+    QGraphicsOpacityEffect* effect_ = nullptr;
+    double opacity_ = 0;
+    bool open_ = false;
+    bool closing_ = false;
+    bool deleteOnClose_ = true;
+};

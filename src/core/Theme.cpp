@@ -1,0 +1,229 @@
+#include "core/Theme.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Theme {
+namespace {
+double g_scale = 1.0;
+
+const char* roleName(Text r) {
+    switch (r) {
+    case Text::Title: return "title";
+    case Text::Heading: return "heading";
+    case Text::Body: return "body";
+    case Text::Caption: return "caption";
+    case Text::OnDark: return "ondark";
+    case Text::Banner: return "banner";
+    }
+    return "body";
+}
+
+const char* kindName(Button k) {
+    switch (k) {
+    case Button::Primary: return "primary";
+    case Button::Secondary: return "secondary";
+    case Button::Danger: return "danger";
+    case Button::Gold: return "gold";
+    case Button::Icon: return "icon";
+    }
+    return "primary";
+}
+
+QString hex(const QColor& c) { return c.name(QColor::HexRgb); }
+
+void repolish(QWidget* w) {
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+    w->update();
+}
+}  // namespace
+
+double scale() { return g_scale; }
+
+Event<double>& scaleChanged() {
+    static Event<double> e;
+    return e;
+}
+
+void setScale(double s) {
+    s = std::clamp(s, 0.4, 4.0);
+    // Restyling every widget is not free; small drags of the window edge don't need it.
+    if (std::abs(s - g_scale) < 0.01) return;
+    g_scale = s;
+    apply();
+    scaleChanged()(s);
+}
+
+int px(double designUnits) {
+    const double v = designUnits * g_scale;
+    if (designUnits > 0) return std::max(1, int(std::lround(v)));
+    return int(std::lround(v));
+}
+
+QFont font(double designPx, bool bold) {
+    QFont f;
+    f.setFamilies({"Noto Sans", "Noto Sans Devanagari", "Noto Sans Gurmukhi", "DejaVu Sans"});
+    f.setPixelSize(px(designPx));
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QString styleSheet() {
+    auto p = [](double v) { return QString::number(px(v)) + "px"; };
+    QString s;
+    s += QString("QWidget { color: %1; font-size: %2; }\n").arg(hex(kInk), p(17));
+    // Labels by role.
+    s += QString("QLabel[role=\"title\"] { font-size: %1; font-weight: 800; color: %2; }\n").arg(p(26), hex(kInk));
+    s += QString("QLabel[role=\"heading\"] { font-size: %1; font-weight: 700; color: %2; }\n").arg(p(20), hex(kInk));
+    s += QString("QLabel[role=\"body\"] { font-size: %1; color: %2; }\n").arg(p(17), hex(kInk));
+    s += QString("QLabel[role=\"caption\"] { font-size: %1; color: %2; }\n").arg(p(14), hex(kInkSoft));
+    s += QString("QLabel[role=\"ondark\"] { font-size: %1; font-weight: 600; color: %2; }\n").arg(p(17), hex(kOnDark));
+    s += QString("QLabel[role=\"banner\"] { font-size: %1; font-weight: 800; color: %2;"
+                 " background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #f0772e, stop:1 %3);"
+                 " border: %4 solid %5; border-radius: %6; padding: %7 %8; }\n")
+             .arg(p(22), hex(kOnDark), hex(kBanner), p(2), hex(kPanelEdge), p(14), p(6), p(18));
+    // The card.
+    s += QString("QFrame[role=\"panel\"] { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #fffaf0, stop:1 %1);"
+                 " border: %2 solid %3; border-radius: %4; }\n")
+             .arg(hex(kPanel), p(4), hex(kPanelEdge), p(22));
+    // Buttons: chunky, rounded, with a darker lower rim like a pressed token.
+    auto btn = [&](const char* kind, const QString& top, const QString& bottom, const QString& rim,
+                   const QString& text) {
+        s += QString("QPushButton[kind=\"%1\"] { color: %2; font-size: %3; font-weight: 800;"
+                     " background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %4, stop:1 %5);"
+                     " border: %6 solid %7; border-bottom-width: %8; border-radius: %9;"
+                     " padding: %10 %11; min-height: %12; }\n")
+                 .arg(QString(kind), text, p(18), top, bottom, p(2), rim, p(5), p(16))
+                 .arg(p(6), p(18), p(30));
+        s += QString("QPushButton[kind=\"%1\"]:pressed { background: %2; border-bottom-width: %3; }\n")
+                 .arg(QString(kind), bottom, p(2));
+        s += QString("QPushButton[kind=\"%1\"]:disabled { background: #b9a89a; color: #efe6dc; border-color: #8d7b6d; }\n")
+                 .arg(QString(kind));
+    };
+    btn("primary", "#4cc95d", hex(kGreen), "#1b6a27", hex(kOnDark));
+    btn("secondary", "#fff3da", "#f1d9a8", hex(kPanelEdge), hex(kInk));
+    btn("danger", "#ec4b43", hex(kRed), "#7e1414", hex(kOnDark));
+    btn("gold", "#ffe07a", hex(kGold), "#a36c05", hex(kInk));
+    s += QString("QPushButton[kind=\"icon\"] { background: transparent; border: none; padding: 0; min-height: 0; }\n");
+    s += QString("QLineEdit { background: #ffffff; border: %1 solid %2; border-radius: %3; padding: %4; font-size: %5; "
+                 "color: %6; }\n")
+             .arg(p(2), hex(kPanelEdge), p(10), p(6), p(17), hex(kInk));
+    s += QString("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }\n");
+    return s;
+}
+
+void apply() {
+    if (!qApp) return;
+    QFont f = font(17);
+    QApplication::setFont(f);
+    qApp->setStyleSheet(styleSheet());
+}
+
+QLabel* plainLabel(const QString& text, QWidget* parent, Text role) {
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setProperty("role", roleName(role));
+    l->setText(text);
+    return l;
+}
+
+void setPlain(QLabel* label, const QString& text) {
+    if (!label) return;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+}
+
+void setRole(QLabel* label, Text role) {
+    if (!label) return;
+    label->setProperty("role", roleName(role));
+    repolish(label);
+}
+
+QPushButton* button(const QString& text, QWidget* parent, Button kind) {
+    auto* b = new QPushButton(text, parent);
+    b->setProperty("kind", kindName(kind));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QFrame* panel(QWidget* parent) {
+    auto* f = new QFrame(parent);
+    f->setProperty("role", "panel");
+    return f;
+}
+
+QLabel* banner(const QString& text, QWidget* parent) {
+    auto* l = plainLabel(text, parent, Text::Banner);
+    l->setWordWrap(false);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QString colorTagsToHtml(const QString& tagged) {
+    static const QRegularExpression open(R"(<color=(#(?:[0-9a-fA-F]{3}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8}))>)");
+    static const QString close = "</color>";
+    QString out;
+    int depth = 0;
+    int i = 0;
+    while (i < tagged.size()) {
+        const auto m = open.match(tagged, i, QRegularExpression::NormalMatch,
+                                  QRegularExpression::AnchorAtOffsetMatchOption);
+        if (m.hasMatch()) {
+            QString c = m.captured(1);
+            // Qt reads #aarrggbb; the tags write the alpha last.
+            if (c.size() == 9) c = "#" + c.mid(7, 2) + c.mid(1, 6);
+            out += "<span style=\"color:" + c + "\">";
+            ++depth;
+            i = m.capturedEnd();
+            continue;
+        }
+        if (depth > 0 && tagged.mid(i, close.size()).compare(close, Qt::CaseInsensitive) == 0) {
+            out += "</span>";
+            --depth;
+            i += close.size();
+            continue;
+        }
+        const QChar ch = tagged[i];
+        if (ch == '\n') out += "<br>";
+        else out += QString(ch).toHtmlEscaped();
+        ++i;
+    }
+    while (depth-- > 0) out += "</span>";
+    return out;
+}
+
+QPixmap icon(const QString& name, QSize sizePx) {
+    const QString path = ":/ui/" + name + ".svg";
+    if (!QFile::exists(path) || sizePx.isEmpty()) return {};
+    QSvgRenderer r(path);
+    if (!r.isValid()) return {};
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pm(sizePx * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter painter(&pm);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Keep the drawing's proportions inside the box.
+    QSizeF ds = r.defaultSize();
+    QSizeF box(sizePx);
+    ds.scale(box, Qt::KeepAspectRatio);
+    r.render(&painter, QRectF(QPointF((box.width() - ds.width()) / 2, (box.height() - ds.height()) / 2), ds));
+    return pm;
+}
+
+}  // namespace Theme

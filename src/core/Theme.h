@@ -1,0 +1,85 @@
+#pragma once
+// The client's one look: a warm, high-contrast board-game style readable at phone
+// size. Every screen builds its widgets through these helpers so that colours,
+// fonts and sizes stay consistent and scale with the window.
+//
+// Sizes are given in design units of the 450 x 800 portrait layout; px() turns
+// them into pixels for the current window size.
+//
+// Text safety: a QLabel guesses rich text by default, so a server or player text
+// could inject markup (links, images, huge fonts). plainLabel() and setPlain()
+// always show text as typed. Only code that owns a text with colour tags turns
+// them into markup, through colorTagsToHtml(), which escapes everything else.
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+#include "platform/Event.h"
+
+class QAbstractButton;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace Theme {
+
+// --- palette ---
+inline const QColor kBgTop{0x7a, 0x1f, 0x12};      // brick red
+inline const QColor kBgBottom{0x3d, 0x0c, 0x07};   // deep maroon
+inline const QColor kPanel{0xff, 0xf4, 0xdc};      // cream card
+inline const QColor kPanelEdge{0xc8, 0x8a, 0x1e};  // gold rim
+inline const QColor kBanner{0xd9, 0x4f, 0x1e};     // orange title banner
+inline const QColor kGold{0xff, 0xc8, 0x2e};
+inline const QColor kInk{0x3a, 0x1a, 0x0a};        // dark brown text on cream
+inline const QColor kInkSoft{0x6e, 0x4a, 0x30};
+inline const QColor kOnDark{0xff, 0xf8, 0xec};     // text on red/maroon
+inline const QColor kGreen{0x2e, 0x9e, 0x3f};      // confirm
+inline const QColor kRed{0xc6, 0x28, 0x28};        // leave / danger
+inline const QColor kBlue{0x1e, 0x6f, 0xc8};
+inline const QColor kDim{0x10, 0x04, 0x02, 170};   // popup dimming at full fade
+
+// --- scale ---
+inline constexpr double kDesignWidth = 450;
+inline constexpr double kDesignHeight = 800;
+double scale();
+// Set by the window from its size; restyles the application when it changes.
+void setScale(double s);
+// Raised after the scale changed, for widgets that paint themselves.
+Event<double>& scaleChanged();
+// Design units to pixels (at least 1 for a positive size).
+int px(double designUnits);
+
+// --- fonts ---
+// Noto Sans first; Devanagari and Gurmukhi faces cover Hindi and Panjabi.
+QFont font(double designPx, bool bold = false);
+// Installs the application font and style sheet (called by the window).
+void apply();
+QString styleSheet();
+
+// --- widgets ---
+enum class Text { Title, Heading, Body, Caption, OnDark, Banner };
+enum class Button { Primary, Secondary, Danger, Gold, Icon };
+
+// A label that never interprets markup.
+QLabel* plainLabel(const QString& text, QWidget* parent, Text role = Text::Body);
+void setPlain(QLabel* label, const QString& text);
+// Give an existing label a role; role changes take effect at once.
+void setRole(QLabel* label, Text role);
+
+QPushButton* button(const QString& text, QWidget* parent, Button kind = Button::Primary);
+// A cream card with a gold rim; its layout is the caller's.
+QFrame* panel(QWidget* parent);
+// A title banner strip for the top of a card.
+QLabel* banner(const QString& text, QWidget* parent);
+
+// "<color=#rrggbb>text</color>" (also "#rgb" and "#rrggbbaa") into Qt markup;
+// everything else is escaped, so the result is safe for a rich-text label.
+QString colorTagsToHtml(const QString& tagged);
+
+// A picture from assets/ui/<name>.svg rendered at `sizePx` (design units scaled
+// by the caller); a null pixmap when the picture does not exist.
+QPixmap icon(const QString& name, QSize sizePx);
+
+}  // namespace Theme
