@@ -2,22 +2,32 @@
 
 #include <QDebug>
 
+#include "core/AlertUI.h"
+#include "core/AudioFX.h"
 #include "core/GS.h"
+#include "core/PreLoader.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 
 // Each screen fills its own calls here as it lands.
 namespace UiHooks {
 void alert(const QString& message, const QString& title) {
-    qInfo().noquote() << "alert:" << title << message;
+    if (AlertUI::Inst) AlertUI::Inst->InitAlert(message, title);
+    else qInfo().noquote() << "alert:" << title << message;
 }
-void closeAlert() {}
-void toast(const QString& message, double) { qInfo().noquote() << "toast:" << message; }
-void showBusy(double) {}
-void hideBusy() {}
-void openScreen(const QString& name) {
-    if (GS::Inst) GS::OnOpenUI()(name);
+void closeAlert() {
+    if (AlertUI::Inst) AlertUI::Inst->CloseAlert();
 }
-void startMusic() {}
+void toast(const QString& message, double duration) { GS::ShowToastMsg(message, int(duration)); }
+void showBusy(double seconds) {
+    if (PreLoader::Inst) PreLoader::Inst->EnablePreloader("", seconds);
+}
+void hideBusy() {
+    if (PreLoader::Inst) PreLoader::Inst->DisablePreloader();
+}
+void openScreen(const QString& name) { GS::OpenScreenUI(name); }
+void startMusic() {
+    if (GS::Inst && GS::Inst->BgSfx && GS::Inst->isMusic) GS::Inst->BgSfx->Play();
+}
 
 void logOut() {}
 void hideSplash() {}

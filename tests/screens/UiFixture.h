@@ -1,0 +1,64 @@
+#pragma once
+// A window with every shared UI service, a GS, and a scripted link that records
+// requests. Sounds are counted instead of played.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <memory>
+
+#include "FakeLink.h"
+#include "core/AlertUI.h"
+#include "core/AudioFX.h"
+#include "core/GS.h"
+#include "core/MainWindow.h"
+#include "core/PopupBase.h"
+#include "core/PreLoader.h"
+#include "core/SocketHandler.h"
+#include "core/TableScreens.h"
+#include "core/Toast.h"
+#include "platform/Engine.h"
+#include "platform/Prefs.h"
+
+struct UiFixture : ::testing::Test {
+    std::unique_ptr<GS> gs;
+    FakeLink* link = nullptr;
+    std::unique_ptr<SocketHandler> sh;
+    std::unique_ptr<MainWindow> win;
+    QStringList played;
+
+    void SetUp() override {
+        qputenv("KESTROW_NO_AUDIO", "1");
+        Prefs::install(Prefs::memory());
+        gs = std::make_unique<GS>();
+        link = new FakeLink;
+        sh = std::make_unique<SocketHandler>(nullptr, link);
+        link->setParent(sh.get());
+        link->connected = true;
+        win = std::make_unique<MainWindow>();
+        win->createServices();
+        win->show();
+        AudioSource::onPlayed = [this](const QString& clip) { played << clip; };
+    }
+    void TearDown() override {
+        AudioSource::onPlayed = nullptr;
+        TableScreens::clear();
+        AlertUI::clearSeams();
+        ToastPlugin::ToastHelper::reset();
+        win.reset();
+        sh.reset();
+        gs.reset();
+        flushDeletes();
+    }
+
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void backKey() { QTest::keyRelease(win.get(), Qt::Key_Escape); }
+    // Let a fade finish and the popups it closed be deleted.
+    void settle(double seconds = 1.0) {
+        Engine::get().advance(seconds);
+        flushDeletes();
+    }
+    AlertUI* alert() const { return AlertUI::Inst; }
+    bool quitQuestionShown() const { return alert() && alert()->shownPanel() == alert()->ExitAlert; }
+};
+

@@ -1,0 +1,186 @@
+// Screen broadcast, the back stack and the back key, popups' fades.
+#include "UiFixture.h"
+
+namespace {
+class ProfileUI : public PopupBase {
+    Q_OBJECT
+public:
+    using PopupBase::PopupBase;
+    int closes = 0;
+    void OnClose() override {
+        ++closes;
+        PopupBase::OnClose();
+    }
+};
+
+// Not a popup, but closes by name the way the back key asks.
+class SettingPanel : public QObject {
+    Q_OBJECT
+public:
+    int closes = 0;
+    Q_INVOKABLE void OnClose() { ++closes; }
+};
+
+using BackStack = UiFixture;
+}  // namespace
+
+TEST_F(BackStack, QuitQuestionFollowsScreenLinkAndTables) {
+    struct Case {
+        const char* name;
+        UIState state;
+        bool linkDown;
+        bool popupOpen;
+        bool offlineTable;
+        bool ludoTable;
+        bool expectQuit;
+        bool expectPopupClosed;
+    };
+    const Case cases[] = {
+        {"dashboard, link up, nothing open", UIState::Dashboard, false, false, false, false, true, false},
+        {"dashboard, link down", UIState::Dashboard, true, false, false, false, false, false},
+        {"sign-in, link down", UIState::Login, true, false, false, false, true, false},
+        {"sign-in, link up", UIState::Login, false, false, false, false, true, false},
+        {"dashboard with the offline table", UIState::Dashboard, false, false, true, false, false, false},
+        {"sign-in with an online Ludo table", UIState::Login, false, false, false, true, false, false},
+        {"at the Ludo table", UIState::LudoPlay, false, false, false, false, false, false},
+        {"popup, link up: the popup closes", UIState::Dashboard, false, true, false, false, false, true},
+        {"popup on the dashboard, link down", UIState::Dashboard, true, true, false, false, false, false},
+        {"popup on sign-in, link down", UIState::Login, true, true, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gs->currentState = c.state;
+        gs->isSocketDisconnect = c.linkDown;
+        TableScreens::offlineTableOpen = [&] { return c.offlineTable; };
+        TableScreens::ludoTableOpen = [&] { return c.ludoTable; };
+        QPointer<ProfileUI> popup;
+        if (c.popupOpen) {
+            popup = new ProfileUI(MainWindow::lobbyLayer());
+            popup->open();
+            settle();
+        }
+        backKey();
+        settle();
+        EXPECT_EQ(quitQuestionShown(), c.expectQuit);
+        if (c.popupOpen) {
+            EXPECT_EQ(popup.isNull(), c.expectPopupClosed);
+            delete popup.data();
+        }
+        alert()->CloseAlert();
+        gs->screenUIStack.clear();
+    }
+}
+
+TEST_F(BackStack, OpenAlertClosesOnFirstPressQuitQuestionOnSecond) {
+    gs->currentState = UIState::Dashboard;
+    alert()->InitAlert("Table is full", "Alert");
+    settle();
+    ASSERT_EQ(alert()->shownPanel(), alert()->bgAlert);
+    backKey();
+    // The closing fade runs on the engine clock before the alert goes.
+    EXPECT_TRUE(alert()->isClosing());
+    settle();
+    EXPECT_EQ(alert()->shownPanel(), nullptr);
+    EXPECT_TRUE(gs->screenUIStack.empty());
+    backKey();
+    settle();
+    EXPECT_TRUE(quitQuestionShown());
+}
+
+TEST_F(BackStack, DestroyedPopupsEntrySwallowsOnePress) {
+    gs->currentState = UIState::Dashboard;
+    auto* popup = new ProfileUI(MainWindow::lobbyLayer());
+    popup->open();
+    delete popup;  // destroyed at once, without its closing fade
+    ASSERT_EQ(gs->screenUIStack.size(), 1u);
+    backKey();
+    settle();
+    EXPECT_FALSE(quitQuestionShown());
+    EXPECT_TRUE(gs->screenUIStack.empty());
+    backKey();
+    settle();
+    EXPECT_TRUE(quitQuestionShown());
+}
+
+TEST_F(BackStack, RefusedPopupStaysAndToastExplains) {
+    gs->currentState = UIState::Dashboard;
+    auto* popup = new ProfileUI(MainWindow::lobbyLayer());
+    popup->open();
+    gs->ignoreScreensList << "ProfileUI";
+    backKey();
+    settle(0.2);
+    EXPECT_EQ(popup->closes, 0);
+    ASSERT_EQ(gs->screenUIStack.size(), 1u);
+    EXPECT_EQ(gs->screenUIStack.back().data(), popup);
+    EXPECT_EQ(ToastPlugin::ToastHelper::current(), "Back Button action cannot be performed here");
+}
+
+TEST_F(BackStack, NonPopupEntryIsClosedByNameAndTableBackHandlingWins) {
+    SettingPanel panel;
+    gs->screenUIStack.push_back(&panel);
+    TableScreens::ludoTableHandlesBack = [] { return true; };
+    backKey();
+    EXPECT_EQ(panel.closes, 0);
+    EXPECT_EQ(gs->screenUIStack.size(), 1u);
+    TableScreens::ludoTableHandlesBack = nullptr;
+    backKey();
+    EXPECT_EQ(panel.closes, 1);
+    EXPECT_TRUE(gs->screenUIStack.empty());
+}
+
+TEST_F(BackStack, RemoveScreenPopsOnlyAMatchingTop) {
+    auto* profile = new ProfileUI(MainWindow::lobbyLayer());
+    profile->open();
+    alert()->InitAlert("x", "Alert");
+    gs->RemoveScreen("ProfileUI");
+    ASSERT_EQ(gs->screenUIStack.size(), 2u);
+    gs->RemoveScreen("AlertUI");
+    ASSERT_EQ(gs->screenUIStack.size(), 1u);
+    EXPECT_EQ(gs->screenUIStack.back().data(), profile);
+    // A popup closed by the back key has been popped already; its own RemoveScreen finds another type on top.
+    alert()->InitAlert("y", "Alert");
+    gs->screenUIStack.push_back(profile);  // the profile above the alert again
+    backKey();
+    settle();
+    EXPECT_EQ(alert()->shownPanel(), alert()->bgAlert);
+    ASSERT_EQ(gs->screenUIStack.size(), 2u);
+    EXPECT_EQ(gs->screenUIStack.back().data(), alert());
+}
+
+TEST_F(BackStack, PopupFadesInAndOutOverTheTransitionThenDeletesItself) {
+    gs->screenTransition = 0.4f;
+    QPointer<ProfileUI> popup = new ProfileUI(MainWindow::lobbyLayer());
+    popup->open();
+    EXPECT_DOUBLE_EQ(popup->opacity(), 0.0);
+    EXPECT_TRUE(MainWindow::lobbyLayer()->isVisible());
+    Engine::get().advance(0.2);
+    EXPECT_NEAR(popup->opacity(), 0.5, 0.05);
+    Engine::get().advance(0.25);
+    EXPECT_DOUBLE_EQ(popup->opacity(), 1.0);
+    EXPECT_EQ(popup->graphicsEffect(), nullptr);  // no effect left once fully shown
+
+    popup->OnClose();
+    Engine::get().advance(0.2);
+    ASSERT_FALSE(popup.isNull());
+    EXPECT_NEAR(popup->opacity(), 0.5, 0.05);
+    EXPECT_EQ(gs->screenUIStack.size(), 1u);
+    settle(0.3);
+    EXPECT_TRUE(popup.isNull());
+    EXPECT_TRUE(gs->screenUIStack.empty());
+    // An empty layer hides, so it stops taking the taps meant for the screens.
+    EXPECT_FALSE(MainWindow::lobbyLayer()->isVisible());
+}
+
+TEST_F(BackStack, BroadcastReachesEveryListenerWhileItLives) {
+    QStringList heard;
+    {
+        QObject dashboard;
+        GS::OnOpenUI().connect(&dashboard, [&](const QString& s) { heard << "dash:" + s; });
+        GS::OpenScreenUI("Dashboard");
+    }
+    GS::OpenScreenUI("LoginUI");  // the listener is gone
+    EXPECT_EQ(heard, QStringList{"dash:Dashboard"});
+    EXPECT_EQ(gs->gameServerEvents.data(), MainWindow::tableLayer());
+}
+
+#include "test_back_stack.moc"
