@@ -18,12 +18,10 @@
 #include "platform/SocketIOCodec.h"
 
 // Connection events only: payloads may hold tokens and are never logged here.
-Q_LOGGING_CATEGORY(lcLink, "kestrow.link", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcSio, "kestrow.socketio", QtInfoMsg)
 
 namespace {
 constexpr double kNever = std::numeric_limits<double>::infinity();
-// After closeSoft() the server normally ends the link at once; don't hang on one that doesn't.
-constexpr double kLeaveGrace = 3.0;
 // A socket closed politely gets this long to finish its close handshake before it is torn down.
 constexpr double kLinger = 2.0;
 constexpr qint64 kMaxIncoming = 16 * 1024 * 1024;
@@ -40,7 +38,6 @@ struct SocketIOClient::Impl {
         Handshaking,  // WebSocket up, waiting for the Engine.IO open packet
         Joining,      // "40" sent, waiting for the namespace reply
         Open,         // connected
-        Leaving,      // closeSoft(): waiting for the server to end the link
         Waiting,      // dropped; a re-open is scheduled
         Closed,       // close(): nothing re-opens
     };
@@ -54,18 +51,19 @@ struct SocketIOClient::Impl {
     bool insideOpen = false;       // QWebSocket::open() may fail synchronously
     sio::Handshake hs;
     bool haveHandshake = false;
-    double stepDeadline = kNever;  // connect, handshake, namespace reply or leaving
+    double stepDeadline = kNever;  // connect, handshake and namespace reply
     double pingDeadline = kNever;  // server ping expected by then
     double connectTimeout = 10.0;
     double firstDelay = 1.0, capDelay = 5.0;
     int attempt = 0;       // re-opens since the last successful open
     bool refused = false;  // the namespace was refused on the last attempt
     std::deque<std::pair<std::string, Json>> inbox;
+    std::uint64_t closings = 0;  // close() calls; delivery stops at one
     std::unordered_map<std::string, std::vector<Handler>> handlers;
 
     explicit Impl(SocketIOClient* owner) : q(owner) {}
 
-    bool linkUp() const { return state == State::Open || state == State::Leaving; }
+    bool linkUp() const { return state == State::Open; }
     bool socketLive() const {
         return state == State::Connecting || state == State::Handshaking || state == State::Joining || linkUp();
     }
@@ -122,13 +120,16 @@ struct SocketIOClient::Impl {
             if (gen == generation) onFrame(m.toStdString());
         });
         QObject::connect(w, &QWebSocket::binaryMessageReceived, q, [gen, this](const QByteArray&) {
-            if (gen == generation) qCDebug(lcLink) << "binary frame dropped";
+            if (gen == generation) qCDebug(lcSio) << "binary frame dropped";
         });
         QObject::connect(w, &QWebSocket::disconnected, q, [this, gen, w] {
             if (gen != generation) return;
-            const bool clean = w->closeCode() == QWebSocketProtocol::CloseCodeNormal || state == State::Leaving;
-            fail(clean ? QString() : QStringLiteral("connection lost (%1)").arg(int(w->closeCode())), !clean,
-                 "disconnected");
+            // A link that never came up failed to connect, whatever the close code says.
+            const bool clean = state == State::Open && w->closeCode() == QWebSocketProtocol::CloseCodeNormal;
+            QString why = w->closeReason();
+            if (why.isEmpty()) why = w->error() == QAbstractSocket::UnknownSocketError ? QString() : w->errorString();
+            if (why.isEmpty() && !clean) why = QStringLiteral("connection closed (%1)").arg(int(w->closeCode()));
+            fail(why, !clean, "disconnected");
         });
         QObject::connect(w, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), q,
                          [this, gen, w](QAbstractSocket::SocketError) {
@@ -137,12 +138,12 @@ struct SocketIOClient::Impl {
         QObject::connect(w, &QWebSocket::sslErrors, q, [gen, this](const QList<QSslError>& errors) {
             // Not ignored: the handshake fails and the error signal follows.
             if (gen == generation)
-                for (const auto& e : errors) qCWarning(lcLink) << "TLS:" << e.errorString();
+                for (const auto& e : errors) qCWarning(lcSio) << "TLS:" << e.errorString();
         });
         state = State::Connecting;
         stepDeadline = now() + connectTimeout;
         pingDeadline = kNever;
-        qCDebug(lcLink) << "connecting" << wireUrl().toDisplayString(QUrl::RemoveQuery);
+        qCDebug(lcSio) << "connecting" << wireUrl().toDisplayString(QUrl::RemoveQuery);
         insideOpen = true;
         w->open(QNetworkRequest(wireUrl()));
         insideOpen = false;
@@ -152,7 +153,7 @@ struct SocketIOClient::Impl {
     // when the link was not up yet, or when `isError`; onClose follows once
     // for a link that was up. A re-open is scheduled before either is raised,
     // so their handlers may call open() or close() freely.
-    void fail(const QString& error, bool isError, const char* why) {
+    void fail(const QString& error, bool isError, const char* why, bool polite = false) {
         if (!socketLive()) return;
         if (insideOpen) {
             // Raised from inside QWebSocket::open(): report on the next frame, not re-entrantly.
@@ -166,8 +167,8 @@ struct SocketIOClient::Impl {
             return;
         }
         const bool wasUp = linkUp();
-        qCInfo(lcLink) << "link down:" << why << error;
-        releaseSocket(false);
+        qCInfo(lcSio) << "link down:" << why << error;
+        releaseSocket(polite);
         haveHandshake = false;
         state = State::Waiting;
         stepDeadline = pingDeadline = kNever;
@@ -188,7 +189,7 @@ struct SocketIOClient::Impl {
         sio::Packet p = sio::decode(frame);
         using K = sio::Packet::Kind;
         switch (p.kind) {
-        case K::Drop: qCDebug(lcLink) << "frame dropped:" << p.reason.c_str(); return;
+        case K::Drop: qCDebug(lcSio) << "frame dropped:" << p.reason.c_str(); return;
         case K::Open:
             if (state != State::Handshaking) return;
             hs = p.handshake;
@@ -216,7 +217,7 @@ struct SocketIOClient::Impl {
             stepDeadline = kNever;
             attempt = 0;
             refused = false;
-            qCInfo(lcLink) << "link up";
+            qCInfo(lcSio) << "link up";
             q->onOpen();
             return;
         case K::ConnectError:
@@ -238,6 +239,7 @@ struct SocketIOClient::Impl {
     // Per-frame: deliver queued events in arrival order, then the watchdogs.
     void frame() {
         QPointer<SocketIOClient> guard(q);
+        const auto closingsBefore = closings;
         while (!inbox.empty()) {
             auto [name, data] = std::move(inbox.front());
             inbox.pop_front();
@@ -246,13 +248,12 @@ struct SocketIOClient::Impl {
             const auto list = it->second;  // a handler may add handlers
             for (const auto& fn : list) {
                 (*fn)(data);
-                if (!guard) return;
+                if (!guard || closings != closingsBefore) return;
             }
         }
         const double t = now();
         if (t > stepDeadline)
-            fail(state == State::Leaving ? QString() : QStringLiteral("connect timeout"), state != State::Leaving,
-                 "timeout");
+            fail(QStringLiteral("connect timeout"), true, "timeout");
         else if (t > pingDeadline)
             fail({}, false, "ping timeout");
     }
@@ -291,6 +292,7 @@ void SocketIOClient::close() {
     d->hs = {};
     d->stepDeadline = d->pingDeadline = kNever;
     d->inbox.clear();
+    ++d->closings;
     if (wasUp) onClose();
 }
 
@@ -298,8 +300,9 @@ void SocketIOClient::closeSoft() {
     if (d->state != Impl::State::Open) return;
     d->send(sio::encodeDisconnect());
     d->send(sio::encodeClose());
-    d->state = Impl::State::Leaving;
-    d->stepDeadline = now() + kLeaveGrace;
+    // The server does not end a WebSocket link on the close packet; it expects
+    // the transport to close after it. Re-opening stays on.
+    d->fail({}, false, "closed softly", true);
 }
 
 bool SocketIOClient::isConnected() const { return d->state == Impl::State::Open; }
@@ -310,7 +313,7 @@ void SocketIOClient::emitEvent(const QString& name, const Json& data) {
     const std::string frame = sio::encodeEvent(ss(name), data);
     if (static_cast<std::int64_t>(frame.size()) > d->hs.maxPayload) {
         // The server would end the whole link over it.
-        qCWarning(lcLink) << "event" << name << "dropped: larger than the server accepts";
+        qCWarning(lcSio) << "event" << name << "dropped: larger than the server accepts";
         return;
     }
     d->send(frame);

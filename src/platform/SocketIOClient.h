@@ -28,7 +28,7 @@ public:
     virtual void open();
     // Send the DISCONNECT and CLOSE packets, close the WebSocket, stop re-opening.
     virtual void close();
-    // Send DISCONNECT and CLOSE and let the server end the link; re-opening stays on.
+    // Send DISCONNECT and CLOSE and end the link; re-opening stays on.
     virtual void closeSoft();
     // Engine.IO open and namespace "/" connected.
     virtual bool isConnected() const;
