@@ -1,0 +1,43 @@
+#pragma once
+// The few shared UI services the sign-in screens use, in one place: toasts,
+// the busy overlay, the click sound, alerts, the link handler, quitting, and
+// the fade every panel of this subsystem runs on the engine clock.
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+#include "platform/Engine.h"
+
+class QWidget;
+class QGraphicsOpacityEffect;
+
+namespace AccountUi {
+void toast(const QString& message);
+void showBusy(const QString& text, double seconds);
+void hideBusy();
+void click();
+void alert(const QString& message, const QString& title);
+// The logout question; its confirm button logs out.
+void confirmLogout();
+// Background music muted exactly when off, and (re)started.
+void applyMusic(bool on);
+// The layer that covers everything, for the two notices (null without a window).
+QWidget* noticeLayer();
+
+// Opens http(s) addresses with the system's link handler; anything else
+// (empty, file:, custom schemes from the configuration) is refused.
+bool openLink(const QString& address);
+void quitApp();
+
+// Test seams: see what would have been shown, opened or quit.
+inline std::function<void(const QString&)> onToast;
+inline std::function<void(const QUrl&)> linkOpener;
+inline std::function<void()> quitter;
+
+// An opacity effect on `w` (made once) so the panel can fade.
+QGraphicsOpacityEffect* fadeGroup(QWidget* w);
+// Fades `w` from `from` to `to` over `seconds`; `done` runs at the end.
+Tween fade(QWidget* w, double from, double to, double seconds, std::function<void()> done = {});
+// GS::screenTransition, or a short default without GS.
+double transition();
+}  // namespace AccountUi

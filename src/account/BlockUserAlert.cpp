@@ -1,0 +1,41 @@
+#include "account/BlockUserAlert.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "account/AccountUi.h"
+
+BlockUserAlert::BlockUserAlert(QWidget* layer) : NoticeBase(layer) {
+    Inst = this;
+    setObjectName("BlockUserAlert");
+    _BG = this;
+    titleText = addText("title");
+    Msg = addText("body");
+    auto* exit = addButton("Exit");
+    exit->setObjectName("exit");
+    connect(exit, &QPushButton::clicked, this, [this] { OnAlertBtnClick("exit"); });
+}
+
+BlockUserAlert::~BlockUserAlert() = default;
+
+BlockUserAlert* BlockUserAlert::Show(const QString& msg, const QString& title) {
+    if (Inst) return Inst;
+    auto* a = new BlockUserAlert(AccountUi::noticeLayer());
+    a->setVisible(true);
+    a->raise();
+    a->InitAlert(msg, title);
+    return a;
+}
+
+void BlockUserAlert::InitAlert(const QString& msg, const QString& title) {
+    Msg->setText(msg);
+    titleText->setText(title);
+    AccountUi::fade(_BG, 0, 1, AccountUi::transition());
+}
+
+void BlockUserAlert::OnAlertBtnClick(const QString& key) {
+    AccountUi::click();
+    if (key == "exit") AccountUi::quitApp();
+}
+
+void BlockUserAlert::close() { AccountUi::fade(_BG, 1, 0, AccountUi::transition(), [this] { deleteLater(); }); }

@@ -1,0 +1,55 @@
+#include "account/DownloadPopup.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "account/AccountUi.h"
+#include "core/GS.h"
+
+namespace {
+const double kFade = 0.5;
+}
+
+DownloadPopup::DownloadPopup(QWidget* layer) : NoticeBase(layer) {
+    Inst = this;
+    setObjectName("DownloadPopup");
+    _UI = this;
+    panelRect = card();
+    auto* title = addText("title");
+    title->setText("Update available");
+    msgText = addText("body");
+    auto* update = addButton("Update Now");
+    update->setObjectName("update");
+    connect(update, &QPushButton::clicked, this, [this] { OnUpdateApp(); });
+    auto* later = addButton("Not now");
+    later->setObjectName("close");
+    later->setProperty("role", "plain");
+    connect(later, &QPushButton::clicked, this, [this] { onClose(); });
+    Engine::get().invoke(this, "firstFrame", 0, [this] { firstFrame(); });
+}
+
+DownloadPopup::~DownloadPopup() = default;
+
+DownloadPopup* DownloadPopup::Create() {
+    if (Inst) return Inst;
+    auto* p = new DownloadPopup(AccountUi::noticeLayer());
+    p->setVisible(true);
+    p->raise();
+    return p;
+}
+
+void DownloadPopup::firstFrame() {
+    msgText->setText("We suggest you to upgrade the new version for improved gameplay and crash-free experiences.");
+    AccountUi::fade(this, 0, 1, kFade);
+    Engine::get().tween(panelRect, 0, 1, kFade).onUpdate([this](double v) { panelScale_ = v; });
+}
+
+void DownloadPopup::OnUpdateApp() {
+    const GS* gs = GS::Inst;
+    if (gs && gs->_config) AccountUi::openLink(gs->_config->shareLink);
+}
+
+void DownloadPopup::onClose() {
+    Engine::get().tween(panelRect, panelScale_, 0, kFade).onUpdate([this](double v) { panelScale_ = v; });
+    AccountUi::fade(this, 1, 0, kFade, [this] { deleteLater(); });
+}

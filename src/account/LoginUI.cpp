@@ -1,0 +1,231 @@
+#include "account/LoginUI.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "account/AccountUi.h"
+#include "account/DownloadPopup.h"
+#include "account/FirebaseManager.h"
+#include "account/SigninUI.h"
+#include "core/GS.h"
+#include "core/SocketHandler.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Prefs.h"
+
+namespace {
+// The start screen's own art: four coloured corners of a board around a title.
+class StartArt : public QWidget {
+public:
+    StartArt(QWidget* parent, bool splash) : QWidget(parent), splash_(splash) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = rect();
+        QRadialGradient bg(r.center(), std::max(r.width(), r.height()) * 0.75);
+        bg.setColorAt(0, QColor("#2f4fa8"));
+        bg.setColorAt(1, QColor("#0f1c45"));
+        p.fillRect(r, bg);
+
+        const double side = std::min(r.width(), r.height()) * 0.62;
+        const QRectF board(r.center().x() - side / 2, r.height() * (splash_ ? 0.22 : 0.12), side, side);
+        const QColor corners[4] = {QColor("#2e7bf0"), QColor("#e53935"), QColor("#2fb34a"), QColor("#f6c21b")};
+        const double q = side * 0.42;
+        const QRectF cells[4] = {{board.left(), board.top(), q, q},
+                                 {board.right() - q, board.top(), q, q},
+                                 {board.right() - q, board.bottom() - q, q, q},
+                                 {board.left(), board.bottom() - q, q, q}};
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 235));
+        p.drawRoundedRect(board, side * 0.06, side * 0.06);
+        for (int i = 0; i < 4; ++i) {
+            p.setBrush(corners[i]);
+            p.drawRoundedRect(cells[i].adjusted(4, 4, -4, -4), q * 0.12, q * 0.12);
+            p.setBrush(QColor(255, 255, 255, 230));
+            p.drawEllipse(cells[i].center(), q * 0.22, q * 0.22);
+            p.setBrush(corners[i].darker(115));
+            p.drawEllipse(cells[i].center(), q * 0.12, q * 0.12);
+        }
+        // The home triangle in the middle.
+        const QPointF c = board.center();
+        const double h = side * 0.08;
+        for (int i = 0; i < 4; ++i) {
+            QPainterPath tri;
+            const QPointF a[4] = {{c.x() - h, c.y() - h}, {c.x() + h, c.y() - h}, {c.x() + h, c.y() + h},
+                                  {c.x() - h, c.y() + h}};
+            tri.moveTo(c);
+            tri.lineTo(a[i]);
+            tri.lineTo(a[(i + 1) % 4]);
+            tri.closeSubpath();
+            p.setBrush(corners[(i + 1) % 4]);
+            p.drawPath(tri);
+        }
+
+        QFont title = font();
+        title.setPixelSize(int(std::max(24.0, r.width() * 0.09)));
+        title.setBold(true);
+        p.setFont(title);
+        p.setPen(QColor("#ffd54a"));
+        const QRectF titleRect(r.left(), board.bottom() + side * 0.08, r.width(), title.pixelSize() * 1.4);
+        p.drawText(titleRect, Qt::AlignCenter, DeviceInfo::productName().left(1).toUpper() +
+                                                   DeviceInfo::productName().mid(1));
+        QFont sub = font();
+        sub.setPixelSize(int(std::max(13.0, r.width() * 0.038)));
+        p.setFont(sub);
+        p.setPen(QColor("#d9e4ff"));
+        p.drawText(QRectF(r.left(), titleRect.bottom(), r.width(), sub.pixelSize() * 1.8), Qt::AlignCenter,
+                   splash_ ? "Loading..." : "Ludo  ·  Snake & Ladder");
+    }
+
+private:
+    bool splash_;
+};
+}  // namespace
+
+LoginUI::LoginUI(QWidget* parent) : QWidget(parent) {
+    Inst = this;
+    build();
+    GS::OnOpenUI().connect(this, [this](const QString& name) { OpenLoginUI(name); });
+    auto& seams = SocketHandler::seams();
+    seams.rememberLogin = [] {
+        if (LoginUI::Inst) LoginUI::Inst->RememberLogin();
+    };
+    seams.loginUser = [] {
+        if (LoginUI::Inst) LoginUI::Inst->LoginUser();
+    };
+    seams.showForcedUpdate = [] { DownloadPopup::Create(); };
+}
+
+LoginUI::~LoginUI() = default;
+
+void LoginUI::build() {
+    setObjectName("LoginUI");
+    entryUI = new StartArt(this, false);
+    entryUI->setObjectName("entryUI");
+    auto* v = new QVBoxLayout(entryUI);
+    v->setContentsMargins(40, 0, 40, 60);
+    v->addStretch(1);
+    auto* login = new QPushButton("Login with Mobile Number", entryUI);
+    login->setObjectName("login");
+    login->setCursor(Qt::PointingHandCursor);
+    login->setStyleSheet(
+        "QPushButton { background: #ffb300; color: #3a2300; border-radius: 14px; padding: 14px;"
+        " font-size: 18px; font-weight: bold; } QPushButton:pressed { background: #e09a00; }");
+    connect(login, &QPushButton::clicked, this, [this] { OnUIBtnCLick("login"); });
+    v->addWidget(login);
+    auto* note = new QLabel("By continuing you agree to play fair and keep your account to yourself.", entryUI);
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignCenter);
+    note->setStyleSheet("color: #b8c6ee; font-size: 12px;");
+    v->addWidget(note);
+
+    signin = new SigninUI(this);
+    splashUI = new StartArt(this, true);
+    splashUI->setObjectName("splashUI");
+    splashUI->raise();
+}
+
+void LoginUI::resizeEvent(QResizeEvent*) {
+    for (QWidget* w : {entryUI, static_cast<QWidget*>(signin.data()), splashUI})
+        if (w) w->setGeometry(rect());
+}
+
+void LoginUI::setScale(double s) {
+    scale_ = s;
+    setVisible(s == 1);
+}
+
+// ------------------------------------------------------------ the login request
+void LoginUI::appendDevicePart(Json& data) {
+    const QString deviceType = GS::Inst && !GS::Inst->_deviceType.isEmpty() ? GS::Inst->_deviceType : "Android";
+    const QString version = DeviceInfo::appVersion();
+    const QString id = DeviceInfo::deviceUniqueIdentifier();
+    data["det"] = ss(deviceType);
+    data["av"] = ss(version);
+    data["iv"] = ss(version);
+    data["firebaseTokenId"] = ss(FirebaseManager::tokenForLogin());
+    data["DeviceId"] = ss(id);
+    data["SerialNumber"] = ss(id);
+    data["countryCode"] = ss(Prefs::get().getString("countryCode", "IN"));
+}
+
+void LoginUI::GameLogin(Json data) {
+    if (!data.is_object()) data = Json::object();
+    appendDevicePart(data);
+    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("GAME_LOGIN", data);
+}
+
+void LoginUI::GuestLogin() {
+    Json data = Json::object();
+    data["un"] = "Guest";
+    data["ue"] = "EN";
+    data["ult"] = "guest";
+    data["mobile"] = ss(Prefs::get().getString("mobile", ""));
+    GameLogin(data);
+}
+
+void LoginUI::LoginUser() {
+    if (GS::Inst && GS::Inst->session == GameSession::Guest) GuestLogin();
+}
+
+void LoginUI::RememberLogin() {
+    Engine::get().stop(this, "RememberLogin");
+    Engine::get().start(this, rememberLoginRoutine(), "RememberLogin");
+}
+
+Routine LoginUI::rememberLoginRoutine() {
+    while (!(SocketHandler::Inst && SocketHandler::Inst->isSocketConnected())) co_await WaitRealSeconds{0.1};
+    // Only a mobile (guest) login can be sent again; any other stored type
+    // would leave the splash up for good, so it leads to the entry screen.
+    if (GS::Inst && GS::Inst->session == GameSession::Guest)
+        LoginUser();
+    else
+        GS::OnOpenUI()("LoginUI");
+}
+
+void LoginUI::LoadSuccessDashboard() {
+    AccountUi::hideBusy();
+    GS::OnOpenUI()("Dashboard");
+}
+
+// ------------------------------------------------------------ start-up
+void LoginUI::firstFrame() {
+    GS* gs = GS::Inst;
+    if (!gs) return;
+    gs->isFromSplash = true;
+    if (gs->internetAvail() && gs->isReachable)
+        Engine::get().invoke(this, "showDashboard", 1.0, [this] { showDashboard(); });
+    else
+        GS::OnOpenUI()("Dashboard");
+}
+
+void LoginUI::showDashboard() {
+    GS* gs = GS::Inst;
+    if (gs && (!gs->internetAvail() || !gs->isReachable)) GS::OnOpenUI()("Dashboard");
+}
+
+void LoginUI::HideSplash() {
+    splashScale_ = 0;
+    splashUI->setVisible(false);
+}
+
+void LoginUI::OpenLoginUI(const QString& str) {
+    if (str == "LoginUI") {
+        HideSplash();
+        if (GS::Inst) GS::Inst->currentState = UIState::Login;
+        setScale(1);
+        raise();
+    } else {
+        setScale(0.001);
+    }
+}
+
+void LoginUI::OnUIBtnCLick(const QString& str) {
+    AccountUi::click();
+    // "register" leads to the e-mail registration, which this client does not offer.
+    if (str == "login" && signin) signin->show();
+}

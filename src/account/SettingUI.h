@@ -1,0 +1,50 @@
+#pragma once
+// The lobby's settings panel: sound, music and vibration switches, the app
+// version, links to the game's pages, the support form, the account-deletion
+// notice and logout. It lives for the whole run and is shown by fading.
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class SettingUI : public QWidget {
+    Q_OBJECT
+public:
+    static inline QPointer<SettingUI> Inst;
+    explicit SettingUI(QWidget* parent = nullptr);
+    ~SettingUI() override;
+
+    QWidget* _UI = nullptr;
+    QWidget *SoundOn = nullptr, *SoundOff = nullptr;
+    QWidget *musicOn = nullptr, *musicOff = nullptr;
+    QWidget *VibrateOn = nullptr, *VibrateOff = nullptr;
+    QPushButton *fb = nullptr, *insta = nullptr, *x = nullptr, *youtube = nullptr;
+    QLabel* version = nullptr;
+    QPushButton* logOutBtn = nullptr;
+    QWidget* DeleteRequestPopup = nullptr;
+    bool resetTap = false;
+    int childIndex = 0;
+    bool isSiblingChange = false;
+
+    void InitUI(bool isSiblingChange);
+    void OnSettingBtnClick(const QString& key);
+    void CloseSetting();
+    Q_INVOKABLE void OnClose() { CloseSetting(); }
+    void ResetTAP() { resetTap = false; }
+    // The local logout; works with or without the panel.
+    static void LogOut();
+
+    // 1 open, 0.001 closed.
+    double scale() const { return scale_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void build();
+    void refreshSwitches();
+    void openConfigLink(const QString& key);
+
+    double scale_ = 0.001;
+};

@@ -1,0 +1,73 @@
+#pragma once
+// The sign-in panel of the start screen: mobile number, the six-box one-time
+// code with its resend countdown, and the name (and referral code) of a new
+// player. Every path ends in LoginUI::GameLogin. The panel lives for the whole
+// run; it is shown and hidden, never rebuilt, and the back key leaves it alone.
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Json.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class SigninUI : public QWidget {
+    Q_OBJECT
+public:
+    static inline QPointer<SigninUI> Inst;
+    explicit SigninUI(QWidget* parent = nullptr);
+    ~SigninUI() override;
+
+    static constexpr int kCodeLength = 6;
+    static constexpr int kResendSeconds = 30;
+
+    QLineEdit *mobileNumber = nullptr, *otp = nullptr, *userName = nullptr, *referalCode = nullptr;
+    std::vector<QLabel*> otpValueList;
+    QLabel* mobileNumberText = nullptr;
+    QLabel* timerText = nullptr;
+    QPushButton* btnResendOtp = nullptr;
+    QPushButton* btnValidate = nullptr;
+    QWidget *numberVerify = nullptr, *otpVerify = nullptr, *nameAndMailVerify = nullptr;
+    QWidget* UI = nullptr;
+
+    QString lastCode;
+    Json referraldata = Json::object();
+    bool isReferalValidated = false;
+    std::uint64_t _timerRout = 0;
+
+    // 1 open, 0 closed.
+    double scale() const { return scale_; }
+
+    void show();
+    void hide();
+    void OnClose();
+    void OnUIBtnCLick(const QString& key);
+    void onOtpBoxUpdated();
+    void onReferralCodeChange();
+    void StartTimer(int seconds);
+    void onNewUserEntry();
+    void OnValidatedCode(const Json& data);
+    void Login();
+
+    // Replies handed over by the dispatcher.
+    void OnGenerateOtpReply(const Json& data);
+    void OnVerifyOtpReply(const Json& data);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Routine ResendTimer(int seconds);
+    void stopTimer();
+    void setBoxes(const QString& fill);
+    void showNumberPanel();
+    void sendGenerateOtp();
+    void build();
+
+    double scale_ = 0;
+    Json validatedData_ = Json::object();  // the reply that accepted lastCode
+};
