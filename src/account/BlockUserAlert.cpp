@@ -22,7 +22,7 @@ BlockUserAlert* BlockUserAlert::Show(const QString& msg, const QString& title) {
     if (Inst) return Inst;
     auto* a = new BlockUserAlert(AccountUi::noticeLayer());
     a->setVisible(true);
-    a->raise();
+    if (a->parentWidget()) a->raise();
     a->InitAlert(msg, title);
     return a;
 }

@@ -34,7 +34,7 @@ DownloadPopup* DownloadPopup::Create() {
     if (Inst) return Inst;
     auto* p = new DownloadPopup(AccountUi::noticeLayer());
     p->setVisible(true);
-    p->raise();
+    if (p->parentWidget()) p->raise();
     return p;
 }
 

@@ -218,7 +218,7 @@ void LoginUI::OpenLoginUI(const QString& str) {
         HideSplash();
         if (GS::Inst) GS::Inst->currentState = UIState::Login;
         setScale(1);
-        raise();
+        if (parentWidget()) raise();
     } else {
         setScale(0.001);
     }

@@ -159,7 +159,7 @@ void SettingUI::InitUI(bool siblingChange) {
     if (gs) gs->screenUIStack.push_back(this);
     version->setText("Version : " + DeviceInfo::appVersion());
     isSiblingChange = siblingChange;
-    if (isSiblingChange) raise();
+    if (isSiblingChange && parentWidget()) raise();
     scale_ = 1;
     setVisible(true);
     refreshSwitches();

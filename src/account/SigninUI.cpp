@@ -217,7 +217,7 @@ void SigninUI::show() {
     stopTimer();
     scale_ = 1;
     setVisible(true);
-    raise();
+    if (parentWidget()) raise();
     AccountUi::fade(this, 0, 1, AccountUi::transition());
     isReferalValidated = false;
     // A new visit starts without the earlier visit's accepted code.

@@ -2,6 +2,10 @@
 
 #include <QDebug>
 
+#include "account/BlockUserAlert.h"
+#include "account/LoginUI.h"
+#include "account/SettingUI.h"
+#include "account/SigninUI.h"
 #include "core/AlertUI.h"
 #include "core/AudioFX.h"
 #include "core/GS.h"
@@ -29,16 +33,24 @@ void startMusic() {
     if (GS::Inst && GS::Inst->BgSfx && GS::Inst->isMusic) GS::Inst->BgSfx->Play();
 }
 
-void logOut() {}
-void hideSplash() {}
+void logOut() { SettingUI::LogOut(); }
+void hideSplash() {
+    if (LoginUI::Inst) LoginUI::Inst->HideSplash();
+}
 void closeRegister() {}
-void closeSetting() {}
+void closeSetting() {
+    if (SettingUI::Inst) SettingUI::Inst->CloseSetting();
+}
 void loadSuccessDashboard() {
+    if (LoginUI::Inst) {
+        LoginUI::Inst->LoadSuccessDashboard();
+        return;
+    }
     hideBusy();
     openScreen("Dashboard");
 }
-bool blockNoticeOpen() { return false; }
-void showBlockNotice(const QString& message, const QString& title) { alert(message, title); }
+bool blockNoticeOpen() { return !BlockUserAlert::Inst.isNull(); }
+void showBlockNotice(const QString& message, const QString& title) { BlockUserAlert::Show(message, title); }
 
 void refreshHeader() {}
 void playerCounts() {}
@@ -52,5 +64,17 @@ void tableMessage(const QString& game, const Json& envelope) {
 void reRollDiamonds(double) {}
 void leaveTablesForBlock() {}
 
-void screenEvent(const QString&, const Json&) {}
+void screenEvent(const QString& en, const Json& data) {
+    if (en == "generateOtp" || en == "verifyOtp" || en == "validateReferralCode") {
+        SigninUI* signin = SigninUI::Inst;
+        if (!signin) return;
+        if (en == "generateOtp")
+            signin->OnGenerateOtpReply(data);
+        else if (en == "verifyOtp")
+            signin->OnVerifyOtpReply(data);
+        else
+            signin->OnValidatedCode(data);
+        return;
+    }
+}
 }  // namespace UiHooks

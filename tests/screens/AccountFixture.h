@@ -1,0 +1,82 @@
+#pragma once
+// The start screen with the core services around it and a scripted link.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "FakeLink.h"
+#include "account/AccountUi.h"
+#include "account/LoginUI.h"
+#include "account/OTPHandler.h"
+#include "account/SigninUI.h"
+#include "account/SmsStandIn.h"
+#include "core/GS.h"
+#include "core/SocketHandler.h"
+#include "platform/Prefs.h"
+
+struct AccountFixture : ::testing::Test {
+    std::unique_ptr<GS> gs;
+    FakeLink* link = nullptr;
+    std::unique_ptr<SocketHandler> sh;
+    std::unique_ptr<OTPHandler> otpHandler;
+    std::unique_ptr<LoginUI> login;
+    QStringList toasts, broadcasts;
+    std::vector<QUrl> opened;
+    int quits = 0;
+
+    void SetUp() override {
+        Prefs::install(Prefs::memory());
+        SmsStandIn::reset();
+        AccountUi::onToast = [this](const QString& t) { toasts << t; };
+        AccountUi::linkOpener = [this](const QUrl& u) { opened.push_back(u); };
+        AccountUi::quitter = [this] { ++quits; };
+        start();
+    }
+    void TearDown() override {
+        AccountUi::onToast = {};
+        AccountUi::linkOpener = {};
+        AccountUi::quitter = {};
+        SocketHandler::seams() = {};
+    }
+    // A fresh run over the same preference store.
+    void start() {
+        broadcasts.clear();
+        login.reset();
+        otpHandler.reset();
+        sh.reset();
+        gs.reset();
+        gs = std::make_unique<GS>();
+        link = new FakeLink;
+        sh = std::make_unique<SocketHandler>(nullptr, link);
+        link->setParent(sh.get());
+        otpHandler = std::make_unique<OTPHandler>();
+        login = std::make_unique<LoginUI>();
+        login->resize(450, 800);
+        GS::OnOpenUI().connect(gs.get(), [this](const QString& s) { broadcasts << s; });
+    }
+    SigninUI& ui() { return *login->signin; }
+    void feed(const Json& env) { gs->SocketHandler_OnSocketResponse(env); }
+    void reply(const QString& en, const Json& data) {
+        feed(Json{{"en", ss(en)}, {"status", "success"}, {"message", "ok"}, {"data", data}});
+    }
+    // Keys of a sent request's data, in order.
+    static QStringList keysOf(const Json& data) {
+        QStringList k;
+        for (auto it = data.begin(); it != data.end(); ++it) k << qs(it.key());
+        return k;
+    }
+    const Json* lastRequest(const QString& en) const {
+        for (auto it = link->sent.rbegin(); it != link->sent.rend(); ++it)
+            if (it->event == "req" && it->data.value("en", "") == ss(en)) return &it->data;
+        return nullptr;
+    }
+    QString boxes() {
+        QString s;
+        for (QLabel* b : ui().otpValueList) s += b->text().isEmpty() ? "_" : b->text();
+        return s;
+    }
+    void press(const QString& key) { ui().OnUIBtnCLick(key); }
+};
+
+inline const QStringList kDeviceKeys{"det", "av", "iv", "firebaseTokenId", "DeviceId", "SerialNumber", "countryCode"};

@@ -1,0 +1,328 @@
+// The sign-in panel driven as a player would, answered as the server answers.
+#include <QLabel>
+
+#include "AccountFixture.h"
+#include "account/FirebaseManager.h"
+#include "platform/DeviceInfo.h"
+
+namespace {
+struct Signin : AccountFixture {
+    void SetUp() override {
+        AccountFixture::SetUp();
+        link->connected = true;
+        ui().show();
+    }
+    // Number typed and the code asked for.
+    void toCodePanel(const QString& number = "9876543210") {
+        ui().mobileNumber->setText(number);
+        press("getOtp");
+    }
+};
+}  // namespace
+
+TEST_F(Signin, NumberMustHaveTenCharacters) {
+    struct Case {
+        QString number;
+        bool sent;
+    };
+    for (const Case& c : {Case{"987654321", false}, Case{"98765432101", false}, Case{"", false},
+                          Case{"9876543210", true}}) {
+        SCOPED_TRACE(c.number.toStdString());
+        link->sent.clear();
+        toasts.clear();
+        toCodePanel(c.number);
+        if (!c.sent) {
+            EXPECT_EQ(toasts, QStringList{"Please Enter Mobile Number"});
+            EXPECT_TRUE(link->sent.empty());
+            EXPECT_TRUE(ui().numberVerify->isVisibleTo(&ui()));
+            continue;
+        }
+        EXPECT_TRUE(toasts.isEmpty());
+        ASSERT_EQ(link->requestNames(), QStringList{"generateOtp"});
+        EXPECT_EQ(link->sent[0].data["data"].dump(), R"({"mobile":"9876543210","cCode":"+91"})");
+        EXPECT_FALSE(ui().numberVerify->isVisibleTo(&ui()));
+        EXPECT_TRUE(ui().otpVerify->isVisibleTo(&ui()));
+        EXPECT_EQ(ui().mobileNumberText->text(), "+91 9876543210");
+    }
+}
+
+TEST_F(Signin, ResendOnlyAfterThirtySecondsAndRestartsTheCount) {
+    toCodePanel();
+    EXPECT_EQ(ui().timerText->text(), "Resend OTP In 00m: 30s");
+    EXPECT_FALSE(ui().btnResendOtp->isVisibleTo(&ui()));
+    Engine::get().advance(29.5);
+    EXPECT_EQ(ui().timerText->text(), "Resend OTP In 00m: 01s");
+    EXPECT_FALSE(ui().btnResendOtp->isVisibleTo(&ui()));
+    Engine::get().advance(1);
+    EXPECT_TRUE(ui().btnResendOtp->isVisibleTo(&ui()));
+    EXPECT_FALSE(ui().timerText->isVisibleTo(&ui()));
+
+    ui().otp->setText("12");
+    press("resend");
+    EXPECT_EQ(link->requestNames(), (QStringList{"generateOtp", "generateOtp"}));
+    EXPECT_EQ(boxes(), "------");
+    EXPECT_EQ(ui().otp->text(), "12");
+    EXPECT_FALSE(ui().btnResendOtp->isVisibleTo(&ui()));
+    EXPECT_EQ(ui().timerText->text(), "Resend OTP In 00m: 30s");
+
+    // Going back to the number stops the count: no resend button pops up later.
+    press("wrongNumber");
+    Engine::get().advance(40);
+    EXPECT_FALSE(ui().btnResendOtp->isVisibleTo(&ui()));
+    EXPECT_TRUE(ui().numberVerify->isVisibleTo(&ui()));
+    EXPECT_TRUE(ui().otp->text().isEmpty());
+}
+
+TEST_F(Signin, ServerFillsTheCodeUnlessItSaysNot) {
+    toCodePanel();
+    reply("generateOtp", Json{{"otp", "482913"}, {"isDirectFill", false}});
+    EXPECT_TRUE(ui().otp->text().isEmpty());
+    EXPECT_EQ(boxes(), "------");
+    reply("generateOtp", Json{{"otp", "482913"}});
+    EXPECT_EQ(ui().otp->text(), "482913");
+    EXPECT_EQ(boxes(), "482913");
+    // A shorter code clears the boxes it does not reach.
+    reply("generateOtp", Json{{"otp", "71"}});
+    EXPECT_EQ(boxes(), "71____");
+}
+
+TEST_F(Signin, SmsTextFillsOnlyASixDigitFirstRun) {
+    toCodePanel();
+    struct Case {
+        const char* text;
+        const char* code;  // empty: nothing filled
+    };
+    const Case cases[] = {
+        {"Your code is 012345. Do not share it.", "012345"},
+        {"code 012345", "012345"},
+        {"Use 1234 or 567890", ""},
+        {"OTP 12345678", "123456"},
+        {"12345", ""},
+        {"no digits at all", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ui().otp->clear();
+        SmsStandIn::deliver(c.text);
+        EXPECT_EQ(ui().otp->text(), c.code);
+    }
+    // Not the SMS text the phone hands over: ignored.
+    ui().otp->clear();
+    otpHandler->OnSMSReceive("not json 654321");
+    EXPECT_TRUE(ui().otp->text().isEmpty());
+}
+
+TEST_F(Signin, CommandLineSmsArrivesAfterTheCodeIsAskedFor) {
+    SmsStandIn::configure({"kestrow", "--sms", "Your code is 204060", "--sms-delay", "2"});
+    Engine::get().advance(5);
+    EXPECT_TRUE(ui().otp->text().isEmpty());
+    toCodePanel();
+    Engine::get().advance(1.5);
+    EXPECT_TRUE(ui().otp->text().isEmpty());
+    Engine::get().advance(1);
+    EXPECT_EQ(boxes(), "204060");
+}
+
+TEST_F(Signin, KnownPlayerSignsInWithTheCodeAndThePanelCloses) {
+    press("signIn");
+    EXPECT_EQ(toasts, QStringList{"Please Fill All Fields"});
+    EXPECT_TRUE(link->sent.empty());
+
+    toCodePanel();
+    ui().otp->setText("482913");
+    press("signIn");
+    const Json* verify = lastRequest("verifyOtp");
+    ASSERT_TRUE(verify);
+    EXPECT_EQ((*verify)["data"].dump(), R"({"otp":"482913","mobile":"9876543210","cCode":"+91"})");
+
+    reply("verifyOtp", Json::object());
+    const Json* gl = lastRequest("GAME_LOGIN");
+    ASSERT_TRUE(gl);
+    EXPECT_EQ(keysOf((*gl)["data"]), QStringList({"un", "mobile", "otp", "ult"}) + kDeviceKeys);
+    EXPECT_EQ((*gl)["data"]["un"], "Guest");
+    EXPECT_EQ((*gl)["data"]["ult"], "guest");
+    EXPECT_EQ((*gl)["data"]["otp"], "482913");
+    EXPECT_TRUE(ui().mobileNumber->text().isEmpty());
+    EXPECT_EQ(boxes(), "------");
+    Engine::get().advance(1);
+    EXPECT_FALSE(ui().isVisible());
+    EXPECT_EQ(ui().scale(), 0);
+}
+
+TEST_F(Signin, NewPlayerNamesTheAccountWithAValidatedReferralCode) {
+    toCodePanel();
+    ui().otp->setText("482913");
+    press("signIn");
+    reply("verifyOtp", Json{{"new", true}});
+    EXPECT_TRUE(ui().nameAndMailVerify->isVisibleTo(&ui()));
+    EXPECT_FALSE(ui().otpVerify->isVisibleTo(&ui()));
+    EXPECT_EQ(lastRequest("GAME_LOGIN"), nullptr);
+
+    press("register");
+    EXPECT_EQ(toasts, QStringList{"Please Fill All Fields"});
+
+    ui().userName->setText("Asha");
+    ui().referalCode->setText("FRIEND7");
+    press("validate");
+    ASSERT_TRUE(lastRequest("validateReferralCode"));
+    EXPECT_EQ((*lastRequest("validateReferralCode"))["data"].dump(), R"({"referralCode":"FRIEND7"})");
+    reply("validateReferralCode", Json{{"isValid", true}, {"referralCode", "FRIEND7"}, {"referredBy", "u42"}});
+    EXPECT_TRUE(ui().isReferalValidated);
+    EXPECT_FALSE(ui().btnValidate->isEnabled());
+
+    press("register");
+    const Json* gl = lastRequest("GAME_LOGIN");
+    ASSERT_TRUE(gl);
+    const Json& d = (*gl)["data"];
+    EXPECT_EQ(keysOf(d), QStringList({"isValid", "referralCode", "referredBy", "un", "mobile", "otp", "email", "ult"}) +
+                             kDeviceKeys);
+    EXPECT_EQ(d["un"], "Asha");
+    EXPECT_EQ(d["referralCode"], "FRIEND7");
+    EXPECT_EQ(d["email"], "");
+    // The name panel is gone; the number panel waits behind it for a later logout.
+    EXPECT_FALSE(ui().nameAndMailVerify->isVisibleTo(&ui()));
+    EXPECT_TRUE(ui().numberVerify->isVisibleTo(&ui()));
+}
+
+TEST_F(Signin, EditedOrRejectedReferralCodeIsNotSentAsValidated) {
+    auto toNamePanel = [this] {
+        toCodePanel();
+        ui().otp->setText("482913");
+        reply("verifyOtp", Json{{"new", true}});
+        ui().userName->setText("Asha");
+    };
+    toNamePanel();
+    ui().referalCode->setText("FRIEND7");
+    press("validate");
+    reply("validateReferralCode", Json{{"isValid", true}, {"referralCode", "FRIEND7"}, {"referredBy", "u42"}});
+    ui().referalCode->setText("FRIEND8");
+    EXPECT_TRUE(ui().btnValidate->isEnabled());
+    EXPECT_FALSE(ui().isReferalValidated);
+    press("register");
+    const Json edited = (*lastRequest("GAME_LOGIN"))["data"];
+    EXPECT_FALSE(edited.contains("referralCode"));
+    EXPECT_FALSE(edited.contains("referredBy"));
+
+    // A rejected code: the server's error reply, no validation, nothing sent with it.
+    toNamePanel();
+    ui().referalCode->setText("BOGUS");
+    press("validate");
+    feed(Json{{"en", "validateReferralCode"}, {"status", "error"}, {"message", "Invalid code"}, {"data", Json::object()}});
+    EXPECT_FALSE(ui().isReferalValidated);
+    EXPECT_TRUE(ui().referraldata.empty());
+    press("register");
+    EXPECT_FALSE((*lastRequest("GAME_LOGIN"))["data"].contains("referralCode"));
+}
+
+TEST_F(Signin, ShowingAnOpenPanelKeepsItsCountdown) {
+    toCodePanel();
+    Engine::get().advance(10);
+    ui().show();
+    EXPECT_EQ(ui().timerText->text(), "Resend OTP In 00m: 20s");
+    Engine::get().advance(20.5);
+    EXPECT_TRUE(ui().btnResendOtp->isVisibleTo(&ui()));
+}
+
+// The remembered sign-in, the login request's device part and the entry screen.
+TEST_F(AccountFixture, RememberedGuestLoginWaitsForTheLinkThenSendsTheExactRequest) {
+    auto& p = Prefs::get();
+    p.setInt("session", 1);
+    p.setString("mobile", "9876543210");
+    start();
+    login->RememberLogin();
+    Engine::get().advance(2);
+    EXPECT_TRUE(link->sent.empty());
+    link->connected = true;
+    Engine::get().advance(0.15);
+    const Json* gl = lastRequest("GAME_LOGIN");
+    ASSERT_TRUE(gl);
+    const Json& d = (*gl)["data"];
+    EXPECT_EQ(keysOf(d), QStringList({"un", "ue", "ult", "mobile"}) + kDeviceKeys);
+    EXPECT_EQ(d["un"], "Guest");
+    EXPECT_EQ(d["ue"], "EN");
+    EXPECT_EQ(d["ult"], "guest");
+    EXPECT_EQ(d["mobile"], "9876543210");
+    EXPECT_EQ(d["det"], "Android");
+    EXPECT_EQ(d["av"], ss(DeviceInfo::appVersion()));
+    EXPECT_EQ(d["iv"], d["av"]);
+    EXPECT_EQ(d["firebaseTokenId"], "empty_token");
+    EXPECT_EQ(d["DeviceId"], d["SerialNumber"]);
+    EXPECT_EQ(d["DeviceId"], ss(DeviceInfo::deviceUniqueIdentifier()));
+    EXPECT_EQ(d["countryCode"], "IN");
+    EXPECT_TRUE(broadcasts.isEmpty());
+
+    // A stored country and a token from an earlier run travel instead of the defaults.
+    p.setString("countryCode", "NP");
+    p.setString("firebase_token", "tok-earlier");
+    link->sent.clear();
+    login->LoginUser();
+    EXPECT_EQ((*lastRequest("GAME_LOGIN"))["data"]["countryCode"], "NP");
+    EXPECT_EQ((*lastRequest("GAME_LOGIN"))["data"]["firebaseTokenId"], "tok-earlier");
+    FirebaseManager fm;
+    fm.onTokenReceived("tok-live");
+    link->sent.clear();
+    login->LoginUser();
+    EXPECT_EQ((*lastRequest("GAME_LOGIN"))["data"]["firebaseTokenId"], "tok-live");
+    EXPECT_EQ(p.getString("firebase_token"), "tok-live");
+}
+
+TEST_F(AccountFixture, WithoutAStoredLoginTheEntryScreenShowsAndNothingIsSent) {
+    for (int stored : {0, 3}) {  // none, and a type this client cannot sign in with
+        SCOPED_TRACE(stored);
+        Prefs::get().setInt("session", stored);
+        start();
+        link->connected = true;
+        login->RememberLogin();
+        Engine::get().advance(0.2);
+        EXPECT_EQ(lastRequest("GAME_LOGIN"), nullptr);
+        EXPECT_EQ(broadcasts, QStringList{"LoginUI"});
+        EXPECT_EQ(gs->currentState, UIState::Login);
+        EXPECT_EQ(login->scale(), 1);
+        EXPECT_FALSE(login->splashShown());
+    }
+    login->OnUIBtnCLick("login");
+    EXPECT_EQ(login->signin->scale(), 1);
+    EXPECT_TRUE(login->signin->isVisible() || !login->isVisible());
+}
+
+TEST_F(AccountFixture, LoginReplyLeadsToTheDashboardAndARejoin) {
+    Prefs::get().setInt("session", 1);
+    Prefs::get().setString("mobile", "9876543210");
+    start();
+    link->connected = true;
+    login->RememberLogin();
+    Engine::get().advance(0.2);
+    feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","mobile":"9876543210",
+        "ult":"guest","tbid":"t9"}})"));
+    EXPECT_FALSE(login->splashShown());
+    EXPECT_EQ(broadcasts, QStringList{"Dashboard"});
+    EXPECT_EQ(login->scale(), 0.001);
+    EXPECT_TRUE(link->requestNames().contains("RJT"));
+}
+
+TEST_F(AccountFixture, ReconnectSendsANewLoginOnlyOnceTheLinkIsBack) {
+    Prefs::get().setInt("session", 1);
+    Prefs::get().setString("mobile", "9876543210");
+    start();
+    gs->isReachable = true;
+    GS::setPlatformReachability(true);
+    sh->Init();
+    link->up();
+    login->RememberLogin();
+    Engine::get().advance(0.2);
+    feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest"}})"));
+    gs->currentState = UIState::Dashboard;
+    link->sent.clear();
+
+    link->drop();
+    Engine::get().advance(10);
+    EXPECT_EQ(lastRequest("GAME_LOGIN"), nullptr);
+    link->connected = true;
+    Engine::get().advance(4);
+    ASSERT_TRUE(lastRequest("GAME_LOGIN"));
+    EXPECT_EQ(link->requestNames().count("GAME_LOGIN"), 1);
+    feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk2","data":{"_id":"u1","ult":"guest",
+        "tbid":"t3"}})"));
+    EXPECT_EQ(link->requestNames().count("RJT"), 1);
+    GS::setPlatformReachability(std::nullopt);
+}
