@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 
+#include "account/FirebaseManager.h"
+#include "account/OTPHandler.h"
+#include "account/SmsStandIn.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
 #include "ludo_online/Ludo_ServerEvents.h"
@@ -12,7 +15,7 @@
 Startup::Startup() = default;
 Startup::~Startup() = default;
 
-void Startup::start(const QStringList&) {
+void Startup::start(const QStringList& args) {
     const auto& s = AppSettings::current();
     gs_ = std::make_unique<GS>();
     gs_->EncKeyString = s.EncKeyString;
@@ -21,6 +24,9 @@ void Startup::start(const QStringList&) {
     gs_->_shareTxt = s.shareTxt;
     socket_ = std::make_unique<SocketHandler>();
     new Ludo_ServerEvents(this);  // the Ludo table events, for the whole run
+    new FirebaseManager(this);
+    new OTPHandler(this);
+    SmsStandIn::configure(args);  // --sms "text": a development SMS with the code
 
     // Pause and resume store the settings; quit also closes the link.
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState st) {
