@@ -1,0 +1,549 @@
+#include "lobby/DashboardUI.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/GS.h"
+#include "lobby/LobbyArt.h"
+#include "lobby/LobbyServices.h"
+#include "lobby/TableRequest.h"
+#include "lobby/WagerUI.h"
+#include "platform/Prefs.h"
+
+namespace {
+// Keys whose screens are opened by other subsystems; until one registers an
+// opener the key answers "Coming Soon" instead of doing nothing.
+const char* const kOpenedElsewhere[] = {"buddies", "video", "playWithFriendsHistory", "coins", "diamonds",
+                                         "playWithFriend", "snakeLadder", "passnplay", "exit", "profile",
+                                         "setting", "refer", "wallet", "addMoney", "transferToFriend",
+                                         "notification", "friendrequest", "request", "share"};
+const char* const kComingSoon[] = {"playGround", "contactUs", "youTube", "help", "leaderboard", "dailyBonus"};
+
+// A sprite of the bonus flight: a picture that shrinks and turns about its
+// vertical axis while it moves.
+class FlightSprite : public QWidget {
+public:
+    FlightSprite(QWidget* parent, QPixmap pm) : QWidget(parent), pm_(std::move(pm)) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        resize(pm_.size());
+    }
+    void place(QPointF centre) { move(int(centre.x() - width() / 2.0), int(centre.y() - height() / 2.0)); }
+    double scale = 1, yaw = 0;  // yaw in degrees
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const double w = width() * scale * std::max(0.05, std::fabs(std::cos(yaw * M_PI / 180.0)));
+        const double h = height() * scale;
+        p.drawPixmap(QRectF((width() - w) / 2, (height() - h) / 2, w, h), pm_, pm_.rect());
+    }
+
+private:
+    QPixmap pm_;
+};
+
+QLabel* makeLabel(const QString& text, QWidget* parent, int px, bool bold, const QString& color = "#fff8ec") {
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    QFont f = l->font();
+    f.setPixelSize(px);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setStyleSheet(QString("color: %1; background: transparent;").arg(color));
+    return l;
+}
+
+QString countText(int n) { return "Players: " + QString::number(n); }
+}  // namespace
+
+DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
+    Inst = this;
+    setObjectName("DashboardUI");
+    buildView();
+    // Listens for the whole run; the screen itself is never destroyed.
+    GS::OnOpenUI().connect(this, [this](const QString& name) { OpenDashboardUI(name); });
+}
+
+DashboardUI::~DashboardUI() = default;
+
+QPushButton* DashboardUI::keyButton(QPushButton* b, const QString& key) {
+    buttons_[key] = b;
+    b->setObjectName(key);
+    b->setCursor(Qt::PointingHandCursor);
+    connect(b, &QPushButton::clicked, this, [this, key] { OnDashboardBtnClick(key); });
+    return b;
+}
+
+QPushButton* DashboardUI::button(const QString& key) const {
+    auto it = buttons_.find(key);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+void DashboardUI::buildView() {
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(10, 8, 10, 0);
+    root->setSpacing(8);
+
+    // --- header: picture, name and ID, chips, diamonds, settings ---
+    auto* header = new QFrame(this);
+    header->setObjectName("header");
+    header->setStyleSheet("#header { background: rgba(40, 6, 2, 150); border-radius: 14px; }");
+    auto* hl = new QHBoxLayout(header);
+    hl->setContentsMargins(8, 6, 8, 6);
+    profilePic = new QLabel(header);
+    profilePic->setFixedSize(48, 48);
+    profilePic->setStyleSheet("background: #fff4dc; border: 2px solid #ffc82e; border-radius: 24px;");
+    profilePic->setAlignment(Qt::AlignCenter);
+    hl->addWidget(profilePic);
+    auto* who = new QVBoxLayout;
+    who->setSpacing(0);
+    _userName = makeLabel("Player", header, 16, true);
+    _userId = makeLabel("ID : ", header, 11, false, "#ffd9a0");
+    who->addWidget(_userName);
+    who->addWidget(_userId);
+    hl->addLayout(who, 1);
+    auto pill = [&](QLabel** value, const QPixmap& pic, const QString& key) {
+        auto* box = new QFrame(header);
+        box->setObjectName("pill");
+        box->setStyleSheet("#pill { background: rgba(0,0,0,110); border-radius: 12px; }");
+        auto* l = new QHBoxLayout(box);
+        l->setContentsMargins(4, 2, 2, 2);
+        l->setSpacing(4);
+        auto* icon = new QLabel(box);
+        icon->setPixmap(pic);
+        l->addWidget(icon);
+        *value = makeLabel("0", box, 14, true);
+        (*value)->setMinimumWidth(44);
+        l->addWidget(*value);
+        auto* plus = keyButton(new QPushButton("+", box), key);
+        plus->setFixedSize(22, 22);
+        plus->setStyleSheet("QPushButton { background: #2e9e3f; color: white; font-weight: bold;"
+                            " border-radius: 11px; border: 1px solid #1b6a27; }");
+        l->addWidget(plus);
+        hl->addWidget(box);
+    };
+    pill(&_userChip, LobbyArt::coin(22), "coins");
+    pill(&_userDiamonds, LobbyArt::diamond(22), "diamonds");
+    auto* gear = keyButton(new QPushButton(QString::fromUtf8("\u2699"), header), "setting");
+    gear->setFixedSize(34, 34);
+    gear->setStyleSheet("QPushButton { background: #ffc82e; color: #3a1a0a; font-size: 20px;"
+                        " border-radius: 17px; border: 2px solid #c88a1e; }");
+    hl->addWidget(gear);
+    root->addWidget(header);
+
+    // --- title ---
+    auto* title = makeLabel("LUDO", this, 44, true, "#ffc82e");
+    title->setAlignment(Qt::AlignCenter);
+    root->addWidget(title);
+    auto* sparkle = makeLabel(QString::fromUtf8("\u2726  \u2727  \u2726"), this, 14, false, "#ffe6a0");
+    sparkle->setAlignment(Qt::AlignCenter);
+    ParticlesObj = sparkle;
+    root->addWidget(ParticlesObj);
+
+    // --- play online: quick match, pawns-to-win presets, timed and scored ---
+    auto* online = new QFrame(this);
+    online->setObjectName("online");
+    online->setStyleSheet("#online { background: #fff4dc; border: 3px solid #c88a1e; border-radius: 16px; }");
+    auto* ol = new QVBoxLayout(online);
+    ol->setContentsMargins(10, 8, 10, 10);
+    ol->setSpacing(6);
+    auto* ot = new QHBoxLayout;
+    ot->addWidget(makeLabel("Play Online", online, 20, true, "#3a1a0a"), 1);
+    playOnlineCount = makeLabel(countText(0), online, 13, true, "#2e9e3f");
+    ot->addWidget(playOnlineCount);
+    ol->addLayout(ot);
+    auto* quick = new QPushButton("QUICK MATCH", online);
+    quick->setObjectName("quickMatch");
+    quick->setMinimumHeight(48);
+    quick->setStyleSheet(LobbyArt::cardStyle(QColor(0x2e, 0x9e, 0x3f)) + " QPushButton { font-size: 18px; }");
+    buttons_["quickMatch"] = quick;
+    connect(quick, &QPushButton::clicked, this, [this] { OnPlayNow("quick"); });
+    ol->addWidget(quick);
+    auto* gotiRow = new QHBoxLayout;
+    for (int goti = 1; goti <= 4; ++goti) {
+        auto* b = new QPushButton(QString::number(goti) + (goti == 1 ? " Pawn" : " Pawns"), online);
+        const QString key = "goti" + QString::number(goti);
+        b->setObjectName(key);
+        b->setMinimumHeight(40);
+        b->setStyleSheet(LobbyArt::cardStyle(LobbyArt::pickerColor(goti - 1)));
+        buttons_[key] = b;
+        connect(b, &QPushButton::clicked, this, [this, goti] { OnGotiPlayNow(goti); });
+        gotiRow->addWidget(b);
+    }
+    ol->addLayout(gotiRow);
+    auto* tsRow = new QHBoxLayout;
+    for (const auto& [key, text] : {std::pair<QString, QString>{"timeBase", "Time Based"},
+                                    std::pair<QString, QString>{"scoreBase", "Score Based"}}) {
+        auto* b = new QPushButton(text, online);
+        b->setObjectName(key);
+        b->setMinimumHeight(36);
+        b->setStyleSheet(LobbyArt::cardStyle(QColor(0xd9, 0x4f, 0x1e)));
+        buttons_[key] = b;
+        connect(b, &QPushButton::clicked, this, [this, key] { OnTimeScoreBasePlay(key); });
+        tsRow->addWidget(b);
+    }
+    ol->addLayout(tsRow);
+    root->addWidget(online);
+
+    // --- friends, Snake & Ladder, pass and play, play ground ---
+    auto* grid = new QGridLayout;
+    grid->setSpacing(8);
+    auto card = [&](const QString& key, const QString& text, const QColor& c, QLabel** count, int row, int col) {
+        auto* b = keyButton(new QPushButton(this), key);
+        b->setMinimumHeight(64);
+        b->setStyleSheet(LobbyArt::cardStyle(c));
+        auto* bl = new QVBoxLayout(b);
+        bl->setContentsMargins(6, 4, 6, 4);
+        bl->setSpacing(0);
+        auto* t = makeLabel(text, b, 16, true);
+        t->setAlignment(Qt::AlignCenter);
+        t->setAttribute(Qt::WA_TransparentForMouseEvents);
+        bl->addWidget(t);
+        if (count) {
+            *count = makeLabel(countText(0), b, 12, false, "#ffeec8");
+            (*count)->setAlignment(Qt::AlignCenter);
+            (*count)->setAttribute(Qt::WA_TransparentForMouseEvents);
+            bl->addWidget(*count);
+        }
+        grid->addWidget(b, row, col);
+    };
+    card("playWithFriend", "Play With Friends", QColor(0x1e, 0x6f, 0xc8), &playWithFriendsCount, 0, 0);
+    card("snakeLadder", "Snake & Ladder", QColor(0x8e, 0x3b, 0xc4), &snakeLadderCount, 0, 1);
+    card("passnplay", "Pass N Play", QColor(0xe0, 0x7a, 0x10), nullptr, 1, 0);
+    card("playGround", "Play Ground", QColor(0x0f, 0x8a, 0x82), nullptr, 1, 1);
+    root->addLayout(grid);
+
+    // --- small round buttons ---
+    auto* smallRow = new QHBoxLayout;
+    const std::pair<const char*, const char*> smalls[] = {{"freechips", "Free"},     {"dailyBonus", "Bonus"},
+                                                          {"leaderboard", "Ranks"}, {"refer", "Refer"},
+                                                          {"share", "Share"},       {"wallet", "Wallet"}};
+    for (const auto& [key, text] : smalls) {
+        auto* b = keyButton(new QPushButton(text, this), key);
+        b->setMinimumHeight(38);
+        b->setStyleSheet("QPushButton { background: #ffc82e; color: #3a1a0a; font-weight: bold;"
+                         " border-radius: 12px; border: 2px solid #c88a1e; padding: 2px; }");
+        smallRow->addWidget(b);
+    }
+    root->addLayout(smallRow);
+    root->addStretch(1);
+
+    // --- footer tabs ---
+    auto* footer = new QFrame(this);
+    footer->setObjectName("footer");
+    footer->setStyleSheet("#footer { background: #3d0c07; border-top: 2px solid #c88a1e; }");
+    auto* fl = new QHBoxLayout(footer);
+    fl->setContentsMargins(4, 4, 4, 6);
+    const std::pair<const char*, const char*> tabs[] = {
+        {"home", "Home"}, {"buddies", "Buddies"}, {"video", "Videos"}, {"playWithFriendsHistory", "History"},
+        {"coins", "Store"}};
+    for (const auto& [key, text] : tabs) {
+        auto* cell = new QVBoxLayout;
+        cell->setSpacing(2);
+        auto* b = new QPushButton(text, footer);
+        b->setObjectName(QString("tab_") + key);
+        b->setMinimumHeight(40);
+        b->setStyleSheet("QPushButton { background: transparent; color: #ffd9a0; font-weight: bold; border: none; }"
+                         " QPushButton:disabled { color: #ffc82e; }");
+        const QString k = key;
+        connect(b, &QPushButton::clicked, this, [this, k] { OnDashboardBtnClick(k); });
+        auto* mark = new QFrame(footer);
+        mark->setFixedHeight(4);
+        mark->setStyleSheet("background: #ffc82e; border-radius: 2px;");
+        cell->addWidget(b);
+        cell->addWidget(mark);
+        fl->addLayout(cell);
+        footerBtns.push_back(b);
+        footerBtnsSelected.push_back(mark);
+    }
+    root->addWidget(footer);
+
+    // --- the no-network banner, over the header ---
+    auto* banner = makeLabel("No Internet Connection", this, 15, true);
+    banner->setAlignment(Qt::AlignCenter);
+    banner->setStyleSheet("color: white; background: #c62828; border-radius: 10px; padding: 8px;");
+    banner->hide();
+    noInternetConnection = banner;
+
+    SelectedFooterButtons(0);
+}
+
+void DashboardUI::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(0x7a, 0x1f, 0x12));
+    g.setColorAt(1, QColor(0x3d, 0x0c, 0x07));
+    p.fillRect(rect(), g);
+    // A faint board pattern behind the cards.
+    p.setPen(Qt::NoPen);
+    const int cell = std::max(12, width() / 15);
+    for (int y = 0; y * cell < height(); ++y)
+        for (int x = (y % 2); x * cell < width(); x += 2) p.fillRect(x * cell, y * cell, cell, cell, QColor(255, 255, 255, 8));
+}
+
+void DashboardUI::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (noInternetConnection) noInternetConnection->setGeometry(20, 70, width() - 40, 40);
+    // The paths follow the labels, which move with the window.
+    if (!_freeCoins.empty()) buildPaths();
+}
+
+// ------------------------------------------------------------------ showing and hiding
+void DashboardUI::OpenDashboardUI(const QString& name) {
+    if (name != "Dashboard") {
+        if (ParticlesObj) ParticlesObj->hide();
+        hide();
+        return;
+    }
+    LobbyServices::hideBusy();
+    show();
+    raise();
+    if (GS::Inst) GS::Inst->currentState = UIState::Dashboard;
+    if (_freeCoins.empty()) buildPaths();
+    if (LobbyServices::online()) {
+        DashboardDataUI();
+        ImageUpdate();
+        SelectedFooterButtons(0);
+    } else {
+        showCachedHeader();
+    }
+}
+
+void DashboardUI::showCachedHeader() {
+    auto& prefs = Prefs::get();
+    _userId->setText("ID : " + prefs.getString("referralCode", ""));
+    _userName->setText(prefs.getString("userName", ""));
+    _userChip->setText(prefs.getString("chips", ""));
+    _userDiamonds->setText(prefs.getString("diamond", ""));
+    showDefaultPicture();
+}
+
+void DashboardUI::DashboardDataUI() {
+    if (!GS::Inst) return;
+    const auto& me = GS::Inst->_myDetail;
+    _userId->setText("ID : " + GS::Inst->referalCode);
+    _userName->setText(GS::FirstLetterToUpper(GS::GetFirstName(me.username)));
+    if (!countingUp_[0]) _userChip->setText(GS::FormatNumber(me.chips));
+    if (!countingUp_[1]) _userDiamonds->setText(GS::FormatNumber(me.diamond));
+}
+
+void DashboardUI::ImageUpdate() {
+    // The picture loader lands with the core's UI services; until then the
+    // built-in default stands in.
+    showDefaultPicture();
+}
+
+void DashboardUI::showDefaultPicture() {
+    profilePic->setPixmap(LobbyArt::pawn(0, profilePic->width() - 8));
+}
+
+void DashboardUI::PlayerCounts() {
+    if (!GS::Inst) return;
+    const auto& g = *GS::Inst;
+    playOnlineCount->setText(countText(g.playOnlineClassic + g.playOnlinePopuler + g.playOnlineQuick));
+    playWithFriendsCount->setText(
+        countText(g.playWithFriendsClassic + g.playWithFriendsPopuler + g.playWithFriendsQuick));
+    snakeLadderCount->setText(countText(g.snakeNLadder));
+}
+
+void DashboardUI::SelectedFooterButtons(int index) {
+    selectedFooter_ = index;
+    for (int i = 0; i < int(footerBtns.size()); ++i) {
+        footerBtns[i]->setEnabled(i != index);
+        footerBtnsSelected[i]->setVisible(i == index);
+    }
+    // The tab screens of the other tabs close themselves here once they exist.
+}
+
+// ------------------------------------------------------------------ buttons
+void DashboardUI::comingSoon() { LobbyServices::toast("Coming Soon", 2); }
+
+void DashboardUI::OnDashboardBtnClick(const QString& key) {
+    LobbyServices::click();
+    if (!LobbyServices::online()) {
+        if (showNoInternetRout) Engine::get().stop(showNoInternetRout);
+        showNoInternetRout = 0;
+        noInternetConnection->hide();
+        if (key != "exit" && key != "passnplay") {
+            showNoInternetRout = Engine::get().start(this, showNoInternet(), "showNoInternet");
+            return;
+        }
+    }
+    auto& gs = *GS::Inst;
+    if (key == "home") {
+        SelectedFooterButtons(0);
+        return;
+    }
+    if (key == "freechips") {
+        // No rewarded-video service is built into this client yet, so no ad is ever ready.
+        LobbyServices::toast("Reward ad have not loaded", 2);
+        return;
+    }
+    for (const char* k : kComingSoon)
+        if (key == k) return comingSoon();
+    for (const char* k : kOpenedElsewhere) {
+        if (key != k) continue;
+        auto it = screenOpeners.find(key);
+        if (it == screenOpeners.end() || !it->second) return comingSoon();
+        if (key == "playWithFriend" || key == "snakeLadder") gs.isPrivate = true;
+        it->second();
+        return;
+    }
+}
+
+Routine DashboardUI::showNoInternet() {
+    noInternetConnection->show();
+    noInternetConnection->raise();
+    co_await WaitRealSeconds{1.5};
+    noInternetConnection->hide();
+    showNoInternetRout = 0;
+}
+
+bool DashboardUI::bannerShown() const { return noInternetConnection && noInternetConnection->isVisibleTo(this); }
+
+void DashboardUI::openWager(int pownWin, const QString& modeType) {
+    if (WagerUI::Inst) return;
+    auto* w = new WagerUI(parentWidget() ? parentWidget() : this);
+    w->maxSeat = 2;
+    w->pownWin = pownWin;
+    w->modeType = modeType;
+    w->open();
+}
+
+void DashboardUI::OnGotiPlayNow(int goti) {
+    LobbyServices::click();
+    if (!LobbyServices::online()) {
+        if (showNoInternetRout) Engine::get().stop(showNoInternetRout);
+        showNoInternetRout = Engine::get().start(this, showNoInternet(), "showNoInternet");
+        return;
+    }
+    GS::Inst->isPrivate = false;
+    GS::Inst->isTimeBaseGame = false;
+    static const char* presets[] = {"one_goti", "two_goti", "three_goti"};
+    openWager(goti, (goti >= 1 && goti <= 3) ? presets[goti - 1] : "foure_goti");
+}
+
+void DashboardUI::OnTimeScoreBasePlay(const QString& type) {
+    const bool timed = type == "timeBase";
+    GS::Inst->isTimeBaseGame = timed;
+    GS::Inst->isPrivate = false;
+    openWager(4, timed ? "time_based" : "score_based");
+}
+
+void DashboardUI::OnPlayNow(const QString&) {
+    GS::Inst->isPrivate = false;
+    LobbyServices::showBusy(10);
+    const TableRequest r = TableRequest::quickMatch();
+    LobbyServices::send(r.eventName(), r.toJson());
+}
+
+// ------------------------------------------------------------------ rewards
+Routine DashboardUI::UpdateUserChips(double bonus, bool isDiamonds) {
+    co_await WaitRealSeconds{1};
+    while (!LobbyServices::linkReady()) co_await WaitRealSeconds{0.1};
+    const auto& me = GS::Inst->_myDetail;
+    askedAt_[isDiamonds ? 1 : 0] = isDiamonds ? me.diamond : me.chips;
+    Json data = Json::object();
+    data["bonus"] = static_cast<long long>(std::trunc(bonus));
+    data["type"] = isDiamonds ? "diamonds" : "chips";
+    LobbyServices::send("collectBonus", data);
+}
+
+void DashboardUI::getFreeCoins() { Engine::get().start(this, UpdateUserChips(250, false), "UpdateUserChips"); }
+
+void DashboardUI::CollectValueUpdate(double v) {
+    (_isChipsAnim ? _userChip : _userDiamonds)->setText(GS::FormatNumber(std::trunc(v)));
+}
+
+void DashboardUI::PathAnimation(int coin, bool isChips) {
+    if (coin < 1 || !GS::Inst) return;
+    if (_freeCoins.empty()) buildPaths();
+    _isChipsAnim = isChips;
+    const int kind = isChips ? 0 : 1;
+    // The balance is the server's: a "UC" or "UD" sets it, before or after this
+    // reply. The count-up only shows the gain and ends on the server's figure.
+    const auto& me = GS::Inst->_myDetail;
+    const double balance = isChips ? me.chips : me.diamond;
+    const double asked = askedAt_[kind];
+    askedAt_[kind] = -1;
+    double from = balance, to = balance + coin;
+    if (asked >= 0 && balance >= asked + coin) {  // already credited
+        from = asked;
+        to = balance;
+    }
+    countingUp_[kind] = true;
+    Engine::get()
+        .tween(this, from, to, 2.0)
+        .onUpdate([this, isChips](double v) {
+            _isChipsAnim = isChips;
+            CollectValueUpdate(v);
+        })
+        .onComplete([this, kind, isChips, balance, to] {
+            countingUp_[kind] = false;
+            const auto& now = GS::Inst->_myDetail;
+            const double current = isChips ? now.chips : now.diamond;
+            // A balance push during the count-up is the truth; without one the gain stays shown.
+            (isChips ? _userChip : _userDiamonds)->setText(GS::FormatNumber(current != balance ? current : to));
+        });
+    Engine::get().start(this, CoinCollectAnimation(isChips), "CoinCollectAnimation");
+}
+
+void DashboardUI::buildPaths() {
+    // Each path starts in the middle of the screen, swings out and lands on its balance.
+    auto pathTo = [this](QLabel* target, double swing) {
+        const QPointF start(width() * 0.5, height() * 0.55);
+        const QPointF end = target->mapTo(this, QPointF(target->width() / 2.0, target->height() / 2.0));
+        const std::vector<QPointF> markers{start, QPointF(width() * swing, height() * 0.45),
+                                           QPointF(end.x(), end.y() + height() * 0.25), end};
+        return GS::AddCurve(markers, 20);
+    };
+    _freeCoins = pathTo(_userChip, 0.1);
+    _freeDiamonds = pathTo(_userDiamonds, 0.9);
+}
+
+Routine DashboardUI::CoinCollectAnimation(bool isChips) {
+    for (int left = 14; left > 0; --left) {
+        launchSprite(isChips);
+        co_await WaitSeconds{0.1};
+    }
+}
+
+void DashboardUI::launchSprite(bool isChips) {
+    const std::vector<QPointF> path = isChips ? _freeCoins : _freeDiamonds;
+    if (path.empty()) return;
+    auto* s = new FlightSprite(this, isChips ? LobbyArt::coin(34) : LobbyArt::diamond(34));
+    // Every sprite leaves from the first coin marker, diamonds too.
+    s->place(_freeCoins.front());
+    s->show();
+    s->raise();
+    std::erase_if(sprites_, [](const QPointer<QWidget>& p) { return p.isNull(); });
+    sprites_.push_back(s);
+    auto& eng = Engine::get();
+    eng.tween(s, 0, 1, 2.0).ease(Ease::OutExpo).onUpdate([s, path](double t) {
+        const double pos = t * (path.size() - 1);
+        const int i = std::min(int(pos), int(path.size()) - 2);
+        const double f = pos - i;
+        s->place(path[i] + (path[i + 1] - path[i]) * f);
+    });
+    eng.tween(s, 1, 0.35, 2.0).ease(Ease::OutExpo).onUpdate([s](double v) {
+        s->scale = v;
+        s->update();
+    }).onComplete([s] { s->deleteLater(); });
+    eng.tween(s, 0, 80, 0.4).ease(Ease::InExpo).onUpdate([s](double v) { s->yaw = v; }).onComplete([s] {
+        Engine::get().tween(s, s->yaw, 0, 0.8).ease(Ease::OutExpo).onUpdate([s](double v) { s->yaw = v; });
+    });
+}
+
+int DashboardUI::flyingSprites() const {
+    int n = 0;
+    for (const auto& s : sprites_) n += !s.isNull();
+    return n;
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The lobby's hub, one of the two main screens that live for the whole run:
+// header with balances, live player counts, footer tabs, the quick match, the
+// wager-picker presets and every button that leads to another lobby screen.
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/Engine.h"
+
+class QLabel;
+class QPushButton;
+class WagerUI;
+
+class DashboardUI : public QWidget {
+    Q_OBJECT
+public:
+    static inline QPointer<DashboardUI> Inst;
+
+    explicit DashboardUI(QWidget* parent = nullptr);
+    ~DashboardUI() override;
+
+    // --- view ---
+    QLabel* _userId = nullptr;
+    QLabel* _userName = nullptr;
+    QLabel* _userChip = nullptr;
+    QLabel* _userDiamonds = nullptr;
+    QLabel* profilePic = nullptr;
+    QLabel* playOnlineCount = nullptr;
+    QLabel* playWithFriendsCount = nullptr;
+    QLabel* snakeLadderCount = nullptr;
+    std::vector<QPushButton*> footerBtns;           // 0 home, 1 buddies, 2 videos, 3 history, 4 store
+    std::vector<QWidget*> footerBtnsSelected;
+    QWidget* noInternetConnection = nullptr;
+    QWidget* ParticlesObj = nullptr;
+
+    // Chip and diamond flight paths, in the dashboard's own coordinates.
+    std::vector<QPointF> _freeCoins, _freeDiamonds;
+    bool _isChipsAnim = true;
+
+    // --- entry points bound to controls ---
+    void OnDashboardBtnClick(const QString& key);
+    void OnGotiPlayNow(int goti);
+    void OnTimeScoreBasePlay(const QString& type);
+    void OnPlayNow(const QString& type = {});
+
+    // --- called by other screens and the dispatcher ---
+    void OpenDashboardUI(const QString& name);
+    void SelectedFooterButtons(int index);
+    void DashboardDataUI();
+    void ImageUpdate();
+    void PlayerCounts();
+    void updateReqCount() {}
+    // Asks the server for a reward once the link allows it; start with Engine::start.
+    Routine UpdateUserChips(double bonus, bool isDiamonds);
+    void getFreeCoins();
+    // Count-up and flight of a collected bonus.
+    void PathAnimation(int coin, bool isChips);
+
+    // The selected footer tab.
+    int selectedFooter() const { return selectedFooter_; }
+    // Sprites of the running flight.
+    int flyingSprites() const;
+    // The running "no internet" banner.
+    bool bannerShown() const;
+
+    // A button by its key (tests and the picture grab press them like a player).
+    QPushButton* button(const QString& key) const;
+
+    // Openers of screens built elsewhere; a key without one shows "Coming Soon".
+    static inline std::map<QString, std::function<void()>> screenOpeners;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void buildView();
+    QPushButton* keyButton(QPushButton* b, const QString& key);
+    void openWager(int pownWin, const QString& modeType);
+    void showCachedHeader();
+    void showDefaultPicture();
+    void buildPaths();
+    void CollectValueUpdate(double v);
+    Routine showNoInternet();
+    Routine CoinCollectAnimation(bool isChips);
+    void launchSprite(bool isChips);
+    void comingSoon();
+
+    int selectedFooter_ = 0;
+    std::uint64_t showNoInternetRout = 0;
+    std::map<QString, QPushButton*> buttons_;
+    // Balance when each kind of reward was asked for (chips, diamonds): the
+    // reply's count-up starts there when the server has already credited it.
+    double askedAt_[2] = {-1, -1};
+    // A count-up owns its label until it ends; header refreshes wait for it.
+    bool countingUp_[2] = {false, false};
+    std::vector<QPointer<QWidget>> sprites_;
+};

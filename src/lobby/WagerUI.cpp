@@ -1,0 +1,365 @@
+#include "lobby/WagerUI.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/GS.h"
+#include "lobby/LobbyArt.h"
+#include "lobby/LobbyServices.h"
+#include "lobby/TableRequest.h"
+#include "platform/Engine.h"
+
+namespace {
+constexpr double kMinStake = 950;
+constexpr int kPanelWidth = 400, kPanelHeight = 620;
+
+QLabel* label(const QString& text, QWidget* parent, int px, bool bold, const QString& color = "#3a1a0a") {
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    QFont f = l->font();
+    f.setPixelSize(px);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setStyleSheet(QString("color: %1; background: transparent;").arg(color));
+    return l;
+}
+
+const char* kChoiceStyle =
+    "QPushButton { background: #fff; color: #3a1a0a; font-weight: bold; border: 2px solid #c88a1e;"
+    " border-radius: 10px; padding: 4px; }"
+    " QPushButton:disabled { background: #ffc82e; color: #3a1a0a; border: 3px solid #d94f1e; }";
+
+QWidget* checkMark(QWidget* parent, const QString& glyph, const QString& color) {
+    auto* m = label(glyph, parent, 14, true, color);
+    m->setAlignment(Qt::AlignCenter);
+    m->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return m;
+}
+
+double currentSeconds() { return GS::Inst ? GS::Inst->screenTransition : 0.25; }
+}  // namespace
+
+WagerUI::WagerUI(QWidget* parent) : QWidget(parent) {
+    Inst = this;
+    setObjectName("WagerUI");
+    buildView();
+    hide();
+}
+
+WagerUI::~WagerUI() = default;
+
+void WagerUI::buildView() {
+    popupMain = new QFrame(this);
+    popupMain->setObjectName("popupMain");
+    popupMain->setStyleSheet("#popupMain { background: #fff4dc; border: 4px solid #c88a1e; border-radius: 20px; }");
+    auto* v = new QVBoxLayout(popupMain);
+    v->setContentsMargins(14, 10, 14, 14);
+    v->setSpacing(8);
+
+    // Title and close.
+    auto* top = new QHBoxLayout;
+    auto* title = label("Play Online", popupMain, 24, true, "#d94f1e");
+    top->addWidget(title, 1);
+    closeBtn = new QPushButton(QString::fromUtf8("\u2715"), popupMain);
+    closeBtn->setObjectName("close");
+    closeBtn->setFixedSize(34, 34);
+    closeBtn->setStyleSheet("QPushButton { background: #c62828; color: white; font-weight: bold; font-size: 16px;"
+                            " border-radius: 17px; border: 2px solid #7a1010; }");
+    connect(closeBtn, &QPushButton::clicked, this, [this] { onCloseBtnClick(); });
+    top->addWidget(closeBtn);
+    v->addLayout(top);
+
+    // Balances.
+    auto* bal = new QHBoxLayout;
+    auto balance = [&](QLabel** out, const QPixmap& pic) {
+        auto* icon = new QLabel(popupMain);
+        icon->setPixmap(pic);
+        bal->addWidget(icon);
+        *out = label("0", popupMain, 15, true);
+        bal->addWidget(*out);
+        bal->addSpacing(10);
+    };
+    balance(&_userChip, LobbyArt::coin(20));
+    balance(&_userDiamonds, LobbyArt::diamond(20));
+    bal->addStretch(1);
+    v->addLayout(bal);
+
+    // Stake and win.
+    auto* stakeBox = new QFrame(popupMain);
+    stakeBox->setObjectName("stakeBox");
+    stakeBox->setStyleSheet("#stakeBox { background: #7a1f12; border-radius: 14px; }");
+    auto* sb = new QVBoxLayout(stakeBox);
+    sb->setContentsMargins(10, 6, 10, 8);
+    sb->addWidget(label("Entry Fee", stakeBox, 13, false, "#ffd9a0"), 0, Qt::AlignHCenter);
+    auto* row = new QHBoxLayout;
+    auto stepper = [&](const QString& text, const QString& name) {
+        auto* b = new QPushButton(text, stakeBox);
+        b->setObjectName(name);
+        b->setFixedSize(44, 44);
+        b->setStyleSheet("QPushButton { background: #ffc82e; color: #3a1a0a; font-size: 24px; font-weight: bold;"
+                         " border-radius: 22px; border: 2px solid #c88a1e; }");
+        return b;
+    };
+    minusBtn = stepper(QString::fromUtf8("\u2212"), "minus");
+    plusBtn = stepper("+", "plus");
+    connect(minusBtn, &QPushButton::clicked, this, [this] { onPlusBet(false); });
+    connect(plusBtn, &QPushButton::clicked, this, [this] { onPlusBet(true); });
+    auto* coinPic = new QLabel(stakeBox);
+    coinPic->setPixmap(LobbyArt::coin(30));
+    bootAmount = label("950", stakeBox, 28, true, "#fff8ec");
+    row->addWidget(minusBtn);
+    row->addStretch(1);
+    row->addWidget(coinPic);
+    row->addWidget(bootAmount);
+    row->addStretch(1);
+    row->addWidget(plusBtn);
+    sb->addLayout(row);
+    auto* winRow = new QHBoxLayout;
+    winRow->addStretch(1);
+    winRow->addWidget(label("Win", stakeBox, 14, false, "#ffd9a0"));
+    winningAmount = label("0", stakeBox, 18, true, "#ffc82e");
+    winRow->addWidget(winningAmount);
+    winRow->addStretch(1);
+    sb->addLayout(winRow);
+    v->addWidget(stakeBox);
+
+    // Seats.
+    v->addWidget(label("Players", popupMain, 15, true));
+    auto* seats = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(i == 0 ? "2 Players" : "4 Players", popupMain);
+        b->setObjectName(i == 0 ? "seats2" : "seats4");
+        b->setMinimumHeight(40);
+        b->setStyleSheet(kChoiceStyle);
+        auto* bl = new QHBoxLayout(b);
+        bl->setContentsMargins(6, 0, 6, 0);
+        auto* mark = checkMark(b, QString::fromUtf8("\u2714"), "#2e9e3f");
+        bl->addWidget(mark, 0, Qt::AlignRight | Qt::AlignVCenter);
+        connect(b, &QPushButton::clicked, this, [this, i] { OnSelectPlayer(i); });
+        playerList.push_back(b);
+        playerCheckedObj.push_back(mark);
+        seats->addWidget(b);
+    }
+    v->addLayout(seats);
+
+    // Colours.
+    v->addWidget(label("Your Colour", popupMain, 15, true));
+    auto* colours = new QHBoxLayout;
+    for (int i = 0; i < colorList.size(); ++i) {
+        auto* b = new QPushButton(popupMain);
+        b->setObjectName("colour_" + colorList[i]);
+        b->setFixedSize(70, 70);
+        b->setIcon(LobbyArt::pawn(i, 48));
+        b->setIconSize(QSize(48, 48));
+        b->setStyleSheet(QString("QPushButton { background: %1; border: 2px solid %2; border-radius: 35px; }"
+                                 " QPushButton:disabled { border: 4px solid #ffc82e; }")
+                             .arg(LobbyArt::pickerColor(i).lighter(170).name(), LobbyArt::pickerColor(i).name()));
+        auto* bl = new QVBoxLayout(b);
+        bl->setContentsMargins(0, 0, 2, 2);
+        auto* on = checkMark(b, QString::fromUtf8("\u2714"), "#2e9e3f");
+        auto* off = checkMark(b, " ", "#000");
+        bl->addStretch(1);
+        bl->addWidget(on, 0, Qt::AlignRight);
+        bl->addWidget(off, 0, Qt::AlignRight);
+        connect(b, &QPushButton::clicked, this, [this, i] { OnSelectPown(i); });
+        pownbtnList.push_back(b);
+        checkedObj.push_back(on);
+        unCheckedObj.push_back(off);
+        colours->addWidget(b);
+    }
+    v->addLayout(colours);
+
+    // Modes, each with its live count.
+    v->addWidget(label("Mode", popupMain, 15, true));
+    modePopup = new QWidget(popupMain);
+    auto* modes = new QHBoxLayout(modePopup);
+    modes->setContentsMargins(0, 0, 0, 0);
+    const char* names[] = {"Classic", "Popular", "Quick"};
+    QLabel** counts[] = {&classicCount, &populerCount, &quickCount};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(modePopup);
+        b->setObjectName(QString("mode_") + names[i]);
+        b->setMinimumHeight(58);
+        b->setStyleSheet(kChoiceStyle);
+        auto* bl = new QVBoxLayout(b);
+        bl->setContentsMargins(4, 4, 4, 4);
+        bl->setSpacing(0);
+        auto* t = label(names[i], b, 15, true);
+        t->setAlignment(Qt::AlignCenter);
+        t->setAttribute(Qt::WA_TransparentForMouseEvents);
+        *counts[i] = label("Players: 0", b, 11, false, "#2e9e3f");
+        (*counts[i])->setAlignment(Qt::AlignCenter);
+        (*counts[i])->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* mark = checkMark(b, QString::fromUtf8("\u25cf"), "#d94f1e");
+        bl->addWidget(t);
+        bl->addWidget(*counts[i]);
+        bl->addWidget(mark);
+        connect(b, &QPushButton::clicked, this, [this, i] { OnSelectMode(i); });
+        selectModeBtn.push_back(b);
+        modeCheckedObj.push_back(mark);
+        modes->addWidget(b);
+    }
+    v->addWidget(modePopup);
+
+    v->addStretch(1);
+    playBtn = new QPushButton("PLAY", popupMain);
+    playBtn->setObjectName("play");
+    playBtn->setMinimumHeight(54);
+    playBtn->setStyleSheet(LobbyArt::cardStyle(QColor(0x2e, 0x9e, 0x3f)) + " QPushButton { font-size: 22px; }");
+    connect(playBtn, &QPushButton::clicked, this, [this] { OnPlayNow(); });
+    v->addWidget(playBtn);
+
+    auto* foot = new QHBoxLayout;
+    foot->addStretch(1);
+    _userChip1 = label("0", popupMain, 11, false, "#6e4a30");
+    _userDiamonds1 = label("0", popupMain, 11, false, "#6e4a30");
+    foot->addWidget(label("Balance:", popupMain, 11, false, "#6e4a30"));
+    foot->addWidget(_userChip1);
+    foot->addWidget(label("chips,", popupMain, 11, false, "#6e4a30"));
+    foot->addWidget(_userDiamonds1);
+    foot->addWidget(label("diamonds", popupMain, 11, false, "#6e4a30"));
+    foot->addStretch(1);
+    v->addLayout(foot);
+}
+
+void WagerUI::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    ValueUpdateAlphaBG(alpha_);
+}
+
+void WagerUI::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(16, 4, 2, int(170 * std::clamp(alpha_, 0.0, 1.0))));
+}
+
+void WagerUI::mousePressEvent(QMouseEvent* e) { e->accept(); }  // the dimmed background takes the taps
+
+// ------------------------------------------------------------------ opening and closing
+void WagerUI::open() {
+    if (parentWidget()) setGeometry(parentWidget()->rect());
+    show();
+    raise();
+    showAmounts();
+    const auto& me = GS::Inst->_myDetail;
+    for (QLabel* l : {_userChip, _userChip1}) l->setText(GS::FormatNumber(me.chips));
+    for (QLabel* l : {_userDiamonds, _userDiamonds1}) l->setText(GS::FormatNumber(me.diamond));
+    GS::Inst->screenUIStack.push_back(this);
+    Engine::get().tween(this, 0, 1, currentSeconds()).ease(Ease::OutBack).onUpdate([this](double v) {
+        ValueUpdateAlphaBG(v);
+    });
+    OnSelectPown(clampColorIndex(GS::Inst->myGotiColor));
+    OnSelectPlayer(0);
+    OnSelectMode(0);
+    PlayerCounts();
+}
+
+// Fades the background and scales the card with one value: the card's ease
+// overshoots a little, the background is clamped.
+void WagerUI::ValueUpdateAlphaBG(double v) {
+    alpha_ = std::clamp(v, 0.0, 1.0);
+    const double s = std::max(0.0, v);
+    const int w = std::min(width() - 20, kPanelWidth), h = std::min(height() - 20, kPanelHeight);
+    const int sw = int(w * s), sh = int(h * s);
+    popupMain->setGeometry((width() - sw) / 2, (height() - sh) / 2, sw, sh);
+    update();
+}
+
+void WagerUI::CloseUI() {
+    if (closing_) return;
+    closing_ = true;
+    LobbyServices::click();
+    Engine::get().cancelTweens(this);
+    Engine::get().tween(this, std::max(alpha_, 1.0), 0, currentSeconds()).ease(Ease::InBack).onUpdate([this](double v) {
+        ValueUpdateAlphaBG(v);
+    });
+    Engine::get().invoke(this, "CloseScreen", currentSeconds(), [this] { CloseScreen(); });
+    if (GS::Inst && !GS::Inst->screenUIStack.empty() && GS::Inst->screenUIStack.back() == this)
+        GS::Inst->screenUIStack.pop_back();
+}
+
+void WagerUI::CloseScreen() { deleteLater(); }
+
+void WagerUI::OnClose() { CloseUI(); }
+
+void WagerUI::onCloseBtnClick() {
+    LobbyServices::click();
+    CloseUI();
+}
+
+// ------------------------------------------------------------------ choices
+void WagerUI::showAmounts() {
+    bootAmount->setText(GS::FormatNumber(betValue));
+    winningAmount->setText(GS::FormatNumber(winAmount()));
+}
+
+double WagerUI::winAmount() const {
+    // The pot of every seat, less the house's commission.
+    const double commission = (GS::Inst && GS::Inst->_config) ? GS::Inst->_config->commissionPer : 0;
+    return betValue * maxSeat * (1.0 - commission / 100.0);
+}
+
+void WagerUI::onPlusBet(bool isPlus) {
+    if (isPlus) {
+        if (GS::Inst->_myDetail.chips >= 2 * betValue)
+            betValue *= 2;
+        else
+            LobbyServices::toast("Not enough chips for a higher entry fee", 2);
+    } else if (betValue > kMinStake) {
+        betValue = std::max(kMinStake, betValue / 2);
+    }
+    showAmounts();
+}
+
+void WagerUI::OnSelectPlayer(int index) {
+    maxSeat = index == 0 ? 2 : 4;
+    for (int i = 0; i < int(playerList.size()); ++i) {
+        playerList[i]->setEnabled(i != index);
+        playerCheckedObj[i]->setVisible(i == index);
+    }
+    showAmounts();
+}
+
+void WagerUI::OnSelectPown(int index) {
+    index = clampColorIndex(index);
+    GS::Inst->myGotiColor = index;
+    color = colorList[index];
+    for (int i = 0; i < int(pownbtnList.size()); ++i) {
+        pownbtnList[i]->setEnabled(i != index);
+        checkedObj[i]->setVisible(i == index);
+        unCheckedObj[i]->setVisible(i != index);
+    }
+}
+
+void WagerUI::OnSelectMode(int index) {
+    mode = index == 0 ? "classic" : index == 1 ? "populer" : "quick";
+    for (int i = 0; i < int(selectModeBtn.size()); ++i) {
+        selectModeBtn[i]->setEnabled(i != index);
+        modeCheckedObj[i]->setVisible(i == index);
+    }
+}
+
+void WagerUI::OpenModePopup(bool isBool) { modePopup->setVisible(isBool); }
+
+void WagerUI::PlayerCounts() {
+    if (!GS::Inst) return;
+    classicCount->setText("Players: " + QString::number(GS::Inst->playOnlineClassic));
+    populerCount->setText("Players: " + QString::number(GS::Inst->playOnlinePopuler));
+    quickCount->setText("Players: " + QString::number(GS::Inst->playOnlineQuick));
+}
+
+void WagerUI::OnPlayNow() {
+    if (closing_) return;
+    if (mode == "quick") pownWin = 1;
+    LobbyServices::showBusy(10);
+    const TableRequest r = TableRequest::wager(betValue, maxSeat, pownWin, modeType == "score_based",
+                                               GS::Inst->isTimeBaseGame, color, mode);
+    LobbyServices::send(r.eventName(), r.toJson());
+    CloseUI();
+}

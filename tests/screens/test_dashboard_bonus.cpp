@@ -1,0 +1,129 @@
+#include <QLabel>
+
+#include "LobbyFixture.h"
+
+using DashboardBonusTest = LobbyTest;
+
+TEST_F(DashboardBonusTest, BonusWaitsForTheLinkAndTheLoginReplyThenSendsOnce) {
+    link->connected = false;
+    Engine::get().start(dash, dash->UpdateUserChips(250.7, false), "UpdateUserChips");
+    Engine::get().advance(5);
+    EXPECT_TRUE(link->requests.empty());
+
+    // Back up, but the re-login is still under way.
+    link->connected = true;
+    gs->isReloginCalled = true;
+    Engine::get().advance(2);
+    EXPECT_TRUE(link->requests.empty());
+    gs->isReloginCalled = false;
+    gs->onceTry = true;
+    Engine::get().advance(2);
+    EXPECT_TRUE(link->requests.empty());
+
+    gs->onceTry = false;  // the login reply clears both
+    Engine::get().advance(0.15);
+    const auto sent = link->sent("collectBonus");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].dump(), R"({"bonus":250,"type":"chips"})");
+    Engine::get().advance(5);
+    EXPECT_EQ(link->requests.size(), 1u);
+}
+
+TEST_F(DashboardBonusTest, BonusIsSentAfterOneSecondWhenTheLinkIsUp) {
+    Engine::get().start(dash, dash->UpdateUserChips(4, true), "UpdateUserChips");
+    Engine::get().advance(0.9);
+    EXPECT_TRUE(link->requests.empty());
+    Engine::get().advance(0.2);
+    const auto sent = link->sent("collectBonus");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].dump(), R"({"bonus":4,"type":"diamonds"})");
+}
+
+// The balance belongs to the server's "UC"; the reply's count-up must never add
+// the bonus a second time, whichever of the two arrives first.
+TEST_F(DashboardBonusTest, CollectedChipsAreCountedOnceWhateverTheOrderOfReplyAndBalance) {
+    enum class UC { Before, During, Never };
+    struct Case {
+        const char* name;
+        UC uc;
+        const char* shownAtEnd;
+        double balanceAtEnd;
+    } cases[] = {
+        {"balance push before the reply", UC::Before, "5250", 5250},
+        {"balance push during the count-up", UC::During, "5250", 5250},
+        {"no balance push", UC::Never, "5250", 5000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gs->_myDetail.chips = 5000;
+        dash->DashboardDataUI();
+        Engine::get().start(dash, dash->UpdateUserChips(250, false), "UpdateUserChips");
+        Engine::get().advance(1.2);
+        if (c.uc == UC::Before) {
+            gs->_myDetail.chips = 5250;
+            dash->DashboardDataUI();
+        }
+        dash->PathAnimation(250, true);
+        Engine::get().advance(1.0);
+        const double mid = dash->_userChip->text().toDouble();
+        EXPECT_GE(mid, 5000);
+        EXPECT_LE(mid, 5250);
+        if (c.uc == UC::During) {
+            gs->_myDetail.chips = 5250;
+            dash->DashboardDataUI();
+            EXPECT_EQ(dash->_userChip->text().toDouble(), mid);  // the count-up keeps its label
+        }
+        Engine::get().advance(1.2);
+        EXPECT_EQ(dash->_userChip->text(), QString(c.shownAtEnd));
+        EXPECT_EQ(gs->_myDetail.chips, c.balanceAtEnd);
+        link->requests.clear();
+    }
+}
+
+TEST_F(DashboardBonusTest, CountUpKeepsEveryDigitOfLargeBalances) {
+    gs->_myDetail.chips = 123456789;  // beyond what single precision holds exactly
+    dash->DashboardDataUI();
+    std::vector<double> seen;
+    dash->PathAnimation(250, true);
+    for (int i = 0; i < 150; ++i) {
+        Engine::get().advance(1.0 / 60);
+        seen.push_back(dash->_userChip->text().toDouble());
+    }
+    for (double v : seen) {
+        EXPECT_GE(v, 123456789);
+        EXPECT_LE(v, 123457039);
+    }
+    EXPECT_EQ(dash->_userChip->text(), "123457039");
+}
+
+TEST_F(DashboardBonusTest, FlightSendsFourteenSpritesATenthApartAlongTheRightPath) {
+    GS::OnOpenUI()("Dashboard");
+    ASSERT_EQ(dash->_freeCoins.size(), 20u);
+    ASSERT_EQ(dash->_freeDiamonds.size(), 20u);
+    // Both paths end on their balance label.
+    const QPointF chip = dash->_userChip->mapTo(dash, dash->_userChip->rect().center());
+    const QPointF dia = dash->_userDiamonds->mapTo(dash, dash->_userDiamonds->rect().center());
+    EXPECT_LT(QLineF(dash->_freeCoins.back(), chip).length(), 2.0);
+    EXPECT_LT(QLineF(dash->_freeDiamonds.back(), dia).length(), 2.0);
+
+    dash->PathAnimation(4, false);
+    EXPECT_EQ(dash->flyingSprites(), 1);
+    Engine::get().advance(0.55);
+    EXPECT_EQ(dash->flyingSprites(), 6);
+    Engine::get().advance(1.0);
+    EXPECT_EQ(dash->flyingSprites(), 14);
+    Engine::get().advance(2.2);
+    flushDeletes();
+    EXPECT_EQ(dash->flyingSprites(), 0);
+    // Diamonds counted on the diamond label; chips untouched.
+    EXPECT_EQ(dash->_userDiamonds->text(), "16");
+    EXPECT_EQ(dash->_userChip->text(), "5000");
+}
+
+TEST_F(DashboardBonusTest, ABonusBelowOneStartsNothing) {
+    dash->DashboardDataUI();
+    dash->PathAnimation(0, true);
+    Engine::get().advance(0.5);
+    EXPECT_EQ(dash->flyingSprites(), 0);
+    EXPECT_EQ(dash->_userChip->text(), "5000");
+}

@@ -1,0 +1,149 @@
+#include <QLabel>
+
+#include "LobbyFixture.h"
+#include "platform/Prefs.h"
+
+using DashboardTest = LobbyTest;
+
+TEST_F(DashboardTest, QuickMatchSendsTheFixedRequestInItsKeyOrder) {
+    gs->isPrivate = true;
+    press(dash->button("quickMatch"));
+    const auto sent = link->sent("selectTableAndJoin");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].dump(),
+              R"({"bv":10,"ms":4,"_ip":0,"gameType":"normal","modeType":4,"timeBased":false,"scoreBased":false,)"
+              R"("gameTimer":300,"game":"ludo","color":"blue"})");
+    EXPECT_FALSE(gs->isPrivate);
+}
+
+TEST_F(DashboardTest, HeaderOnlineShowsTheFirstNameAndOfflineTheCachedValues) {
+    auto& prefs = Prefs::get();
+    prefs.setString("referralCode", "CACHED9");
+    prefs.setString("userName", "asha verma");
+    prefs.setString("chips", "4200");
+    prefs.setString("diamond", "7");
+    struct Case {
+        const char* name;
+        bool online;
+        const char* username;
+        const char* id;
+        const char* shownName;
+        const char* chips;
+        const char* diamonds;
+    } cases[] = {
+        {"online", true, "asha verma", "ID : R7X2", "Asha", "5000", "12"},
+        {"online, one letter", true, "q", "ID : R7X2", "Q", "5000", "12"},
+        {"offline, stored and not shortened", false, "asha verma", "ID : CACHED9", "asha verma", "4200", "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GS::setPlatformReachability(c.online);
+        gs->isReachable = false;
+        gs->_myDetail.username = c.username;
+        GS::OnOpenUI()("Dashboard");
+        EXPECT_EQ(dash->_userId->text(), QString(c.id));
+        EXPECT_EQ(dash->_userName->text(), QString(c.shownName));
+        EXPECT_EQ(dash->_userChip->text(), QString(c.chips));
+        EXPECT_EQ(dash->_userDiamonds->text(), QString(c.diamonds));
+    }
+}
+
+TEST_F(DashboardTest, OtherScreenNamesHideItAndParticlesStayOffAfterReturning) {
+    GS::OnOpenUI()("Dashboard");
+    EXPECT_TRUE(dash->isVisible());
+    EXPECT_EQ(gs->currentState, UIState::Dashboard);
+    GS::OnOpenUI()("LudoPlay");
+    EXPECT_FALSE(dash->isVisible());
+    EXPECT_FALSE(dash->ParticlesObj->isVisibleTo(dash));
+    gs->currentState = UIState::LudoPlay;
+    GS::OnOpenUI()("Dashboard");
+    EXPECT_TRUE(dash->isVisible());
+    EXPECT_EQ(gs->currentState, UIState::Dashboard);
+    EXPECT_FALSE(dash->ParticlesObj->isVisibleTo(dash));
+}
+
+TEST_F(DashboardTest, LiveCountsSumTheModes) {
+    gs->playOnlineClassic = 120;
+    gs->playOnlinePopuler = 30;
+    gs->playOnlineQuick = 7;
+    gs->playWithFriendsClassic = 4;
+    gs->playWithFriendsPopuler = 5;
+    gs->playWithFriendsQuick = 6;
+    gs->snakeNLadder = 42;
+    dash->PlayerCounts();
+    EXPECT_EQ(dash->playOnlineCount->text(), "Players: 157");
+    EXPECT_EQ(dash->playWithFriendsCount->text(), "Players: 15");
+    EXPECT_EQ(dash->snakeLadderCount->text(), "Players: 42");
+}
+
+TEST_F(DashboardTest, OfflineKeysShowTheBannerForOneAndAHalfSecondsAndSendNothing) {
+    goOffline();
+    int passOpened = 0;
+    DashboardUI::screenOpeners["passnplay"] = [&] { ++passOpened; };
+    press(dash->button("wallet"));
+    EXPECT_TRUE(dash->bannerShown());
+    Engine::get().advance(1.4);
+    EXPECT_TRUE(dash->bannerShown());
+    Engine::get().advance(0.2);
+    EXPECT_FALSE(dash->bannerShown());
+
+    // A second tap restarts the banner rather than stacking two.
+    press(dash->button("coins"));
+    Engine::get().advance(1.0);
+    press(dash->button("coins"));
+    Engine::get().advance(1.0);
+    EXPECT_TRUE(dash->bannerShown());
+    Engine::get().advance(0.6);
+    EXPECT_FALSE(dash->bannerShown());
+
+    // The pawns-to-win presets are gated too; pass and play is not.
+    press(dash->button("goti2"));
+    EXPECT_TRUE(dash->bannerShown());
+    EXPECT_TRUE(WagerUI::Inst.isNull());
+    press(dash->button("passnplay"));
+    EXPECT_EQ(passOpened, 1);
+    EXPECT_FALSE(dash->bannerShown());
+    EXPECT_TRUE(link->requests.empty());
+}
+
+TEST_F(DashboardTest, FooterTabsMarkOnlyTheChosenTab) {
+    dash->SelectedFooterButtons(3);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dash->footerBtns[i]->isEnabled(), i != 3);
+        EXPECT_EQ(dash->footerBtnsSelected[i]->isVisibleTo(dash), i == 3);
+    }
+    press(dash->footerBtns[0]);
+    EXPECT_EQ(dash->selectedFooter(), 0);
+}
+
+TEST_F(DashboardTest, PresetsOpenOnePickerWithTheirPawnsAndMode) {
+    struct Case {
+        const char* button;
+        int pownWin;
+        const char* modeType;
+        bool timed;
+    } cases[] = {{"goti1", 1, "one_goti", false},      {"goti2", 2, "two_goti", false},
+                 {"goti3", 3, "three_goti", false},    {"goti4", 4, "foure_goti", false},
+                 {"timeBase", 4, "time_based", true}, {"scoreBase", 4, "score_based", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        gs->isTimeBaseGame = !c.timed;
+        gs->isPrivate = true;
+        press(dash->button(c.button));
+        ASSERT_FALSE(WagerUI::Inst.isNull());
+        EXPECT_EQ(WagerUI::Inst->maxSeat, 2);
+        EXPECT_EQ(WagerUI::Inst->pownWin, c.pownWin);
+        EXPECT_EQ(WagerUI::Inst->modeType, QString(c.modeType));
+        EXPECT_EQ(gs->isTimeBaseGame, c.timed);
+        EXPECT_FALSE(gs->isPrivate);
+        // A second tap while it is open opens no second picker, yet sets the flags.
+        WagerUI* first = WagerUI::Inst;
+        gs->isPrivate = true;
+        press(dash->button("goti1"));
+        EXPECT_EQ(WagerUI::Inst.data(), first);
+        EXPECT_EQ(first->pownWin, c.pownWin);
+        EXPECT_FALSE(gs->isPrivate);
+        delete first;
+    }
+}
