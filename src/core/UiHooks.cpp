@@ -10,6 +10,8 @@
 #include "core/AudioFX.h"
 #include "core/GS.h"
 #include "core/PreLoader.h"
+#include "lobby/DashboardUI.h"
+#include "lobby/WagerUI.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 
 // Each screen fills its own calls here as it lands.
@@ -52,10 +54,18 @@ void loadSuccessDashboard() {
 bool blockNoticeOpen() { return !BlockUserAlert::Inst.isNull(); }
 void showBlockNotice(const QString& message, const QString& title) { BlockUserAlert::Show(message, title); }
 
-void refreshHeader() {}
-void playerCounts() {}
-void bonusFlight(int, bool) {}
-void openFreeChips() {}
+void refreshHeader() {
+    if (DashboardUI::Inst) DashboardUI::Inst->DashboardDataUI();
+}
+void playerCounts() {
+    if (DashboardUI::Inst) DashboardUI::Inst->PlayerCounts();
+    if (WagerUI::Inst) WagerUI::Inst->PlayerCounts();
+}
+void bonusFlight(int amount, bool isChips) {
+    if (DashboardUI::Inst) DashboardUI::Inst->PathAnimation(amount, isChips);
+}
+// The free-chips popup is not built yet: say why the table could not be joined.
+void openFreeChips() { toast("Not enough chips for this table", 2); }
 void freeChipsBalance(double) {}
 
 void tableMessage(const QString& game, const Json& envelope) {

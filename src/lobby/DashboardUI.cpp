@@ -50,15 +50,7 @@ private:
 };
 
 QLabel* makeLabel(const QString& text, QWidget* parent, int px, bool bold, const QString& color = "#fff8ec") {
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(text);
-    QFont f = l->font();
-    f.setPixelSize(px);
-    f.setBold(bold);
-    l->setFont(f);
-    l->setStyleSheet(QString("color: %1; background: transparent;").arg(color));
-    return l;
+    return LobbyArt::label(text, parent, px, bold, color);
 }
 
 QString countText(int n) { return "Players: " + QString::number(n); }

@@ -1,5 +1,6 @@
 #include "lobby/LobbyArt.h"
 
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -93,6 +94,18 @@ QPixmap pawn(int colorIndex, int s) {
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(s * 0.38, s * 0.14, s * 0.12, s * 0.12));
     return pm;
+}
+
+QLabel* label(const QString& text, QWidget* parent, int px, bool bold, const QString& color) {
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    QFont f = l->font();
+    f.setPixelSize(px);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setStyleSheet(QString("color: %1; background: transparent;").arg(color));
+    return l;
 }
 
 QString cardStyle(const QColor& c) {

@@ -20,15 +20,7 @@ constexpr double kMinStake = 950;
 constexpr int kPanelWidth = 400, kPanelHeight = 620;
 
 QLabel* label(const QString& text, QWidget* parent, int px, bool bold, const QString& color = "#3a1a0a") {
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(text);
-    QFont f = l->font();
-    f.setPixelSize(px);
-    f.setBold(bold);
-    l->setFont(f);
-    l->setStyleSheet(QString("color: %1; background: transparent;").arg(color));
-    return l;
+    return LobbyArt::label(text, parent, px, bold, color);
 }
 
 const char* kChoiceStyle =
@@ -231,7 +223,7 @@ void WagerUI::buildView() {
 
 void WagerUI::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    ValueUpdateAlphaBG(alpha_);
+    ValueUpdateAlphaBG(alpha_, scale_);
 }
 
 void WagerUI::paintEvent(QPaintEvent*) {
@@ -251,8 +243,8 @@ void WagerUI::open() {
     for (QLabel* l : {_userChip, _userChip1}) l->setText(GS::FormatNumber(me.chips));
     for (QLabel* l : {_userDiamonds, _userDiamonds1}) l->setText(GS::FormatNumber(me.diamond));
     GS::Inst->screenUIStack.push_back(this);
-    Engine::get().tween(this, 0, 1, currentSeconds()).ease(Ease::OutBack).onUpdate([this](double v) {
-        ValueUpdateAlphaBG(v);
+    Engine::get().tween(this, 0, 1, currentSeconds()).onUpdate([this](double t) {
+        ValueUpdateAlphaBG(t, applyEase(Ease::OutBack, t));
     });
     OnSelectPown(clampColorIndex(GS::Inst->myGotiColor));
     OnSelectPlayer(0);
@@ -260,11 +252,11 @@ void WagerUI::open() {
     PlayerCounts();
 }
 
-// Fades the background and scales the card with one value: the card's ease
-// overshoots a little, the background is clamped.
-void WagerUI::ValueUpdateAlphaBG(double v) {
-    alpha_ = std::clamp(v, 0.0, 1.0);
-    const double s = std::max(0.0, v);
+// The background fades evenly while the card scales on its own curve.
+void WagerUI::ValueUpdateAlphaBG(double alpha, double scale) {
+    alpha_ = std::clamp(alpha, 0.0, 1.0);
+    scale_ = scale;
+    const double s = std::max(0.0, scale);
     const int w = std::min(width() - 20, kPanelWidth), h = std::min(height() - 20, kPanelHeight);
     const int sw = int(w * s), sh = int(h * s);
     popupMain->setGeometry((width() - sw) / 2, (height() - sh) / 2, sw, sh);
@@ -276,8 +268,9 @@ void WagerUI::CloseUI() {
     closing_ = true;
     LobbyServices::click();
     Engine::get().cancelTweens(this);
-    Engine::get().tween(this, std::max(alpha_, 1.0), 0, currentSeconds()).ease(Ease::InBack).onUpdate([this](double v) {
-        ValueUpdateAlphaBG(v);
+    const double startAlpha = alpha_;
+    Engine::get().tween(this, 0, 1, currentSeconds()).onUpdate([this, startAlpha](double t) {
+        ValueUpdateAlphaBG(startAlpha * (1 - t), 1 - applyEase(Ease::InBack, t));
     });
     Engine::get().invoke(this, "CloseScreen", currentSeconds(), [this] { CloseScreen(); });
     if (GS::Inst && !GS::Inst->screenUIStack.empty() && GS::Inst->screenUIStack.back() == this)

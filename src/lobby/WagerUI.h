@@ -78,9 +78,9 @@ private:
     void buildView();
     void showAmounts();
     void CloseUI();
-    void ValueUpdateAlphaBG(double v);
+    void ValueUpdateAlphaBG(double alpha, double scale);
     void CloseScreen();
 
-    double alpha_ = 0;
+    double alpha_ = 0, scale_ = 0;
     bool closing_ = false;
 };
