@@ -6,6 +6,7 @@
 #include "account/OTPHandler.h"
 #include "account/SmsStandIn.h"
 #include "core/GS.h"
+#include "core/MainWindow.h"
 #include "core/SocketHandler.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "platform/AppSettings.h"
@@ -23,6 +24,8 @@ void Startup::start(const QStringList& args) {
     gs_->_internetCheckUrl = s.internetCheckUrl;
     gs_->_shareTxt = s.shareTxt;
     socket_ = std::make_unique<SocketHandler>();
+    window_ = std::make_unique<MainWindow>();
+    window_->createServices();
     new Ludo_ServerEvents(this);  // the Ludo table events, for the whole run
     new FirebaseManager(this);
     new OTPHandler(this);
@@ -45,4 +48,5 @@ void Startup::start(const QStringList& args) {
     });
     frames_ = std::make_unique<FrameDriver>();
     frames_->start();
+    window_->show();
 }

@@ -7,6 +7,7 @@
 
 class FrameDriver;
 class GS;
+class MainWindow;
 class SocketHandler;
 
 class Startup : public QObject {
@@ -18,5 +19,6 @@ public:
 private:
     std::unique_ptr<GS> gs_;
     std::unique_ptr<SocketHandler> socket_;
+    std::unique_ptr<MainWindow> window_;
     std::unique_ptr<FrameDriver> frames_;
 };
