@@ -1,0 +1,301 @@
+#include "ludo_online/ChatUI.h"
+
+#include <QAbstractListModel>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+#include "core/GS.h"
+#include "ludo_online/TableUi.h"
+#include "ludo_online/TableLook.h"
+
+// ------------------------------------------------------------ records
+QDateTime ChatCellDetail::parseTime(const QString& t) {
+    if (t.size() < 19) return {};
+    bool ok = true;
+    auto num = [&](int from, int len) {
+        bool one = false;
+        const int v = t.mid(from, len).toInt(&one);
+        ok = ok && one;
+        return v;
+    };
+    const QDate d(num(0, 4), num(5, 2), num(8, 2));
+    const QTime tm(num(11, 2), num(14, 2), num(17, 2));
+    if (!ok || !d.isValid() || !tm.isValid()) return {};
+    return QDateTime(d, tm, QTimeZone::utc()).toLocalTime();
+}
+
+ChatCellDetail ChatCellDetail::from(const Json& obj) {
+    ChatCellDetail c;
+    c._id = GS::STRING_ParseAndGetValue(obj, "_id", "");
+    c.userId = GS::STRING_ParseAndGetValue(obj, "userId", "");
+    c.msg = GS::STRING_ParseAndGetValue(obj, "msg", "hello");
+    c.userName = GS::STRING_ParseAndGetValue(obj, "userName", "you");
+    c.time = parseTime(GS::STRING_ParseAndGetValue(obj, "time", ""));
+    // A missing or unreadable time is dated now rather than dropping the message.
+    if (!c.time.isValid()) c.time = QDateTime::currentDateTime();
+    return c;
+}
+
+int ChatCell::rowHeight(const QString& msg) { return 45 + 20 * int(msg.size() / 35); }
+
+void ChatCell::bind(const Json& entry) {
+    const ChatCellDetail d = ChatCellDetail::from(entry);
+    const bool mine = !d.userId.isEmpty() && d.userId == tableui::myId();
+    layout = mine ? 1 : 0;
+    const QString when = QLocale::system().toString(d.time, QLocale::ShortFormat);
+    cellNameTxt = when + "  " + (mine ? QStringLiteral("You") : d.userName);
+    cellTxt = d.msg;
+    height = rowHeight(d.msg);
+}
+
+void ChatCell::ScrollCellIndex(int index) {
+    if (!ChatUI::Inst || index < 0 || index >= int(ChatUI::Inst->chatList.size())) return;
+    bind(ChatUI::Inst->chatList[std::size_t(index)]);
+}
+
+// ------------------------------------------------------------ the list
+// Rows are painted from their entry when they scroll into view; nothing is kept per row.
+class ChatListModel : public QAbstractListModel {
+public:
+    explicit ChatListModel(ChatUI* chat) : QAbstractListModel(chat), chat_(chat) {}
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(chat_->chatList.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount()) return {};
+        if (role == Qt::DisplayRole) return GS::STRING_ParseAndGetValue(chat_->chatList[std::size_t(index.row())], "msg", "hello");
+        return {};
+    }
+    void refill() {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    ChatUI* chat_;
+};
+
+class ChatRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
+        ChatCell cell;
+        cell.ScrollCellIndex(index.row());
+        return {opt.rect.width(), look::px(cell.height)};
+    }
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
+        ChatCell cell;
+        cell.ScrollCellIndex(index.row());
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRect r = opt.rect.adjusted(look::px(8), look::px(3), -look::px(8), -look::px(3));
+        const int w = int(r.width() * 0.78);
+        const QRect bubble = cell.layout == 1 ? QRect(r.right() - w, r.top(), w, r.height()) : QRect(r.left(), r.top(), w, r.height());
+        p->setPen(Qt::NoPen);
+        p->setBrush(cell.layout == 1 ? look::kMine : look::kTheirs);
+        p->drawRoundedRect(bubble, look::px(10), look::px(10));
+        const QRect inner = bubble.adjusted(look::px(10), look::px(4), -look::px(10), -look::px(4));
+        p->setFont(look::font(10));
+        p->setPen(look::kInkSoft);
+        p->drawText(inner, Qt::AlignLeft | Qt::AlignTop, cell.cellNameTxt);
+        p->setFont(look::font(13));
+        p->setPen(look::kInk);
+        // Painted as plain text: a player's markup shows as typed.
+        p->drawText(inner.adjusted(0, look::px(15), 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, cell.cellTxt);
+        p->restore();
+    }
+};
+
+// ------------------------------------------------------------ the panel
+ChatUI* ChatUI::ForTable(QWidget* tableScreen) {
+    if (Inst && Inst->parentWidget() == tableScreen) return Inst;
+    if (Inst) Inst->deleteLater();
+    return new ChatUI(tableScreen);
+}
+
+ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
+    Inst = this;
+    setObjectName("ChatUI");
+    setProperty("layerFree", true);
+    panelRect = new QWidget(this);
+    panelRect->setObjectName("chatPanel");
+    panelRect->setAutoFillBackground(false);
+    auto* v = new QVBoxLayout(panelRect);
+    v->setContentsMargins(look::px(12), look::px(10), look::px(12), look::px(12));
+    v->setSpacing(look::px(8));
+
+    auto* top = new QHBoxLayout;
+    CHATMESSAGES = look::label("Chat Messages", panelRect, 16, true, look::kOnDark);
+    auto* close = look::button("✕", panelRect, look::kRed);
+    close->setObjectName("close");
+    close->setFixedSize(look::px(36), look::px(36));
+    connect(close, &QPushButton::clicked, this, [this] { OnUIBtnClick("close"); });
+    top->addWidget(CHATMESSAGES, 1);
+    top->addWidget(close);
+    v->addLayout(top);
+
+    model_ = new ChatListModel(this);
+    infinityScroll = new QListView(panelRect);
+    infinityScroll->setModel(model_);
+    infinityScroll->setItemDelegate(new ChatRowDelegate(infinityScroll));
+    infinityScroll->setUniformItemSizes(false);
+    infinityScroll->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    infinityScroll->setSelectionMode(QAbstractItemView::NoSelection);
+    infinityScroll->setFocusPolicy(Qt::NoFocus);
+    infinityScroll->setStyleSheet("QListView{background:rgba(255,244,220,235);border-radius:10px;}");
+    v->addWidget(infinityScroll, 1);
+
+    auto* bottom = new QHBoxLayout;
+    chatInputField = new QLineEdit(panelRect);
+    chatInputField->setObjectName("chatInputField");
+    chatInputField->setPlaceholderText("Enter text...");
+    chatInputField->setFont(look::font(14));
+    chatInputField->setMinimumHeight(look::px(40));
+    connect(chatInputField, &QLineEdit::returnPressed, this, [this] { OnUIBtnClick("send"); });
+    SEND = look::button("Send", panelRect, look::kGreen);
+    SEND->setObjectName("send");
+    SEND->setMinimumHeight(look::px(40));
+    connect(SEND, &QPushButton::clicked, this, [this] { OnUIBtnClick("send"); });
+    bottom->addWidget(chatInputField, 1);
+    bottom->addWidget(SEND);
+    v->addLayout(bottom);
+
+    fade_ = new QGraphicsOpacityEffect(panelRect);
+    panelRect->setGraphicsEffect(fade_);
+    setOpacity(0);
+    GS::OnUpdateLangauge().connect(this, [this](GameLanguage gl) { OnGameLocalization(gl); });
+    OnGameLocalization(GS::Inst ? GS::Inst->gameLanguage : GameLanguage::English);
+    if (parent) setGeometry(parent->rect());
+    hide();  // closed: scale 0
+}
+
+ChatUI::~ChatUI() = default;
+
+int ChatUI::topRef() const { return height() - panelRect->height(); }
+int ChatUI::bottomRef() const { return height(); }
+
+void ChatUI::resizeEvent(QResizeEvent*) {
+    panelRect->setGeometry(0, open_ ? topRef() : bottomRef(), width(), int(height() * 0.62));
+    if (open_) panelRect->move(0, topRef());
+}
+
+void ChatUI::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, int(110 * opacity_)));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(look::kPanelDark);
+    p.setOpacity(opacity_);
+    p.drawRoundedRect(panelRect->geometry().adjusted(0, 0, 0, look::px(20)), look::px(18), look::px(18));
+}
+
+void ChatUI::mousePressEvent(QMouseEvent* e) {
+    // A tap on the table above the panel closes it.
+    if (!panelRect->geometry().contains(e->pos())) OnUIBtnClick("close");
+}
+
+void ChatUI::setOpacity(double v) {
+    opacity_ = v;
+    fade_->setOpacity(v);
+    update();
+}
+
+void ChatUI::lockInput() {
+    resetTap = true;
+    Engine::get().cancelInvoke(this, "ResetTap");
+    Engine::get().invoke(this, "ResetTap", 0.5, [this] { resetTap = false; });
+}
+
+void ChatUI::movePanel(int to, double seconds, bool easeOut) {
+    const int from = panelRect->y();
+    Engine::get()
+        .tween(panelRect, from, to, seconds)
+        .ease(easeOut ? Ease::OutBack : Ease::InBack)
+        .onUpdate([this](double y) { panelRect->move(0, int(y)); update(); });
+}
+
+void ChatUI::InitUI() {
+    if (parentWidget()) setGeometry(parentWidget()->rect());
+    open_ = true;
+    show();
+    raise();
+    resizeEvent(nullptr);
+    panelRect->move(0, bottomRef());
+    Engine::get().cancelTweens(this);
+    Engine::get().cancelTweens(panelRect);
+    Engine::get().tween(this, opacity_, 1, 0.5).onUpdate([this](double a) { setOpacity(a); });
+    movePanel(topRef(), 0.5, true);
+    lockInput();
+}
+
+void ChatUI::CloseUI() {
+    if (!open_) return;
+    open_ = false;
+    Engine::get().cancelTweens(this);
+    Engine::get().cancelTweens(panelRect);
+    movePanel(bottomRef(), 0.4, false);
+    Engine::get()
+        .tween(this, opacity_, 0, 0.5)
+        .onUpdate([this](double a) { setOpacity(a); })
+        .onComplete([this] {
+            if (!open_) hide();
+        });
+    lockInput();
+}
+
+void ChatUI::OnUIBtnClick(const QString& str) {
+    if (resetTap) return;
+    tableui::click();
+    if (str == "send") {
+        // The server takes one line per message.
+        QString text = chatInputField->text();
+        text.replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ');
+        Json data = Json::object();
+        data["msg"] = ss(text);
+        tableui::send("sendMsg", data);
+        chatInputField->clear();
+        CloseUI();
+    } else if (str == "close") {
+        CloseUI();
+    }
+}
+
+void ChatUI::RefreshScroll(const Json& obj) {
+    chatList.push_back(obj);
+    model_->refill();
+    QScrollBar* bar = infinityScroll->verticalScrollBar();
+    Engine::get().tween(infinityScroll, 0.9, 1.0, 0.3).onUpdate([bar](double t) {
+        bar->setValue(int(bar->maximum() * t));
+    });
+}
+
+void ChatUI::SetHistory(const Json& items) {
+    // Every rejoin resends the whole history: it replaces what is shown.
+    ClearChat();
+    if (items.is_array())
+        for (auto it = items.rbegin(); it != items.rend(); ++it) RefreshScroll(*it);
+    InitUI();
+}
+
+void ChatUI::ClearChat() {
+    chatList = Json::array();
+    model_->refill();
+}
+
+void ChatUI::OnGameLocalization(GameLanguage) {
+    // Texts from the "chat" holder once the language resources are loaded; English until then.
+    CHATMESSAGES->setText("Chat Messages");
+    chatInputField->setPlaceholderText("Enter text...");
+    SEND->setText("Send");
+}

@@ -1,0 +1,381 @@
+#include "ludo_online/Ludo_MatchMaking.h"
+
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <cmath>
+
+#include "core/GS.h"
+#include "ludo_online/TableLook.h"
+#include "ludo_online/TableUi.h"
+
+namespace {
+// The searching animation: a ring of dots turning on the engine clock.
+class SearchSpinner : public QWidget {
+public:
+    explicit SearchSpinner(QWidget* parent) : QWidget(parent) {
+        Engine::get().onUpdate(this, [this] {
+            if (!isVisible()) return;
+            angle_ = std::fmod(angle_ + Engine::get().deltaTime() * 240.0, 360.0);
+            update();
+        });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double r = std::min(width(), height() - look::px(26)) / 2.0 - 4;
+        const QPointF c(width() / 2.0, r + 4);
+        for (int i = 0; i < 8; ++i) {
+            const double a = (angle_ + i * 45.0) * M_PI / 180.0;
+            QColor dot = look::kGold;
+            dot.setAlphaF(0.25 + 0.75 * i / 7.0);
+            p.setPen(Qt::NoPen);
+            p.setBrush(dot);
+            p.drawEllipse(QPointF(c.x() + r * 0.75 * std::cos(a), c.y() + r * 0.75 * std::sin(a)), r * 0.16, r * 0.16);
+        }
+        p.setPen(look::kOnDark);
+        p.setFont(look::font(13, true));
+        p.drawText(QRect(0, int(2 * r + 8), width(), look::px(22)), Qt::AlignCenter, "Searching for players...");
+    }
+
+private:
+    double angle_ = 0;
+};
+
+// The versus emblem and the pot.
+class Emblem : public QWidget {
+public:
+    Emblem(QWidget* parent, bool isPot) : QWidget(parent), pot_(isPot) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(3, 3, -3, -3);
+        QRadialGradient g(r.center(), r.width() / 2);
+        g.setColorAt(0, pot_ ? QColor(0xff, 0xe0, 0x70) : QColor(0xff, 0x8a, 0x3a));
+        g.setColorAt(1, pot_ ? QColor(0xc8, 0x8a, 0x1e) : QColor(0xb0, 0x28, 0x10));
+        p.setBrush(g);
+        p.setPen(QPen(look::kGold, look::px(4)));
+        p.drawEllipse(r);
+        p.setPen(pot_ ? look::kInk : look::kOnDark);
+        p.setFont(look::font(pot_ ? 20 : 34, true));
+        p.drawText(r, Qt::AlignCenter, pot_ ? "POT" : "VS");
+    }
+
+private:
+    bool pot_;
+};
+
+// A boot amount flying from a card into the pot.
+class FlyingChip : public QLabel {
+public:
+    FlyingChip(QWidget* parent, double amount) : QLabel(parent) {
+        setTextFormat(Qt::PlainText);
+        setText(GS::FormatNumber(amount));
+        setAlignment(Qt::AlignCenter);
+        setFont(look::font(15, true));
+        setStyleSheet("QLabel{background:#ffc82e;color:#3a1a0a;border:2px solid #7a4a00;border-radius:12px;padding:2px 8px;}");
+        adjustSize();
+    }
+};
+}  // namespace
+
+// ------------------------------------------------------------ one seat card
+Ludo_Match_Player::Ludo_Match_Player(QWidget* parent) : QWidget(parent) {
+    body = new QWidget(this);
+    playersName = look::label("", body, 16, true, look::kInk);
+    playersID = look::label("", body, 12, false, look::kInkSoft);
+    playersName->setAlignment(Qt::AlignCenter);
+    playersID->setAlignment(Qt::AlignCenter);
+    body->hide();
+}
+
+void Ludo_Match_Player::Init(const Json& player) {
+    _userId = GS::STRING_ParseAndGetValue(player, "_id", "");
+    picture = GS::STRING_ParseAndGetValue(player, "pp", "");
+    playersName->setText(GS::STRING_ParseAndGetValue(player, "name", ""));
+    playersID->setText("ID: " + GS::STRING_ParseAndGetValue(player, "referralCode", ""));
+    body->show();
+    update();
+}
+
+void Ludo_Match_Player::Remove() {
+    _userId.clear();
+    picture.clear();
+    playersName->clear();
+    playersID->clear();
+    body->hide();
+    update();
+}
+
+void Ludo_Match_Player::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
+    p.setPen(QPen(look::kGold, look::px(3)));
+    p.setBrush(body->isVisible() ? look::kPanel : QColor(0xff, 0xf4, 0xdc, 90));
+    p.drawRoundedRect(r, look::px(14), look::px(14));
+    const double d = std::min(r.width() * 0.55, r.height() * 0.5);
+    const QRectF face(r.center().x() - d / 2, r.top() + look::px(12), d, d);
+    p.setPen(QPen(look::kGold, look::px(3)));
+    p.setBrush(body->isVisible() ? look::kBlue : QColor(0x6e, 0x4a, 0x30, 120));
+    p.drawEllipse(face);
+    p.setPen(look::kOnDark);
+    p.setFont(look::font(d * 0.45, true));
+    const QString initial = body->isVisible() ? playersName->text().left(1).toUpper() : QStringLiteral("?");
+    p.drawText(face, Qt::AlignCenter, initial.isEmpty() ? QStringLiteral("?") : initial);
+    body->setGeometry(0, int(face.bottom() + look::px(6)), width(), height() - int(face.bottom()) - look::px(10));
+    playersName->setGeometry(4, 0, width() - 8, look::px(24));
+    playersID->setGeometry(4, look::px(26), width() - 8, look::px(20));
+    if (!body->isVisible()) {
+        p.setPen(look::kOnDark);
+        p.setFont(look::font(13));
+        p.drawText(QRectF(r.left(), face.bottom() + look::px(6), r.width(), look::px(24)), Qt::AlignCenter, "Waiting...");
+    }
+}
+
+// ------------------------------------------------------------ the screen
+Ludo_MatchMaking::Ludo_MatchMaking(QWidget* parent) : QWidget(parent) {
+    Inst = this;
+    setObjectName("Ludo_MatchMaking");
+    build();
+}
+
+Ludo_MatchMaking::Ludo_MatchMaking(QWidget* parent, PrivateTag) : QWidget(parent) { build(); }
+
+Ludo_MatchMaking::~Ludo_MatchMaking() = default;
+
+void Ludo_MatchMaking::build() {
+    setProperty("layerFree", true);
+    content = new QWidget(this);
+    dateTime = look::label("", content, 12, false, look::kOnDark);
+    title = look::label("Ludo Online", content, 26, true, look::kGold);
+    title->setAlignment(Qt::AlignCenter);
+    entryLbl = look::label("", content, 15, true, look::kOnDark);
+    entryLbl->setAlignment(Qt::AlignCenter);
+    entryLbl->setWordWrap(true);
+
+    _2PlayersParent = new QWidget(content);
+    _4PlayersParent = new QWidget(content);
+    for (int i = 0; i < 2; ++i) _2Players.push_back(new Ludo_Match_Player(_2PlayersParent));
+    for (int i = 0; i < 4; ++i) _4Players.push_back(new Ludo_Match_Player(_4PlayersParent));
+    vs2 = new Emblem(_2PlayersParent, false);
+    vs4 = new Emblem(_4PlayersParent, false);
+    pot2 = new Emblem(_2PlayersParent, true);
+    pot4 = new Emblem(_4PlayersParent, true);
+    search2 = new SearchSpinner(content);
+    search4 = new SearchSpinner(content);
+
+    auto* cp = new QWidget(content);
+    countdownParent_ = cp;
+    auto* cpText = look::label("Game starting in", cp, 14, true, look::kOnDark);
+    cpText->setObjectName("countdownCaption");
+    cpText->setAlignment(Qt::AlignCenter);
+    timerText = look::label("", cp, 44, true, look::kGold);
+    timerText->setAlignment(Qt::AlignCenter);
+    auto* cp2 = new QWidget(content);
+    countdownParent2_ = cp2;
+    auto* cp2Text = look::label("Match starts in", cp2, 15, true, look::kOnDark);
+    cp2Text->setObjectName("countdownCaption2");
+    cp2Text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    timerText2 = look::label("", cp2, 15, true, look::kGold);
+
+    btnLeave = look::button("Leave", content, look::kRed);
+    btnLeave->setObjectName("back");
+    connect(btnLeave, &QPushButton::clicked, this, [this] { OnUIClick("back"); });
+
+    players = _4Players;
+    vs = vs4;
+    pot = pot4;
+    cp->hide();
+    cp2->hide();
+    pot2->hide();
+    pot4->hide();
+    _2PlayersParent->hide();
+
+    Engine::get().onUpdate(this, [this] {
+        if (!isVisible()) return;
+        const QString now = tableui::clockText();
+        if (dateTime->text() != now) dateTime->setText(now);
+    });
+    if (parentWidget()) setGeometry(parentWidget()->rect());
+    hide();  // scale 0 until the dispatcher opens it
+}
+
+QString Ludo_MatchMaking::entryText(int modeType, const QString& gameMode, double bootValue) {
+    const QString pawns = modeType == 4 ? QStringLiteral("Full") : QString::number(modeType) + "G";
+    return pawns + " > " + GS::FirstLetterToUpper(gameMode) + " > Entry Amount: " + GS::FormatNumber(bootValue);
+}
+
+void Ludo_MatchMaking::Init(const MatchMakingTable& t) {
+    table_ = t;
+    entryLbl->setText(entryText(t.modeType, t.gameMode, t.bootValue));
+    const bool two = t.ms == 2;
+    players = two ? _2Players : _4Players;
+    vs = two ? vs2 : vs4;
+    pot = two ? pot2 : pot4;
+    _2PlayersParent->setVisible(t.ms == 2);
+    _4PlayersParent->setVisible(t.ms == 4);
+    vs->show();
+    pot->hide();
+    countdownParent_->hide();
+    countdownParent2_->hide();
+    showSearching(searching());
+    layoutCards();
+}
+
+void Ludo_MatchMaking::showSearching(bool on) {
+    const bool two = table_.ms == 2;
+    search2->setVisible(on && two);
+    search4->setVisible(on && !two);
+}
+
+void Ludo_MatchMaking::Show(bool value) {
+    isOpened = value;
+    if (value) {
+        if (parentWidget()) setGeometry(parentWidget()->rect());
+        show();
+        raise();
+    } else {
+        hide();
+    }
+    btnLeave->setEnabled(true);
+    if (!value) {
+        for (auto* c : players) c->Remove();
+        Engine::get().stop(timerId_);
+        isTimerRunning = false;
+        countdownParent_->hide();
+        countdownParent2_->hide();
+    }
+}
+
+void Ludo_MatchMaking::AddPlayer(const Json& player) {
+    if (players.empty()) return;
+    Ludo_Match_Player* card = nullptr;
+    if (GS::STRING_ParseAndGetValue(player, "_id", "") == tableui::myId()) {
+        card = players[0];
+    } else {
+        for (std::size_t i = 1; i < players.size() && !card; ++i)
+            if (players[i]->_userId.isEmpty()) card = players[i];
+        if (!card) card = players[0];  // more arrivals than cards
+    }
+    card->Init(player);
+    onSeatsChanged();
+}
+
+void Ludo_MatchMaking::RemoveUser(const QString& userId) {
+    for (auto* c : players)
+        if (!userId.isEmpty() && c->_userId == userId) c->Remove();
+    onSeatsChanged();
+}
+
+int Ludo_MatchMaking::seatedCount() const {
+    int n = 0;
+    for (auto* c : players) n += !c->_userId.isEmpty();
+    return n;
+}
+
+void Ludo_MatchMaking::StartRoundTIMER(double time) {
+    Engine::get().stop(timerId_);
+    timerId_ = Engine::get().start(this, roundTimer(time), "_roundTimerRoutine");
+}
+
+Routine Ludo_MatchMaking::roundTimer(double time) {
+    countdownParent_->show();
+    countdownParent2_->show();
+    search2->hide();
+    search4->hide();
+    btnLeave->setEnabled(false);
+    isTimerRunning = true;
+    onTimerStarted();
+    for (int count = int(time); count > 0; --count) {
+        timerText->setText(QString::number(count));
+        timerText2->setText(QString::number(count));
+        co_await WaitRealSeconds{1.0};
+    }
+    countdownParent_->hide();
+    countdownParent2_->hide();
+    isTimerRunning = false;
+    onTimerEnded();
+}
+
+void Ludo_MatchMaking::CollectBootAmount(const Json& s) {
+    onBootCollected();
+    vs->hide();
+    pot->show();
+    if (!s.is_array()) return;
+    for (std::size_t i = 0; i < s.size() && i < players.size(); ++i) flyChip(players[i], table_.bootValue);
+}
+
+void Ludo_MatchMaking::flyChip(QWidget* from, double amount) {
+    auto* chip = new FlyingChip(content, amount);
+    chip->setObjectName("collectChip");
+    const QPoint a = from->mapTo(content, from->rect().center()) - QPoint(chip->width() / 2, chip->height() / 2);
+    const QPoint b = pot->mapTo(content, pot->rect().center()) - QPoint(chip->width() / 2, chip->height() / 2);
+    chip->move(a);
+    chip->show();
+    chip->raise();
+    Engine::get()
+        .tween(chip, 0, 1, 1.0)
+        .ease(Ease::InOutQuad)
+        .onUpdate([chip, a, b](double t) { chip->move(a + (b - a) * t); })
+        .onComplete([chip] { chip->deleteLater(); });
+}
+
+int Ludo_MatchMaking::chipsInFlight() const {
+    int n = 0;
+    for (auto* c : content->findChildren<QLabel*>("collectChip", Qt::FindDirectChildrenOnly)) n += Engine::get().isTweening(c);
+    return n;
+}
+
+void Ludo_MatchMaking::OnUIClick(const QString& str) {
+    tableui::click();
+    if (str == "back") tableui::exitAlert(true);
+}
+
+void Ludo_MatchMaking::resizeEvent(QResizeEvent*) {
+    content->setGeometry(rect());
+    layoutCards();
+}
+
+void Ludo_MatchMaking::layoutCards() {
+    const double s = width() / 450.0;
+    auto R = [s](double x, double y, double w, double h) { return QRect(int(x * s), int(y * s), int(w * s), int(h * s)); };
+    dateTime->setGeometry(R(12, 8, 300, 20));
+    title->setGeometry(R(0, 34, 450, 40));
+    entryLbl->setGeometry(R(20, 78, 410, 44));
+    _2PlayersParent->setGeometry(R(0, 130, 450, 470));
+    _4PlayersParent->setGeometry(R(0, 130, 450, 470));
+    _2Players[1]->setGeometry(R(135, 0, 180, 180));
+    _2Players[0]->setGeometry(R(135, 290, 180, 180));
+    vs2->setGeometry(R(180, 190, 90, 90));
+    pot2->setGeometry(R(180, 190, 90, 90));
+    // Card 0 (the player) bottom left, then round the table clockwise.
+    _4Players[0]->setGeometry(R(30, 270, 170, 180));
+    _4Players[1]->setGeometry(R(30, 20, 170, 180));
+    _4Players[2]->setGeometry(R(250, 20, 170, 180));
+    _4Players[3]->setGeometry(R(250, 270, 170, 180));
+    vs4->setGeometry(R(180, 190, 90, 90));
+    pot4->setGeometry(R(180, 190, 90, 90));
+    search2->setGeometry(R(175, 610, 100, 96));
+    search4->setGeometry(R(175, 610, 100, 96));
+    countdownParent_->setGeometry(R(150, 600, 150, 100));
+    countdownParent_->findChild<QLabel*>("countdownCaption")->setGeometry(0, 0, int(150 * s), int(24 * s));
+    timerText->setGeometry(0, int(24 * s), int(150 * s), int(70 * s));
+    countdownParent2_->setGeometry(R(20, 126, 410, 22));
+    countdownParent2_->findChild<QLabel*>("countdownCaption2")->setGeometry(0, 0, int(240 * s), int(22 * s));
+    timerText2->setGeometry(int(248 * s), 0, int(160 * s), int(22 * s));
+    btnLeave->setGeometry(R(150, 722, 150, 50));
+}
+
+void Ludo_MatchMaking::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, look::kBgTop);
+    g.setColorAt(1, look::kBgBottom);
+    p.fillRect(rect(), g);
+}

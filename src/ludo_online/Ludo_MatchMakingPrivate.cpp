@@ -1,0 +1,164 @@
+#include "ludo_online/Ludo_MatchMakingPrivate.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/GS.h"
+#include "ludo_online/TableLook.h"
+#include "ludo_online/TableUi.h"
+#include "platform/ShareSheet.h"
+
+namespace {
+QLabel* banner(const QString& text, QWidget* parent) {
+    auto* l = look::label(text, parent, 15, true, look::kInk);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, look::kGold);
+    l->setPalette(pal);
+    return l;
+}
+}  // namespace
+
+Ludo_MatchMakingPrivate::Ludo_MatchMakingPrivate(QWidget* parent) : Ludo_MatchMaking(parent, PrivateTag{}) {
+    Inst = this;
+    setObjectName("Ludo_MatchMakingPrivate");
+    title->setText("Private Table");
+    playGround = banner("Play Ground Table", content);
+    privateTable = banner("Friends Table", content);
+    roomCode = look::label("", content, 22, true, look::kGold);
+    roomCode->setObjectName("roomCode");
+    roomCode->setAlignment(Qt::AlignCenter);
+    roomCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto key = [this](QPushButton* b, const QString& k) {
+        b->setObjectName(k);
+        connect(b, &QPushButton::clicked, this, [this, k] { OnUIClick(k); });
+        return b;
+    };
+    key(look::button("Copy", content, look::kBlue), "copyCode");
+    key(look::button("Share", content, look::kGreen), "share");
+    key(look::button("Telegram", content, look::kBlue), "tele");
+    btnPlay = key(look::button("PLAY", content, look::kGreen), "gameStart");
+    btnPlay2 = key(look::button("Start Game", content, look::kGreen), "gameStart");
+    btnPlay->setObjectName("btnPlay");
+    btnPlay2->setObjectName("btnPlay2");
+    oppStartgameMsgTxt = look::label("", content, 16, true, look::kGold);
+    oppStartgameMsg2 = look::label("", content, 13, false, look::kOnDark);
+    oppStartgameMsgTxt->setAlignment(Qt::AlignCenter);
+    oppStartgameMsg2->setAlignment(Qt::AlignCenter);
+    SoundOn = key(look::button("Sound: On", content, look::kGreen), "sound");
+    SoundOff = key(look::button("Sound: Off", content, look::kRed), "sound");
+    musicOn = key(look::button("Music: On", content, look::kGreen), "music");
+    musicOff = key(look::button("Music: Off", content, look::kRed), "music");
+    for (QWidget* w : {static_cast<QWidget*>(btnPlay), static_cast<QWidget*>(btnPlay2),
+                       static_cast<QWidget*>(oppStartgameMsgTxt), static_cast<QWidget*>(oppStartgameMsg2)})
+        w->hide();
+    showSwitches();
+}
+
+bool Ludo_MatchMakingPrivate::isReady(int ms, int seated) { return (ms == 2 && seated == 2) || (ms == 4 && seated > 2); }
+
+QString Ludo_MatchMakingPrivate::shareText(const QString& code) {
+    const QString link = GS::Inst ? GS::Inst->getShareRateUrl() : QString();
+    return "Play Kestrow with me! \n Room Code: " + code +
+           " \n  Start Game > Play with Friends > Join > Enter Room code \n \n Install Kestrow: \n Android: " + link;
+}
+
+void Ludo_MatchMakingPrivate::Init(const MatchMakingTable& t) {
+    Ludo_MatchMaking::Init(t);
+    playGround->setVisible(!t.isPractice);
+    privateTable->setVisible(t.isPractice);
+    const QString msg = t.creatorName + "  will start the game";
+    oppStartgameMsgTxt->setText(msg);
+    oppStartgameMsg2->setText(msg);
+    roomCode->setText(t.privateCode);
+    showSwitches();
+    showPlayButton();
+    placeParts();
+}
+
+void Ludo_MatchMakingPrivate::showPlayButton(int seated) {
+    const bool ready = isReady(table_.ms, seated);
+    const bool play = ready && table_.isCreator && !isTimerRunning;
+    const bool message = ready && !table_.isCreator && !isTimerRunning;
+    btnPlay->setVisible(play);
+    btnPlay2->setVisible(play);
+    oppStartgameMsgTxt->setVisible(message);
+    oppStartgameMsg2->setVisible(message);
+    showSearching(!play && !message && !isTimerRunning);
+}
+
+bool Ludo_MatchMakingPrivate::searching() const { return !btnPlay->isVisibleTo(this) && !oppStartgameMsgTxt->isVisibleTo(this); }
+
+void Ludo_MatchMakingPrivate::onTimerStarted() {
+    for (QWidget* w : {static_cast<QWidget*>(btnPlay), static_cast<QWidget*>(btnPlay2),
+                       static_cast<QWidget*>(oppStartgameMsgTxt), static_cast<QWidget*>(oppStartgameMsg2)})
+        w->hide();
+}
+
+void Ludo_MatchMakingPrivate::CollectBootAmount(const Json& s) {
+    oppStartgameMsgTxt->hide();
+    oppStartgameMsg2->hide();
+    Ludo_MatchMaking::CollectBootAmount(s);
+}
+
+void Ludo_MatchMakingPrivate::showSwitches() {
+    const bool sound = GS::Inst && GS::Inst->isSound;
+    const bool music = GS::Inst && GS::Inst->isMusic;
+    SoundOn->setVisible(sound);
+    SoundOff->setVisible(!sound);
+    musicOn->setVisible(music);
+    musicOff->setVisible(!music);
+}
+
+void Ludo_MatchMakingPrivate::OnUIClick(const QString& str) {
+    if (str == "back") return Ludo_MatchMaking::OnUIClick(str);
+    tableui::click();
+    if (str == "sound") {
+        if (GS::Inst) GS::Inst->isSound = !GS::Inst->isSound;
+        showSwitches();
+    } else if (str == "music") {
+        if (GS::Inst) GS::Inst->isMusic = !GS::Inst->isMusic;
+        showSwitches();
+        tableui::applyMusic();
+    } else if (str == "copyCode") {
+        tableui::copy(table_.privateCode);
+    } else if (str == "gameStart") {
+        tableui::busy(10);
+        Json data = Json::object();
+        data["tbid"] = ss(table_.tableId);
+        tableui::send("startLudoPrivateGame", data);
+        btnPlay->hide();
+        btnPlay2->hide();
+    } else if (str == "share" || str == "tele") {
+        Screenshot::shareAfterFrame(this, shareText(table_.privateCode), str == "tele" ? kTelegramPackage : "");
+    }
+}
+
+void Ludo_MatchMakingPrivate::resizeEvent(QResizeEvent* e) {
+    Ludo_MatchMaking::resizeEvent(e);
+    placeParts();
+}
+
+void Ludo_MatchMakingPrivate::placeParts() {
+    const double s = width() / 450.0;
+    auto R = [s](double x, double y, double w, double h) { return QRect(int(x * s), int(y * s), int(w * s), int(h * s)); };
+    playGround->setGeometry(R(125, 4, 200, 28));
+    privateTable->setGeometry(R(125, 4, 200, 28));
+    title->setGeometry(R(0, 34, 450, 40));
+    roomCode->setGeometry(R(20, 600, 410, 34));
+    content->findChild<QPushButton*>("copyCode")->setGeometry(R(40, 640, 116, 40));
+    content->findChild<QPushButton*>("share")->setGeometry(R(167, 640, 116, 40));
+    content->findChild<QPushButton*>("tele")->setGeometry(R(294, 640, 116, 40));
+    btnPlay->setGeometry(R(150, 540, 150, 52));
+    btnPlay2->setGeometry(R(300, 722, 130, 50));
+    oppStartgameMsgTxt->setGeometry(R(20, 550, 410, 28));
+    oppStartgameMsg2->setGeometry(R(20, 690, 410, 24));
+    SoundOn->setGeometry(R(320, 40, 120, 32));
+    SoundOff->setGeometry(R(320, 40, 120, 32));
+    musicOn->setGeometry(R(320, 76, 120, 32));
+    musicOff->setGeometry(R(320, 76, 120, 32));
+    search2->setGeometry(R(175, 520, 100, 76));
+    search4->setGeometry(R(175, 520, 100, 76));
+    btnLeave->setGeometry(R(20, 722, 130, 50));
+}

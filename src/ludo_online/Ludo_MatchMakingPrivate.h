@@ -1,0 +1,48 @@
+#pragma once
+// The waiting screen of a private Ludo table (friends or play-ground table):
+// the public waiting screen plus the room code with copy and share, the
+// creator's Play button once enough players sit, the "will start the game"
+// message for everyone else, and sound and music switches.
+#include "ludo_online/Ludo_MatchMaking.h"
+
+class Ludo_MatchMakingPrivate : public Ludo_MatchMaking {
+    Q_OBJECT
+public:
+    static inline QPointer<Ludo_MatchMakingPrivate> Inst;
+
+    explicit Ludo_MatchMakingPrivate(QWidget* parent = nullptr);
+
+    // The start rule as a pure function of the seats: (seats, seated players).
+    static bool isReady(int ms, int seated);
+    // The share text for a room code.
+    static QString shareText(const QString& code);
+
+    void Init(const MatchMakingTable& table) override;
+    void CollectBootAmount(const Json& s) override;
+    void OnUIClick(const QString& str) override;
+    // Show Play, the start message or the searching animation for `seated` players.
+    void showPlayButton(int seated);
+    void showPlayButton() { showPlayButton(seatedCount()); }
+
+    QWidget* playGround = nullptr;
+    QWidget* privateTable = nullptr;
+    QLabel* roomCode = nullptr;
+    QLabel* oppStartgameMsgTxt = nullptr;
+    QLabel* oppStartgameMsg2 = nullptr;
+    QPushButton* btnPlay = nullptr;
+    QPushButton* btnPlay2 = nullptr;
+    QPushButton* SoundOn = nullptr;
+    QPushButton* SoundOff = nullptr;
+    QPushButton* musicOn = nullptr;
+    QPushButton* musicOff = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void onSeatsChanged() override { showPlayButton(); }
+    void onTimerStarted() override;
+    bool searching() const override;
+
+private:
+    void showSwitches();
+    void placeParts();
+};
