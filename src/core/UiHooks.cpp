@@ -13,6 +13,7 @@
 #include "lobby/DashboardUI.h"
 #include "lobby/WagerUI.h"
 #include "ludo_online/Ludo_ServerEvents.h"
+#include "ludo_online/ChatUI.h"
 
 // Each screen fills its own calls here as it lands.
 namespace UiHooks {
@@ -86,5 +87,8 @@ void screenEvent(const QString& en, const Json& data) {
             signin->OnValidatedCode(data);
         return;
     }
+    // table chat
+    if (en == "sendMsg") return ChatUI::Current()->RefreshScroll(data);
+    if (en == "chatHistory") return ChatUI::Current()->SetHistory(data);
 }
 }  // namespace UiHooks

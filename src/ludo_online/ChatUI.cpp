@@ -124,6 +124,11 @@ ChatUI* ChatUI::ForTable(QWidget* tableScreen) {
     return new ChatUI(tableScreen);
 }
 
+ChatUI* ChatUI::Current() {
+    if (Inst) return Inst;
+    return new ChatUI(GS::Inst ? GS::Inst->gameServerEvents.data() : nullptr);
+}
+
 ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
     Inst = this;
     setObjectName("ChatUI");
@@ -229,7 +234,7 @@ void ChatUI::InitUI() {
     if (parentWidget()) setGeometry(parentWidget()->rect());
     open_ = true;
     show();
-    raise();
+    if (parentWidget()) raise();
     resizeEvent(nullptr);
     panelRect->move(0, bottomRef());
     Engine::get().cancelTweens(this);

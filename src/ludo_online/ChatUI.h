@@ -54,6 +54,8 @@ public:
     // The chat of a table lives under that table's screen, so a new table
     // starts with an empty list. Returns the existing one for the same parent.
     static ChatUI* ForTable(QWidget* tableScreen);
+    // The open table's chat, made under the table layer when there is none yet.
+    static ChatUI* Current();
 
     explicit ChatUI(QWidget* parent = nullptr);
     ~ChatUI() override;

@@ -134,7 +134,7 @@ void EmojiUI::Show(bool isShow) {
     if (isShow) {
         if (parentWidget()) setGeometry(parentWidget()->rect());
         show();
-        raise();
+        if (parentWidget()) raise();
     } else {
         hide();
     }

@@ -239,7 +239,7 @@ void Ludo_MatchMaking::Show(bool value) {
     if (value) {
         if (parentWidget()) setGeometry(parentWidget()->rect());
         show();
-        raise();
+        if (parentWidget()) raise();
     } else {
         hide();
     }
@@ -361,15 +361,21 @@ void Ludo_MatchMaking::layoutCards() {
     _4Players[3]->setGeometry(R(250, 270, 170, 180));
     vs4->setGeometry(R(180, 190, 90, 90));
     pot4->setGeometry(R(180, 190, 90, 90));
-    search2->setGeometry(R(175, 610, 100, 96));
-    search4->setGeometry(R(175, 610, 100, 96));
-    countdownParent_->setGeometry(R(150, 600, 150, 100));
-    countdownParent_->findChild<QLabel*>("countdownCaption")->setGeometry(0, 0, int(150 * s), int(24 * s));
-    timerText->setGeometry(0, int(24 * s), int(150 * s), int(70 * s));
+    search2->setGeometry(R(125, 610, 200, 96));
+    search4->setGeometry(R(125, 610, 200, 96));
+    placeCountdown(R(150, 600, 150, 100));
     countdownParent2_->setGeometry(R(20, 126, 410, 22));
     countdownParent2_->findChild<QLabel*>("countdownCaption2")->setGeometry(0, 0, int(240 * s), int(22 * s));
     timerText2->setGeometry(int(248 * s), 0, int(160 * s), int(22 * s));
     btnLeave->setGeometry(R(150, 722, 150, 50));
+}
+
+void Ludo_MatchMaking::placeCountdown(const QRect& r) {
+    countdownParent_->setGeometry(r);
+    const int cap = std::min(r.height() / 3, look::px(24));
+    countdownParent_->findChild<QLabel*>("countdownCaption")->setGeometry(0, 0, r.width(), cap);
+    timerText->setGeometry(0, cap, r.width(), r.height() - cap);
+    timerText->setFont(look::font(std::min(44.0, (r.height() - cap) * 0.8), true));
 }
 
 void Ludo_MatchMaking::paintEvent(QPaintEvent*) {

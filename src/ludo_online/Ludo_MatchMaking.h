@@ -105,6 +105,9 @@ protected:
     // Number of seated players (those holding a card).
     int seatedCount() const;
 
+    // Place the countdown (caption over the number) in `r`.
+    void placeCountdown(const QRect& r);
+
     QWidget* content = nullptr;  // where the private screen adds its parts
     MatchMakingTable table_;
 

@@ -45,4 +45,5 @@ protected:
 private:
     void showSwitches();
     void placeParts();
+    QLabel* roomCodeCaption_ = nullptr;
 };

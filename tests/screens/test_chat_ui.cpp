@@ -1,0 +1,127 @@
+// Table chat and emoji: what is sent, what the list shows, fed through the dispatcher.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTimeZone>
+
+#include "TableSideTest.h"
+#include "ludo_online/ChatUI.h"
+#include "ludo_online/EmojiUI.h"
+
+namespace {
+struct Chat : TableSideTest {
+    Chat() { gs._myDetail.si = 2; }
+    void TearDown() override { delete ChatUI::Inst.data(); }
+    static QStringList msgs(const ChatUI& c) {
+        QStringList out;
+        for (const auto& m : c.chatList) out << qs(m.value("msg", ""));
+        return out;
+    }
+};
+}  // namespace
+
+TEST_F(Chat, SendIsLockedWhileOpeningThenGoesOutOnOneLine) {
+    ChatUI chat;
+    chat.InitUI();
+    chat.chatInputField->setText("hi");
+    chat.OnUIBtnClick("send");  // still opening: ignored
+    EXPECT_TRUE(sentData("sendMsg").empty());
+    EXPECT_TRUE(chat.isOpen());
+
+    Engine::get().advance(0.6);
+    // A pasted multi-line text reaches the line edit with its breaks kept.
+    chat.chatInputField->setText(QString("good\ngame\r\nwell played"));
+    chat.OnUIBtnClick("send");
+    ASSERT_EQ(sentData("sendMsg").size(), 1u);
+    EXPECT_EQ(sentData("sendMsg")[0].dump(), R"({"msg":"good game well played"})");
+    EXPECT_TRUE(chat.chatInputField->text().isEmpty());
+    EXPECT_FALSE(chat.isOpen());
+    Engine::get().advance(0.6);
+    EXPECT_FALSE(chat.isVisible());
+    EXPECT_NEAR(chat.panelOpacity(), 0, 1e-9);
+
+    // An empty text is sent as well; nothing is shown until the server echoes it.
+    chat.InitUI();
+    Engine::get().advance(0.6);
+    chat.OnUIBtnClick("send");
+    ASSERT_EQ(sentData("sendMsg").size(), 2u);
+    EXPECT_EQ(sentData("sendMsg")[1].dump(), R"({"msg":""})");
+    EXPECT_TRUE(chat.chatList.empty());
+}
+
+TEST_F(Chat, HistoryReplacesTheListAndOpensThePanel) {
+    feed("sendMsg", R"({"_id":"m0","userId":"u2","msg":"stale","userName":"Ravi"})");
+    feed("chatHistory", R"([{"msg":"a"},{"msg":"b"},{"msg":"c"}])");
+    ASSERT_TRUE(ChatUI::Inst);
+    EXPECT_EQ(msgs(*ChatUI::Inst), (QStringList{"c", "b", "a"}));
+    EXPECT_TRUE(ChatUI::Inst->isOpen());
+    feed("sendMsg", R"({"msg":"d","userId":"me"})");
+    EXPECT_EQ(msgs(*ChatUI::Inst), (QStringList{"c", "b", "a", "d"}));
+
+    // A rejoin sends the whole history again: shown once, not twice.
+    feed("chatHistory", R"([{"msg":"d"},{"msg":"c"},{"msg":"b"},{"msg":"a"}])");
+    EXPECT_EQ(msgs(*ChatUI::Inst), (QStringList{"a", "b", "c", "d"}));
+}
+
+TEST_F(Chat, ANewTableStartsWithAnEmptyChat) {
+    QWidget table1, table2;
+    ChatUI::ForTable(&table1)->RefreshScroll(Json::parse(R"({"msg":"old table"})"));
+    EXPECT_EQ(ChatUI::ForTable(&table1)->chatList.size(), 1u);
+    ChatUI* second = ChatUI::ForTable(&table2);
+    EXPECT_TRUE(second->chatList.empty());
+    EXPECT_EQ(ChatUI::Inst.data(), second);
+}
+
+TEST_F(Chat, RowsShowWhoWroteAndGrowWithTheText) {
+    ChatUI chat;
+    struct Case {
+        int chars;
+        int height;
+    };
+    for (Case c : {Case{0, 45}, {34, 45}, {35, 65}, {69, 65}, {70, 85}}) {
+        ChatCell cell;
+        cell.bind(Json{{"msg", std::string(std::size_t(c.chars), 'x')}, {"userId", "u2"}});
+        EXPECT_EQ(cell.height, c.height) << c.chars << " characters";
+    }
+
+    chat.RefreshScroll(Json::parse(R"({"userId":"me","msg":"mine","userName":"Me","time":"2026-12-26T10:07:27.000Z"})"));
+    chat.RefreshScroll(Json::parse(R"({"userId":"u2","msg":"<b>x</b>","userName":"Ravi"})"));
+    chat.RefreshScroll(Json::parse(R"({"userId":"u3"})"));
+    ChatCell own, other, bare;
+    own.ScrollCellIndex(0);
+    other.ScrollCellIndex(1);
+    bare.ScrollCellIndex(2);
+    EXPECT_EQ(own.layout, 1);
+    EXPECT_TRUE(own.cellNameTxt.endsWith("  You"));
+    EXPECT_EQ(other.layout, 0);
+    EXPECT_TRUE(other.cellNameTxt.endsWith("  Ravi"));
+    EXPECT_EQ(other.cellTxt, "<b>x</b>");  // shown as typed, never as markup
+    EXPECT_EQ(bare.cellTxt, "hello");
+    EXPECT_TRUE(bare.cellNameTxt.endsWith("  you"));
+}
+
+TEST(ChatTime, FixedPlacesOfAUtcTextBecomeLocalTimeAndShortTextsFallBackToNow) {
+    const QDateTime t = ChatCellDetail::parseTime("2026-12-26T10:07:27.000Z");
+    EXPECT_EQ(t.toUTC(), QDateTime(QDate(2026, 12, 26), QTime(10, 7, 27), QTimeZone::utc()));
+    // The separators are not read.
+    EXPECT_EQ(ChatCellDetail::parseTime("2026/12/26 10:07:27"), t);
+    for (const char* bad : {"", "2026-12-26", "2026-12-26T10:07", "20xx-12-26T10:07:27", "2026-13-40T10:07:27"})
+        EXPECT_FALSE(ChatCellDetail::parseTime(bad).isValid()) << bad;
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    for (const char* rec : {R"({"msg":"a"})", R"({"msg":"a","time":"2026-12"})"}) {
+        const ChatCellDetail d = ChatCellDetail::from(Json::parse(rec));
+        EXPECT_GE(d.time, before) << rec;
+        EXPECT_LE(d.time, QDateTime::currentDateTime().addSecs(1)) << rec;
+    }
+}
+
+TEST_F(Chat, EmojiIsThrownAtTheChosenSeatFromOurs) {
+    EmojiUI emoji;
+    emoji.ShowFor(3);
+    EXPECT_TRUE(emoji.isVisible());
+    emoji.OnClickEmoji(5);
+    ASSERT_EQ(sentData("showEmoji").size(), 1u);
+    EXPECT_EQ(sentData("showEmoji")[0].dump(), R"({"index":5,"si":3,"senderSI":2})");
+    EXPECT_FALSE(emoji.isVisible());
+}

@@ -1,0 +1,265 @@
+// The public and private waiting screens: seating, countdown, boot collection,
+// the private start rule, the requests and the screenshot share.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "TableSideTest.h"
+#include "TestEnv.h"
+#include "ludo_online/Ludo_MatchMaking.h"
+#include "ludo_online/Ludo_MatchMakingPrivate.h"
+#include "platform/DeviceInfo.h"
+#include "platform/ShareSheet.h"
+
+namespace {
+Json player(const std::string& id, const std::string& name = "P") {
+    return Json{{"_id", id}, {"si", 0}, {"name", name}, {"referralCode", "R-" + id}, {"pp", "2"}};
+}
+
+struct Waiting : TableSideTest {
+    static QStringList cards(const Ludo_MatchMaking& w) {
+        QStringList out;
+        for (auto* c : w.players) out << c->_userId;
+        return out;
+    }
+    static MatchMakingTable table(int ms, bool creator = false) {
+        MatchMakingTable t;
+        t.ms = ms;
+        t.modeType = 2;
+        t.gameMode = "classic";
+        t.bootValue = 500;
+        t.tableId = "tb42";
+        t.privateCode = "739104";
+        t.creatorName = "Asha";
+        t.isCreator = creator;
+        return t;
+    }
+};
+}  // namespace
+
+TEST(WaitingEntry, PawnsModeAndEntryAmount) {
+    struct Case {
+        int modeType;
+        const char* mode;
+        double boot;
+        const char* text;
+    };
+    for (Case c : {Case{4, "quick", 100, "Full > Quick > Entry Amount: 100"},
+                   {1, "classic", 2000, "1G > Classic > Entry Amount: "},
+                   {3, "populer", 50, "3G > Populer > Entry Amount: 50"}})
+        EXPECT_EQ(Ludo_MatchMaking::entryText(c.modeType, c.mode, c.boot),
+                  QString(c.text).endsWith(": ") ? c.text + GS::FormatNumber(c.boot) : QString(c.text))
+            << c.text;
+}
+
+TEST_F(Waiting, OwnPlayerTakesCardZeroOthersFillFromOneAndLeaversFreeTheirCard) {
+    Ludo_MatchMaking w;
+    w.Init(table(4));
+    EXPECT_EQ(w.players.size(), 4u);
+    EXPECT_TRUE(w._4PlayersParent->isVisibleTo(&w));
+    EXPECT_FALSE(w._2PlayersParent->isVisibleTo(&w));
+    w.AddPlayer(player("a"));
+    w.AddPlayer(player("me"));
+    w.AddPlayer(player("b"));
+    EXPECT_EQ(cards(w), (QStringList{"me", "a", "b", ""}));
+    EXPECT_EQ(w.players[1]->playersID->text(), "ID: R-a");
+
+    w.RemoveUser("a");
+    w.RemoveUser("nobody");
+    EXPECT_EQ(cards(w), (QStringList{"me", "", "b", ""}));
+    EXPECT_FALSE(w.players[1]->body->isVisibleTo(w.players[1]));
+    w.AddPlayer(player("c"));
+    w.AddPlayer(player("d"));
+    EXPECT_EQ(cards(w), (QStringList{"me", "c", "b", "d"}));
+    // More arrivals than cards overwrite card 0.
+    w.AddPlayer(player("e"));
+    EXPECT_EQ(cards(w), (QStringList{"e", "c", "b", "d"}));
+
+    // Closing clears every card.
+    w.Show(true);
+    EXPECT_TRUE(w.isOpened);
+    w.Show(false);
+    EXPECT_FALSE(w.isOpened);
+    EXPECT_EQ(cards(w), (QStringList{"", "", "", ""}));
+}
+
+TEST_F(Waiting, CountdownDropsTheFractionAndLocksLeaveUntilTheScreenCloses) {
+    Ludo_MatchMaking w;
+    w.Init(table(2));
+    w.Show(true);
+    EXPECT_TRUE(w.search2->isVisibleTo(&w));
+    w.StartRoundTIMER(9.7);
+    EXPECT_EQ(w.timerText->text(), "9");
+    EXPECT_FALSE(w.btnLeave->isEnabled());
+    EXPECT_FALSE(w.search2->isVisibleTo(&w));
+    QStringList seen{w.timerText->text()};
+    for (int i = 0; i < 9; ++i) {
+        Engine::get().advance(1.0);
+        if (w.timerText->parentWidget()->isVisibleTo(&w)) seen << w.timerText->text();
+    }
+    EXPECT_EQ(seen, (QStringList{"9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+    EXPECT_FALSE(w.timerText->parentWidget()->isVisibleTo(&w));
+    EXPECT_FALSE(w.btnLeave->isEnabled());
+
+    // A new countdown replaces a running one; zero hides it at once.
+    w.StartRoundTIMER(5);
+    Engine::get().advance(2.0);
+    w.StartRoundTIMER(0);
+    EXPECT_FALSE(w.timerText->parentWidget()->isVisibleTo(&w));
+    Engine::get().advance(5.0);
+    EXPECT_EQ(w.timerText->text(), "3");  // the replaced routine never wrote again
+    w.Show(false);
+    EXPECT_TRUE(w.btnLeave->isEnabled());
+}
+
+TEST_F(Waiting, BootCollectionFliesOneChipPerListedSeatIntoThePot) {
+    Ludo_MatchMaking w;
+    w.resize(450, 800);
+    w.Init(table(4));
+    for (auto id : {"me", "a", "b"}) w.AddPlayer(player(id));
+    w.CollectBootAmount(Json::parse(R"(["0","1","3"])"));
+    EXPECT_FALSE(w.vs->isVisibleTo(&w));
+    EXPECT_TRUE(w.pot->isVisibleTo(&w));
+    EXPECT_EQ(w.chipsInFlight(), 3);
+    Engine::get().advance(1.1);
+    EXPECT_EQ(w.chipsInFlight(), 0);
+}
+
+TEST_F(Waiting, PrivateStartRule) {
+    struct Case {
+        int ms, seated;
+        bool creator;
+        bool play, message;
+    };
+    const Case cases[] = {
+        {2, 1, true, false, false},  {2, 2, true, true, false},  {2, 2, false, false, true},
+        {4, 2, true, false, false},  {4, 2, false, false, false}, {4, 3, true, true, false},
+        {4, 4, false, false, true},  {4, 3, false, false, true},
+    };
+    for (const Case& c : cases) {
+        Ludo_MatchMakingPrivate w;
+        w.Init(table(c.ms, c.creator));
+        w.AddPlayer(player("me"));
+        for (int i = 1; i < c.seated; ++i) w.AddPlayer(player("p" + std::to_string(i)));
+        const QString label = QString("ms %1, %2 seated, creator %3").arg(c.ms).arg(c.seated).arg(c.creator);
+        EXPECT_EQ(w.btnPlay->isVisibleTo(&w), c.play) << qPrintable(label);
+        EXPECT_EQ(w.btnPlay2->isVisibleTo(&w), c.play) << qPrintable(label);
+        EXPECT_EQ(w.oppStartgameMsgTxt->isVisibleTo(&w), c.message) << qPrintable(label);
+        EXPECT_EQ(w.oppStartgameMsg2->isVisibleTo(&w), c.message) << qPrintable(label);
+        QWidget* search = c.ms == 2 ? w.search2 : w.search4;
+        EXPECT_EQ(search->isVisibleTo(&w), !c.play && !c.message) << qPrintable(label);
+    }
+}
+
+TEST_F(Waiting, PrivateTableGathersThenTheCreatorStartsIt) {
+    Ludo_MatchMakingPrivate w;
+    w.Init(table(4, false));
+    EXPECT_EQ(w.oppStartgameMsgTxt->text(), "Asha  will start the game");
+    EXPECT_EQ(w.roomCode->text(), "739104");
+    for (auto id : {"me", "a", "b"}) w.AddPlayer(player(id));
+    EXPECT_TRUE(w.oppStartgameMsgTxt->isVisibleTo(&w));
+    // 3 -> 2: nobody can start, searching resumes; an unknown leaver still re-applies the rule.
+    w.RemoveUser("b");
+    EXPECT_FALSE(w.oppStartgameMsgTxt->isVisibleTo(&w));
+    EXPECT_TRUE(w.search4->isVisibleTo(&w));
+    w.AddPlayer(player("c"));
+    w.RemoveUser("ghost");
+    EXPECT_TRUE(w.oppStartgameMsgTxt->isVisibleTo(&w));
+
+    // While the countdown runs nothing shows, even when players arrive.
+    w.StartRoundTIMER(3);
+    EXPECT_TRUE(w.isTimerRunning);
+    EXPECT_FALSE(w.oppStartgameMsgTxt->isVisibleTo(&w));
+    w.AddPlayer(player("d"));
+    EXPECT_FALSE(w.oppStartgameMsgTxt->isVisibleTo(&w));
+    EXPECT_FALSE(w.search4->isVisibleTo(&w));
+    Engine::get().advance(3.1);
+    EXPECT_FALSE(w.isTimerRunning);
+
+    Ludo_MatchMakingPrivate creator;
+    creator.Init(table(2, true));
+    creator.AddPlayer(player("me"));
+    creator.AddPlayer(player("x"));
+    ASSERT_TRUE(creator.btnPlay->isVisibleTo(&creator));
+    creator.OnUIClick("gameStart");
+    ASSERT_EQ(sentData("startLudoPrivateGame").size(), 1u);
+    EXPECT_EQ(sentData("startLudoPrivateGame")[0].dump(), R"({"tbid":"tb42"})");
+    EXPECT_FALSE(creator.btnPlay->isVisibleTo(&creator));
+    EXPECT_FALSE(creator.btnPlay2->isVisibleTo(&creator));
+}
+
+TEST_F(Waiting, PrivateSwitchesFlipTheSettings) {
+    gs.isSound = true;
+    gs.isMusic = false;
+    Ludo_MatchMakingPrivate w;
+    w.Init(table(2));
+    EXPECT_TRUE(w.SoundOn->isVisibleTo(&w));
+    EXPECT_TRUE(w.musicOff->isVisibleTo(&w));
+    w.OnUIClick("sound");
+    w.OnUIClick("music");
+    EXPECT_FALSE(gs.isSound);
+    EXPECT_TRUE(gs.isMusic);
+    EXPECT_TRUE(w.SoundOff->isVisibleTo(&w));
+    EXPECT_TRUE(w.musicOn->isVisibleTo(&w));
+}
+
+TEST_F(Waiting, ShareTakesAScreenshotAfterTheFrameAndOpensTheSheetASecondLater) {
+    QTemporaryDir root;
+    DeviceInfo::setRootForTests(root.path());
+    RecordingShareSheet sheet;
+    ShareSheet::set(&sheet);
+
+    Ludo_MatchMakingPrivate w;
+    w.resize(450, 800);
+    w.Init(table(2, true));
+    w.Show(true);
+    w.OnUIClick("tele");
+    w.OnUIClick("share");
+    Engine::get().advance(0.1);
+    const QStringList shots = QDir(DeviceInfo::persistentDataPath()).entryList({"*Screenshots.png"});
+    ASSERT_FALSE(shots.isEmpty());
+    EXPECT_TRUE(QRegularExpression("^\\d{8}_\\d{6}Screenshots\\.png$").match(shots[0]).hasMatch()) << qPrintable(shots[0]);
+    EXPECT_TRUE(sheet.shared.empty());
+    Engine::get().advance(1.0);
+    ASSERT_EQ(sheet.shared.size(), 2u);
+    const ShareRequest& tele = sheet.shared[0];
+    EXPECT_TRUE(QFileInfo(tele.file).exists());
+    EXPECT_EQ(QFileInfo(tele.file).absolutePath(), QFileInfo(DeviceInfo::persistentDataPath()).absoluteFilePath());
+    EXPECT_EQ(tele.subject, DeviceInfo::productName() + DeviceInfo::appVersion());
+    EXPECT_EQ(tele.targetPackage, "org.telegram.messenger");
+    EXPECT_TRUE(tele.text.startsWith("Play Kestrow with me! \n Room Code: 739104 \n  Start Game > Play with Friends"));
+    EXPECT_TRUE(tele.text.endsWith(" \n Android: " + gs.getShareRateUrl()));
+    EXPECT_TRUE(sheet.shared[1].targetPackage.isEmpty());
+
+    ShareSheet::set(nullptr);
+    DeviceInfo::setRootForTests({});
+}
+
+TEST_F(Waiting, PictureOfAFilledWaitingScreen) {
+    Ludo_MatchMakingPrivate w;
+    w.resize(450, 800);
+    w.Init(table(4, true));
+    w.Show(true);
+    for (auto [id, name] : {std::pair{"me", "Asha"}, {"a", "Ravi Kumar"}, {"b", "Meena"}}) w.AddPlayer(player(id, name));
+    Engine::get().advance(0.2);
+    const QImage img = w.grab().toImage();
+    ASSERT_TRUE(img.save(testenv::artifactDir() + "/waiting_private.png"));
+
+    Ludo_MatchMaking pub;
+    pub.resize(450, 800);
+    pub.Init(table(2));
+    pub.Show(true);
+    pub.AddPlayer(player("me", "Asha"));
+    Engine::get().advance(0.2);
+    ASSERT_TRUE(pub.grab().toImage().save(testenv::artifactDir() + "/waiting_public.png"));
+    // Not an empty frame: the cards and labels leave many colours.
+    QSet<QRgb> colours;
+    for (int y = 0; y < img.height(); y += 7)
+        for (int x = 0; x < img.width(); x += 7) colours.insert(img.pixel(x, y));
+    EXPECT_GT(colours.size(), 40);
+}
