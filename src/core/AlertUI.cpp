@@ -57,7 +57,6 @@ AlertUI::AlertUI(QWidget* layer) : PopupBase(layer) {
     ExitAlert = makePanel(&exitTitle_, &exitBody_, "Exit", {{"exit", "YES"}, {"close", "NO"}});
     for (QWidget* p : {tableExitAlert, bgAlert, exitAlert, videoAlert, permissionAlert, ExitAlert})
         holder->addWidget(p, 0, Qt::AlignHCenter);
-    tableExitAlert->setFixedWidth(Theme::px(440));
 
     applyTexts();
     GS::OnUpdateLangauge().connect(this, [this](GameLanguage) { applyTexts(); });
@@ -108,7 +107,7 @@ void AlertUI::applyTexts() {
     Theme::setPlain(leaveTitle_, orText(a.alert, "Alert"));
     auto setButton = [this](QWidget* panelW, const char* key, const QString& text) {
         for (auto* b : panelW->findChildren<QPushButton*>())
-            if (b->property("uiKey").toString() == QLatin1String(key)) b->setText(text);
+            if (b->property("uiKey").toString() == QLatin1String(key)) b->setText(QString(text).replace('&', "&&"));
     };
     setButton(ExitAlert, "exit", orText(a.YES, "YES"));
     setButton(ExitAlert, "close", orText(a.NO, "NO"));

@@ -154,7 +154,8 @@ void setRole(QLabel* label, Text role) {
 }
 
 QPushButton* button(const QString& text, QWidget* parent, Button kind) {
-    auto* b = new QPushButton(text, parent);
+    // '&' would turn into a keyboard mnemonic ("SNAKE & LADDER" loses its ampersand).
+    auto* b = new QPushButton(QString(text).replace('&', "&&"), parent);
     b->setProperty("kind", kindName(kind));
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::NoFocus);

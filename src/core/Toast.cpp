@@ -29,10 +29,16 @@ void showNext();
 
 void place(QLabel* l, QWidget* layer) {
     const int maxW = int(layer->width() * 0.84);
-    l->setMaximumWidth(maxW);
-    l->adjustSize();
-    const int w = std::min(l->sizeHint().width(), maxW);
-    const int h = l->heightForWidth(w) > 0 ? l->heightForWidth(w) : l->sizeHint().height();
+    l->ensurePolished();
+    // One line when it fits; wrap only long notices.
+    l->setWordWrap(false);
+    QSize hint = l->sizeHint();
+    int w = hint.width(), h = hint.height();
+    if (w > maxW) {
+        l->setWordWrap(true);
+        w = maxW;
+        h = l->heightForWidth(w);
+    }
     l->setGeometry((layer->width() - w) / 2, int(layer->height() * 0.86) - h, w, h);
 }
 

@@ -1,0 +1,205 @@
+// The picture loader on a label, the chip flight, and pictures of the main states.
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "UiFixture.h"
+#include "core/IMGLoader.h"
+#include "core/PreLoader.h"
+#include "core/SharedWidgets.h"
+#include "core/Theme.h"
+#include "TestEnv.h"
+
+namespace {
+struct Pictures : UiFixture {
+    struct Fetch {
+        QString address;
+        IMGLoader::Done done;
+    };
+    std::vector<Fetch> fetches;
+    void SetUp() override {
+        UiFixture::SetUp();
+        sh->_uploadImgpaths = {"http://local/", "https://dev.example.com/pics/", "https://img.example.com/u/"};
+        sh->_server = 2;
+        IMGLoader::fetcher = [this](QObject*, const QString& a, IMGLoader::Done d) { fetches.push_back({a, d}); };
+    }
+    void TearDown() override {
+        IMGLoader::fetcher = nullptr;
+        UiFixture::TearDown();
+    }
+    static QImage picture(QSize s, QColor c) {
+        QImage img(s, QImage::Format_ARGB32);
+        img.fill(c);
+        return img;
+    }
+};
+using Widgets = UiFixture;
+}  // namespace
+
+TEST_F(Pictures, AvatarNeedsNoDownloadOthersComeFromTheStore) {
+    QLabel label(win.get());
+    label.setFixedSize(80, 80);
+    IMGLoader loader(&label);
+    loader.LoadIMG("3", false);
+    EXPECT_TRUE(fetches.empty());
+    EXPECT_TRUE(loader.isLoaded);
+    EXPECT_EQ(loader.profileSprite().cacheKey(), gs->playerProfileList[3].cacheKey());
+
+    loader.LoadIMG("12", false);
+    loader.LoadIMG("my pic.png", false);
+    ASSERT_EQ(fetches.size(), 2u);
+    EXPECT_EQ(fetches[0].address, "https://img.example.com/u/12");
+    EXPECT_EQ(fetches[1].address, "https://img.example.com/u/my%20pic.png");
+    EXPECT_TRUE(loader.preloader->isVisibleTo(&label));
+    // Only the newest request may put its picture up.
+    fetches[0].done(true, picture({40, 40}, Qt::red));
+    EXPECT_TRUE(loader.preloader->isVisibleTo(&label));
+    fetches[1].done(true, picture({40, 40}, Qt::blue));
+    EXPECT_FALSE(loader.preloader->isVisibleTo(&label));
+    EXPECT_EQ(loader.profileSprite().toImage().pixelColor(5, 5), QColor(Qt::blue));
+}
+
+TEST_F(Pictures, FailuresAndForeignValuesShowTheDefaultPicture) {
+    QLabel label(win.get());
+    label.setFixedSize(80, 80);
+    IMGLoader loader(&label);
+    loader.LoadIMG("https://cdn.example.org/gone.png", false);
+    ASSERT_EQ(fetches.size(), 1u);
+    fetches[0].done(false, {});
+    EXPECT_EQ(loader.profileSprite().cacheKey(), gs->defaultProfile.cacheKey());
+
+    loader.LoadIMG("file:///home/player/.ssh/id_rsa?http", false);
+    EXPECT_EQ(fetches.size(), 1u);  // never fetched
+    EXPECT_FALSE(loader.preloader->isVisibleTo(&label));
+    EXPECT_EQ(loader.profileSprite().cacheKey(), gs->defaultProfile.cacheKey());
+
+    // An empty value only hides the spinner and keeps the picture.
+    loader.LoadIMG("2", false);
+    loader.LoadIMG("", false);
+    EXPECT_EQ(loader.profileSprite().cacheKey(), gs->playerProfileList[2].cacheKey());
+}
+
+TEST_F(Pictures, RobotPicturesKeepTheirSizeAndDisabledLoadersDropResults) {
+    QLabel robot(win.get());
+    robot.setFixedSize(80, 80);
+    IMGLoader robotLoader(&robot);
+    robotLoader.LoadIMG("https://cdn.example.org/bot.png", true);
+    fetches.back().done(true, picture({50, 30}, Qt::green));
+    EXPECT_EQ(robot.size(), QSize(50, 30));
+
+    QLabel person(win.get());
+    person.setFixedSize(80, 80);
+    IMGLoader personLoader(&person);
+    personLoader.LoadIMG("https://cdn.example.org/me.png", false);
+    fetches.back().done(true, picture({50, 30}, Qt::green));
+    EXPECT_EQ(person.size(), QSize(80, 80));
+
+    // A row switched off mid-download shows nothing and leaves the spinner as it was.
+    QLabel row(win.get());
+    IMGLoader rowLoader(&row);
+    rowLoader.LoadIMG("https://cdn.example.org/late.png", false);
+    rowLoader.setEnabled(false);
+    fetches.back().done(true, picture({10, 10}, Qt::red));
+    EXPECT_TRUE(rowLoader.profileSprite().isNull());
+    EXPECT_TRUE(rowLoader.preloader->isVisibleTo(&row));
+    const size_t n = fetches.size();
+    rowLoader.LoadIMG("https://cdn.example.org/again.png", false);
+    EXPECT_EQ(fetches.size(), n);
+}
+
+TEST_F(Widgets, ChipFliesToItsTargetThenGoes) {
+    QWidget table(MainWindow::screensLayer());
+    table.setGeometry(0, 0, 450, 800);
+    table.show();
+    QPointer<collectChip> chip = new collectChip(&table);
+    chip->move(20, 700);
+    chip->InitCollectChipsAndAnimation(QPoint(225, 300), 12500, 0.5);
+    EXPECT_EQ(chip->chips->text(), GS::FormatNumber(12500));
+    Engine::get().advance(0.25);
+    ASSERT_FALSE(chip.isNull());
+    const QPoint mid = chip->geometry().center();
+    EXPECT_GT(mid.x(), 20);
+    EXPECT_LT(mid.y(), 700);
+    Engine::get().advance(0.3);
+    flushDeletes();
+    EXPECT_TRUE(chip.isNull());
+
+    QPointer<collectChip> instant = new collectChip(&table);
+    instant->InitChipsAndAnimation(QPoint(10, 10), 5, 0);
+    flushDeletes();
+    EXPECT_TRUE(instant.isNull());
+}
+
+namespace {
+// A stand-in for the dashboard: header with balances, the game buttons, a footer.
+QWidget* dashboardShell(QWidget* parent) {
+    auto* w = new QWidget(parent);
+    auto* col = new QVBoxLayout(w);
+    col->setContentsMargins(Theme::px(14), Theme::px(14), Theme::px(14), Theme::px(14));
+    auto* header = Theme::panel(w);
+    auto* hl = new QHBoxLayout(header);
+    auto* avatar = new QLabel(header);
+    avatar->setPixmap(Theme::icon("avatar_2", QSize(Theme::px(56), Theme::px(56))));
+    hl->addWidget(avatar);
+    hl->addWidget(Theme::plainLabel("Asha <b>R</b>", header, Theme::Text::Heading), 1);
+    auto* coin = new QLabel(header);
+    coin->setPixmap(Theme::icon("coin", QSize(Theme::px(28), Theme::px(28))));
+    hl->addWidget(coin);
+    hl->addWidget(Theme::plainLabel(GS::FormatNumber(125000), header, Theme::Text::Heading));
+    col->addWidget(header);
+    col->addStretch(1);
+    col->addWidget(Theme::banner("LUDO", w), 0, Qt::AlignHCenter);
+    col->addWidget(Theme::button("PLAY ONLINE", w, Theme::Button::Primary));
+    col->addWidget(Theme::button("PLAY WITH FRIENDS", w, Theme::Button::Gold));
+    col->addWidget(Theme::button("PASS N PLAY", w, Theme::Button::Secondary));
+    col->addWidget(Theme::button("SNAKE & LADDER", w, Theme::Button::Danger));
+    col->addStretch(1);
+    return w;
+}
+
+// Colours in a picture, roughly: a blank or one-colour grab has very few.
+int distinctColours(const QImage& img) {
+    QSet<QRgb> seen;
+    for (int y = 0; y < img.height(); y += 4)
+        for (int x = 0; x < img.width(); x += 4) seen.insert(img.pixel(x, y) & 0xf0f0f0);
+    return int(seen.size());
+}
+}  // namespace
+
+TEST_F(Widgets, MainStatesRenderToPictures) {
+    dashboardShell(MainWindow::screensLayer())->show();
+    struct Shot {
+        const char* name;
+        std::function<void()> set;
+    };
+    const Shot shots[] = {
+        {"dashboard_shell", [] {}},
+        {"alert", [this] { alert()->InitAlert("You do not have enough chips to join this table.", "Notice!"); }},
+        {"quit_question", [this] { alert()->InitExitAlert(); }},
+        {"leave_table", [this] { alert()->InitTableExitAlert(true); }},
+        {"toast", [] { GS::ShowToastMsg("Copied Success", 2); }},
+        {"busy", [] { PreLoader::Inst->EnablePreloader("Payment Processing...", 10); }},
+        {"hindi_alert", [this] {
+             alert()->InitAlert(QString::fromUtf8("कृपया अपना इंटरनेट कनेक्शन जाँचें। ਕਿਰਪਾ ਕਰਕੇ ਜਾਂਚੋ।"), "Alert");
+         }},
+    };
+    for (const Shot& s : shots) {
+        SCOPED_TRACE(s.name);
+        s.set();
+        settle(0.5);
+        const QImage img = win->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), QSize(450, 800));
+        EXPECT_GT(distinctColours(img), 40);
+        const QString path = testenv::artifactDir() + "/uicore_" + s.name + ".png";
+        EXPECT_TRUE(img.save(path));
+        alert()->CloseAlert();
+        PreLoader::Inst->DisablePreloader();
+    }
+    // Content scales with the window: a larger window gives larger text.
+    const int before = Theme::px(17);
+    win->resize(675, 1200);
+    EXPECT_GT(Theme::px(17), before);
+    win->resize(450, 800);
+}
