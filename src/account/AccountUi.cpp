@@ -4,25 +4,48 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QGraphicsOpacityEffect>
+#include <QPainter>
+#include <QPushButton>
 #include <QWidget>
 
+#include "core/AlertUI.h"
+#include "core/AudioFX.h"
 #include "core/GS.h"
+#include "core/MainWindow.h"
+#include "core/PreLoader.h"
 
 namespace AccountUi {
-void toast(const QString& message) {
-    if (onToast) onToast(message);
-    qInfo().noquote() << "toast:" << message;
+void toast(const QString& message) { GS::ShowToastMsg(message, 2); }
+
+void showBusy(const QString& text, double seconds) {
+    if (PreLoader::Inst) PreLoader::Inst->EnablePreloader(text, seconds);
+}
+void hideBusy() {
+    if (PreLoader::Inst) PreLoader::Inst->DisablePreloader();
+}
+void click() {
+    if (GS::Inst) GS::Inst->PlaySFX(0);
 }
 
-void showBusy(const QString&, double) {}
-void hideBusy() {}
-void click() {}
+void alert(const QString& message, const QString& title) {
+    if (AlertUI::Inst)
+        AlertUI::Inst->InitAlert(message, title);
+    else
+        qInfo().noquote() << "alert:" << title << message;
+}
 
-void alert(const QString& message, const QString& title) { qInfo().noquote() << "alert:" << title << message; }
+void confirmLogout() {
+    if (AlertUI::Inst) AlertUI::Inst->InitLogOutAlert();
+}
 
-void confirmLogout() {}
-void applyMusic(bool) {}
-QWidget* noticeLayer() { return nullptr; }
+void applyMusic(bool on) {
+    GS* gs = GS::Inst;
+    if (!gs || !gs->BgSfx) return;
+    gs->BgSfx->setMute(!on);
+    gs->BgSfx->Play();
+}
+
+QWidget* noticeLayer() { return MainWindow::alertLayer(); }
 
 bool openLink(const QString& address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
@@ -63,4 +86,17 @@ Tween fade(QWidget* w, double from, double to, double seconds, std::function<voi
 }
 
 double transition() { return GS::Inst ? GS::Inst->screenTransition : 0.25; }
+
+QPushButton* keyButton(const QString& text, QWidget* parent, const QString& key, Theme::Button kind,
+                       std::function<void(const QString&)> handler) {
+    QPushButton* b = Theme::button(text, parent, kind);
+    b->setObjectName(key);
+    QObject::connect(b, &QPushButton::clicked, parent, [handler = std::move(handler), key] { handler(key); });
+    return b;
+}
+
+void paintDim(QWidget* w) {
+    QPainter p(w);
+    p.fillRect(w->rect(), Theme::kDim);
+}
 }  // namespace AccountUi

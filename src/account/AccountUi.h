@@ -1,15 +1,18 @@
 #pragma once
-// The few shared UI services the sign-in screens use, in one place: toasts,
-// the busy overlay, the click sound, alerts, the link handler, quitting, and
-// the fade every panel of this subsystem runs on the engine clock.
+// The shared UI services the sign-in screens use, in one place: toasts, the
+// busy overlay, the click sound, alerts, music, the link handler, quitting,
+// the fade every panel of this subsystem runs on the engine clock, and the
+// few widget helpers the panels share.
 #include <QString>
 #include <QUrl>
 #include <functional>
 
+#include "core/Theme.h"
 #include "platform/Engine.h"
 
 class QWidget;
 class QGraphicsOpacityEffect;
+class QPushButton;
 
 namespace AccountUi {
 void toast(const QString& message);
@@ -29,8 +32,7 @@ QWidget* noticeLayer();
 bool openLink(const QString& address);
 void quitApp();
 
-// Test seams: see what would have been shown, opened or quit.
-inline std::function<void(const QString&)> onToast;
+// Test seams: see what would have been opened or quit.
 inline std::function<void(const QUrl&)> linkOpener;
 inline std::function<void()> quitter;
 
@@ -40,4 +42,10 @@ QGraphicsOpacityEffect* fadeGroup(QWidget* w);
 Tween fade(QWidget* w, double from, double to, double seconds, std::function<void()> done = {});
 // GS::screenTransition, or a short default without GS.
 double transition();
+
+// A themed button named `key` whose click calls `handler(key)`.
+QPushButton* keyButton(const QString& text, QWidget* parent, const QString& key, Theme::Button kind,
+                       std::function<void(const QString&)> handler);
+// The dimmed cover behind a panel.
+void paintDim(QWidget* w);
 }  // namespace AccountUi

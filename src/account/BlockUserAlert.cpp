@@ -9,9 +9,9 @@ BlockUserAlert::BlockUserAlert(QWidget* layer) : NoticeBase(layer) {
     Inst = this;
     setObjectName("BlockUserAlert");
     _BG = this;
-    titleText = addText("title");
-    Msg = addText("body");
-    auto* exit = addButton("Exit");
+    titleText = addBanner();
+    Msg = addText();
+    auto* exit = addButton("Exit", Theme::Button::Danger);
     exit->setObjectName("exit");
     connect(exit, &QPushButton::clicked, this, [this] { OnAlertBtnClick("exit"); });
 }

@@ -15,15 +15,13 @@ DownloadPopup::DownloadPopup(QWidget* layer) : NoticeBase(layer) {
     setObjectName("DownloadPopup");
     _UI = this;
     panelRect = card();
-    auto* title = addText("title");
-    title->setText("Update available");
-    msgText = addText("body");
+    addBanner()->setText("Update");
+    msgText = addText();
     auto* update = addButton("Update Now");
     update->setObjectName("update");
     connect(update, &QPushButton::clicked, this, [this] { OnUpdateApp(); });
-    auto* later = addButton("Not now");
+    auto* later = addButton("Not now", Theme::Button::Secondary);
     later->setObjectName("close");
-    later->setProperty("role", "plain");
     connect(later, &QPushButton::clicked, this, [this] { onClose(); });
     Engine::get().invoke(this, "firstFrame", 0, [this] { firstFrame(); });
 }

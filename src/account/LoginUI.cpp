@@ -9,7 +9,9 @@
 #include "account/AccountUi.h"
 #include "account/DownloadPopup.h"
 #include "account/FirebaseManager.h"
+#include "account/SettingUI.h"
 #include "account/SigninUI.h"
+#include "core/AlertUI.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
 #include "platform/DeviceInfo.h"
@@ -27,8 +29,8 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = rect();
         QRadialGradient bg(r.center(), std::max(r.width(), r.height()) * 0.75);
-        bg.setColorAt(0, QColor("#2f4fa8"));
-        bg.setColorAt(1, QColor("#0f1c45"));
+        bg.setColorAt(0, Theme::kBgTop);
+        bg.setColorAt(1, Theme::kBgBottom);
         p.fillRect(r, bg);
 
         const double side = std::min(r.width(), r.height()) * 0.62;
@@ -40,8 +42,10 @@ protected:
                                  {board.right() - q, board.bottom() - q, q, q},
                                  {board.left(), board.bottom() - q, q, q}};
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 235));
+        p.setBrush(Theme::kPanel);
+        p.setPen(QPen(Theme::kPanelEdge, std::max(2.0, side * 0.015)));
         p.drawRoundedRect(board, side * 0.06, side * 0.06);
+        p.setPen(Qt::NoPen);
         for (int i = 0; i < 4; ++i) {
             p.setBrush(corners[i]);
             p.drawRoundedRect(cells[i].adjusted(4, 4, -4, -4), q * 0.12, q * 0.12);
@@ -65,18 +69,15 @@ protected:
             p.drawPath(tri);
         }
 
-        QFont title = font();
-        title.setPixelSize(int(std::max(24.0, r.width() * 0.09)));
-        title.setBold(true);
+        QFont title = Theme::font(40, true);
         p.setFont(title);
-        p.setPen(QColor("#ffd54a"));
+        p.setPen(Theme::kGold);
         const QRectF titleRect(r.left(), board.bottom() + side * 0.08, r.width(), title.pixelSize() * 1.4);
         p.drawText(titleRect, Qt::AlignCenter, DeviceInfo::productName().left(1).toUpper() +
                                                    DeviceInfo::productName().mid(1));
-        QFont sub = font();
-        sub.setPixelSize(int(std::max(13.0, r.width() * 0.038)));
+        QFont sub = Theme::font(18);
         p.setFont(sub);
-        p.setPen(QColor("#d9e4ff"));
+        p.setPen(Theme::kOnDark);
         p.drawText(QRectF(r.left(), titleRect.bottom(), r.width(), sub.pixelSize() * 1.8), Qt::AlignCenter,
                    splash_ ? "Loading..." : "Ludo  ·  Snake & Ladder");
     }
@@ -98,6 +99,7 @@ LoginUI::LoginUI(QWidget* parent) : QWidget(parent) {
         if (LoginUI::Inst) LoginUI::Inst->LoginUser();
     };
     seams.showForcedUpdate = [] { DownloadPopup::Create(); };
+    AlertUI::logOut = [] { SettingUI::LogOut(); };
 }
 
 LoginUI::~LoginUI() = default;
@@ -107,20 +109,14 @@ void LoginUI::build() {
     entryUI = new StartArt(this, false);
     entryUI->setObjectName("entryUI");
     auto* v = new QVBoxLayout(entryUI);
-    v->setContentsMargins(40, 0, 40, 60);
+    v->setContentsMargins(Theme::px(40), 0, Theme::px(40), Theme::px(56));
+    v->setSpacing(Theme::px(14));
     v->addStretch(1);
-    auto* login = new QPushButton("Login with Mobile Number", entryUI);
-    login->setObjectName("login");
-    login->setCursor(Qt::PointingHandCursor);
-    login->setStyleSheet(
-        "QPushButton { background: #ffb300; color: #3a2300; border-radius: 14px; padding: 14px;"
-        " font-size: 18px; font-weight: bold; } QPushButton:pressed { background: #e09a00; }");
-    connect(login, &QPushButton::clicked, this, [this] { OnUIBtnCLick("login"); });
-    v->addWidget(login);
-    auto* note = new QLabel("By continuing you agree to play fair and keep your account to yourself.", entryUI);
-    note->setWordWrap(true);
+    v->addWidget(AccountUi::keyButton("Login with Mobile Number", entryUI, "login", Theme::Button::Gold,
+                                      [this](const QString& key) { OnUIBtnCLick(key); }));
+    QLabel* note = Theme::plainLabel("Play fair, have fun. Your number is only used to sign you in.", entryUI,
+                                     Theme::Text::OnDark);
     note->setAlignment(Qt::AlignCenter);
-    note->setStyleSheet("color: #b8c6ee; font-size: 12px;");
     v->addWidget(note);
 
     signin = new SigninUI(this);

@@ -3,6 +3,8 @@
 // that fades in and out on the engine clock.
 #include <QWidget>
 
+#include "core/Theme.h"
+
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -14,12 +16,12 @@ public:
 
     QWidget* card() const { return card_; }
     QVBoxLayout* content() const { return content_; }
-    QLabel* addText(const QString& role);
-    QPushButton* addButton(const QString& text);
+    QLabel* addBanner();
+    QLabel* addText();
+    QPushButton* addButton(const QString& text, Theme::Button kind = Theme::Button::Primary);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:

@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,21 +14,6 @@
 
 namespace {
 const double kTapGuard = 0.4;
-
-const char* kStyle = R"(
-QLabel { color: #ffffff; font-size: 16px; }
-QLabel[role="title"] { font-size: 22px; font-weight: bold; }
-QLabel[role="version"] { color: #b8c6ee; font-size: 13px; }
-QPushButton { border-radius: 10px; padding: 8px 14px; font-size: 15px; font-weight: bold;
-              background: #ffb300; color: #3a2300; }
-QPushButton:disabled { background: #8a7a55; color: #514630; }
-QPushButton[role="on"] { background: #2fb34a; color: #ffffff; min-width: 64px; }
-QPushButton[role="off"] { background: #5b6785; color: #dfe5f5; min-width: 64px; }
-QPushButton[role="link"] { background: #e8eefc; color: #1d327a; min-width: 40px; }
-QPushButton[role="plain"] { background: transparent; color: #ffd54a; text-decoration: underline; }
-QPushButton[role="close"] { background: transparent; color: #ffffff; font-size: 20px; padding: 2px 8px; }
-QWidget#DeleteRequestPopup { background: #14245a; border: 2px solid #9fb8ff; border-radius: 14px; }
-)";
 }  // namespace
 
 SettingUI::SettingUI(QWidget* parent) : QWidget(parent) {
@@ -43,45 +27,43 @@ SettingUI::~SettingUI() = default;
 
 void SettingUI::build() {
     setObjectName("SettingUI");
-    setStyleSheet(kStyle);
-    auto key = [this](QPushButton* b, const QString& k) {
-        b->setObjectName(k);
-        b->setCursor(Qt::PointingHandCursor);
-        connect(b, &QPushButton::clicked, this, [this, k] { OnSettingBtnClick(k); });
-        return b;
-    };
-    auto button = [&](const QString& text, const QString& k, const QString& role = {}) {
-        auto* b = new QPushButton(text);
-        if (!role.isEmpty()) b->setProperty("role", role);
-        return key(b, k);
+    const auto handler = [this](const QString& key) { OnSettingBtnClick(key); };
+    auto button = [&](const QString& text, const QString& key, Theme::Button kind = Theme::Button::Secondary) {
+        return AccountUi::keyButton(text, this, key, kind, handler);
     };
 
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(28, 28, 28, 28);
+    outer->setContentsMargins(Theme::px(26), Theme::px(26), Theme::px(26), Theme::px(26));
     outer->addStretch(1);
-    _UI = new QWidget(this);
+    _UI = Theme::panel(this);
     outer->addWidget(_UI);
     outer->addStretch(1);
 
     auto* v = new QVBoxLayout(_UI);
-    v->setContentsMargins(22, 14, 22, 22);
-    v->setSpacing(12);
+    v->setContentsMargins(Theme::px(20), Theme::px(12), Theme::px(20), Theme::px(20));
+    v->setSpacing(Theme::px(12));
     auto* top = new QHBoxLayout();
-    auto* title = new QLabel("Settings");
-    title->setProperty("role", "title");
-    top->addWidget(title, 1);
-    top->addWidget(button(QStringLiteral("✕"), "close", "close"));
+    top->addStretch(1);
+    top->addWidget(Theme::banner("Settings", _UI), 0, Qt::AlignCenter);
+    top->addStretch(1);
+    auto* close = button(QStringLiteral("✕"), "close", Theme::Button::Icon);
+    close->setIcon(Theme::icon("close", QSize(Theme::px(30), Theme::px(30))));
+    if (!close->icon().isNull()) close->setText({});
+    close->setIconSize(QSize(Theme::px(30), Theme::px(30)));
+    top->addWidget(close, 0, Qt::AlignTop);
     v->addLayout(top);
 
     auto* grid = new QGridLayout();
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(10);
-    auto addSwitch = [&](int row, const QString& name, const QString& k, QWidget** on, QWidget** off) {
-        grid->addWidget(new QLabel(name), row, 0);
-        auto* onB = button("ON", k, "on");
-        auto* offB = button("OFF", k, "off");
-        grid->addWidget(onB, row, 1);
-        grid->addWidget(offB, row, 1);
+    grid->setHorizontalSpacing(Theme::px(12));
+    grid->setVerticalSpacing(Theme::px(10));
+    auto addSwitch = [&](int row, const QString& name, const QString& key, QWidget** on, QWidget** off) {
+        grid->addWidget(Theme::plainLabel(name, _UI, Theme::Text::Heading), row, 0);
+        QPushButton* onB = button("ON", key, Theme::Button::Primary);
+        QPushButton* offB = button("OFF", key, Theme::Button::Danger);
+        for (QPushButton* b : {onB, offB}) {
+            b->setMinimumWidth(Theme::px(96));
+            grid->addWidget(b, row, 1, Qt::AlignRight);
+        }
         *on = onB;
         *off = offB;
     };
@@ -90,58 +72,46 @@ void SettingUI::build() {
     addSwitch(2, "Vibration", "vibrate", &VibrateOn, &VibrateOff);
     v->addLayout(grid);
 
-    auto* findUs = new QLabel("Find us on");
-    v->addWidget(findUs);
-    auto* links = new QHBoxLayout();
-    fb = button("Facebook", "fb", "link");
-    insta = button("Instagram", "insta", "link");
-    x = button("X", "x", "link");
-    youtube = button("YouTube", "youTube", "link");
-    for (QPushButton* b : {fb, insta, x, youtube}) links->addWidget(b);
+    v->addWidget(Theme::plainLabel("Find us on", _UI, Theme::Text::Caption));
+    auto* links = new QGridLayout();
+    fb = button("Facebook", "fb");
+    insta = button("Instagram", "insta");
+    x = button("X", "x");
+    youtube = button("YouTube", "youTube");
+    links->addWidget(fb, 0, 0);
+    links->addWidget(insta, 0, 1);
+    links->addWidget(x, 1, 0);
+    links->addWidget(youtube, 1, 1);
     v->addLayout(links);
 
     auto* more = new QHBoxLayout();
-    more->addWidget(button("How to play", "rules", "plain"));
-    more->addWidget(button("Contact us", "contactUs", "plain"));
-    more->addWidget(button("Delete account", "Request", "plain"));
+    more->addWidget(button("How to play", "rules"));
+    more->addWidget(button("Contact us", "contactUs"));
     v->addLayout(more);
+    v->addWidget(button("Delete account", "Request", Theme::Button::Icon), 0, Qt::AlignHCenter);
 
-    logOutBtn = button("Logout", "logout");
+    logOutBtn = button("Logout", "logout", Theme::Button::Danger);
     v->addWidget(logOutBtn);
-    version = new QLabel();
-    version->setProperty("role", "version");
+    version = Theme::plainLabel("", _UI, Theme::Text::Caption);
     version->setAlignment(Qt::AlignCenter);
     v->addWidget(version);
 
-    DeleteRequestPopup = new QWidget(this);
+    DeleteRequestPopup = Theme::panel(this);
     DeleteRequestPopup->setObjectName("DeleteRequestPopup");
-    DeleteRequestPopup->setAttribute(Qt::WA_StyledBackground, true);
     auto* d = new QVBoxLayout(DeleteRequestPopup);
-    d->setContentsMargins(18, 18, 18, 18);
-    auto* msg = new QLabel(
+    d->setContentsMargins(Theme::px(18), Theme::px(18), Theme::px(18), Theme::px(18));
+    d->addWidget(Theme::plainLabel(
         "To delete your account and its data, write to us from Contact us. Your balance and history will be "
-        "removed for good.");
-    msg->setWordWrap(true);
-    d->addWidget(msg);
+        "removed for good.",
+        DeleteRequestPopup, Theme::Text::Body));
     auto* dRow = new QHBoxLayout();
-    dRow->addWidget(button("Later", "later"));
-    dRow->addWidget(button("OK", "delete"));
+    dRow->addWidget(AccountUi::keyButton("Later", DeleteRequestPopup, "later", Theme::Button::Secondary, handler));
+    dRow->addWidget(AccountUi::keyButton("OK", DeleteRequestPopup, "delete", Theme::Button::Primary, handler));
     d->addLayout(dRow);
     DeleteRequestPopup->setVisible(false);
 }
 
-void SettingUI::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(8, 14, 32, 170));
-    const QRectF r = QRectF(_UI->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor("#3457b8"));
-    g.setColorAt(1, QColor("#1d327a"));
-    p.setBrush(g);
-    p.setPen(QPen(QColor("#9fb8ff"), 2));
-    p.drawRoundedRect(r, 18, 18);
-}
+void SettingUI::paintEvent(QPaintEvent*) { AccountUi::paintDim(this); }
 
 void SettingUI::refreshSwitches() {
     GS* gs = GS::Inst;
@@ -215,9 +185,10 @@ void SettingUI::OnSettingBtnClick(const QString& key) {
     } else if (key == "Request") {
         DeleteRequestPopup->setVisible(true);
         DeleteRequestPopup->raise();
+        const int w = std::min(width() - Theme::px(40), Theme::px(380));
+        DeleteRequestPopup->setFixedWidth(w);
         DeleteRequestPopup->adjustSize();
-        DeleteRequestPopup->move((width() - DeleteRequestPopup->width()) / 2,
-                                 (height() - DeleteRequestPopup->height()) / 2);
+        DeleteRequestPopup->move((width() - w) / 2, (height() - DeleteRequestPopup->height()) / 2);
     } else if (key == "later" || key == "delete") {
         DeleteRequestPopup->setVisible(false);
     }

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStackedLayout>
@@ -21,43 +20,19 @@ const QString kGuest = "guest";  // GameSession::Guest as the wire names it
 
 QString d2(int v) { return QString::number(v).rightJustified(2, '0'); }
 
-QPushButton* keyButton(QWidget* parent, const QString& text, const QString& key, SigninUI* ui,
-                       const QString& role = "primary") {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(key);
-    b->setProperty("role", role);
-    b->setCursor(Qt::PointingHandCursor);
-    QObject::connect(b, &QPushButton::clicked, ui, [ui, key] { ui->OnUIBtnCLick(key); });
-    return b;
-}
-
-QLabel* label(QWidget* parent, const QString& text, const QString& role) {
-    auto* l = new QLabel(text, parent);
-    l->setProperty("role", role);
-    l->setWordWrap(true);
+QLabel* text(QWidget* parent, const QString& t, Theme::Text role) {
+    QLabel* l = Theme::plainLabel(t, parent, role);
     l->setAlignment(Qt::AlignHCenter);
     return l;
 }
 
-const char* kStyle = R"(
-QLabel[role="title"] { color: #ffffff; font-size: 22px; font-weight: bold; }
-QLabel[role="hint"] { color: #d9e4ff; font-size: 14px; }
-QLabel[role="number"] { color: #ffd54a; font-size: 16px; font-weight: bold; }
-QLabel[role="timer"] { color: #d9e4ff; font-size: 13px; }
-QLabel[role="prefix"] { color: #1b2a4a; background: #e8eefc; border-radius: 8px; padding: 8px 10px;
-                        font-size: 16px; font-weight: bold; }
-QLabel[role="box"] { color: #1b2a4a; background: #ffffff; border: 2px solid #7fa2f0; border-radius: 8px;
-                     font-size: 22px; font-weight: bold; }
-QLineEdit { background: #ffffff; color: #1b2a4a; border: 2px solid #7fa2f0; border-radius: 8px;
-            padding: 8px; font-size: 16px; }
-QLineEdit#otp { background: transparent; border: none; color: transparent; selection-background-color: transparent; }
-QPushButton { border-radius: 10px; padding: 10px 16px; font-size: 16px; font-weight: bold; }
-QPushButton[role="primary"] { background: #ffb300; color: #3a2300; }
-QPushButton[role="primary"]:pressed { background: #e09a00; }
-QPushButton[role="primary"]:disabled { background: #8a7a55; color: #514630; }
-QPushButton[role="link"] { background: transparent; color: #ffd54a; text-decoration: underline; padding: 4px; }
-QPushButton[role="close"] { background: transparent; color: #ffffff; font-size: 20px; padding: 2px 8px; }
-)";
+QString boxStyle() {
+    return QString("QLabel { background: #ffffff; border: %1px solid %2; border-radius: %3px; font-size: %4px;"
+                   " font-weight: 800; color: %5; }")
+        .arg(Theme::px(2))
+        .arg(Theme::kPanelEdge.name(), QString::number(Theme::px(10)), QString::number(Theme::px(24)),
+             Theme::kInk.name());
+}
 }  // namespace
 
 SigninUI::SigninUI(QWidget* parent) : QWidget(parent) {
@@ -76,23 +51,27 @@ SigninUI::~SigninUI() = default;
 
 void SigninUI::build() {
     setObjectName("SigninUI");
-    setStyleSheet(kStyle);
-    setAttribute(Qt::WA_StyledBackground, false);
-
+    const auto handler = [this](const QString& key) { OnUIBtnCLick(key); };
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(24, 24, 24, 24);
+    outer->setContentsMargins(Theme::px(22), Theme::px(22), Theme::px(22), Theme::px(22));
     outer->addStretch(1);
-    UI = new QWidget(this);
+    UI = Theme::panel(this);
     UI->setObjectName("signinCard");
     outer->addWidget(UI);
-    outer->addStretch(1);
+    outer->addStretch(2);
 
     auto* card = new QVBoxLayout(UI);
-    card->setContentsMargins(22, 14, 22, 22);
-    card->setSpacing(12);
+    card->setContentsMargins(Theme::px(20), Theme::px(12), Theme::px(20), Theme::px(22));
+    card->setSpacing(Theme::px(12));
     auto* top = new QHBoxLayout();
     top->addStretch(1);
-    top->addWidget(keyButton(UI, QStringLiteral("✕"), "close", this, "close"));
+    top->addWidget(Theme::banner("Sign in", UI), 0, Qt::AlignCenter);
+    top->addStretch(1);
+    auto* close = AccountUi::keyButton(QStringLiteral("✕"), UI, "close", Theme::Button::Icon, handler);
+    close->setIcon(Theme::icon("close", QSize(Theme::px(30), Theme::px(30))));
+    if (!close->icon().isNull()) close->setText({});
+    close->setIconSize(QSize(Theme::px(30), Theme::px(30)));
+    top->addWidget(close, 0, Qt::AlignTop);
     card->addLayout(top);
 
     // Number panel.
@@ -100,11 +79,11 @@ void SigninUI::build() {
     {
         auto* v = new QVBoxLayout(numberVerify);
         v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(12);
-        v->addWidget(label(numberVerify, "Sign in", "title"));
-        v->addWidget(label(numberVerify, "Enter your 10-digit mobile number to receive a one-time code.", "hint"));
+        v->setSpacing(Theme::px(12));
+        v->addWidget(text(numberVerify, "Enter your 10-digit mobile number. We will send you a one-time code.",
+                          Theme::Text::Body));
         auto* row = new QHBoxLayout();
-        auto* prefix = label(numberVerify, kCountryCode, "prefix");
+        auto* prefix = text(numberVerify, kCountryCode, Theme::Text::Heading);
         prefix->setWordWrap(false);
         row->addWidget(prefix);
         mobileNumber = new QLineEdit(numberVerify);
@@ -115,7 +94,7 @@ void SigninUI::build() {
         connect(mobileNumber, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("getOtp"); });
         row->addWidget(mobileNumber, 1);
         v->addLayout(row);
-        v->addWidget(keyButton(numberVerify, "Get OTP", "getOtp", this));
+        v->addWidget(AccountUi::keyButton("Get OTP", numberVerify, "getOtp", Theme::Button::Primary, handler));
     }
     card->addWidget(numberVerify);
 
@@ -125,13 +104,12 @@ void SigninUI::build() {
     {
         auto* v = new QVBoxLayout(otpVerify);
         v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(10);
-        v->addWidget(label(otpVerify, "Enter the code", "title"));
-        v->addWidget(label(otpVerify, "We sent a 6-digit code to", "hint"));
-        mobileNumberText = label(otpVerify, "", "number");
+        v->setSpacing(Theme::px(10));
+        v->addWidget(text(otpVerify, "Enter the 6-digit code sent to", Theme::Text::Body));
+        mobileNumberText = text(otpVerify, "", Theme::Text::Heading);
         v->addWidget(mobileNumberText);
-        auto* wrong = keyButton(otpVerify, "Wrong number?", "wrongNumber", this, "link");
-        v->addWidget(wrong, 0, Qt::AlignHCenter);
+        v->addWidget(AccountUi::keyButton("Wrong number?", otpVerify, "wrongNumber", Theme::Button::Icon, handler), 0,
+                     Qt::AlignHCenter);
 
         auto* boxesHost = new QWidget(otpVerify);
         auto* stack = new QStackedLayout(boxesHost);
@@ -139,17 +117,20 @@ void SigninUI::build() {
         auto* boxes = new QWidget(boxesHost);
         auto* row = new QHBoxLayout(boxes);
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(8);
+        row->setSpacing(Theme::px(8));
         for (int i = 0; i < kCodeLength; ++i) {
             auto* box = new QLabel(boxes);
-            box->setProperty("role", "box");
+            box->setTextFormat(Qt::PlainText);
+            box->setStyleSheet(boxStyle());
             box->setAlignment(Qt::AlignCenter);
-            box->setMinimumSize(38, 48);
+            box->setMinimumSize(Theme::px(40), Theme::px(52));
             otpValueList.push_back(box);
             row->addWidget(box);
         }
         otp = new QLineEdit(boxesHost);
         otp->setObjectName("otp");
+        otp->setStyleSheet("QLineEdit { background: transparent; border: none; color: transparent;"
+                           " selection-background-color: transparent; }");
         otp->setMaxLength(kCodeLength);
         otp->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,6}"), otp));
         otp->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -162,11 +143,11 @@ void SigninUI::build() {
         otp->raise();
         v->addWidget(boxesHost);
 
-        timerText = label(otpVerify, "", "timer");
+        timerText = text(otpVerify, "", Theme::Text::Caption);
         v->addWidget(timerText);
-        btnResendOtp = keyButton(otpVerify, "Resend OTP", "resend", this, "link");
+        btnResendOtp = AccountUi::keyButton("Resend OTP", otpVerify, "resend", Theme::Button::Secondary, handler);
         v->addWidget(btnResendOtp, 0, Qt::AlignHCenter);
-        v->addWidget(keyButton(otpVerify, "Verify", "signIn", this));
+        v->addWidget(AccountUi::keyButton("Verify", otpVerify, "signIn", Theme::Button::Primary, handler));
     }
     card->addWidget(otpVerify);
 
@@ -175,41 +156,29 @@ void SigninUI::build() {
     {
         auto* v = new QVBoxLayout(nameAndMailVerify);
         v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(12);
-        v->addWidget(label(nameAndMailVerify, "Welcome!", "title"));
-        v->addWidget(label(nameAndMailVerify, "Choose the name other players will see.", "hint"));
+        v->setSpacing(Theme::px(12));
+        v->addWidget(text(nameAndMailVerify, "Welcome! Choose the name other players will see.", Theme::Text::Body));
         userName = new QLineEdit(nameAndMailVerify);
         userName->setObjectName("userName");
         userName->setPlaceholderText("Player name");
         userName->setMaxLength(20);
         v->addWidget(userName);
-        v->addWidget(label(nameAndMailVerify, "Have a referral code? (optional)", "hint"));
+        v->addWidget(text(nameAndMailVerify, "Have a referral code? (optional)", Theme::Text::Caption));
         auto* row = new QHBoxLayout();
         referalCode = new QLineEdit(nameAndMailVerify);
         referalCode->setObjectName("referalCode");
         referalCode->setPlaceholderText("Referral code");
         connect(referalCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
         row->addWidget(referalCode, 1);
-        btnValidate = keyButton(nameAndMailVerify, "Apply", "validate", this);
+        btnValidate = AccountUi::keyButton("Apply", nameAndMailVerify, "validate", Theme::Button::Gold, handler);
         row->addWidget(btnValidate);
         v->addLayout(row);
-        v->addWidget(keyButton(nameAndMailVerify, "Let's Play", "register", this));
+        v->addWidget(AccountUi::keyButton("Let's Play", nameAndMailVerify, "register", Theme::Button::Primary, handler));
     }
     card->addWidget(nameAndMailVerify);
 }
 
-void SigninUI::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(8, 14, 32, 170));
-    const QRectF r = QRectF(UI->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor("#3457b8"));
-    g.setColorAt(1, QColor("#1d327a"));
-    p.setBrush(g);
-    p.setPen(QPen(QColor("#9fb8ff"), 2));
-    p.drawRoundedRect(r, 18, 18);
-}
+void SigninUI::paintEvent(QPaintEvent*) { AccountUi::paintDim(this); }
 
 // ------------------------------------------------------------ open and close
 void SigninUI::show() {

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop stand-in for the phone's SMS code reader. A text given with
 // `--sms "Your code is 012345"` arrives a few seconds after the code is asked
-// for; in a debug build Ctrl+Shift+S opens a small box to type an SMS by hand.
+// for; with the debug log on, Ctrl+Shift+S opens a small box to type an SMS by hand.
 // Both hand the text to OTPHandler::OnSMSReceive by name, as the phone does.
 #include <QObject>
 #include <QString>

@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 
 #include "account/FirebaseManager.h"
+#include "account/LoginUI.h"
 #include "account/OTPHandler.h"
+#include "account/SettingUI.h"
 #include "account/SmsStandIn.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
@@ -31,6 +33,11 @@ void Startup::start(const QStringList& args) {
     new OTPHandler(this);
     SmsStandIn::configure(args);  // --sms "text": a development SMS with the code
 
+    // The screens that live for the whole run.
+    new LoginUI(MainWindow::screensLayer());  // splash, entry screen and sign-in panel
+    new SettingUI(MainWindow::lobbyLayer());
+    if (socket_->isDebugLog) SmsStandIn::installDebugKey(window_.get());
+
     // Pause and resume store the settings; quit also closes the link.
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState st) {
         if (st == Qt::ApplicationSuspended || st == Qt::ApplicationHidden || st == Qt::ApplicationActive)
@@ -44,6 +51,7 @@ void Startup::start(const QStringList& args) {
     // The first frame: the icon file, the probe, then the configuration.
     Engine::get().invoke(gs_.get(), "firstFrame", 0, [this] {
         gs_->firstFrame();
+        if (LoginUI::Inst) LoginUI::Inst->firstFrame();
         socket_->firstFrame();
     });
     frames_ = std::make_unique<FrameDriver>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "FakeLink.h"
@@ -11,8 +12,13 @@
 #include "account/OTPHandler.h"
 #include "account/SigninUI.h"
 #include "account/SmsStandIn.h"
+#include "account/SettingUI.h"
+#include "core/AlertUI.h"
 #include "core/GS.h"
+#include "core/MainWindow.h"
+#include "core/PreLoader.h"
 #include "core/SocketHandler.h"
+#include "core/Toast.h"
 #include "platform/Prefs.h"
 
 struct AccountFixture : ::testing::Test {
@@ -20,39 +26,50 @@ struct AccountFixture : ::testing::Test {
     FakeLink* link = nullptr;
     std::unique_ptr<SocketHandler> sh;
     std::unique_ptr<OTPHandler> otpHandler;
-    std::unique_ptr<LoginUI> login;
-    QStringList toasts, broadcasts;
+    std::unique_ptr<MainWindow> win;
+    QPointer<LoginUI> login;
+    QPointer<SettingUI> panel;
+    QStringList broadcasts;
     std::vector<QUrl> opened;
     int quits = 0;
 
     void SetUp() override {
+        qputenv("KESTROW_NO_AUDIO", "1");
         Prefs::install(Prefs::memory());
         SmsStandIn::reset();
-        AccountUi::onToast = [this](const QString& t) { toasts << t; };
         AccountUi::linkOpener = [this](const QUrl& u) { opened.push_back(u); };
         AccountUi::quitter = [this] { ++quits; };
         start();
     }
     void TearDown() override {
-        AccountUi::onToast = {};
         AccountUi::linkOpener = {};
         AccountUi::quitter = {};
+        stop();
         SocketHandler::seams() = {};
+        AlertUI::clearSeams();
+    }
+    void stop() {
+        ToastPlugin::ToastHelper::reset();
+        win.reset();
+        otpHandler.reset();
+        sh.reset();
+        gs.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // A fresh run over the same preference store.
     void start() {
         broadcasts.clear();
-        login.reset();
-        otpHandler.reset();
-        sh.reset();
-        gs.reset();
+        stop();
         gs = std::make_unique<GS>();
         link = new FakeLink;
         sh = std::make_unique<SocketHandler>(nullptr, link);
         link->setParent(sh.get());
         otpHandler = std::make_unique<OTPHandler>();
-        login = std::make_unique<LoginUI>();
-        login->resize(450, 800);
+        win = std::make_unique<MainWindow>();
+        win->createServices();
+        login = new LoginUI(MainWindow::screensLayer());
+        panel = new SettingUI(MainWindow::lobbyLayer());
+        win->show();
         GS::OnOpenUI().connect(gs.get(), [this](const QString& s) { broadcasts << s; });
     }
     SigninUI& ui() { return *login->signin; }
@@ -77,6 +94,15 @@ struct AccountFixture : ::testing::Test {
         return s;
     }
     void press(const QString& key) { ui().OnUIBtnCLick(key); }
+    // The toasts raised since the last clearToasts(): the one shown, then the queued ones.
+    static QStringList toasts() {
+        QStringList l;
+        if (!ToastPlugin::ToastHelper::current().isEmpty()) l << ToastPlugin::ToastHelper::current();
+        for (int i = 0; i < ToastPlugin::ToastHelper::pending(); ++i) l << "(queued)";
+        return l;
+    }
+    static void clearToasts() { ToastPlugin::ToastHelper::reset(); }
+    bool busyShown() const { return PreLoader::Inst && PreLoader::Inst->isShown(); }
 };
 
 inline const QStringList kDeviceKeys{"det", "av", "iv", "firebaseTokenId", "DeviceId", "SerialNumber", "countryCode"};

@@ -11,16 +11,6 @@
 
 namespace {
 struct Settings : AccountFixture {
-    std::unique_ptr<SettingUI> panel;
-    void SetUp() override {
-        AccountFixture::SetUp();
-        panel = std::make_unique<SettingUI>();
-        panel->resize(450, 800);
-    }
-    void TearDown() override {
-        panel.reset();
-        AccountFixture::TearDown();
-    }
     void withConfig(const char* doc) { gs->_config = Config(Json::parse(doc), ""); }
     void openSettled() {
         panel->InitUI(false);
@@ -38,24 +28,23 @@ TEST_F(Settings, TapsWithinTheFirstMomentAreIgnored) {
     Engine::get().advance(0.15);
     panel->OnSettingBtnClick("sound");
     EXPECT_FALSE(gs->isSound);
-    EXPECT_TRUE(panel->SoundOff->isVisibleTo(panel.get()));
-    EXPECT_FALSE(panel->SoundOn->isVisibleTo(panel.get()));
+    EXPECT_TRUE(panel->SoundOff->isVisibleTo(panel.data()));
+    EXPECT_FALSE(panel->SoundOn->isVisibleTo(panel.data()));
     EXPECT_EQ(panel->version->text(), "Version : " + DeviceInfo::appVersion());
 }
 
 TEST_F(Settings, SwitchesShowTheirStateAndSoundSurvivesARestart) {
     gs->isMusic = false;
     openSettled();
-    EXPECT_TRUE(panel->musicOff->isVisibleTo(panel.get()));
-    EXPECT_TRUE(panel->VibrateOn->isVisibleTo(panel.get()));
+    EXPECT_TRUE(panel->musicOff->isVisibleTo(panel.data()));
+    EXPECT_TRUE(panel->VibrateOn->isVisibleTo(panel.data()));
     for (const char* key : {"sound", "vibrate", "music"}) panel->OnSettingBtnClick(key);
     EXPECT_FALSE(gs->isSound);
     EXPECT_FALSE(gs->isVibrate);
     EXPECT_TRUE(gs->isMusic);
-    EXPECT_TRUE(panel->musicOn->isVisibleTo(panel.get()));
+    EXPECT_TRUE(panel->musicOn->isVisibleTo(panel.data()));
 
     gs->onPauseResumeQuit();
-    panel.reset();
     start();
     EXPECT_FALSE(gs->isSound);
     EXPECT_FALSE(gs->isVibrate);
@@ -65,16 +54,16 @@ TEST_F(Settings, SwitchesShowTheirStateAndSoundSurvivesARestart) {
 TEST_F(Settings, LinkButtonsFollowTheConfigurationAndOpenOnlyWebAddresses) {
     openSettled();
     for (QPushButton* b : {panel->fb, panel->insta, panel->x, panel->youtube})
-        EXPECT_FALSE(b->isVisibleTo(panel.get()));
+        EXPECT_FALSE(b->isVisibleTo(panel.data()));
     panel->CloseSetting();
     Engine::get().advance(1);
 
     withConfig(R"({"findUsOn":{"fb":"https://fb.example/kestrow","insta":"","x":"file:///etc/passwd",
         "yt":"https://yt.example/k"},"tutorialUrl":"https://kestrow.example/how"})");
     openSettled();
-    EXPECT_TRUE(panel->fb->isVisibleTo(panel.get()));
-    EXPECT_FALSE(panel->insta->isVisibleTo(panel.get()));
-    EXPECT_TRUE(panel->youtube->isVisibleTo(panel.get()));
+    EXPECT_TRUE(panel->fb->isVisibleTo(panel.data()));
+    EXPECT_FALSE(panel->insta->isVisibleTo(panel.data()));
+    EXPECT_TRUE(panel->youtube->isVisibleTo(panel.data()));
     for (const char* key : {"fb", "youTube", "rules", "x"}) panel->OnSettingBtnClick(key);
     ASSERT_EQ(opened.size(), 3u);  // the file address is refused
     EXPECT_EQ(opened[0].toString(), "https://fb.example/kestrow");
@@ -100,9 +89,9 @@ TEST_F(Settings, OpenAndCloseKeepTheBackStackStraight) {
     openSettled();
     EXPECT_TRUE(panel->logOutBtn->isEnabled());
     panel->OnSettingBtnClick("Request");
-    EXPECT_TRUE(panel->DeleteRequestPopup->isVisibleTo(panel.get()));
+    EXPECT_TRUE(panel->DeleteRequestPopup->isVisibleTo(panel.data()));
     panel->OnSettingBtnClick("delete");
-    EXPECT_FALSE(panel->DeleteRequestPopup->isVisibleTo(panel.get()));
+    EXPECT_FALSE(panel->DeleteRequestPopup->isVisibleTo(panel.data()));
 }
 
 TEST_F(Settings, LogoutClearsTheStoredLoginAndEndsTheSignedInLink) {
@@ -110,7 +99,6 @@ TEST_F(Settings, LogoutClearsTheStoredLoginAndEndsTheSignedInLink) {
     p.setInt("session", 1);
     p.setString("mobile", "9876543210");
     start();
-    panel = std::make_unique<SettingUI>();
     link->connected = true;
     feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest",
         "mobile":"9876543210"}})"));
@@ -130,7 +118,6 @@ TEST_F(Settings, LogoutClearsTheStoredLoginAndEndsTheSignedInLink) {
     EXPECT_FALSE(panel->isVisible());
 
     // The next run shows the entry screen and sends no login.
-    panel.reset();
     start();
     link->connected = true;
     login->RememberLogin();

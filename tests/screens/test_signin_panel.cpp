@@ -29,15 +29,15 @@ TEST_F(Signin, NumberMustHaveTenCharacters) {
                           Case{"9876543210", true}}) {
         SCOPED_TRACE(c.number.toStdString());
         link->sent.clear();
-        toasts.clear();
+        clearToasts();
         toCodePanel(c.number);
         if (!c.sent) {
-            EXPECT_EQ(toasts, QStringList{"Please Enter Mobile Number"});
+            EXPECT_EQ(toasts(), QStringList{"Please Enter Mobile Number"});
             EXPECT_TRUE(link->sent.empty());
             EXPECT_TRUE(ui().numberVerify->isVisibleTo(&ui()));
             continue;
         }
-        EXPECT_TRUE(toasts.isEmpty());
+        EXPECT_TRUE(toasts().isEmpty());
         ASSERT_EQ(link->requestNames(), QStringList{"generateOtp"});
         EXPECT_EQ(link->sent[0].data["data"].dump(), R"({"mobile":"9876543210","cCode":"+91"})");
         EXPECT_FALSE(ui().numberVerify->isVisibleTo(&ui()));
@@ -125,7 +125,7 @@ TEST_F(Signin, CommandLineSmsArrivesAfterTheCodeIsAskedFor) {
 
 TEST_F(Signin, KnownPlayerSignsInWithTheCodeAndThePanelCloses) {
     press("signIn");
-    EXPECT_EQ(toasts, QStringList{"Please Fill All Fields"});
+    EXPECT_EQ(toasts(), QStringList{"Please Fill All Fields"});
     EXPECT_TRUE(link->sent.empty());
 
     toCodePanel();
@@ -159,7 +159,7 @@ TEST_F(Signin, NewPlayerNamesTheAccountWithAValidatedReferralCode) {
     EXPECT_EQ(lastRequest("GAME_LOGIN"), nullptr);
 
     press("register");
-    EXPECT_EQ(toasts, QStringList{"Please Fill All Fields"});
+    EXPECT_EQ(toasts(), QStringList{"Please Fill All Fields"});
 
     ui().userName->setText("Asha");
     ui().referalCode->setText("FRIEND7");
