@@ -142,7 +142,7 @@ ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
 
     auto* top = new QHBoxLayout;
     CHATMESSAGES = look::label("Chat Messages", panelRect, 16, true, look::kOnDark);
-    auto* close = look::button("✕", panelRect, look::kRed);
+    auto* close = look::button("✕", panelRect, Theme::Button::Danger);
     close->setObjectName("close");
     close->setFixedSize(look::px(36), look::px(36));
     connect(close, &QPushButton::clicked, this, [this] { OnUIBtnClick("close"); });
@@ -168,7 +168,7 @@ ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
     chatInputField->setFont(look::font(14));
     chatInputField->setMinimumHeight(look::px(40));
     connect(chatInputField, &QLineEdit::returnPressed, this, [this] { OnUIBtnClick("send"); });
-    SEND = look::button("Send", panelRect, look::kGreen);
+    SEND = look::button("Send", panelRect, Theme::Button::Primary);
     SEND->setObjectName("send");
     SEND->setMinimumHeight(look::px(40));
     connect(SEND, &QPushButton::clicked, this, [this] { OnUIBtnClick("send"); });

@@ -7,6 +7,9 @@
 #include <cmath>
 
 #include "core/GS.h"
+#include "core/TableScreens.h"
+#include "ludo_online/Ludo_MatchMakingPrivate.h"
+#include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/TableLook.h"
 #include "ludo_online/TableUi.h"
 
@@ -77,8 +80,10 @@ public:
         setTextFormat(Qt::PlainText);
         setText(GS::FormatNumber(amount));
         setAlignment(Qt::AlignCenter);
-        setFont(look::font(15, true));
-        setStyleSheet("QLabel{background:#ffc82e;color:#3a1a0a;border:2px solid #7a4a00;border-radius:12px;padding:2px 8px;}");
+        setStyleSheet(QString("QLabel{background:#ffc82e;color:#3a1a0a;border:2px solid #7a4a00;border-radius:%1px;"
+                              "padding:2px 8px;font-size:%2px;font-weight:700;}")
+                          .arg(look::px(12))
+                          .arg(look::px(15)));
         adjustSize();
     }
 };
@@ -150,6 +155,11 @@ Ludo_MatchMaking::Ludo_MatchMaking(QWidget* parent, PrivateTag) : QWidget(parent
 Ludo_MatchMaking::~Ludo_MatchMaking() = default;
 
 void Ludo_MatchMaking::build() {
+    // The network-lost overlay stays hidden while a waiting screen shows.
+    TableScreens::ludoWaitingShown = [] {
+        return (Ludo_MatchMaking::Inst && Ludo_MatchMaking::Inst->isOpened) ||
+               (Ludo_MatchMakingPrivate::Inst && Ludo_MatchMakingPrivate::Inst->isOpened);
+    };
     setProperty("layerFree", true);
     content = new QWidget(this);
     dateTime = look::label("", content, 12, false, look::kOnDark);
@@ -184,7 +194,7 @@ void Ludo_MatchMaking::build() {
     cp2Text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     timerText2 = look::label("", cp2, 15, true, look::kGold);
 
-    btnLeave = look::button("Leave", content, look::kRed);
+    btnLeave = look::button("Leave", content, Theme::Button::Danger);
     btnLeave->setObjectName("back");
     connect(btnLeave, &QPushButton::clicked, this, [this] { OnUIClick("back"); });
 
@@ -209,6 +219,27 @@ void Ludo_MatchMaking::build() {
 QString Ludo_MatchMaking::entryText(int modeType, const QString& gameMode, double bootValue) {
     const QString pawns = modeType == 4 ? QStringLiteral("Full") : QString::number(modeType) + "G";
     return pawns + " > " + GS::FirstLetterToUpper(gameMode) + " > Entry Amount: " + GS::FormatNumber(bootValue);
+}
+
+MatchMakingTable Ludo_MatchMaking::currentTable() {
+    MatchMakingTable t;
+    const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst;
+    if (!ev) return t;
+    t.ms = ev->L_Table.ms;
+    t.modeType = ev->L_Table.modeType;
+    t.gameMode = ev->L_Table.gameMode;
+    t.isPractice = ev->L_Table.isPractice;
+    t.tableId = ev->L_Table._id;
+    t.privateCode = ev->privateTableCode;
+    t.creatorName = ev->_privateTableCreatorName;
+    t.isCreator = ev->_isPrivateTableCreator;
+    t.bootValue = ev->L_Table.bv;
+    return t;
+}
+
+void Ludo_MatchMaking::AddPlayer() {
+    if (Ludo_ServerEvents::Inst && !Ludo_ServerEvents::Inst->ludoplayerInfoList.empty())
+        AddPlayer(Ludo_ServerEvents::Inst->ludoplayerInfoList.back().data);
 }
 
 void Ludo_MatchMaking::Init(const MatchMakingTable& t) {
@@ -274,6 +305,9 @@ void Ludo_MatchMaking::RemoveUser(const QString& userId) {
 }
 
 int Ludo_MatchMaking::seatedCount() const {
+    // The dispatcher's list when this is its table; the cards otherwise.
+    const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst;
+    if (ev && !table_.tableId.isEmpty() && ev->L_Table._id == table_.tableId) return int(ev->ludoplayerInfoList.size());
     int n = 0;
     for (auto* c : players) n += !c->_userId.isEmpty();
     return n;
@@ -375,7 +409,7 @@ void Ludo_MatchMaking::placeCountdown(const QRect& r) {
     const int cap = std::min(r.height() / 3, look::px(24));
     countdownParent_->findChild<QLabel*>("countdownCaption")->setGeometry(0, 0, r.width(), cap);
     timerText->setGeometry(0, cap, r.width(), r.height() - cap);
-    timerText->setFont(look::font(std::min(44.0, (r.height() - cap) * 0.8), true));
+    look::recolor(timerText, std::min(44.0, (r.height() - cap) * 0.8 / Theme::scale()), true, look::kGold);
 }
 
 void Ludo_MatchMaking::paintEvent(QPaintEvent*) {

@@ -54,8 +54,14 @@ public:
     // The entry line: "Full" or "<n>G", the mode, the entry amount.
     static QString entryText(int modeType, const QString& gameMode, double bootValue);
 
+    // The current table as the table-event dispatcher holds it.
+    static MatchMakingTable currentTable();
+
     // Lay the screen out for a table (before its players are added).
     virtual void Init(const MatchMakingTable& table);
+    // The dispatcher's calls: the current table, its last stored player.
+    void Init() { Init(currentTable()); }
+    void AddPlayer();
     void Show(bool value);
     void Hide() { Show(false); }
     // Seat one player (a seated-player record with "_id", "name", "referralCode", "pp").

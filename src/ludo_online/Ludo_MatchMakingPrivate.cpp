@@ -10,12 +10,8 @@
 
 namespace {
 QLabel* banner(const QString& text, QWidget* parent) {
-    auto* l = look::label(text, parent, 15, true, look::kInk);
-    l->setAlignment(Qt::AlignCenter);
-    l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, look::kGold);
-    l->setPalette(pal);
+    auto* l = Theme::banner(text, parent);
+    l->setStyleSheet(QString("QLabel{font-size:%1px;padding:0px;}").arg(look::px(16)));
     return l;
 }
 }  // namespace
@@ -37,11 +33,11 @@ Ludo_MatchMakingPrivate::Ludo_MatchMakingPrivate(QWidget* parent) : Ludo_MatchMa
         connect(b, &QPushButton::clicked, this, [this, k] { OnUIClick(k); });
         return b;
     };
-    key(look::button("Copy", content, look::kBlue), "copyCode");
-    key(look::button("Share", content, look::kGreen), "share");
-    key(look::button("Telegram", content, look::kBlue), "tele");
-    btnPlay = key(look::button("PLAY", content, look::kGreen), "gameStart");
-    btnPlay2 = key(look::button("Start Game", content, look::kGreen), "gameStart");
+    key(look::smallButton("Copy", content, Theme::Button::Secondary, 16), "copyCode");
+    key(look::smallButton("Share", content, Theme::Button::Primary, 16), "share");
+    key(look::smallButton("Telegram", content, Theme::Button::Secondary, 16), "tele");
+    btnPlay = key(look::button("PLAY", content, Theme::Button::Primary), "gameStart");
+    btnPlay2 = key(look::smallButton("Start Game", content, Theme::Button::Primary, 17), "gameStart");
     btnPlay->setObjectName("btnPlay");
     btnPlay2->setObjectName("btnPlay2");
     oppStartgameMsgTxt = look::label("", content, 16, true, look::kGold);
@@ -49,10 +45,10 @@ Ludo_MatchMakingPrivate::Ludo_MatchMakingPrivate(QWidget* parent) : Ludo_MatchMa
     oppStartgameMsg2->setWordWrap(true);
     oppStartgameMsgTxt->setAlignment(Qt::AlignCenter);
     oppStartgameMsg2->setAlignment(Qt::AlignCenter);
-    SoundOn = key(look::button("Sound: On", content, look::kGreen), "sound");
-    SoundOff = key(look::button("Sound: Off", content, look::kRed), "sound");
-    musicOn = key(look::button("Music: On", content, look::kGreen), "music");
-    musicOff = key(look::button("Music: Off", content, look::kRed), "music");
+    SoundOn = key(look::smallButton("Sound: On", content, Theme::Button::Primary), "sound");
+    SoundOff = key(look::smallButton("Sound: Off", content, Theme::Button::Danger), "sound");
+    musicOn = key(look::smallButton("Music: On", content, Theme::Button::Primary), "music");
+    musicOff = key(look::smallButton("Music: Off", content, Theme::Button::Danger), "music");
     for (QWidget* w : {static_cast<QWidget*>(btnPlay), static_cast<QWidget*>(btnPlay2),
                        static_cast<QWidget*>(oppStartgameMsgTxt), static_cast<QWidget*>(oppStartgameMsg2)})
         w->hide();

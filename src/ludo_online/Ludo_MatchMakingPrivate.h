@@ -17,6 +17,7 @@ public:
     // The share text for a room code.
     static QString shareText(const QString& code);
 
+    using Ludo_MatchMaking::Init;
     void Init(const MatchMakingTable& table) override;
     void CollectBootAmount(const Json& s) override;
     void OnUIClick(const QString& str) override;

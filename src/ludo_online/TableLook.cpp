@@ -11,34 +11,34 @@ QColor seatColor(int t) {
     return c[std::clamp(t, 0, 3)];
 }
 
-int px(double units) { return std::max(1, int(units + 0.5)); }
-
-QFont font(double units, bool bold) {
-    QFont f("Noto Sans");
-    f.setPixelSize(px(units));
-    f.setBold(bold);
-    return f;
+void recolor(QLabel* l, double size, bool bold, QColor color) {
+    // A style of its own: the application's style sheet would otherwise set every label alike.
+    l->setStyleSheet(QString("QLabel{color:%1;font-size:%2px;font-weight:%3;background:transparent;}")
+                         .arg(color.name(QColor::HexArgb))
+                         .arg(px(size))
+                         .arg(bold ? 700 : 400));
+    l->setFont(font(size, bold));
 }
 
 QLabel* label(const QString& text, QWidget* parent, double size, bool bold, QColor color) {
     auto* l = new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
-    l->setFont(font(size, bold));
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, color);
-    l->setPalette(pal);
+    recolor(l, size, bold, color);
     return l;
 }
 
-QPushButton* button(const QString& text, QWidget* parent, QColor color) {
-    auto* b = new QPushButton(text, parent);
-    b->setFont(font(15, true));
+QPushButton* button(const QString& text, QWidget* parent, Theme::Button kind) {
+    auto* b = Theme::button(text, parent, kind);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QString("QPushButton{background:%1;color:#fff8ec;border:2px solid #ffc82e;border-radius:%2px;"
-                             "padding:4px 14px;}QPushButton:disabled{background:#8a7a70;}")
-                         .arg(color.name())
-                         .arg(px(12)));
+    return b;
+}
+QPushButton* smallButton(const QString& text, QWidget* parent, Theme::Button kind, double fontSize) {
+    auto* b = look::button(text, parent, kind);
+    b->setStyleSheet(QString("QPushButton{font-size:%1px;min-height:0px;padding:0px %2px;border-bottom-width:%3px;}")
+                         .arg(px(fontSize))
+                         .arg(px(6))
+                         .arg(px(3)));
     return b;
 }
 }  // namespace look

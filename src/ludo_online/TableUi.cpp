@@ -3,14 +3,33 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "core/AlertUI.h"
+#include "core/AudioFX.h"
 #include "core/GS.h"
+#include "core/PreLoader.h"
 
 namespace tableui {
-void click() {}
-void busy(double) {}
-void exitAlert(bool) {}
-void applyMusic() {}
-void restoreMusic() {}
+void click() {
+    if (GS::Inst) GS::Inst->PlaySFX(0);
+}
+
+void busy(double seconds) {
+    if (PreLoader::Inst) PreLoader::Inst->EnablePreloader("", seconds);
+}
+
+void exitAlert(bool red) {
+    if (AlertUI::Inst) AlertUI::Inst->InitTableExitAlert(red);
+}
+
+void applyMusic() {
+    if (!GS::Inst || !GS::Inst->BgSfx) return;
+    GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
+    GS::Inst->BgSfx->Play();
+}
+
+void restoreMusic() {
+    if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
+}
 
 void copy(const QString& text) {
     if (GS::Inst) GS::Inst->CopyToClipboard(text);

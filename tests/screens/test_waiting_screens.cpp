@@ -11,8 +11,10 @@
 
 #include "TableSideTest.h"
 #include "TestEnv.h"
+#include "core/Theme.h"
 #include "ludo_online/Ludo_MatchMaking.h"
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
+#include "ludo_online/Ludo_ServerEvents.h"
 #include "platform/DeviceInfo.h"
 #include "platform/ShareSheet.h"
 
@@ -241,6 +243,7 @@ TEST_F(Waiting, ShareTakesAScreenshotAfterTheFrameAndOpensTheSheetASecondLater) 
 }
 
 TEST_F(Waiting, PictureOfAFilledWaitingScreen) {
+    Theme::apply();
     Ludo_MatchMakingPrivate w;
     w.resize(450, 800);
     w.Init(table(4, true));
@@ -262,4 +265,30 @@ TEST_F(Waiting, PictureOfAFilledWaitingScreen) {
     for (int y = 0; y < img.height(); y += 7)
         for (int x = 0; x < img.width(); x += 7) colours.insert(img.pixel(x, y));
     EXPECT_GT(colours.size(), 40);
+}
+
+TEST_F(Waiting, PrivateScreenReadsTheDispatchersTableAndSeats) {
+    Ludo_ServerEvents events;
+    events.SocketHandler_OnSocketResponse(Json::parse(R"({"en":"GT","game":"ludo","status":"success","data":{
+        "_id":"t7","ms":2,"bv":1000,"modeType":4,"gameMode":"quick","isPractice":true,"_ip":1,
+        "privateTableCode":"552211","creatore":{"_id":"me","userName":"Asha"},
+        "pi":[{"_id":"me","si":1,"name":"Asha","referralCode":"A1"}]}})"));
+    Ludo_MatchMakingPrivate w;
+    w.Init();
+    for (std::size_t i = 0; i < events.ludoplayerInfoList.size(); ++i) w.AddPlayer();
+    EXPECT_EQ(w.entryLbl->text(), "Full > Quick > Entry Amount: " + GS::FormatNumber(1000));
+    EXPECT_EQ(w.roomCode->text(), "552211");
+    EXPECT_EQ(w.players.size(), 2u);
+    EXPECT_TRUE(w.privateTable->isVisibleTo(&w));
+    EXPECT_FALSE(w.playGround->isVisibleTo(&w));
+    EXPECT_FALSE(w.btnPlay->isVisibleTo(&w));
+
+    // A second player joins the dispatcher's list: the creator may start.
+    events.ludoplayerInfoList.emplace_back(Json{{"_id", "b"}, {"si", 0}, {"name", "Ravi"}});
+    w.AddPlayer();
+    EXPECT_EQ(cards(w), (QStringList{"me", "b"}));
+    EXPECT_TRUE(w.btnPlay->isVisibleTo(&w));
+    w.OnUIClick("gameStart");
+    ASSERT_EQ(sentData("startLudoPrivateGame").size(), 1u);
+    EXPECT_EQ(sentData("startLudoPrivateGame")[0].dump(), R"({"tbid":"t7"})");
 }
