@@ -1,0 +1,233 @@
+#include "ludo_offline/PassNPlay.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "core/GS.h"
+#include "ludo_offline/LudoOffline_PlayUI.h"
+#include "platform/Engine.h"
+
+namespace {
+const char* kChoiceStyle =
+    "QPushButton { background: #fff3da; color: #2b1a0a; border: 2px solid #4a2c14; border-radius: 14px;"
+    " font-size: 22px; font-weight: bold; min-height: 48px; }"
+    "QPushButton:disabled { background: #e8541e; color: white; border: 3px solid #7a2a08; }";
+double transition() { return GS::Inst ? GS::Inst->screenTransition : 0.25; }
+}  // namespace
+
+PassNPlay* PassNPlay::open(QWidget* parent) {
+    if (Inst) return Inst;
+    auto* p = new PassNPlay(parent);
+    return p;
+}
+
+PassNPlay::PassNPlay(QWidget* parent) : QWidget(parent) {
+    Inst = this;
+    setObjectName("PassNPlay");
+    card_ = new QFrame(this);
+    card_->setObjectName("card");
+    card_->setStyleSheet("QFrame#card { background: #fff8ea; border: 3px solid #4a2c14; border-radius: 20px; }"
+                         "QLabel { color: #2b1a0a; border: none; }");
+    auto* l = new QVBoxLayout(card_);
+    l->setContentsMargins(20, 14, 20, 20);
+    l->setSpacing(10);
+
+    auto* head = new QHBoxLayout;
+    auto* title = new QLabel(tr("Pass and Play"), card_);
+    title->setStyleSheet("font-size: 26px; font-weight: bold; color: #4a2c14;");
+    head->addWidget(title, 1);
+    closeButton = new QPushButton(tr("✕"), card_);
+    closeButton->setObjectName("close");
+    closeButton->setFixedSize(48, 48);
+    closeButton->setStyleSheet(kChoiceStyle);
+    connect(closeButton, &QPushButton::clicked, this, [this] { OnUiClick("close"); });
+    head->addWidget(closeButton);
+    l->addLayout(head);
+
+    auto* countLabel = new QLabel(tr("How many players?"), card_);
+    countLabel->setStyleSheet("font-size: 18px; font-weight: bold;");
+    l->addWidget(countLabel);
+    auto* counts = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        playerList[i] = new QPushButton(QString::number(i + 2), card_);
+        playerList[i]->setObjectName(QStringLiteral("players%1").arg(i + 2));
+        playerList[i]->setStyleSheet(kChoiceStyle);
+        connect(playerList[i], &QPushButton::clicked, this, [this, i] { OnSelectPlayer(i); });
+        counts->addWidget(playerList[i]);
+    }
+    l->addLayout(counts);
+
+    auto* colourLabel = new QLabel(tr("First player's colour"), card_);
+    colourLabel->setStyleSheet("font-size: 18px; font-weight: bold;");
+    l->addWidget(colourLabel);
+    auto* colours = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        const QColor c = offline::gameColors()[offline::colorIndexOf(colorList[i])];
+        pownbtnList[i] = new QPushButton(card_);
+        pownbtnList[i]->setObjectName(QStringLiteral("colour%1").arg(offline::colorName(colorList[i])));
+        pownbtnList[i]->setMinimumHeight(52);
+        pownbtnList[i]->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; border: 3px solid #4a2c14; border-radius: 26px;"
+                           " color: white; font-size: 26px; font-weight: bold; }"
+                           "QPushButton:disabled { border: 5px solid #2b1a0a; color: white; }")
+                .arg(c.name()));
+        connect(pownbtnList[i], &QPushButton::clicked, this, [this, i] { OnSelectPown(i); });
+        colours->addWidget(pownbtnList[i]);
+    }
+    l->addLayout(colours);
+
+    auto* namesLabel = new QLabel(tr("Names (optional)"), card_);
+    namesLabel->setStyleSheet("font-size: 18px; font-weight: bold;");
+    l->addWidget(namesLabel);
+    for (int i = 0; i < 4; ++i) {
+        nameRows_[i] = new QWidget(card_);
+        auto* row = new QHBoxLayout(nameRows_[i]);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* chip = new QLabel(nameRows_[i]);
+        chip->setFixedSize(30, 30);
+        chip->setStyleSheet(QStringLiteral("background: %1; border: 2px solid #4a2c14; border-radius: 15px;")
+                                .arg(offline::gameColors()[offline::colorIndexOf(colorList[i])].name()));
+        row->addWidget(chip);
+        playersName[i] = new QLineEdit(nameRows_[i]);
+        playersName[i]->setObjectName(QStringLiteral("name%1").arg(offline::colorName(colorList[i])));
+        playersName[i]->setPlaceholderText(tr("%1 player").arg(offline::colorName(colorList[i])));
+        playersName[i]->setMaxLength(16);
+        playersName[i]->setStyleSheet("QLineEdit { font-size: 18px; padding: 6px; border: 2px solid #8a643c;"
+                                      " border-radius: 10px; background: white; color: #2b1a0a; }");
+        row->addWidget(playersName[i], 1);
+        l->addWidget(nameRows_[i]);
+    }
+
+    playButton = new QPushButton(tr("PLAY"), card_);
+    playButton->setObjectName("play");
+    playButton->setMinimumHeight(58);
+    playButton->setStyleSheet("QPushButton { background: #e8541e; color: white; border: 3px solid #7a2a08;"
+                              " border-radius: 16px; font-size: 26px; font-weight: bold; }"
+                              "QPushButton:pressed { background: #c8400f; }");
+    connect(playButton, &QPushButton::clicked, this, [this] { OnPlayOptionsClick(); });
+    l->addWidget(playButton);
+
+    if (parent) setGeometry(parent->rect());
+    // Seam: the shared popup base will own the back-stack entry; until then it is kept here.
+    if (GS::Inst) GS::Inst->screenUIStack.push_back(this);
+    OnSelectPlayer(2);
+    onGotiSelection(0);
+    Engine::get().tween(this, 0, 1, transition()).onUpdate([this](double v) { AlphaUpdate(v); });
+    show();
+    raise();
+}
+
+PassNPlay::~PassNPlay() = default;
+
+int PassNPlay::colorListIndex(PlayerColor c) {
+    return static_cast<int>(std::find(colorList.begin(), colorList.end(), c) - colorList.begin());
+}
+
+QStringList PassNPlay::seatNames(PlayerColor chosen, int players, const std::array<QString, 4>& fields) {
+    QStringList out;
+    for (int s = 0; s < players; ++s) out << fields[colorListIndex(offline::seatColor(chosen, players, s))];
+    return out;
+}
+
+void PassNPlay::OnSelectPlayer(int index) {
+    _selectedPlayers = index == 0 ? 2 : index == 1 ? 3 : 4;
+    const int selected = _selectedPlayers - 2;
+    for (int i = 0; i < 3; ++i) playerList[i]->setEnabled(i != selected);
+    refreshNameFields();
+}
+
+void PassNPlay::onGotiSelection(int index) {
+    color = index == 0 ? colorList[0] : colorList[2];
+    const int shown = index == 0 ? 0 : 2;
+    for (int i = 0; i < 4; ++i) {
+        pownbtnList[i]->setEnabled(i != shown);
+        pownbtnList[i]->setText(i == shown ? QStringLiteral("✓") : QString());
+    }
+    refreshNameFields();
+}
+
+void PassNPlay::OnSelectPown(int index) {
+    if (index < 0 || index > 3) return;
+    color = colorList[index];
+    for (int i = 0; i < 4; ++i) {
+        pownbtnList[i]->setEnabled(i != index);
+        pownbtnList[i]->setText(i == index ? QStringLiteral("✓") : QString());
+    }
+    refreshNameFields();
+}
+
+void PassNPlay::refreshNameFields() {
+    // Only the colours that will play get a name field, in seat order.
+    auto* l = static_cast<QVBoxLayout*>(card_->layout());
+    for (auto* r : nameRows_) {
+        r->hide();
+        l->removeWidget(r);
+    }
+    const int at = l->indexOf(playButton);
+    for (int s = _selectedPlayers - 1; s >= 0; --s) {
+        auto* r = nameRows_[colorListIndex(offline::seatColor(color, _selectedPlayers, s))];
+        l->insertWidget(at, r);
+        r->show();
+    }
+}
+
+void PassNPlay::OnUiClick(const QString& key) {
+    // Seam: the click sound plays through GS.PlaySFX once the sound service lands.
+    if (key == "close") {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        OnClose();
+    }
+}
+
+void PassNPlay::OnClose() {
+    if (closing_) return;
+    closing_ = true;
+    if (GS::Inst) std::erase_if(GS::Inst->screenUIStack, [this](const QPointer<QObject>& o) { return o == this; });
+    Engine::get().cancelTweens(this);
+    Engine::get()
+        .tween(this, alpha_, 0, transition())
+        .onUpdate([this](double v) { AlphaUpdate(v); })
+        .onComplete([this] { AlertClose(); });
+}
+
+void PassNPlay::OnPlayOptionsClick() {
+    if (closing_) return;
+    QWidget* layer = GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : parentWidget();
+    if (!LudoOffline_PlayUI::Inst) new LudoOffline_PlayUI(layer);
+    std::array<QString, 4> fields;
+    for (int i = 0; i < 4; ++i) fields[i] = playersName[i]->text().trimmed();
+    if (auto* play = LudoOffline_PlayUI::Inst.data()) play->Init(color, _selectedPlayers, seatNames(color, _selectedPlayers, fields));
+    AlertClose();
+}
+
+void PassNPlay::AlphaUpdate(double value) {
+    alpha_ = value;
+    card_->setVisible(value > 0.02);
+    update();
+}
+
+void PassNPlay::AlertClose() {
+    hide();
+    deleteLater();
+}
+
+void PassNPlay::resizeEvent(QResizeEvent*) {
+    const int w = std::min(width() - 24, 420);
+    const int h = std::min(height() - 24, card_->sizeHint().height() + 20);
+    card_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+}
+
+void PassNPlay::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+void PassNPlay::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(20, 10, 0, int(160 * alpha_)));
+}

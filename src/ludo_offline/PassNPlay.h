@@ -1,0 +1,62 @@
+#pragma once
+// Set-up popup of a pass-and-play game: number of players, first colour, names.
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+#include "ludo_offline/OfflineTypes.h"
+
+class QLineEdit;
+class QPushButton;
+class QLabel;
+class QFrame;
+
+class PassNPlay : public QWidget {
+    Q_OBJECT
+public:
+    static inline QPointer<PassNPlay> Inst;
+
+    // Opens the popup over `parent` (the dashboard's popup layer), or returns the open one.
+    static PassNPlay* open(QWidget* parent);
+
+    explicit PassNPlay(QWidget* parent);
+    ~PassNPlay() override;
+
+    void OnSelectPlayer(int index);
+    void onGotiSelection(int index);
+    void OnSelectPown(int index);
+    void OnUiClick(const QString& key);
+    void OnPlayOptionsClick();
+    void OnClose();
+    void AlphaUpdate(double value);
+    void AlertClose();
+
+    // Names of the seats in seat order, each from its own colour's field.
+    static QStringList seatNames(PlayerColor chosen, int players, const std::array<QString, 4>& fieldsByColorList);
+    static int colorListIndex(PlayerColor c);
+
+    int _selectedPlayers = 2;
+    PlayerColor color = PlayerColor::Blue;
+    static constexpr std::array<PlayerColor, 4> colorList{PlayerColor::Blue, PlayerColor::Green, PlayerColor::Red,
+                                                          PlayerColor::Yellow};
+    std::array<QLineEdit*, 4> playersName{};
+    std::array<QPushButton*, 3> playerList{};
+    std::array<QPushButton*, 4> pownbtnList{};
+    QPushButton* playButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    double bgAlpha() const { return alpha_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+
+private:
+    void refreshNameFields();
+    QFrame* card_ = nullptr;
+    std::array<QWidget*, 4> nameRows_{};
+    double alpha_ = 0;
+    bool closing_ = false;
+};
