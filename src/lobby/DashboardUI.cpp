@@ -172,8 +172,9 @@ void DashboardUI::buildView() {
     }
     ol->addLayout(gotiRow);
     auto* tsRow = new QHBoxLayout;
-    for (const auto& [key, text] : {std::pair<QString, QString>{"timeBase", "Time Based"},
-                                    std::pair<QString, QString>{"scoreBase", "Score Based"}}) {
+    for (const auto& [k, text] : {std::pair<QString, QString>{"timeBase", "Time Based"},
+                                  std::pair<QString, QString>{"scoreBase", "Score Based"}}) {
+        const QString key = k;  // clang 14 cannot capture a structured binding
         auto* b = new QPushButton(text, online);
         b->setObjectName(key);
         b->setMinimumHeight(36);
