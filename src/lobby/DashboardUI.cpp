@@ -10,6 +10,9 @@
 #include <cmath>
 
 #include "core/GS.h"
+#include "core/MainWindow.h"
+#include "core/Theme.h"
+#include "core/UiArt.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/TableRequest.h"
@@ -91,14 +94,14 @@ void DashboardUI::buildView() {
     auto* hl = new QHBoxLayout(header);
     hl->setContentsMargins(8, 6, 8, 6);
     profilePic = new QLabel(header);
-    profilePic->setFixedSize(48, 48);
+    profilePic->setFixedSize(Theme::px(48), Theme::px(48));
     profilePic->setStyleSheet("background: #fff4dc; border: 2px solid #ffc82e; border-radius: 24px;");
     profilePic->setAlignment(Qt::AlignCenter);
     hl->addWidget(profilePic);
     auto* who = new QVBoxLayout;
     who->setSpacing(0);
     _userName = makeLabel("Player", header, 16, true);
-    _userId = makeLabel("ID : ", header, 11, false, "#ffd9a0");
+    _userId = makeLabel("ID : ", header, 13, false, "#ffd9a0");
     who->addWidget(_userName);
     who->addWidget(_userId);
     hl->addLayout(who, 1);
@@ -113,26 +116,26 @@ void DashboardUI::buildView() {
         icon->setPixmap(pic);
         l->addWidget(icon);
         *value = makeLabel("0", box, 14, true);
-        (*value)->setMinimumWidth(44);
+        (*value)->setMinimumWidth(Theme::px(44));
         l->addWidget(*value);
         auto* plus = keyButton(new QPushButton("+", box), key);
-        plus->setFixedSize(22, 22);
+        plus->setFixedSize(Theme::px(22), Theme::px(22));
         plus->setStyleSheet("QPushButton { background: #2e9e3f; color: white; font-weight: bold;"
                             " border-radius: 11px; border: 1px solid #1b6a27; }");
         l->addWidget(plus);
         hl->addWidget(box);
     };
-    pill(&_userChip, LobbyArt::coin(22), "coins");
-    pill(&_userDiamonds, LobbyArt::diamond(22), "diamonds");
+    pill(&_userChip, LobbyArt::coin(Theme::px(22)), "coins");
+    pill(&_userDiamonds, LobbyArt::diamond(Theme::px(22)), "diamonds");
     auto* gear = keyButton(new QPushButton(QString::fromUtf8("\u2699"), header), "setting");
-    gear->setFixedSize(34, 34);
+    gear->setFixedSize(Theme::px(34), Theme::px(34));
     gear->setStyleSheet("QPushButton { background: #ffc82e; color: #3a1a0a; font-size: 20px;"
                         " border-radius: 17px; border: 2px solid #c88a1e; }");
     hl->addWidget(gear);
     root->addWidget(header);
 
     // --- title ---
-    auto* title = makeLabel("LUDO", this, 44, true, "#ffc82e");
+    auto* title = makeLabel("LUDO", this, 48, true, "#ffc82e");
     title->setAlignment(Qt::AlignCenter);
     root->addWidget(title);
     auto* sparkle = makeLabel(QString::fromUtf8("\u2726  \u2727  \u2726"), this, 14, false, "#ffe6a0");
@@ -149,12 +152,12 @@ void DashboardUI::buildView() {
     ol->setSpacing(6);
     auto* ot = new QHBoxLayout;
     ot->addWidget(makeLabel("Play Online", online, 20, true, "#3a1a0a"), 1);
-    playOnlineCount = makeLabel(countText(0), online, 13, true, "#2e9e3f");
+    playOnlineCount = makeLabel(countText(0), online, 15, true, "#2e9e3f");
     ot->addWidget(playOnlineCount);
     ol->addLayout(ot);
     auto* quick = new QPushButton("QUICK MATCH", online);
     quick->setObjectName("quickMatch");
-    quick->setMinimumHeight(48);
+    quick->setMinimumHeight(Theme::px(48));
     quick->setStyleSheet(LobbyArt::cardStyle(QColor(0x2e, 0x9e, 0x3f)) + " QPushButton { font-size: 18px; }");
     buttons_["quickMatch"] = quick;
     connect(quick, &QPushButton::clicked, this, [this] { OnPlayNow("quick"); });
@@ -164,8 +167,9 @@ void DashboardUI::buildView() {
         auto* b = new QPushButton(QString::number(goti) + (goti == 1 ? " Pawn" : " Pawns"), online);
         const QString key = "goti" + QString::number(goti);
         b->setObjectName(key);
-        b->setMinimumHeight(40);
-        b->setStyleSheet(LobbyArt::cardStyle(LobbyArt::pickerColor(goti - 1)));
+        b->setMinimumHeight(Theme::px(40));
+        b->setStyleSheet(LobbyArt::cardStyle(LobbyArt::pickerColor(goti - 1)) +
+                         (goti == 4 ? " QPushButton { color: #3a1a0a; }" : ""));
         buttons_[key] = b;
         connect(b, &QPushButton::clicked, this, [this, goti] { OnGotiPlayNow(goti); });
         gotiRow->addWidget(b);
@@ -177,7 +181,7 @@ void DashboardUI::buildView() {
         const QString key = k;  // clang 14 cannot capture a structured binding
         auto* b = new QPushButton(text, online);
         b->setObjectName(key);
-        b->setMinimumHeight(36);
+        b->setMinimumHeight(Theme::px(36));
         b->setStyleSheet(LobbyArt::cardStyle(QColor(0xd9, 0x4f, 0x1e)));
         buttons_[key] = b;
         connect(b, &QPushButton::clicked, this, [this, key] { OnTimeScoreBasePlay(key); });
@@ -185,13 +189,14 @@ void DashboardUI::buildView() {
     }
     ol->addLayout(tsRow);
     root->addWidget(online);
+    root->addStretch(1);
 
     // --- friends, Snake & Ladder, pass and play, play ground ---
     auto* grid = new QGridLayout;
     grid->setSpacing(8);
     auto card = [&](const QString& key, const QString& text, const QColor& c, QLabel** count, int row, int col) {
         auto* b = keyButton(new QPushButton(this), key);
-        b->setMinimumHeight(64);
+        b->setMinimumHeight(Theme::px(78));
         b->setStyleSheet(LobbyArt::cardStyle(c));
         auto* bl = new QVBoxLayout(b);
         bl->setContentsMargins(6, 4, 6, 4);
@@ -201,7 +206,7 @@ void DashboardUI::buildView() {
         t->setAttribute(Qt::WA_TransparentForMouseEvents);
         bl->addWidget(t);
         if (count) {
-            *count = makeLabel(countText(0), b, 12, false, "#ffeec8");
+            *count = makeLabel(countText(0), b, 14, false, "#ffeec8");
             (*count)->setAlignment(Qt::AlignCenter);
             (*count)->setAttribute(Qt::WA_TransparentForMouseEvents);
             bl->addWidget(*count);
@@ -213,6 +218,7 @@ void DashboardUI::buildView() {
     card("passnplay", "Pass N Play", QColor(0xe0, 0x7a, 0x10), nullptr, 1, 0);
     card("playGround", "Play Ground", QColor(0x0f, 0x8a, 0x82), nullptr, 1, 1);
     root->addLayout(grid);
+    root->addStretch(1);
 
     // --- small round buttons ---
     auto* smallRow = new QHBoxLayout;
@@ -221,7 +227,7 @@ void DashboardUI::buildView() {
                                                           {"share", "Share"},       {"wallet", "Wallet"}};
     for (const auto& [key, text] : smalls) {
         auto* b = keyButton(new QPushButton(text, this), key);
-        b->setMinimumHeight(38);
+        b->setMinimumHeight(Theme::px(38));
         b->setStyleSheet("QPushButton { background: #ffc82e; color: #3a1a0a; font-weight: bold;"
                          " border-radius: 12px; border: 2px solid #c88a1e; padding: 2px; }");
         smallRow->addWidget(b);
@@ -243,13 +249,14 @@ void DashboardUI::buildView() {
         cell->setSpacing(2);
         auto* b = new QPushButton(text, footer);
         b->setObjectName(QString("tab_") + key);
-        b->setMinimumHeight(40);
+        buttons_[b->objectName()] = b;
+        b->setMinimumHeight(Theme::px(40));
         b->setStyleSheet("QPushButton { background: transparent; color: #ffd9a0; font-weight: bold; border: none; }"
                          " QPushButton:disabled { color: #ffc82e; }");
         const QString k = key;
         connect(b, &QPushButton::clicked, this, [this, k] { OnDashboardBtnClick(k); });
         auto* mark = new QFrame(footer);
-        mark->setFixedHeight(4);
+        mark->setFixedHeight(Theme::px(4));
         mark->setStyleSheet("background: #ffc82e; border-radius: 2px;");
         cell->addWidget(b);
         cell->addWidget(mark);
@@ -284,7 +291,8 @@ void DashboardUI::paintEvent(QPaintEvent*) {
 
 void DashboardUI::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (noInternetConnection) noInternetConnection->setGeometry(20, 70, width() - 40, 40);
+    if (noInternetConnection)
+        noInternetConnection->setGeometry(Theme::px(20), Theme::px(70), width() - Theme::px(40), Theme::px(40));
     // The paths follow the labels, which move with the window.
     if (!_freeCoins.empty()) buildPaths();
 }
@@ -335,7 +343,11 @@ void DashboardUI::ImageUpdate() {
 }
 
 void DashboardUI::showDefaultPicture() {
-    profilePic->setPixmap(LobbyArt::pawn(0, profilePic->width() - 8));
+    const int side = profilePic->width();
+    if (GS::Inst && !GS::Inst->defaultProfile.isNull())
+        profilePic->setPixmap(UiArt::circular(GS::Inst->defaultProfile, side - Theme::px(4)));
+    else
+        profilePic->setPixmap(LobbyArt::pawn(0, side - Theme::px(8)));
 }
 
 void DashboardUI::PlayerCounts() {
@@ -404,7 +416,8 @@ bool DashboardUI::bannerShown() const { return noInternetConnection && noInterne
 
 void DashboardUI::openWager(int pownWin, const QString& modeType) {
     if (WagerUI::Inst) return;
-    auto* w = new WagerUI(parentWidget() ? parentWidget() : this);
+    QWidget* layer = MainWindow::lobbyLayer();
+    auto* w = new WagerUI(layer ? layer : parentWidget() ? parentWidget() : this);
     w->maxSeat = 2;
     w->pownWin = pownWin;
     w->modeType = modeType;
@@ -512,7 +525,7 @@ Routine DashboardUI::CoinCollectAnimation(bool isChips) {
 void DashboardUI::launchSprite(bool isChips) {
     const std::vector<QPointF> path = isChips ? _freeCoins : _freeDiamonds;
     if (path.empty()) return;
-    auto* s = new FlightSprite(this, isChips ? LobbyArt::coin(34) : LobbyArt::diamond(34));
+    auto* s = new FlightSprite(this, isChips ? LobbyArt::coin(Theme::px(34)) : LobbyArt::diamond(Theme::px(34)));
     // Every sprite leaves from the first coin marker, diamonds too.
     s->place(_freeCoins.front());
     s->show();

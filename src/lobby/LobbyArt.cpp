@@ -1,5 +1,7 @@
 #include "lobby/LobbyArt.h"
 
+#include "core/Theme.h"
+
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -100,11 +102,12 @@ QLabel* label(const QString& text, QWidget* parent, int px, bool bold, const QSt
     auto* l = new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
-    QFont f = l->font();
-    f.setPixelSize(px);
-    f.setBold(bold);
-    l->setFont(f);
-    l->setStyleSheet(QString("color: %1; background: transparent;").arg(color));
+    l->setFont(Theme::font(px, bold));
+    // The application's style sheet sets a font size on every widget; this one wins.
+    l->setStyleSheet(QString("color: %1; background: transparent; font-size: %2px; font-weight: %3;")
+                         .arg(color)
+                         .arg(Theme::px(px))
+                         .arg(bold ? 700 : 400));
     return l;
 }
 

@@ -1,15 +1,20 @@
 #include "lobby/LobbyServices.h"
 
-#include <QDebug>
-
 #include "core/GS.h"
+#include "core/PreLoader.h"
 #include "core/SocketHandler.h"
 
 namespace LobbyServices {
-void click() {}
-void toast(const QString& message, int) { qInfo().noquote() << "toast:" << message; }
-void showBusy(double) {}
-void hideBusy() {}
+void click() {
+    if (GS::Inst) GS::Inst->PlaySFX(0);
+}
+void toast(const QString& message, int duration) { GS::ShowToastMsg(message, duration); }
+void showBusy(double seconds) {
+    if (PreLoader::Inst) PreLoader::Inst->EnablePreloader("", seconds);
+}
+void hideBusy() {
+    if (PreLoader::Inst) PreLoader::Inst->DisablePreloader();
+}
 
 bool linkReady() {
     return SocketHandler::Inst && SocketHandler::Inst->isSocketConnected() && GS::Inst && !GS::Inst->onceTry &&

@@ -1,6 +1,7 @@
 #include "lobby/WagerUI.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <cmath>
 
 #include "core/GS.h"
+#include "core/Theme.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/TableRequest.h"
@@ -61,7 +63,7 @@ void WagerUI::buildView() {
     top->addWidget(title, 1);
     closeBtn = new QPushButton(QString::fromUtf8("\u2715"), popupMain);
     closeBtn->setObjectName("close");
-    closeBtn->setFixedSize(34, 34);
+    closeBtn->setFixedSize(Theme::px(34), Theme::px(34));
     closeBtn->setStyleSheet("QPushButton { background: #c62828; color: white; font-weight: bold; font-size: 16px;"
                             " border-radius: 17px; border: 2px solid #7a1010; }");
     connect(closeBtn, &QPushButton::clicked, this, [this] { onCloseBtnClick(); });
@@ -78,8 +80,8 @@ void WagerUI::buildView() {
         bal->addWidget(*out);
         bal->addSpacing(10);
     };
-    balance(&_userChip, LobbyArt::coin(20));
-    balance(&_userDiamonds, LobbyArt::diamond(20));
+    balance(&_userChip, LobbyArt::coin(Theme::px(20)));
+    balance(&_userDiamonds, LobbyArt::diamond(Theme::px(20)));
     bal->addStretch(1);
     v->addLayout(bal);
 
@@ -94,7 +96,7 @@ void WagerUI::buildView() {
     auto stepper = [&](const QString& text, const QString& name) {
         auto* b = new QPushButton(text, stakeBox);
         b->setObjectName(name);
-        b->setFixedSize(44, 44);
+        b->setFixedSize(Theme::px(44), Theme::px(44));
         b->setStyleSheet("QPushButton { background: #ffc82e; color: #3a1a0a; font-size: 24px; font-weight: bold;"
                          " border-radius: 22px; border: 2px solid #c88a1e; }");
         return b;
@@ -104,7 +106,7 @@ void WagerUI::buildView() {
     connect(minusBtn, &QPushButton::clicked, this, [this] { onPlusBet(false); });
     connect(plusBtn, &QPushButton::clicked, this, [this] { onPlusBet(true); });
     auto* coinPic = new QLabel(stakeBox);
-    coinPic->setPixmap(LobbyArt::coin(30));
+    coinPic->setPixmap(LobbyArt::coin(Theme::px(30)));
     bootAmount = label("950", stakeBox, 28, true, "#fff8ec");
     row->addWidget(minusBtn);
     row->addStretch(1);
@@ -128,7 +130,7 @@ void WagerUI::buildView() {
     for (int i = 0; i < 2; ++i) {
         auto* b = new QPushButton(i == 0 ? "2 Players" : "4 Players", popupMain);
         b->setObjectName(i == 0 ? "seats2" : "seats4");
-        b->setMinimumHeight(40);
+        b->setMinimumHeight(Theme::px(40));
         b->setStyleSheet(kChoiceStyle);
         auto* bl = new QHBoxLayout(b);
         bl->setContentsMargins(6, 0, 6, 0);
@@ -147,9 +149,14 @@ void WagerUI::buildView() {
     for (int i = 0; i < colorList.size(); ++i) {
         auto* b = new QPushButton(popupMain);
         b->setObjectName("colour_" + colorList[i]);
-        b->setFixedSize(70, 70);
-        b->setIcon(LobbyArt::pawn(i, 48));
-        b->setIconSize(QSize(48, 48));
+        b->setFixedSize(Theme::px(70), Theme::px(70));
+        // The chosen colour's button is disabled; its pawn keeps its colour.
+        QIcon pawnIcon;
+        const QPixmap pawn = LobbyArt::pawn(i, Theme::px(48));
+        pawnIcon.addPixmap(pawn, QIcon::Normal);
+        pawnIcon.addPixmap(pawn, QIcon::Disabled);
+        b->setIcon(pawnIcon);
+        b->setIconSize(QSize(Theme::px(48), Theme::px(48)));
         b->setStyleSheet(QString("QPushButton { background: %1; border: 2px solid %2; border-radius: 35px; }"
                                  " QPushButton:disabled { border: 4px solid #ffc82e; }")
                              .arg(LobbyArt::pickerColor(i).lighter(170).name(), LobbyArt::pickerColor(i).name()));
@@ -178,7 +185,7 @@ void WagerUI::buildView() {
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(modePopup);
         b->setObjectName(QString("mode_") + names[i]);
-        b->setMinimumHeight(58);
+        b->setMinimumHeight(Theme::px(70));
         b->setStyleSheet(kChoiceStyle);
         auto* bl = new QVBoxLayout(b);
         bl->setContentsMargins(4, 4, 4, 4);
@@ -186,7 +193,7 @@ void WagerUI::buildView() {
         auto* t = label(names[i], b, 15, true);
         t->setAlignment(Qt::AlignCenter);
         t->setAttribute(Qt::WA_TransparentForMouseEvents);
-        *counts[i] = label("Players: 0", b, 11, false, "#2e9e3f");
+        *counts[i] = label("Players: 0", b, 13, false, "#2e9e3f");
         (*counts[i])->setAlignment(Qt::AlignCenter);
         (*counts[i])->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto* mark = checkMark(b, QString::fromUtf8("\u25cf"), "#d94f1e");
@@ -203,20 +210,20 @@ void WagerUI::buildView() {
     v->addStretch(1);
     playBtn = new QPushButton("PLAY", popupMain);
     playBtn->setObjectName("play");
-    playBtn->setMinimumHeight(54);
+    playBtn->setMinimumHeight(Theme::px(54));
     playBtn->setStyleSheet(LobbyArt::cardStyle(QColor(0x2e, 0x9e, 0x3f)) + " QPushButton { font-size: 22px; }");
     connect(playBtn, &QPushButton::clicked, this, [this] { OnPlayNow(); });
     v->addWidget(playBtn);
 
     auto* foot = new QHBoxLayout;
     foot->addStretch(1);
-    _userChip1 = label("0", popupMain, 11, false, "#6e4a30");
-    _userDiamonds1 = label("0", popupMain, 11, false, "#6e4a30");
-    foot->addWidget(label("Balance:", popupMain, 11, false, "#6e4a30"));
+    _userChip1 = label("0", popupMain, 13, false, "#6e4a30");
+    _userDiamonds1 = label("0", popupMain, 13, false, "#6e4a30");
+    foot->addWidget(label("Balance:", popupMain, 13, false, "#6e4a30"));
     foot->addWidget(_userChip1);
-    foot->addWidget(label("chips,", popupMain, 11, false, "#6e4a30"));
+    foot->addWidget(label("chips,", popupMain, 13, false, "#6e4a30"));
     foot->addWidget(_userDiamonds1);
-    foot->addWidget(label("diamonds", popupMain, 11, false, "#6e4a30"));
+    foot->addWidget(label("diamonds", popupMain, 13, false, "#6e4a30"));
     foot->addStretch(1);
     v->addLayout(foot);
 }
@@ -237,6 +244,7 @@ void WagerUI::mousePressEvent(QMouseEvent* e) { e->accept(); }  // the dimmed ba
 void WagerUI::open() {
     if (parentWidget()) setGeometry(parentWidget()->rect());
     show();
+    popupMain->show();
     raise();
     showAmounts();
     const auto& me = GS::Inst->_myDetail;
@@ -257,8 +265,8 @@ void WagerUI::ValueUpdateAlphaBG(double alpha, double scale) {
     alpha_ = std::clamp(alpha, 0.0, 1.0);
     scale_ = scale;
     const double s = std::max(0.0, scale);
-    const int w = std::min(width() - 20, kPanelWidth), h = std::min(height() - 20, kPanelHeight);
-    const int sw = int(w * s), sh = int(h * s);
+    const int w = std::min(width() - 20, Theme::px(kPanelWidth)), h = std::min(height() - 20, Theme::px(kPanelHeight));
+    const int sw = std::max(1, int(w * s)), sh = std::max(1, int(h * s));
     popupMain->setGeometry((width() - sw) / 2, (height() - sh) / 2, sw, sh);
     update();
 }

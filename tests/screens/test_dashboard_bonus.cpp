@@ -8,35 +8,35 @@ TEST_F(DashboardBonusTest, BonusWaitsForTheLinkAndTheLoginReplyThenSendsOnce) {
     link->connected = false;
     Engine::get().start(dash, dash->UpdateUserChips(250.7, false), "UpdateUserChips");
     Engine::get().advance(5);
-    EXPECT_TRUE(link->requests.empty());
+    EXPECT_EQ(requestCount(), 0);
 
     // Back up, but the re-login is still under way.
     link->connected = true;
     gs->isReloginCalled = true;
     Engine::get().advance(2);
-    EXPECT_TRUE(link->requests.empty());
+    EXPECT_EQ(requestCount(), 0);
     gs->isReloginCalled = false;
     gs->onceTry = true;
     Engine::get().advance(2);
-    EXPECT_TRUE(link->requests.empty());
+    EXPECT_EQ(requestCount(), 0);
 
     gs->onceTry = false;  // the login reply clears both
     Engine::get().advance(0.15);
-    const auto sent = link->sent("collectBonus");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].dump(), R"({"bonus":250,"type":"chips"})");
+    const auto got = sent("collectBonus");
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].dump(), R"({"bonus":250,"type":"chips"})");
     Engine::get().advance(5);
-    EXPECT_EQ(link->requests.size(), 1u);
+    EXPECT_EQ(requestCount(), 1);
 }
 
 TEST_F(DashboardBonusTest, BonusIsSentAfterOneSecondWhenTheLinkIsUp) {
     Engine::get().start(dash, dash->UpdateUserChips(4, true), "UpdateUserChips");
     Engine::get().advance(0.9);
-    EXPECT_TRUE(link->requests.empty());
+    EXPECT_EQ(requestCount(), 0);
     Engine::get().advance(0.2);
-    const auto sent = link->sent("collectBonus");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].dump(), R"({"bonus":4,"type":"diamonds"})");
+    const auto got = sent("collectBonus");
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].dump(), R"({"bonus":4,"type":"diamonds"})");
 }
 
 // The balance belongs to the server's "UC"; the reply's count-up must never add
@@ -76,7 +76,7 @@ TEST_F(DashboardBonusTest, CollectedChipsAreCountedOnceWhateverTheOrderOfReplyAn
         Engine::get().advance(1.2);
         EXPECT_EQ(dash->_userChip->text(), QString(c.shownAtEnd));
         EXPECT_EQ(gs->_myDetail.chips, c.balanceAtEnd);
-        link->requests.clear();
+        link->sent.clear();
     }
 }
 

@@ -8,9 +8,9 @@ using DashboardTest = LobbyTest;
 TEST_F(DashboardTest, QuickMatchSendsTheFixedRequestInItsKeyOrder) {
     gs->isPrivate = true;
     press(dash->button("quickMatch"));
-    const auto sent = link->sent("selectTableAndJoin");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].dump(),
+    const auto got = sent("selectTableAndJoin");
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].dump(),
               R"({"bv":10,"ms":4,"_ip":0,"gameType":"normal","modeType":4,"timeBased":false,"scoreBased":false,)"
               R"("gameTimer":300,"game":"ludo","color":"blue"})");
     EXPECT_FALSE(gs->isPrivate);
@@ -103,7 +103,7 @@ TEST_F(DashboardTest, OfflineKeysShowTheBannerForOneAndAHalfSecondsAndSendNothin
     press(dash->button("passnplay"));
     EXPECT_EQ(passOpened, 1);
     EXPECT_FALSE(dash->bannerShown());
-    EXPECT_TRUE(link->requests.empty());
+    EXPECT_EQ(requestCount(), 0);
 }
 
 TEST_F(DashboardTest, FooterTabsMarkOnlyTheChosenTab) {
@@ -146,4 +146,48 @@ TEST_F(DashboardTest, PresetsOpenOnePickerWithTheirPawnsAndMode) {
         EXPECT_FALSE(gs->isPrivate);
         delete first;
     }
+}
+
+TEST_F(DashboardTest, KeysWithoutTheirScreensSayComingSoonAndSendNothing) {
+    const struct {
+        const char* key;
+        const char* toast;
+    } cases[] = {{"wallet", "Coming Soon"},      {"playGround", "Coming Soon"}, {"leaderboard", "Coming Soon"},
+                 {"dailyBonus", "Coming Soon"}, {"tab_buddies", "Coming Soon"},    {"coins", "Coming Soon"},
+                 {"refer", "Coming Soon"},      {"tab_video", "Coming Soon"},      {"freechips", "Reward ad have not loaded"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        ToastPlugin::ToastHelper::reset();
+        press(dash->button(c.key));
+        EXPECT_EQ(toastShown(), QString(c.toast));
+        EXPECT_EQ(dash->selectedFooter(), 0);
+    }
+    EXPECT_EQ(requestCount(), 0);
+    // Once a screen registers its opener the key opens it instead.
+    int opened = 0;
+    DashboardUI::screenOpeners["playWithFriend"] = [&] { ++opened; };
+    gs->isPrivate = false;
+    press(dash->button("playWithFriend"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(gs->isPrivate);
+}
+
+TEST_F(DashboardTest, ServerMessagesReachTheHeaderAndTheCounters) {
+    GS::OnOpenUI()("Dashboard");
+    press(dash->button("goti4"));
+    gs->SocketHandler_OnSocketResponse(Json::parse(R"({"en":"UC","status":"success","data":{"chips":7250.5}})"));
+    gs->SocketHandler_OnSocketResponse(Json::parse(R"({"en":"UD","status":"success","data":{"diamond":"31"}})"));
+    EXPECT_EQ(dash->_userChip->text(), "7250.5");
+    EXPECT_EQ(dash->_userDiamonds->text(), "31");
+    gs->SocketHandler_OnSocketResponse(Json::parse(
+        R"({"en":"getLiveUserCountFromDB","status":"success","data":{"playOnline":{"classic":3,"popular":4,"quick":5},)"
+        R"("playWithFriend":{"classic":1,"popular":1,"quick":1},"SnakesAndLadders":9}})"));
+    EXPECT_EQ(dash->playOnlineCount->text(), "Players: 12");
+    EXPECT_EQ(dash->playWithFriendsCount->text(), "Players: 3");
+    EXPECT_EQ(dash->snakeLadderCount->text(), "Players: 9");
+    ASSERT_FALSE(WagerUI::Inst.isNull());
+    EXPECT_EQ(WagerUI::Inst->populerCount->text(), "Players: 4");
+    gs->SocketHandler_OnSocketResponse(
+        Json::parse(R"({"en":"collectBonus","status":"success","data":{"bonus":250,"type":"chips"}})"));
+    EXPECT_EQ(dash->flyingSprites(), 1);
 }

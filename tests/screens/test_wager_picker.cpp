@@ -89,7 +89,7 @@ TEST_F(WagerTest, PlaySendsThePickersRequestForEachPresetAndMode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.preset) + " mode " + std::to_string(c.modeIndex));
-        link->requests.clear();
+        link->sent.clear();
         gs->myGotiColor = 0;
         WagerUI* w = openPicker(c.preset);
         press(w->selectModeBtn[c.modeIndex]);
@@ -97,9 +97,9 @@ TEST_F(WagerTest, PlaySendsThePickersRequestForEachPresetAndMode) {
         if (c.colour != 0) press(w->pownbtnList[c.colour]);
         press(w->playBtn);
         press(w->playBtn);  // a second tap while it closes sends nothing more
-        const auto sent = link->sent("selectTableAndJoin");
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].dump(), std::string(c.wire));
+        const auto got = sent("selectTableAndJoin");
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].dump(), std::string(c.wire));
         Engine::get().advance(gs->screenTransition + 0.05);
         flushDeletes();
         EXPECT_TRUE(WagerUI::Inst.isNull());
@@ -120,7 +120,7 @@ TEST_F(WagerTest, ItRidesTheBackStackAndClosesAfterItsFade) {
     Engine::get().advance(gs->screenTransition);
     flushDeletes();
     EXPECT_TRUE(WagerUI::Inst.isNull());
-    EXPECT_TRUE(link->requests.empty());
+    EXPECT_EQ(requestCount(), 0);
 }
 
 TEST_F(WagerTest, ChosenColourSurvivesARestartAndABadStoredValueIsClamped) {
@@ -129,13 +129,11 @@ TEST_F(WagerTest, ChosenColourSurvivesARestartAndABadStoredValueIsClamped) {
     EXPECT_EQ(gs->myGotiColor, 2);
     delete w;
     gs->onPauseResumeQuit();
-    host.reset();
+    delete dash;
     gs.reset();
 
     gs = std::make_unique<GS>();
-    host = std::make_unique<QWidget>();
-    host->resize(450, 800);
-    dash = new DashboardUI(host.get());
+    makeDashboard();
     EXPECT_EQ(gs->myGotiColor, 2);
     w = openPicker();
     EXPECT_EQ(w->color, "red");
