@@ -57,7 +57,7 @@ struct SocketIOClient::Impl {
     double firstDelay = 1.0, capDelay = 5.0;
     int attempt = 0;       // re-opens since the last successful open
     bool refused = false;  // the namespace was refused on the last attempt
-    std::deque<std::pair<std::string, Json>> inbox;
+    std::deque<std::string> inbox;  // EVENT frames as received
     std::uint64_t closings = 0;  // close() calls; delivery stops at one
     std::unordered_map<std::string, std::vector<Handler>> handlers;
 
@@ -185,7 +185,13 @@ struct SocketIOClient::Impl {
         if (wasUp) q->onClose();
     }
 
-    void onFrame(const std::string& frame) {
+    void onFrame(std::string frame) {
+        // Events wait undecoded: parsed one at a time at delivery, a burst
+        // doesn't pile up thousands of JSON trees between two frames.
+        if (auto name = sio::peekEventName(frame)) {
+            if (linkUp() && handlers.count(*name)) inbox.push_back(std::move(frame));
+            return;
+        }
         sio::Packet p = sio::decode(frame);
         using K = sio::Packet::Kind;
         switch (p.kind) {
@@ -230,7 +236,7 @@ struct SocketIOClient::Impl {
             return;
         case K::Disconnect: fail({}, false, "disconnected by server"); return;
         case K::Event:
-            if (linkUp() && handlers.count(p.name)) inbox.emplace_back(std::move(p.name), std::move(p.data));
+            if (linkUp() && handlers.count(p.name)) inbox.push_back(std::move(frame));
             return;
         default: return;
         }
@@ -241,13 +247,17 @@ struct SocketIOClient::Impl {
         QPointer<SocketIOClient> guard(q);
         const auto closingsBefore = closings;
         while (!inbox.empty()) {
-            auto [name, data] = std::move(inbox.front());
+            const sio::Packet p = sio::decode(inbox.front());
             inbox.pop_front();
-            auto it = handlers.find(name);
+            if (p.kind != sio::Packet::Kind::Event) {
+                qCDebug(lcSio) << "frame dropped:" << p.reason.c_str();
+                continue;
+            }
+            auto it = handlers.find(p.name);
             if (it == handlers.end()) continue;
             const auto list = it->second;  // a handler may add handlers
             for (const auto& fn : list) {
-                (*fn)(data);
+                (*fn)(p.data);
                 if (!guard || closings != closingsBefore) return;
             }
         }

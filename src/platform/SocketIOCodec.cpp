@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace sio {
 namespace {
@@ -16,37 +18,298 @@ Packet drop(std::string reason) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Nesting depth of the JSON text, strings skipped. The parser itself copes
-// with any depth, but printing and walking a value recurse, so a frame of a
-// million '[' must not get that far.
-int nestingDepth(std::string_view s) {
-    int depth = 0, deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
+// A JSON reader for frames: several times faster than the general parser on
+// the small objects the server sends, with the same values (non-negative whole
+// numbers unsigned, negative ones signed, others double; a repeated key keeps
+// its first place and its last value). Depth is bounded because printing and
+// walking a value recurse. Strings must be valid UTF-8.
+class FrameJsonReader {
+public:
+    explicit FrameJsonReader(std::string_view s) : p_(s.data()), end_(s.data() + s.size()) {}
+
+    bool read(Json& out) {
+        if (!value(out, 0)) return false;
+        skipSpace();
+        return p_ == end_;
+    }
+    // The JSON string the text starts with.
+    bool leadingString(std::string& out) { return p_ < end_ && *p_ == '"' && string(out); }
+
+private:
+    const char* p_;
+    const char* end_;
+    std::vector<std::pair<std::string, Json>> members_;
+
+    void skipSpace() {
+        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+    bool literal(std::string_view word) {
+        if (std::size_t(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
+        p_ += word.size();
+        return true;
+    }
+
+    bool value(Json& out, int depth) {
+        skipSpace();
+        if (p_ == end_) return false;
+        switch (*p_) {
+        case '{': return object(out, depth + 1);
+        case '[': return array(out, depth + 1);
+        case '"': {
+            out = Json::string_t();
+            return string(out.get_ref<Json::string_t&>());
         }
-        switch (c) {
-        case '"': inString = true; break;
-        case '[':
-        case '{':
-            if (++depth > deepest) deepest = depth;
-            break;
-        case ']':
-        case '}': --depth; break;
-        default: break;
+        case 't': out = true; return literal("true");
+        case 'f': out = false; return literal("false");
+        case 'n': out = nullptr; return literal("null");
+        default: return number(out);
         }
     }
-    return deepest;
-}
+
+    bool object(Json& out, int depth) {
+        if (depth > kMaxDepth) return false;
+        ++p_;
+        // Members gather on a shared stack and move into the object at its end:
+        // the object's own keys are const and would be copied on every growth.
+        const std::size_t base = members_.size();
+        skipSpace();
+        if (p_ < end_ && *p_ == '}') {
+            ++p_;
+            out = Json::object();
+            return true;
+        }
+        // Past a few keys a repeated key is found through an index, so a huge
+        // object costs linear time, not quadratic.
+        constexpr std::size_t kScan = 16;
+        std::unordered_map<std::string, std::size_t> index;
+        for (;;) {
+            skipSpace();
+            if (p_ == end_ || *p_ != '"') return unwind(base);
+            members_.emplace_back();
+            std::string& key = members_.back().first;
+            if (!string(key)) return unwind(base);
+            skipSpace();
+            if (p_ == end_ || *p_ != ':') return unwind(base);
+            ++p_;
+            const std::size_t count = members_.size() - 1 - base;
+            std::size_t at = members_.size() - 1;
+            if (count <= kScan) {
+                for (std::size_t i = base; i + 1 < members_.size(); ++i)
+                    if (members_[i].first == key) at = i;
+            } else {
+                if (index.empty())
+                    for (std::size_t i = base; i + 1 < members_.size(); ++i) index.emplace(members_[i].first, i);
+                auto [it, fresh] = index.emplace(key, at);
+                if (!fresh) at = it->second;
+            }
+            if (at != members_.size() - 1) members_.pop_back();  // repeated: the last value wins
+            Json v;
+            if (!value(v, depth)) return unwind(base);
+            members_[at].second = std::move(v);
+            skipSpace();
+            if (p_ == end_) return unwind(base);
+            if (*p_ == ',') {
+                ++p_;
+                continue;
+            }
+            if (*p_ != '}') return unwind(base);
+            ++p_;
+            out = Json::object();
+            auto& m = out.get_ref<Json::object_t&>();
+            m.reserve(members_.size() - base);
+            for (std::size_t i = base; i < members_.size(); ++i)
+                m.emplace_back(std::move(members_[i].first), std::move(members_[i].second));
+            members_.resize(base);
+            return true;
+        }
+    }
+    bool unwind(std::size_t base) {
+        members_.resize(base);
+        return false;
+    }
+
+    bool array(Json& out, int depth) {
+        if (depth > kMaxDepth) return false;
+        ++p_;
+        out = Json::array();
+        auto& a = out.get_ref<Json::array_t&>();
+        skipSpace();
+        if (p_ < end_ && *p_ == ']') {
+            ++p_;
+            return true;
+        }
+        for (;;) {
+            a.emplace_back();
+            if (!value(a.back(), depth)) return false;
+            skipSpace();
+            if (p_ == end_) return false;
+            if (*p_ == ',') {
+                ++p_;
+                continue;
+            }
+            if (*p_ != ']') return false;
+            ++p_;
+            return true;
+        }
+    }
+
+    static int hex(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+    bool hex4(unsigned& out) {
+        if (end_ - p_ < 4) return false;
+        out = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int h = hex(p_[i]);
+            if (h < 0) return false;
+            out = out * 16 + unsigned(h);
+        }
+        p_ += 4;
+        return true;
+    }
+    static void appendUtf8(std::string& s, unsigned cp) {
+        if (cp < 0x80) {
+            s += char(cp);
+        } else if (cp < 0x800) {
+            s += char(0xC0 | (cp >> 6));
+            s += char(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            s += char(0xE0 | (cp >> 12));
+            s += char(0x80 | ((cp >> 6) & 0x3F));
+            s += char(0x80 | (cp & 0x3F));
+        } else {
+            s += char(0xF0 | (cp >> 18));
+            s += char(0x80 | ((cp >> 12) & 0x3F));
+            s += char(0x80 | ((cp >> 6) & 0x3F));
+            s += char(0x80 | (cp & 0x3F));
+        }
+    }
+    // Length of the valid UTF-8 sequence at p_ (lead byte >= 0x80), 0 when invalid.
+    int utf8Length() const {
+        const auto* u = reinterpret_cast<const unsigned char*>(p_);
+        const std::size_t left = std::size_t(end_ - p_);
+        auto cont = [&](std::size_t i) { return i < left && (u[i] & 0xC0) == 0x80; };
+        if (u[0] >= 0xC2 && u[0] <= 0xDF) return cont(1) ? 2 : 0;
+        if (u[0] >= 0xE0 && u[0] <= 0xEF) {
+            if (left < 3 || !cont(1) || !cont(2)) return 0;
+            if (u[0] == 0xE0 && u[1] < 0xA0) return 0;  // overlong
+            if (u[0] == 0xED && u[1] > 0x9F) return 0;  // surrogate
+            return 3;
+        }
+        if (u[0] >= 0xF0 && u[0] <= 0xF4) {
+            if (left < 4 || !cont(1) || !cont(2) || !cont(3)) return 0;
+            if (u[0] == 0xF0 && u[1] < 0x90) return 0;  // overlong
+            if (u[0] == 0xF4 && u[1] > 0x8F) return 0;  // above U+10FFFF
+            return 4;
+        }
+        return 0;
+    }
+
+    // At the opening quote; appends the decoded text.
+    bool string(std::string& out) {
+        ++p_;
+        for (;;) {
+            const char* run = p_;
+            while (p_ < end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20 &&
+                   static_cast<unsigned char>(*p_) < 0x80)
+                ++p_;
+            out.append(run, std::size_t(p_ - run));
+            if (p_ == end_) return false;
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                ++p_;
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c >= 0x80) {
+                const int n = utf8Length();
+                if (n == 0) return false;
+                out.append(p_, std::size_t(n));
+                p_ += n;
+                continue;
+            }
+            // Escape.
+            if (++p_ == end_) return false;
+            switch (*p_++) {
+            case '"': out += '"'; break;
+            case '\\': out += '\\'; break;
+            case '/': out += '/'; break;
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'u': {
+                unsigned cp = 0;
+                if (!hex4(cp)) return false;
+                if (cp >= 0xD800 && cp <= 0xDBFF) {
+                    unsigned lo = 0;
+                    if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+                    p_ += 2;
+                    if (!hex4(lo) || lo < 0xDC00 || lo > 0xDFFF) return false;
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+                } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                    return false;
+                }
+                appendUtf8(out, cp);
+                break;
+            }
+            default: return false;
+            }
+        }
+    }
+
+    bool number(Json& out) {
+        const char* start = p_;
+        if (p_ < end_ && *p_ == '-') ++p_;
+        if (p_ == end_ || !isDigit(*p_)) return false;
+        if (*p_ == '0') ++p_;
+        else
+            while (p_ < end_ && isDigit(*p_)) ++p_;
+        bool whole = true;
+        if (p_ < end_ && *p_ == '.') {
+            whole = false;
+            ++p_;
+            if (p_ == end_ || !isDigit(*p_)) return false;
+            while (p_ < end_ && isDigit(*p_)) ++p_;
+        }
+        if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
+            whole = false;
+            ++p_;
+            if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (p_ == end_ || !isDigit(*p_)) return false;
+            while (p_ < end_ && isDigit(*p_)) ++p_;
+        }
+        if (whole) {
+            if (*start == '-') {
+                std::int64_t v = 0;
+                if (std::from_chars(start, p_, v).ec == std::errc()) {
+                    out = v;
+                    return true;
+                }
+            } else {
+                std::uint64_t v = 0;
+                if (std::from_chars(start, p_, v).ec == std::errc()) {
+                    out = v;
+                    return true;
+                }
+            }
+        }
+        double d = 0;
+        if (std::from_chars(start, p_, d).ec != std::errc()) return false;
+        out = d;
+        return true;
+    }
+};
 
 // Parsed JSON, or a discarded value when broken or too deep.
 Json parsePayload(std::string_view s) {
-    if (nestingDepth(s) > kMaxDepth) return Json(Json::value_t::discarded);
-    return Json::parse(s.begin(), s.end(), nullptr, false);
+    Json out;
+    if (!FrameJsonReader(s).read(out)) return Json(Json::value_t::discarded);
+    return out;
 }
 
 std::string dumpCompact(const Json& j) {
@@ -187,6 +450,13 @@ Packet decode(std::string_view frame) {
     case 'b': return drop("binary packets are not used");
     default: return drop("unknown Engine.IO type");
     }
+}
+
+std::optional<std::string> peekEventName(std::string_view frame) {
+    if (frame.size() < 5 || frame.substr(0, 3) != "42[") return std::nullopt;
+    std::string name;
+    if (!FrameJsonReader(frame.substr(3)).leadingString(name)) return std::nullopt;
+    return name;
 }
 
 namespace {

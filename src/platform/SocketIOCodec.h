@@ -45,6 +45,10 @@ struct Packet {
 inline constexpr int kMaxDepth = 64;
 
 Packet decode(std::string_view frame);
+// The event name of a 42["name",...] frame on the default namespace without an
+// ack id, read without parsing the rest; nullopt for any other frame. A frame
+// with a name may still decode to Drop.
+std::optional<std::string> peekEventName(std::string_view frame);
 
 // Engine.IO packets the client sends.
 inline std::string encodeClose() { return "1"; }

@@ -27,8 +27,9 @@
 //   POST /_ctl/restart  {downMs, pingInterval, pingTimeout}
 //                                                   end every link, refuse new ones for downMs,
 //                                                   then serve again with the new ping settings
-//   POST /_ctl/flood    {envelope, seconds, event}  push as fast as each client reads for `seconds`,
-//                                                   then "flood_done" {sent}
+//   POST /_ctl/flood    {envelope, seconds, event, startDelayMs}
+//                                                   after startDelayMs, push as fast as each client
+//                                                   reads for `seconds`, then "flood_done" {sent}
 //   POST /_ctl/reset                                forget scripts, records, silence
 //   GET  /_ctl/received                             every frame received, in order
 //   GET  /_ctl/state                                {connected, connections, sids, disconnects, floods}
@@ -219,13 +220,22 @@ function dropAll(how) {
     }
 }
 
-function flood(envelope, seconds, event) {
+function flood(envelope, seconds, event, startDelayMs) {
+    const result = { clients: 0, sent: 0, done: false };
+    state.floods.push(result);
+    setTimeout(() => runFlood(result, envelope, seconds, event), startDelayMs || 0);
+    return result;
+}
+
+function runFlood(result, envelope, seconds, event) {
+    // Encoded once: the server's own cost per frame stays small next to the clients'.
     const frame = '2' + JSON.stringify([event || 'res', envelope]);
     const end = Date.now() + seconds * 1000;
     const batch = 64;
     const targets = [...conns.values()];
-    const result = { clients: targets.length, sent: 0, started: Date.now() - t0, done: false };
-    state.floods.push(result);
+    result.clients = targets.length;
+    result.started = Date.now() - t0;
+    if (targets.length === 0) result.done = true;
     let pending = targets.length;
     for (const conn of targets) {
         let sent = 0;
@@ -251,7 +261,6 @@ function flood(envelope, seconds, event) {
         };
         pump();
     }
-    return result;
 }
 
 // ---------------------------------------------------------------- HTTP
@@ -337,7 +346,7 @@ const control = {
         startEngine();
         return {};
     },
-    'POST /_ctl/flood': (b) => flood(b.envelope, b.seconds || 1, b.event),
+    'POST /_ctl/flood': (b) => flood(b.envelope, b.seconds || 1, b.event, b.startDelayMs),
     'POST /_ctl/reset': () => {
         state.scripts = [];
         state.received = [];

@@ -120,8 +120,9 @@ void Peer::setCrypto(const QString& key, const QString& iv, bool encrypt) {
     call("/_ctl/crypto", {{"key", ss(key)}, {"iv", ss(iv)}, {"encrypt", encrypt}});
 }
 
-Json Peer::flood(const Json& envelope, double seconds, const QString& event) {
-    return call("/_ctl/flood", {{"envelope", envelope}, {"seconds", seconds}, {"event", ss(event)}});
+Json Peer::flood(const Json& envelope, double seconds, int startDelayMs, const QString& event) {
+    return call("/_ctl/flood",
+                {{"envelope", envelope}, {"seconds", seconds}, {"event", ss(event)}, {"startDelayMs", startDelayMs}});
 }
 
 Json Peer::received() {

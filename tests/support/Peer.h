@@ -54,8 +54,9 @@ public:
                  std::optional<int> pingTimeoutMs = std::nullopt);
     void setConfig(const Json& doc, const QString& path = "/config", std::optional<bool> encrypt = std::nullopt);
     void setCrypto(const QString& key, const QString& iv, bool encrypt);
-    // Push `envelope` as fast as each client reads for `seconds`, then "flood_done" {sent}.
-    Json flood(const Json& envelope, double seconds, const QString& event = "res");
+    // After `startDelayMs`, push `envelope` as fast as each client reads for `seconds`,
+    // then "flood_done" {sent}.
+    Json flood(const Json& envelope, double seconds, int startDelayMs = 0, const QString& event = "res");
 
     // Every frame the peer received, in order: {seq, t, sid, raw, type, event?, payload?,
     // en?, did?, token?, data?, keys?, encrypted?}.

@@ -53,6 +53,56 @@ TEST(SocketIOCodec, DecodesTheWireTable) {
     }
 }
 
+TEST(SocketIOCodec, PeekedEventNameMatchesTheFullDecode) {
+    for (const auto& c : kDecode) {
+        SCOPED_TRACE(c.wire);
+        const auto name = sio::peekEventName(c.wire);
+        if (c.kind == K::Event && std::string(c.nsp) == "/" && !c.ackId) {
+            ASSERT_TRUE(name);
+            EXPECT_EQ(*name, c.name);
+        } else {
+            EXPECT_FALSE(name);
+        }
+    }
+    EXPECT_EQ(sio::peekEventName(R"(42["res",)"), "res");  // the full decode drops it later
+    EXPECT_FALSE(sio::peekEventName(R"(42["re)"));
+    EXPECT_FALSE(sio::peekEventName("42[1]"));
+}
+
+// Event payloads are read by our own JSON reader; it must give exactly the
+// values, types and key order of the general parser, and refuse what it refuses.
+TEST(SocketIOCodec, PayloadReaderAgreesWithTheGeneralParser) {
+    std::string wide = "{";
+    for (int i = 0; i < 40; ++i) wide += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    wide += "\"k3\":\"again\",\"k30\":[true]}";
+    const std::string valid[] = {
+        "0", "-0", "12", "-12", "18446744073709551615", "18446744073709551616", "-9223372036854775808",
+        "-9223372036854775809", "1.5", "-1.5e-3", "1E5", "2e+2", "0.1", "123456789012345678901234567890",
+        "true", "false", "null", "\"\"", R"("\u00e9\ud83d\ude00\n\t\"\\\/\b\f\r")", "\"é😀ऋ\"",
+        R"({"a":1,"b":2,"a":3})", R"({"z":{"y":[1,{"x":null}],"w":[]},"v":{}})", " [ 1 , \"a\" , { } ] ",
+        "\t{\n\"a\" :\r[\n]\n}\n", wide,
+    };
+    for (const auto& text : valid) {
+        SCOPED_TRACE(text);
+        const Json want = Json::parse(text);
+        const sio::Packet p = sio::decode("42[\"x\"," + text + "]");
+        ASSERT_EQ(p.kind, K::Event) << p.reason;
+        EXPECT_EQ(p.data.type(), want.type());
+        EXPECT_EQ(p.data.dump(), want.dump());
+    }
+    const std::string invalid[] = {
+        "01", "1.", ".5", "-", "+1", "1e", "1e+", "--1", "[1,]", "[1 2]", R"({"a"})", R"({"a":1,})", "{1:2}",
+        R"("\x")", "\"\x01\"", R"("\ud800")", R"("\ud800\u0041")", R"("\udc00")", R"("\u12")", "\"\xc0\x80\"",
+        "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\"\xe2\x82\"", "tru", "nul", "\"abc", "[", "{", "",
+        "1 2",
+    };
+    for (const auto& text : invalid) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(Json::accept(text));
+        EXPECT_EQ(sio::decode("42[\"x\"," + text + "]").kind, K::Drop);
+    }
+}
+
 TEST(SocketIOCodec, EventKeepsKeyOrderOfTheServer) {
     const sio::Packet p = sio::decode(R"(42["res",{"z":1,"a":2,"m":{"y":0,"b":0}}])");
     ASSERT_EQ(p.kind, K::Event);

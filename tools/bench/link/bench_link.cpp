@@ -1,0 +1,201 @@
+// Link benchmark: "res" frames per second that our Socket.IO client decodes and
+// raises, and the CPU time each costs, against the reference JS socket.io-client
+// receiving the same stream from the same test peer in the same run.
+//
+//   bench_link [--seconds N] [--rounds R]
+//
+// The peer floods each client in turn as fast as it reads. Our side runs as the
+// program does: the ~60 Hz frame driver delivers queued events on the engine.
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "Peer.h"
+#include "TestEnv.h"
+#include "platform/Engine.h"
+#include "platform/FrameDriver.h"
+#include "platform/SocketIOClient.h"
+
+namespace {
+
+struct Result {
+    double frames = 0;
+    double seconds = 0;
+    double cpuSeconds = 0;
+    double rate() const { return seconds > 0 ? frames / seconds : 0; }
+    double cpuPerFrameUs() const { return frames > 0 ? cpuSeconds / frames * 1e6 : 0; }
+};
+
+double cpuNow() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto s = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return s(u.ru_utime) + s(u.ru_stime);
+}
+
+double wallNow() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// A table snapshot as a Ludo table pushes it each turn: four seats, pawns, dice, timers.
+Json tableMessage() {
+    Json seats = Json::array();
+    const char* names[] = {"Aarav", "Vihaan", "Diya", "Ishaan"};
+    for (int i = 0; i < 4; ++i) {
+        Json s;
+        s["si"] = i;
+        s["uid"] = "64f0c2a91e7b3d0012ab34c" + std::to_string(i);
+        s["pn"] = names[i];
+        s["pp"] = "https://img.example/u/64f0c2a9" + std::to_string(i) + ".png";
+        s["chips"] = 1250.5 + i * 10;
+        s["pawns"] = Json::array({0, 12 + i, -1, 57 - i});
+        s["st"] = i == 1 ? "turn" : "wait";
+        seats.push_back(s);
+    }
+    Json data;
+    data["tbid"] = "6512ab34cd56ef7890123456";
+    data["ti"] = 1;
+    data["seats"] = seats;
+    data["dice"] = 6;
+    data["timer"] = 15;
+    data["bv"] = 10;
+    data["pot"] = 36;
+    data["mode"] = "classic";
+    Json env;
+    env["en"] = "TURN_START";
+    env["data"] = data;
+    return env;
+}
+
+std::optional<Result> runOurs(Peer& peer, const Json& env, double seconds) {
+    SocketIOClient c;
+    c.setUrl(QUrl(peer.url()));
+    QEventLoop loop;
+    Result r;
+    long n = 0, checked = 0;
+    double t0 = 0, cpu0 = 0;
+    bool done = false;
+    c.on("res", [&](const Json& j) {
+        if (n == 0) {
+            t0 = wallNow();
+            cpu0 = cpuNow();
+        }
+        ++n;
+        if (j.contains("en")) ++checked;
+    });
+    c.on("flood_done", [&](const Json&) {
+        r.seconds = wallNow() - t0;
+        r.cpuSeconds = cpuNow() - cpu0;
+        r.frames = double(std::max(0L, n - 1));
+        done = true;
+        loop.quit();
+    });
+    c.open();
+    if (!testenv::pumpUntil([&] { return c.isConnected(); }, 10)) {
+        std::fprintf(stderr, "our client did not connect\n");
+        return std::nullopt;
+    }
+    peer.flood(env, seconds, 200);
+    Engine::get().invoke(&c, "give-up", seconds + 30, [&] { loop.quit(); }, true);
+    loop.exec();
+    c.close();
+    if (!done || checked != n) {
+        std::fprintf(stderr, "our client: flood not finished (%ld frames)\n", n);
+        return std::nullopt;
+    }
+    return r;
+}
+
+std::optional<Result> runReference(Peer& peer, const Json& env, double seconds) {
+    const QString node = QStandardPaths::findExecutable("node");
+    const QString peerDir = QFileInfo(QStringLiteral(KESTROW_PEER_DIR)).absoluteFilePath();
+    QProcess p;
+    auto sysEnv = QProcessEnvironment::systemEnvironment();
+    sysEnv.insert("NODE_PATH", peerDir + "/node_modules");
+    p.setProcessEnvironment(sysEnv);
+    p.start(node, {QStringLiteral(KESTROW_BENCH_DIR) + "/ref_client.js", "--url",
+                   QStringLiteral("http://127.0.0.1:%1").arg(peer.port()), "--seconds", QString::number(seconds),
+                   "--start-delay", "200", "--envelope", qs(env.dump())});
+    if (!p.waitForFinished(int((seconds + 40) * 1000)) || p.exitCode() != 0) {
+        std::fprintf(stderr, "reference client failed: %s\n", p.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    const QByteArray out = p.readAllStandardOutput().trimmed();
+    const Json j = parseJson(out.split('\n').last().toStdString());
+    if (!j.is_object()) return std::nullopt;
+    Result r;
+    r.frames = j.value("frames", 0.0);
+    r.seconds = j.value("seconds", 0.0);
+    r.cpuSeconds = (j.value("cpuUserUs", 0.0) + j.value("cpuSystemUs", 0.0)) / 1e6;
+    return r;
+}
+
+void print(const char* who, const Result& r) {
+    std::printf("  %-18s %10.0f frames/s  %7.2f us CPU/frame  (%.0f frames in %.2f s)\n", who, r.rate(),
+                r.cpuPerFrameUs(), r.frames, r.seconds);
+}
+
+Result total(const std::vector<Result>& v) {
+    Result t;
+    for (const auto& r : v) {
+        t.frames += r.frames;
+        t.seconds += r.seconds;
+        t.cpuSeconds += r.cpuSeconds;
+    }
+    return t;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    double seconds = 5;
+    int rounds = 3;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == "--seconds") seconds = args[++i].toDouble();
+        else if (args[i] == "--rounds") rounds = args[++i].toInt();
+    }
+
+    Peer peer;
+    if (!peer.ok()) {
+        std::fprintf(stderr, "peer: %s\n", qPrintable(peer.error()));
+        return 1;
+    }
+    const Json env = tableMessage();
+    std::printf("table message: %zu bytes of envelope; %d rounds of %.1f s each\n", env.dump().size(), rounds,
+                seconds);
+
+    FrameDriver frames;
+    frames.start();
+    std::vector<Result> ours, ref;
+    for (int round = 1; round <= rounds; ++round) {
+        std::printf("round %d\n", round);
+        auto a = runOurs(peer, env, seconds);
+        auto b = runReference(peer, env, seconds);
+        if (!a || !b) return 1;
+        print("ours (C++/Qt)", *a);
+        print("socket.io-client", *b);
+        std::fflush(stdout);
+        ours.push_back(*a);
+        ref.push_back(*b);
+    }
+    const Result o = total(ours), r = total(ref);
+    std::printf("all rounds\n");
+    print("ours (C++/Qt)", o);
+    print("socket.io-client", r);
+    std::printf("ratio: %.2fx the frames per second, %.2fx less CPU per frame\n", o.rate() / r.rate(),
+                r.cpuPerFrameUs() / o.cpuPerFrameUs());
+    return 0;
+}
