@@ -4,6 +4,8 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QGraphicsOpacityEffect>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QWidget>
@@ -93,6 +95,18 @@ QPushButton* keyButton(const QString& text, QWidget* parent, const QString& key,
     b->setObjectName(key);
     QObject::connect(b, &QPushButton::clicked, parent, [handler = std::move(handler), key] { handler(key); });
     return b;
+}
+
+QLayout* titleRow(QWidget* card, const QString& title, std::function<void(const QString&)> handler) {
+    auto* row = new QGridLayout();
+    row->addWidget(Theme::banner(title, card), 0, 0, Qt::AlignCenter);
+    const QSize size(Theme::px(30), Theme::px(30));
+    QPushButton* close = keyButton(QStringLiteral("✕"), card, "close", Theme::Button::Icon, std::move(handler));
+    close->setIcon(Theme::icon("close", size));
+    if (!close->icon().isNull()) close->setText({});
+    close->setIconSize(size);
+    row->addWidget(close, 0, 0, Qt::AlignRight | Qt::AlignTop);
+    return row;
 }
 
 void paintDim(QWidget* w) {

@@ -13,6 +13,7 @@
 class QWidget;
 class QGraphicsOpacityEffect;
 class QPushButton;
+class QLayout;
 
 namespace AccountUi {
 void toast(const QString& message);
@@ -46,6 +47,8 @@ double transition();
 // A themed button named `key` whose click calls `handler(key)`.
 QPushButton* keyButton(const QString& text, QWidget* parent, const QString& key, Theme::Button kind,
                        std::function<void(const QString&)> handler);
+// The card's top: a centred title banner and a close button (key "close") at the right.
+QLayout* titleRow(QWidget* card, const QString& title, std::function<void(const QString&)> handler);
 // The dimmed cover behind a panel.
 void paintDim(QWidget* w);
 }  // namespace AccountUi

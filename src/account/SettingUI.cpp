@@ -42,16 +42,7 @@ void SettingUI::build() {
     auto* v = new QVBoxLayout(_UI);
     v->setContentsMargins(Theme::px(20), Theme::px(12), Theme::px(20), Theme::px(20));
     v->setSpacing(Theme::px(12));
-    auto* top = new QHBoxLayout();
-    top->addStretch(1);
-    top->addWidget(Theme::banner("Settings", _UI), 0, Qt::AlignCenter);
-    top->addStretch(1);
-    auto* close = button(QStringLiteral("✕"), "close", Theme::Button::Icon);
-    close->setIcon(Theme::icon("close", QSize(Theme::px(30), Theme::px(30))));
-    if (!close->icon().isNull()) close->setText({});
-    close->setIconSize(QSize(Theme::px(30), Theme::px(30)));
-    top->addWidget(close, 0, Qt::AlignTop);
-    v->addLayout(top);
+    v->addLayout(AccountUi::titleRow(_UI, "Settings", handler));
 
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(Theme::px(12));
@@ -72,7 +63,8 @@ void SettingUI::build() {
     addSwitch(2, "Vibration", "vibrate", &VibrateOn, &VibrateOff);
     v->addLayout(grid);
 
-    v->addWidget(Theme::plainLabel("Find us on", _UI, Theme::Text::Caption));
+    findUsOn_ = Theme::plainLabel("Find us on", _UI, Theme::Text::Caption);
+    v->addWidget(findUsOn_);
     auto* links = new QGridLayout();
     fb = button("Facebook", "fb");
     insta = button("Instagram", "insta");
@@ -144,6 +136,7 @@ void SettingUI::InitUI(bool siblingChange) {
     insta->setVisible(cfg && !cfg->insta.isEmpty());
     x->setVisible(cfg && !cfg->x.isEmpty());
     youtube->setVisible(cfg && !cfg->yt.isEmpty());
+    findUsOn_->setVisible(cfg && !(cfg->fb.isEmpty() && cfg->insta.isEmpty() && cfg->x.isEmpty() && cfg->yt.isEmpty()));
 }
 
 void SettingUI::openConfigLink(const QString& key) {

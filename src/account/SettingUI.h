@@ -47,4 +47,5 @@ private:
     void openConfigLink(const QString& key);
 
     double scale_ = 0.001;
+    QLabel* findUsOn_ = nullptr;
 };

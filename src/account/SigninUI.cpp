@@ -63,16 +63,7 @@ void SigninUI::build() {
     auto* card = new QVBoxLayout(UI);
     card->setContentsMargins(Theme::px(20), Theme::px(12), Theme::px(20), Theme::px(22));
     card->setSpacing(Theme::px(12));
-    auto* top = new QHBoxLayout();
-    top->addStretch(1);
-    top->addWidget(Theme::banner("Sign in", UI), 0, Qt::AlignCenter);
-    top->addStretch(1);
-    auto* close = AccountUi::keyButton(QStringLiteral("✕"), UI, "close", Theme::Button::Icon, handler);
-    close->setIcon(Theme::icon("close", QSize(Theme::px(30), Theme::px(30))));
-    if (!close->icon().isNull()) close->setText({});
-    close->setIconSize(QSize(Theme::px(30), Theme::px(30)));
-    top->addWidget(close, 0, Qt::AlignTop);
-    card->addLayout(top);
+    card->addLayout(AccountUi::titleRow(UI, "Sign in", handler));
 
     // Number panel.
     numberVerify = new QWidget(UI);
@@ -85,6 +76,7 @@ void SigninUI::build() {
         auto* row = new QHBoxLayout();
         auto* prefix = text(numberVerify, kCountryCode, Theme::Text::Heading);
         prefix->setWordWrap(false);
+        prefix->setAlignment(Qt::AlignCenter);
         row->addWidget(prefix);
         mobileNumber = new QLineEdit(numberVerify);
         mobileNumber->setObjectName("mobileNumber");

@@ -1,0 +1,185 @@
+// A new player's road through the whole program against the scripted peer:
+// first start with an empty preference store, sign-in by number and code,
+// naming the account, the dashboard; a restart signs in by itself; after a
+// logout the next start shows the entry screen again.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include "Peer.h"
+#include "TestEnv.h"
+#include "account/LoginUI.h"
+#include "account/SettingUI.h"
+#include "account/SigninUI.h"
+#include "app/Startup.h"
+#include "core/AlertUI.h"
+#include "core/GS.h"
+#include "core/MainWindow.h"
+#include "core/SocketHandler.h"
+#include "platform/AppSettings.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Prefs.h"
+
+namespace {
+// The program's own frame driver ticks the clock; this only lets Qt run.
+bool waitFor(const std::function<bool()>& pred, double seconds) {
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > seconds * 1000) return pred();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+struct Program {
+    QTemporaryDir dir;
+    Peer& peer;
+    std::unique_ptr<Startup> client;
+    QStringList broadcasts;
+
+    explicit Program(Peer& p) : peer(p) {
+        qputenv("KESTROW_NO_AUDIO", "1");
+        DeviceInfo::setRootForTests(dir.path());
+        GS::setPlatformReachability(true);
+        AppSettings s;
+        s.server = 0;
+        s.versionUrls = QStringList{peer.configUrl(), peer.configUrl(), peer.configUrl()};
+        s.uploadImgpaths = s.versionUrls;
+        s.EncKeyString = "0123456789abcdef0123456789abcdef";
+        s.EncIvString = "fedcba9876543210";
+        s.internetCheckUrl = peer.configUrl();
+        s.shareLink = "https://kestrow.example/";
+        s.appVersion = "1.5";
+        AppSettings::setCurrent(s);
+    }
+    ~Program() {
+        stop();
+        GS::setPlatformReachability(std::nullopt);
+        Prefs::install(Prefs::memory());
+    }
+    // One run of the program over the preference file kept in `dir`.
+    void start() {
+        stop();
+        broadcasts.clear();
+        Prefs::install(Prefs::settingsFile(dir.filePath("preferences.ini")));
+        client = std::make_unique<Startup>();
+        client->start({"kestrow"});
+        GS::OnOpenUI().connect(GS::Inst, [this](const QString& s) { broadcasts << s; });
+    }
+    void stop() {
+        if (!client) return;
+        client.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    int sent(const QString& en) { return int(peer.receivedEvents("req", en).size()); }
+    void click(const QString& name) {
+        auto* b = MainWindow::Inst->findChild<QPushButton*>(name);
+        ASSERT_TRUE(b) << name.toStdString();
+        ASSERT_TRUE(b->isVisible()) << name.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void type(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+    void shot(const QString& name) {
+        QCoreApplication::processEvents();
+        MainWindow::Inst->grab().save(testenv::artifactDir() + "/" + name + ".png");
+    }
+};
+
+Json loginReply() {
+    return Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tok-new","data":{"_id":"u77",
+        "userName":"Asha","mobile":"9876543210","countryCode":"IN","ult":"guest","chips":1000,"new":true}})");
+}
+}  // namespace
+
+TEST(SigninRoad, NewPlayerSignsInIsRememberedAndLogsOut) {
+    Peer peer;
+    ASSERT_TRUE(peer.ok()) << peer.error().toStdString();
+    Json cfg = {{"host_local", "127.0.0.1"}, {"port", std::to_string(peer.port())}, {"proto", "http"}};
+    peer.setConfig(cfg);
+    peer.script("generateOtp", Json::parse(R"({"en":"generateOtp","status":"success","data":{"otp":"482913"}})"));
+    peer.script("verifyOtp", Json::parse(R"({"en":"verifyOtp","status":"success","data":{"new":true}})"));
+    peer.script("GAME_LOGIN", loginReply());
+
+    Program app(peer);
+    // First start: nothing stored, so the entry screen and no login.
+    app.start();
+    ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("LoginUI"); }, 10));
+    EXPECT_EQ(app.sent("GAME_LOGIN"), 0);
+    EXPECT_EQ(GS::Inst->currentState, UIState::Login);
+    app.shot("signin_entry");
+
+    app.click("login");
+    SigninUI* ui = SigninUI::Inst;
+    ASSERT_TRUE(ui);
+    ASSERT_TRUE(waitFor([&] { return ui->isVisible(); }, 2));
+    app.type(ui->mobileNumber, "9876543210");
+    waitFor([] { return false; }, 0.5);  // the opening fade
+    app.shot("signin_number");
+    app.click("getOtp");
+    ASSERT_TRUE(waitFor([&] { return ui->otp->text() == "482913"; }, 5));
+    EXPECT_EQ(ui->otpValueList.front()->text(), "4");
+    waitFor([] { return false; }, 0.5);  // let the busy overlay go
+    app.shot("signin_code");
+    const Json gen = peer.receivedEvents("req", "generateOtp");
+    ASSERT_EQ(gen.size(), 1u);
+    EXPECT_EQ(gen[0]["data"].dump(), R"({"mobile":"9876543210","cCode":"+91"})");
+
+    app.click("signIn");
+    ASSERT_TRUE(waitFor([&] { return ui->nameAndMailVerify->isVisible(); }, 5));
+    app.type(ui->userName, "Asha");
+    app.shot("signin_name");
+    app.click("register");
+    ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("Dashboard"); }, 5));
+    const Json login = peer.receivedEvents("req", "GAME_LOGIN");
+    ASSERT_EQ(login.size(), 1u);
+    EXPECT_EQ(login[0]["data"]["un"], "Asha");
+    EXPECT_EQ(login[0]["data"]["otp"], "482913");
+    EXPECT_EQ(GS::Inst->_tmpToken, "tok-new");
+    EXPECT_EQ(Prefs::get().getInt("session", 0), 1);
+
+    // Quit and start again: signed in by the remembered login, no entry screen.
+    app.start();
+    ASSERT_TRUE(waitFor([&] { return app.sent("GAME_LOGIN") == 2; }, 10));
+    ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("Dashboard"); }, 5));
+    EXPECT_FALSE(app.broadcasts.contains("LoginUI"));
+    const Json again = peer.receivedEvents("req", "GAME_LOGIN")[1]["data"];
+    EXPECT_EQ(again["un"], "Guest");
+    EXPECT_EQ(again["mobile"], "9876543210");
+    EXPECT_FALSE(again.contains("otp"));
+
+    // Log out through the settings and the confirmation: the server sees the
+    // signed-in link end, and the link that comes back sends no login.
+    GS::Inst->currentState = UIState::Dashboard;
+    SettingUI::Inst->InitUI(false);
+    waitFor([] { return false; }, 0.6);
+    auto disconnects = [&] { return peer.state()["disconnects"].size(); };
+    const size_t disconnectsBefore = disconnects();
+    app.click("logout");
+    ASSERT_TRUE(AlertUI::Inst && AlertUI::Inst->isOpen());
+    waitFor([] { return false; }, 0.5);
+    app.shot("settings_logout_question");
+    AlertUI::Inst->OnAlertBtnClick("exit");  // its confirm button
+    EXPECT_EQ(GS::Inst->currentState, UIState::Login);
+    ASSERT_TRUE(waitFor([&] { return disconnects() > disconnectsBefore; }, 5));
+    ASSERT_TRUE(waitFor([&] { return SocketHandler::Inst->isSocketConnected() && !GS::Inst->onceTry; }, 10));
+    EXPECT_EQ(app.sent("GAME_LOGIN"), 2);
+
+    // The next start shows the entry screen.
+    app.start();
+    ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("LoginUI"); }, 10));
+    EXPECT_EQ(app.sent("GAME_LOGIN"), 2);
+    EXPECT_TRUE(LoginUI::Inst->isVisible());
+}
