@@ -38,6 +38,7 @@ TEST_F(Signin, NumberMustHaveTenCharacters) {
             continue;
         }
         EXPECT_TRUE(toasts().isEmpty());
+        EXPECT_TRUE(busyShown());
         ASSERT_EQ(link->requestNames(), QStringList{"generateOtp"});
         EXPECT_EQ(link->sent[0].data["data"].dump(), R"({"mobile":"9876543210","cCode":"+91"})");
         EXPECT_FALSE(ui().numberVerify->isVisibleTo(&ui()));
@@ -76,6 +77,7 @@ TEST_F(Signin, ResendOnlyAfterThirtySecondsAndRestartsTheCount) {
 TEST_F(Signin, ServerFillsTheCodeUnlessItSaysNot) {
     toCodePanel();
     reply("generateOtp", Json{{"otp", "482913"}, {"isDirectFill", false}});
+    EXPECT_FALSE(busyShown());  // any reply ends the wait
     EXPECT_TRUE(ui().otp->text().isEmpty());
     EXPECT_EQ(boxes(), "------");
     reply("generateOtp", Json{{"otp", "482913"}});
@@ -208,6 +210,8 @@ TEST_F(Signin, EditedOrRejectedReferralCodeIsNotSentAsValidated) {
     ui().referalCode->setText("BOGUS");
     press("validate");
     feed(Json{{"en", "validateReferralCode"}, {"status", "error"}, {"message", "Invalid code"}, {"data", Json::object()}});
+    ASSERT_TRUE(AlertUI::Inst && AlertUI::Inst->isOpen());
+    EXPECT_EQ(AlertUI::Inst->Msg->text(), "Invalid code");
     EXPECT_FALSE(ui().isReferalValidated);
     EXPECT_TRUE(ui().referraldata.empty());
     press("register");
