@@ -14,6 +14,8 @@
 #include "lobby/WagerUI.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/ChatUI.h"
+#include "ludo_online/Ludo_WinUI.h"
+#include "core/MainWindow.h"
 
 // Each screen fills its own calls here as it lands.
 namespace UiHooks {
@@ -90,5 +92,11 @@ void screenEvent(const QString& en, const Json& data) {
     // table chat
     if (en == "sendMsg") return ChatUI::Current()->RefreshScroll(data);
     if (en == "chatHistory") return ChatUI::Current()->SetHistory(data);
+    // a past Ludo match from the game history
+    if (en == "getCompleteGameHistory" && GS::STRING_ParseAndGetValue(data, "game", "") == "ludo") {
+        if (Ludo_WinUI::Inst) return;
+        Ludo_WinUI::Create(MainWindow::lobbyLayer(), GS::INT_ParseAndGetValue(data, "ms", 0))->OpenWinUI(data, true);
+        return;
+    }
 }
 }  // namespace UiHooks

@@ -1,0 +1,584 @@
+#include "ludo_online/Ludo_WinUI.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/GS.h"
+#include "core/TableScreens.h"
+#include "ludo_online/LudoBoard.h"
+#include "ludo_online/Ludo_ServerEvents.h"
+#include "ludo_online/TableLook.h"
+#include "ludo_online/TableUi.h"
+#include "platform/Rng.h"
+#include "platform/ShareSheet.h"
+
+// ------------------------------------------------------------ the small board
+class MiniBoard : public QWidget {
+public:
+    MiniBoard(Ludo_WinUI* win, QWidget* parent) : QWidget(parent), win_(win) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const LudoBoard& b = LudoBoard::get();
+        if (!b.valid()) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double side = std::min(width(), height());
+        const double k = side / std::max(b.size().width(), b.size().height());
+        p.translate((width() - side) / 2, (height() - side) / 2);
+        p.scale(k, k);
+        p.setPen(QPen(look::kInk, 2 / k));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(QPointF(0, 0), b.size()), 10, 10);
+        auto colourOf = [this](int slot) { return look::seatColor(int(win_->originalPlayerList[size_t(slot)].userType)); };
+        for (int slot = 0; slot < 4; ++slot) {
+            const BoardArm& arm = b.arm(slot);
+            const QColor c = colourOf(slot);
+            // The base yard around the four base cells.
+            QRectF yard;
+            for (const BoardCell* cell : arm.homePositions)
+                if (cell) yard = yard.isNull() ? cell->rect : yard.united(cell->rect);
+            const double pad = b.cellSize() * 0.9;
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawRoundedRect(yard.adjusted(-pad, -pad, pad, pad), 8, 8);
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(yard.adjusted(-pad * 0.45, -pad * 0.45, pad * 0.45, pad * 0.45), 6, 6);
+            p.setPen(QPen(QColor(0, 0, 0, 60), 1 / k));
+            for (const BoardCell* cell : arm.outerPath) {
+                if (!cell) continue;
+                p.setBrush(cell == arm.outerPath[8] ? c : QColor(Qt::white));
+                p.drawRect(cell->rect);
+            }
+            for (int i = 0; i < 6; ++i)
+                if (arm.innerPath[size_t(i)]) {
+                    p.setBrush(i == 5 ? c.darker(115) : c);
+                    p.drawRect(arm.innerPath[size_t(i)]->rect);
+                }
+            p.setBrush(c.lighter(150));
+            for (const BoardCell* cell : arm.homePositions)
+                if (cell) p.drawEllipse(cell->rect.adjusted(3, 3, -3, -3));
+        }
+        // Pawns, stacked as on the table.
+        std::vector<std::pair<const BoardCell*, const MiniPawn*>> placed;
+        for (const MiniPawn& pw : win_->pawns) placed.push_back({cellOf(pw), &pw});
+        for (const auto& [cell, pw] : placed) {
+            if (!cell) continue;
+            int n = 0, kpos = 0;
+            for (const auto& [other, opw] : placed) {
+                if (other != cell || pw->pathIndex < 0) continue;
+                if (opw == pw) kpos = n;
+                ++n;
+            }
+            QPointF at = cell->center();
+            double r = b.cellSize() * 0.36;
+            if (n > 1) {
+                const QPointF off = LudoGeometry::stackOffset(n, kpos, b.isHorizonalSet(cell));
+                at += QPointF(off.x(), -off.y()) * (b.cellSize() / 44.0);
+                r *= 0.62;
+            }
+            p.setPen(QPen(look::kInk, 1.5 / k));
+            p.setBrush(look::seatColor(int(pw->colour)));
+            p.drawEllipse(at, r, r);
+            p.setBrush(QColor(255, 255, 255, 170));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(at - QPointF(r * 0.3, r * 0.3), r * 0.3, r * 0.3);
+        }
+    }
+
+private:
+    static const BoardCell* cellOf(const MiniPawn& pw) {
+        const LudoBoard& b = LudoBoard::get();
+        if (pw.pathIndex < 0) return b.arm(pw.slot).homePositions[size_t(pw.pinNumber & 3)];
+        const auto path = b.movePositions(pw.slot);
+        const int i = std::min(pw.pathIndex, 56);
+        return i < int(path.size()) ? path[size_t(i)] : nullptr;
+    }
+    Ludo_WinUI* win_;
+};
+
+// ------------------------------------------------------------ one row
+namespace {
+class CrownBadge : public QWidget {
+public:
+    CrownBadge(Ludo_WinnerRend* row, QWidget* parent) : QWidget(parent), row_(row) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double w = width(), h = height();
+        QPainterPath crown;
+        crown.moveTo(w * 0.1, h * 0.8);
+        crown.lineTo(w * 0.1, h * 0.3);
+        crown.lineTo(w * 0.3, h * 0.55);
+        crown.lineTo(w * 0.5, h * 0.15);
+        crown.lineTo(w * 0.7, h * 0.55);
+        crown.lineTo(w * 0.9, h * 0.3);
+        crown.lineTo(w * 0.9, h * 0.8);
+        crown.closeSubpath();
+        p.setPen(QPen(QColor(0x9a, 0x5a, 0x00), 1.5));
+        p.setBrush(look::kGold);
+        p.drawPath(crown);
+        if (row_->crownRank > 0) {
+            p.setPen(look::kInk);
+            p.setFont(look::font(11, true));
+            p.drawText(QRectF(0, h * 0.45, w, h * 0.4), Qt::AlignCenter, QString::number(row_->crownRank));
+        }
+    }
+
+private:
+    Ludo_WinnerRend* row_;
+};
+
+class Avatar : public QWidget {
+public:
+    Avatar(Ludo_WinnerRend* row, QWidget* parent) : QWidget(parent), row_(row) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
+        p.setPen(QPen(look::kGold, 2));
+        p.setBrush(look::kBlue);
+        p.drawEllipse(r);
+        p.setPen(look::kOnDark);
+        p.setFont(look::font(16, true));
+        p.drawText(r, Qt::AlignCenter, row_->playerName->text().left(1).toUpper());
+    }
+
+private:
+    Ludo_WinnerRend* row_;
+};
+
+class Confetti : public QWidget {
+public:
+    explicit Confetti(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        for (int i = 0; i < 70; ++i)
+            bits_.push_back({Rng::global().range(0.0, 1.0), Rng::global().range(-0.6, 0.0), Rng::global().range(0.25, 0.55),
+                             Rng::global().range(0, 4)});
+    }
+    void step(double t) {
+        t_ = t;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        for (const Bit& b : bits_) {
+            const double y = (b.y + b.speed * t_ * 3) * height();
+            if (y < 0 || y > height()) continue;
+            const double x = b.x * width() + std::sin(t_ * 9 + b.x * 20) * 8;
+            p.fillRect(QRectF(x, y, 6, 10), look::seatColor(b.colour));
+        }
+    }
+
+private:
+    struct Bit {
+        double x, y, speed;
+        int colour;
+    };
+    std::vector<Bit> bits_;
+    double t_ = 0;
+};
+}  // namespace
+
+Ludo_WinnerRend::Ludo_WinnerRend(QWidget* parent) : QWidget(parent) {
+    setMinimumHeight(look::px(58));
+    winnerObj = new QWidget(this);
+    winnerObj->setObjectName("ownRow");
+    winnerObj->setStyleSheet(QString("#ownRow{background:rgba(255,200,46,90);border:2px solid #c88a1e;border-radius:%1px;}")
+                                 .arg(look::px(10)));
+    winnerObj->lower();
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(look::px(8), look::px(4), look::px(8), look::px(4));
+    crown = new CrownBadge(this, this);
+    crown->setFixedSize(look::px(34), look::px(34));
+    auto* face = new Avatar(this, this);
+    face->setFixedSize(look::px(44), look::px(44));
+    auto* names = new QVBoxLayout;
+    names->setSpacing(0);
+    playerName = look::label("", this, 16, true, look::kInk);
+    playersID = look::label("", this, 12, false, look::kInkSoft);
+    names->addWidget(playerName);
+    names->addWidget(playersID);
+    chipsIcon = new QLabel(this);
+    static_cast<QLabel*>(chipsIcon)->setPixmap(Theme::icon("coin", QSize(look::px(22), look::px(22))));
+    chipsIcon->setFixedSize(look::px(22), look::px(22));
+    chipsText = look::label("", this, 17, true, look::kInk);
+    lbl = look::label("", this, 15, true, look::kInkSoft);
+    h->addWidget(crown);
+    h->addWidget(face);
+    h->addLayout(names, 1);
+    h->addWidget(lbl);
+    h->addWidget(chipsIcon);
+    h->addWidget(chipsText);
+}
+
+void Ludo_WinnerRend::resizeEvent(QResizeEvent*) { winnerObj->setGeometry(rect()); }
+
+void Ludo_WinnerRend::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 150));
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), look::px(10), look::px(10));
+}
+
+QString Ludo_WinnerRend::prizeText(double prize) {
+    if (prize != std::floor(prize)) return QString::number(prize, 'f', 2);
+    return GS::FormatNumber(prize);
+}
+
+void Ludo_WinnerRend::Init(const Json& data, bool isLoadNew) {
+    if (isLoadNew) picture = GS::STRING_ParseAndGetValue(data, "pp", "");
+    playerName->setText(GS::STRING_ParseAndGetValue(data, "name", ""));
+    playersID->setText("ID: " + GS::STRING_ParseAndGetValue(data, "referralCode", ""));
+    const double prize = GS::DOUBLE_ParseAndGetValue(data, "userWinnerChips", 0);
+    chipsText->setText(GS::FormatNumber(prize));
+    lbl->clear();
+    chipsIcon->show();
+    chipsText->show();
+    look::recolor(chipsText, 17, true, look::kInk);
+    const bool isWin = GS::BOOL_ParseAndGetValue(data, "isWin", false);
+    const bool win = GS::BOOL_ParseAndGetValue(data, "win", false);
+    if (!isWin && !win) {
+        QString outcome = "Lost";
+        if (data.contains("left"))
+            outcome = GS::BOOL_ParseAndGetValue(data, "autoLeave", false) ? "Auto Exit" : "Left";
+        else
+            look::recolor(chipsText, 17, true, look::kRed);
+        chipsText->setText(outcome);
+        lbl->setText(outcome);
+        chipsIcon->hide();
+        chipsText->hide();
+    } else if (prize > 0) {
+        chipsText->setText(prizeText(prize));
+    } else {
+        look::recolor(chipsText, 17, true, look::kGreen);
+        chipsText->setText("Won");
+        lbl->setText("Won");
+        chipsIcon->hide();
+        chipsText->hide();
+    }
+    const bool mine = GS::STRING_ParseAndGetValue(data, "_id", "") == tableui::myId();
+    winnerObj->setVisible(mine);
+    crown->setVisible(prize > 0 || chipsText->text() == "Won");
+    int placeNo = GS::INT_ParseAndGetValue(data, "winPosition", 4);
+    if (win && !isWin) placeNo = 1;
+    if (placeNo == 0) placeNo = 4;
+    winnerNumber = placeNo;
+    if (placeNo >= 1 && placeNo <= 4) crownRank = placeNo;
+    update();
+}
+
+// ------------------------------------------------------------ the screen
+Ludo_WinUI* Ludo_WinUI::Create(QWidget* layer, int ms) { return new Ludo_WinUI(layer, ms == 2 ? 2 : 4); }
+
+void Ludo_WinUI::CloseForNextMatch() {
+    if (Inst && !Inst->_isHistory) Inst->closeNow();
+}
+
+Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
+    Inst = this;
+    setObjectName("Ludo_WinUI");
+    auto* v = new QVBoxLayout(panel());
+    v->setContentsMargins(look::px(14), look::px(10), look::px(14), look::px(12));
+    v->setSpacing(look::px(6));
+
+    auto* top = new QHBoxLayout;
+    dateTime = look::label("", panel(), 11, false, look::kInkSoft);
+    SoundOn = look::smallButton("Sound: On", panel(), Theme::Button::Primary);
+    SoundOff = look::smallButton("Sound: Off", panel(), Theme::Button::Danger);
+    for (QPushButton* b : {SoundOn, SoundOff}) {
+        b->setFixedHeight(look::px(28));
+        bindKey(b, "sound");
+    }
+    top->addWidget(dateTime, 1);
+    top->addWidget(SoundOn);
+    top->addWidget(SoundOff);
+    v->addLayout(top);
+
+    auto* banner = Theme::banner("RESULTS", panel());
+    v->addWidget(banner, 0, Qt::AlignHCenter);
+    mode = look::label("", panel(), 14, true, look::kInk);
+    mode2 = look::label("", panel(), 14, true, look::kInk);
+    for (QLabel* l : {mode, mode2}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        v->addWidget(l);
+    }
+    title = look::label("", panel(), 22, true, look::kRed);
+    title->setAlignment(Qt::AlignCenter);
+    v->addWidget(title);
+
+    rowsBox_ = new QWidget(panel());
+    auto* rv = new QVBoxLayout(rowsBox_);
+    rv->setContentsMargins(0, 0, 0, 0);
+    rv->setSpacing(look::px(4));
+    for (int i = 0; i < rows; ++i) {
+        auto* r = new Ludo_WinnerRend(rowsBox_);
+        r->hide();
+        views_.push_back(r);
+        rv->addWidget(r);
+    }
+    v->addWidget(rowsBox_);
+
+    auto* mid = new QHBoxLayout;
+    board_ = new MiniBoard(this, panel());
+    board_->setFixedSize(look::px(190), look::px(190));
+    mid->addWidget(board_);
+    auto* stats = new QGridLayout;
+    auto stat = [&](int row, const QString& name) {
+        stats->addWidget(look::label(name, panel(), 13, false, look::kInkSoft), row, 0);
+        auto* value = look::label("0", panel(), 15, true, look::kInk);
+        stats->addWidget(value, row, 1, Qt::AlignRight);
+        return value;
+    };
+    wonGame = stat(0, "Games won");
+    loseGame = stat(1, "Games lost");
+    killByYou = stat(2, "Times captured");
+    yourKilled = stat(3, "Pawns captured");
+    medal = stat(4, "Medals");
+    mid->addLayout(stats, 1);
+    v->addLayout(mid);
+
+    countDownTxt = look::label("", panel(), 14, true, look::kInk);
+    countDownTxt->setAlignment(Qt::AlignCenter);
+    v->addWidget(countDownTxt);
+
+    auto* shareRow = new QHBoxLayout;
+    shareRow->addWidget(bindKey(look::smallButton("Share", panel(), Theme::Button::Secondary, 16), "share"));
+    shareRow->addWidget(bindKey(look::smallButton("Telegram", panel(), Theme::Button::Secondary, 16), "teleGram"));
+    v->addLayout(shareRow);
+    auto* main = new QHBoxLayout;
+    main->addWidget(bindKey(look::button("Exit", panel(), Theme::Button::Danger), "exit"));
+    main->addWidget(bindKey(look::button("Play Again", panel(), Theme::Button::Primary), "playAgain"));
+    v->addLayout(main);
+
+    effects_ = new Confetti(this);
+    effects_->hide();
+    Engine::get().onUpdate(this, [this] {
+        if (!isVisible() || !dateTime->isVisible()) return;
+        const QString now = tableui::clockText();
+        if (dateTime->text() != now) dateTime->setText(now);
+    });
+    Engine::get().invoke(this, "showSound", 0, [this] { showSound(); });
+    showSound();
+}
+
+Ludo_WinUI::~Ludo_WinUI() = default;
+
+void Ludo_WinUI::resizeEvent(QResizeEvent* e) {
+    PopupBase::resizeEvent(e);
+    effects_->setGeometry(rect());
+}
+
+Ludo_WinUI::Header Ludo_WinUI::headerFor(bool isHistory, bool isPrivate, int pawns, const QString& gameMode,
+                                         const QString& code) {
+    const QString P = pawns == 4 ? QStringLiteral("Full > ") : QString::number(pawns) + "G > ";
+    const QString N = GS::FirstLetterToUpper(gameMode);
+    Header h;
+    h.mode = (isHistory || isPrivate ? P : "Play Online > " + P) + N;
+    if (isHistory) {
+        h.mode += " > Room Code: " + code;
+        h.modeShown = !code.isEmpty() && code != "null";
+    } else if (isPrivate) {
+        h.mode += " > Room Code: " + code;
+        h.modeShown = true;
+    }
+    if (!h.modeShown) {
+        h.mode2 = "Play Online > " + P + N;
+        h.mode.clear();
+    }
+    return h;
+}
+
+QString Ludo_WinUI::shareText() {
+    const QString link = GS::Inst ? GS::Inst->getShareRateUrl() : QString();
+    return "I am playing Kestrow ! \n This game is awesome ! \n You should try it! Install: \n\n Android: \n" + link;
+}
+
+void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
+    _isHistory = isHistory;
+    dateTime->setVisible(!isHistory);
+    if (!isHistory && GS::Inst) GS::Inst->PlaySFX(2);
+    open();
+    const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst;
+    gameMode = GS::STRING_ParseAndGetValue(obj, "gameMode", "");
+    const int pawns = isHistory || !ev ? GS::INT_ParseAndGetValue(obj, "modeType", 0) : ev->L_Table.modeType;
+    const bool isPrivate = !isHistory && ev && ev->_isPrivate;
+    const QString code =
+        isHistory ? GS::STRING_ParseAndGetValue(obj, "privateTableCode", "") : (ev ? ev->privateTableCode : QString());
+    const Header h = headerFor(isHistory, isPrivate, pawns, gameMode, code);
+    mode->setText(h.mode);
+    mode->setVisible(h.modeShown);
+    mode2->setText(h.mode2);
+    mode2->setVisible(!h.mode2.isEmpty());
+    countDownTxt->clear();
+
+    std::vector<Json> rows;
+    if (obj.contains("pi") && obj["pi"].is_array())
+        for (const auto& r : obj["pi"]) rows.push_back(r);
+    if (obj.contains("leaveUser") && obj["leaveUser"].is_array())
+        for (auto r : obj["leaveUser"]) {
+            if (r.is_object()) r["left"] = true;
+            rows.push_back(r);
+        }
+    // The table's seat count places the seats; the rows may be fewer (a seat left empty).
+    int seats = isHistory || !ev ? GS::INT_ParseAndGetValue(obj, "ms", 0) : ev->L_Table.ms;
+    InitBoard(rows, seats);
+
+    renders.clear();
+    place = 4;
+    won = false;
+    std::size_t next = 0;
+    for (const Json& row : rows) {
+        if (!row.is_object() || !row.contains("si") || next >= views_.size()) continue;
+        Ludo_WinnerRend* view = views_[next++];
+        const int si = GS::INT_ParseAndGetValue(row, "si", 0);
+        // Live, the table's seats hold the pictures; the small board's seats otherwise.
+        const MiniSeat* seat = nullptr;
+        for (const MiniSeat& s : originalPlayerList)
+            if (s.shown && s.player.seatIndex == si) seat = &s;
+        view->show();
+        view->Init(row, isHistory ? false : true);
+        if (isHistory && seat) view->picture = seat->player.userPP;
+        if (!seat) continue;
+        const bool mine = !tableui::myId().isEmpty() && seat->player.userID == tableui::myId();
+        if (mine) {
+            const bool isWin = GS::BOOL_ParseAndGetValue(row, "isWin", false);
+            const bool win = GS::BOOL_ParseAndGetValue(row, "win", false);
+            if (isWin || win) {
+                won = true;
+                place = isWin ? GS::INT_ParseAndGetValue(row, "winPosition", 0) : 1;
+            }
+            if (row.contains("stat") && row["stat"].is_object()) {
+                const Json& st = row["stat"];
+                const double played = GS::DOUBLE_ParseAndGetValue(st, "gamePlayed", 0) + 1;
+                const double wins = GS::DOUBLE_ParseAndGetValue(st, "gameWon", 0) + (won ? 1 : 0);
+                const double killedByOpp = GS::DOUBLE_ParseAndGetValue(st, "killedByOpp", 0);
+                wonGame->setText(QString::number(wins, 'g', 15));
+                loseGame->setText(QString::number(std::max(played - wins, 0.0), 'g', 15));
+                killByYou->setText(killedByOpp > 0 ? "-" + QString::number(killedByOpp, 'g', 15) : "0");
+                yourKilled->setText(QString::number(GS::DOUBLE_ParseAndGetValue(st, "killOpp", 0), 'g', 15));
+                medal->setText("0");
+            }
+        }
+        if (!isHistory && Ludo_ServerEvents::Inst && row.contains("chips"))
+            Ludo_ServerEvents::Inst->updateStoredChips(seat->player.userID, GS::DOUBLE_ParseAndGetValue(row, "chips", 0));
+        renders.push_back(view);
+    }
+    for (std::size_t i = next; i < views_.size(); ++i) views_[i]->hide();
+
+    std::stable_sort(renders.begin(), renders.end(),
+                     [](const Ludo_WinnerRend* a, const Ludo_WinnerRend* b) { return a->winnerNumber < b->winnerNumber; });
+    auto* rv = static_cast<QVBoxLayout*>(rowsBox_->layout());
+    for (std::size_t i = 0; i < renders.size(); ++i) {
+        rv->removeWidget(renders[i]);
+        rv->insertWidget(int(i), renders[i]);
+    }
+    if (won) playEffects();
+    const QString text = place == 2 ? "Second Winner" : place == 3 ? "Third Winner" : "You Lost";
+    title->setText(text);
+    title->setVisible(place > 1);
+    board_->update();
+}
+
+void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {
+    int count = 0;
+    int c = 0;
+    localSI = 0;
+    for (const Json& r : rows) {
+        if (!r.is_object() || !r.contains("si")) continue;
+        ++count;
+        if (GS::STRING_ParseAndGetValue(r, "_id", "") == tableui::myId()) {
+            localSI = GS::INT_ParseAndGetValue(r, "si", 0);
+            c = ludoColorIndex(GS::STRING_ParseAndGetValue(r, "color", "blue"));
+        }
+    }
+    // Seats placed by the rows alone would put a seat on our slot when one seat
+    // of a larger table was empty; the table's own count keeps slots apart.
+    _ms = seatCount >= 2 && seatCount <= 4 && seatCount >= count ? seatCount : (count > 2 ? 4 : 2);
+    for (int slot = 0; slot < 4; ++slot) {
+        originalPlayerList[size_t(slot)] = MiniSeat{};
+        originalPlayerList[size_t(slot)].userType = LudoGeometry::slotColour(c, slot);
+        originalPlayerList[size_t(slot)].player.ClearPlayerData();
+    }
+    pawns.clear();
+    for (Json& r : rows) {
+        if (!r.is_object() || !r.contains("si")) continue;
+        const int si = GS::INT_ParseAndGetValue(r, "si", 0);
+        const int slot = LudoGeometry::slotOfSeat(si, localSI, _ms);
+        MiniSeat& seat = originalPlayerList[size_t(slot)];
+        seat.shown = true;
+        seat.left = r.contains("left");
+        seat.player.SetPlayerData(r);
+        seat.place = GS::INT_ParseAndGetValue(r, "winPosition", 4);
+        if (!seat.left) {
+            const PawnPositions pos = parseDvp(r.contains("dvp") ? r["dvp"] : Json()).value_or(startPositions(gameMode));
+            for (int i = 0; i < 4; ++i) pawns.push_back({slot, i, std::min(pos[size_t(i)], 56), seat.userType});
+        }
+        r.erase("dvp");
+    }
+}
+
+bool Ludo_WinUI::effectsPlaying() const { return !effects_->isHidden(); }
+
+void Ludo_WinUI::playEffects() {
+    effects_->show();
+    effects_->raise();
+    auto* confetti = static_cast<Confetti*>(effects_);
+    Engine::get()
+        .tween(effects_, 0, 1, 3.0)
+        .onUpdate([confetti](double t) { confetti->step(t); })
+        .onComplete([this] { effects_->hide(); });
+}
+
+void Ludo_WinUI::showSound() {
+    const bool on = GS::Inst && GS::Inst->isSound;
+    SoundOn->setVisible(on);
+    SoundOff->setVisible(!on);
+}
+
+void Ludo_WinUI::OnChooseBtnClick(const QString& str) {
+    if (str == "share" || str == "teleGram") {
+        Screenshot::shareAfterFrame(this, shareText(), str == "teleGram" ? kTelegramPackage : "");
+    } else if (str == "playAgain" || str == "playAgainPopup") {
+        const QString tableId = Ludo_ServerEvents::Inst ? Ludo_ServerEvents::Inst->L_Table._id : QString();
+        // From the history without a table joined in this run there is nothing to return to.
+        if (tableId.isEmpty()) return;
+        tableui::busy(10);
+        Json data = Json::object();
+        data["tbId"] = ss(tableId);
+        tableui::send("playAgain", data);
+    } else if (str == "exit") {
+        exitScreen();
+    } else if (str == "sound") {
+        if (GS::Inst) GS::Inst->isSound = !GS::Inst->isSound;
+        showSound();
+    }
+}
+
+void Ludo_WinUI::exitScreen() {
+    if (!_isHistory) {
+        if (TableScreens::ask(TableScreens::ludoTableOpen)) {
+            tableui::busy(10);
+            tableui::send("leaveTable", Json::object());
+        }
+        tableui::restoreMusic();
+    }
+    closeNow();
+}
+
+void Ludo_WinUI::OnClose() { exitScreen(); }
