@@ -4,12 +4,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSslConfiguration>
 #include <memory>
 #include <vector>
 
 #include "Peer.h"
 #include "TestEnv.h"
+#include "platform/Aes.h"
 #include "platform/Engine.h"
+#include "platform/HttpClient.h"
 #include "platform/SocketIOClient.h"
 
 namespace {
@@ -284,6 +287,75 @@ TEST_F(LinkTest, MalformedServerFramesAreDroppedWithoutHarm) {
     EXPECT_EQ(l->res[0]["en"], "fine");
     EXPECT_TRUE(l->c->isConnected());
     EXPECT_EQ(l->closes, 0);
+}
+
+// The peer's AES envelope and configuration agree with our own AES layer.
+TEST(Link, PeerSpeaksTheEncryptedEnvelope) {
+    Peer::Options o;
+    o.key = "0123456789abcdef0123456789abcdef";
+    o.iv = "fedcba9876543210";
+    o.encrypt = true;
+    Peer peer(o);
+    ASSERT_TRUE(peer.ok()) << peer.error().toStdString();
+    const Json doc = {{"host_local", "127.0.0.1"}, {"port", "3000"}, {"proto", "http"}, {"av", 2}};
+    peer.setConfig(doc, "/cfg");
+    QObject owner;
+    HttpResult got;
+    bool done = false;
+    HttpClient::get().getText(&owner, peer.configUrl("/cfg"), [&](const HttpResult& r) {
+        got = r;
+        done = true;
+    });
+    ASSERT_TRUE(testenv::pumpUntil([&] { return done; }));
+    ASSERT_TRUE(got.ok) << got.error.toStdString();
+    EXPECT_EQ(Aes::decrypt(QString::fromUtf8(got.body), o.key, o.iv), qs(doc.dump()));
+
+    const Json reply = {{"en", "GAME_LOGIN"}, {"data", {{"token", "t-1"}}}};
+    peer.script("GAME_LOGIN", reply);
+    Link l(peer.url());
+    l.c->open();
+    ASSERT_TRUE(l.waitOpen());
+    const Json env = {{"en", "GAME_LOGIN"}, {"did", "d"}, {"token", ""}, {"data", {{"mobile", "98"}}}};
+    l.c->emitEvent("req", {{"data", ss(Aes::encrypt(qs(env.dump()), o.key, o.iv))}});
+    ASSERT_TRUE(testenv::pumpUntil([&] { return !l.res.empty(); }));
+    const auto reqs = peer.receivedEvents("req", "GAME_LOGIN");
+    ASSERT_EQ(reqs.size(), 1u);
+    EXPECT_EQ(reqs[0]["encrypted"], true);
+    EXPECT_EQ(reqs[0]["data"], env["data"]);
+    ASSERT_TRUE(l.res[0].contains("data") && l.res[0]["data"].is_string());
+    EXPECT_EQ(parseJson(ss(Aes::decrypt(qs(l.res[0]["data"].get<std::string>()), o.key, o.iv))), reply);
+}
+
+// wss:// checks the server's certificate as the platform does: an unknown
+// authority is refused, a trusted one connects.
+TEST(Link, SecureLinkChecksTheCertificate) {
+    Peer::Options o;
+    o.tls = true;
+    Peer peer(o);
+    ASSERT_TRUE(peer.ok()) << peer.error().toStdString();
+    ASSERT_FALSE(Peer::testCa().isNull());
+    {
+        Link l(peer.url());
+        l.c->open();
+        ASSERT_TRUE(testenv::pumpUntil([&] { return !l.errors.isEmpty(); }));
+        EXPECT_EQ(l.opens, 0);
+        EXPECT_EQ(peer.state()["connections"], 0);
+        l.c->close();
+    }
+    struct TrustTestCa {
+        const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+        TrustTestCa() {
+            QSslConfiguration trusting = before;
+            trusting.addCaCertificate(Peer::testCa());
+            QSslConfiguration::setDefaultConfiguration(trusting);
+        }
+        ~TrustTestCa() { QSslConfiguration::setDefaultConfiguration(before); }
+    } trust;
+    Link l(peer.url());
+    l.c->open();
+    EXPECT_TRUE(l.waitOpen()) << l.errors.join("; ").toStdString();
+    peer.push({{"en", "secure"}});
+    EXPECT_TRUE(testenv::pumpUntil([&] { return !l.res.empty(); }));
 }
 
 // Destruction and close() from every state and from inside the client's own callbacks.

@@ -2,10 +2,12 @@
 // Scripted game server for the end-to-end tests and the link benchmark.
 //
 //   node peer.js [--port N] [--ping-interval MS] [--ping-timeout MS] [--key K --iv I] [--encrypt]
-//                [--exit-with-stdin]
+//                [--tls] [--exit-with-stdin]
 //
 // Listens on 127.0.0.1 (port 0 picks a free one) and prints {"port":N} as one
-// line on stdout once it accepts connections. On the same port it serves
+// line on stdout once it accepts connections. With --tls it speaks HTTPS and
+// WSS with the test certificate in tls/ (127.0.0.1, signed by tls/ca.pem).
+// On the same port it serves
 //   /socket.io/   Socket.IO (engine.io: WebSocket and polling)
 //   <config path> the configuration document, plain JSON or AES-CBC Base64
 //   /_ctl/...     the control API below; bodies and answers are JSON
@@ -35,7 +37,10 @@
 //   GET  /_ctl/state                                {connected, connections, sids, disconnects, floods}
 'use strict';
 
+const fs = require('fs');
 const http = require('http');
+const https = require('https');
+const path = require('path');
 const crypto = require('crypto');
 const { Server } = require('socket.io');
 const eio = require('engine.io');
@@ -52,6 +57,7 @@ function parseArgs(argv) {
         else if (a === '--iv') o.iv = next();
         else if (a === '--encrypt') o.encrypt = true;
         else if (a === '--exit-with-stdin') o.exitWithStdin = true;
+        else if (a === '--tls') o.tls = true;
         else throw new Error('unknown argument ' + a);
     }
     return o;
@@ -365,13 +371,13 @@ const control = {
     }),
 };
 
-const server = http.createServer(async (req, res) => {
-    const path = req.url.split('?')[0];
-    if (path.startsWith('/socket.io/')) {
+const handle = async (req, res) => {
+    const route = req.url.split('?')[0];
+    if (route.startsWith('/socket.io/')) {
         if (Date.now() < state.downUntil) return reply(res, 503, { error: 'restarting' });
         return engine.handleRequest(req, res);
     }
-    const handler = control[`${req.method} ${path}`];
+    const handler = control[`${req.method} ${route}`];
     if (handler) {
         try {
             const body = req.method === 'POST' ? await readBody(req) : {};
@@ -380,16 +386,20 @@ const server = http.createServer(async (req, res) => {
             return reply(res, 400, { error: e.message });
         }
     }
-    if (req.method === 'GET' && state.config && path === state.config.path) {
+    if (req.method === 'GET' && state.config && route === state.config.path) {
         res.writeHead(200, { 'Content-Type': state.config.type });
         return res.end(state.config.body);
     }
     reply(res, 404, { error: 'not found' });
-});
+};
+const tlsDir = path.join(__dirname, 'tls');
+const server = opts.tls
+    ? https.createServer({ key: fs.readFileSync(path.join(tlsDir, 'server.key')), cert: fs.readFileSync(path.join(tlsDir, 'server.pem')) }, handle)
+    : http.createServer(handle);
 
 server.on('upgrade', (req, socket, head) => {
-    const path = req.url.split('?')[0];
-    if (!path.startsWith('/socket.io/') || Date.now() < state.downUntil) return socket.destroy();
+    const route = req.url.split('?')[0];
+    if (!route.startsWith('/socket.io/') || Date.now() < state.downUntil) return socket.destroy();
     engine.handleUpgrade(req, socket, head);
 });
 

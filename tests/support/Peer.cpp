@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QSslConfiguration>
 #include <QNetworkRequest>
 #include <QStandardPaths>
 
@@ -34,6 +35,8 @@ Peer::Peer(const Options& o) {
                         QString::number(o.pingIntervalMs), "--ping-timeout", QString::number(o.pingTimeoutMs)};
     if (!o.key.isEmpty()) args << "--key" << o.key << "--iv" << o.iv;
     if (o.encrypt) args << "--encrypt";
+    if (o.tls) args << "--tls";
+    tls_ = o.tls;
     proc_.setWorkingDirectory(dir);
     proc_.setProcessChannelMode(QProcess::SeparateChannels);
     proc_.start(node, args);
@@ -62,14 +65,26 @@ Peer::~Peer() {
 }
 
 QString Peer::url() const {
-    return QStringLiteral("ws://127.0.0.1:%1/socket.io/?EIO=4&transport=websocket").arg(port_);
+    return QStringLiteral("%1://127.0.0.1:%2/socket.io/?EIO=4&transport=websocket").arg(tls_ ? "wss" : "ws").arg(port_);
 }
 
-QString Peer::configUrl(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1").arg(port_) + path; }
+QString Peer::configUrl(const QString& path) const {
+    return QStringLiteral("%1://127.0.0.1:%2").arg(tls_ ? "https" : "http").arg(port_) + path;
+}
+
+QSslCertificate Peer::testCa() {
+    const auto certs = QSslCertificate::fromPath(peerDir() + "/tls/ca.pem");
+    return certs.isEmpty() ? QSslCertificate() : certs.first();
+}
 
 Json Peer::call(const QString& path, const Json& body, double timeoutSec) {
     if (!ok()) return Json();
     QNetworkRequest req(QUrl(configUrl(path)));
+    if (tls_) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.addCaCertificate(testCa());
+        req.setSslConfiguration(ssl);
+    }
     QNetworkReply* reply = nullptr;
     if (body.is_null()) {
         reply = nam_.get(req);

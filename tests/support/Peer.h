@@ -6,6 +6,7 @@
 // the engine clock, so a client under test keeps running meanwhile.
 #include <QNetworkAccessManager>
 #include <QProcess>
+#include <QSslCertificate>
 #include <QString>
 #include <optional>
 
@@ -18,6 +19,7 @@ public:
         int pingTimeoutMs = 20000;
         QString key, iv;       // AES key and IV for encrypted envelopes
         bool encrypt = false;  // wrap replies and pushes by default
+        bool tls = false;      // HTTPS and WSS with a certificate signed by testCa()
     };
     Peer();
     explicit Peer(const Options& options);
@@ -29,10 +31,12 @@ public:
     bool ok() const { return port_ > 0; }
     QString error() const { return error_; }
     int port() const { return port_; }
-    // ws://127.0.0.1:PORT/socket.io/?EIO=4&transport=websocket
+    // ws://127.0.0.1:PORT/socket.io/?EIO=4&transport=websocket (wss:// with tls)
     QString url() const;
-    // http://127.0.0.1:PORT<path>
+    // http://127.0.0.1:PORT<path> (https:// with tls)
     QString configUrl(const QString& path = "/config") const;
+    // The authority that signed the tls peer's certificate; trusted by no one by default.
+    static QSslCertificate testCa();
 
     // Answer a "req" whose en is `en` with `reply` (an envelope, an array of
     // envelopes, or null for none); `times` < 0 means every time.
@@ -70,6 +74,7 @@ public:
     Json call(const QString& path, const Json& body = Json(), double timeoutSec = 10);
 
 private:
+    bool tls_ = false;
     QProcess proc_;
     QNetworkAccessManager nam_;
     int port_ = 0;
