@@ -9,6 +9,7 @@
 #include "account/AccountUi.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
+#include "lobby/DashboardUI.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Prefs.h"
 
@@ -21,6 +22,9 @@ SettingUI::SettingUI(QWidget* parent) : QWidget(parent) {
     build();
     if (parentWidget()) childIndex = parentWidget()->children().indexOf(this);
     setVisible(false);
+    DashboardUI::screenOpeners["setting"] = [] {
+        if (SettingUI::Inst) SettingUI::Inst->InitUI(false);
+    };
 }
 
 SettingUI::~SettingUI() = default;
@@ -202,10 +206,7 @@ void SettingUI::CloseSetting() {
     });
     Engine::get().cancelInvoke(this, "ResetTAP");
     Engine::get().invoke(this, "ResetTAP", AccountUi::transition(), [this] { ResetTAP(); });
-    if (GS* gs = GS::Inst) {
-        auto& stack = gs->screenUIStack;
-        if (!stack.empty() && stack.back() == this) stack.pop_back();
-    }
+    if (GS::Inst) GS::Inst->RemoveScreen("SettingUI");
 }
 
 void SettingUI::LogOut() {

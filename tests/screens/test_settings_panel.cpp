@@ -2,11 +2,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QTest>
 
 #include "AccountFixture.h"
 #include "account/BlockUserAlert.h"
 #include "account/DownloadPopup.h"
 #include "account/SettingUI.h"
+#include "core/AudioFX.h"
+#include "lobby/DashboardUI.h"
 #include "platform/DeviceInfo.h"
 
 namespace {
@@ -35,6 +38,7 @@ TEST_F(Settings, TapsWithinTheFirstMomentAreIgnored) {
 
 TEST_F(Settings, SwitchesShowTheirStateAndSoundSurvivesARestart) {
     gs->isMusic = false;
+    gs->BgSfx->setMute(true);
     openSettled();
     EXPECT_TRUE(panel->musicOff->isVisibleTo(panel.data()));
     EXPECT_TRUE(panel->VibrateOn->isVisibleTo(panel.data()));
@@ -43,12 +47,16 @@ TEST_F(Settings, SwitchesShowTheirStateAndSoundSurvivesARestart) {
     EXPECT_FALSE(gs->isVibrate);
     EXPECT_TRUE(gs->isMusic);
     EXPECT_TRUE(panel->musicOn->isVisibleTo(panel.data()));
+    EXPECT_FALSE(gs->BgSfx->mute());
+    EXPECT_TRUE(gs->BgSfx->isPlaying());
+    panel->OnSettingBtnClick("music");
+    EXPECT_TRUE(gs->BgSfx->mute());
 
     gs->onPauseResumeQuit();
     start();
     EXPECT_FALSE(gs->isSound);
     EXPECT_FALSE(gs->isVibrate);
-    EXPECT_TRUE(gs->isMusic);
+    EXPECT_FALSE(gs->isMusic);
 }
 
 TEST_F(Settings, LinkButtonsFollowTheConfigurationAndOpenOnlyWebAddresses) {
@@ -85,8 +93,18 @@ TEST_F(Settings, OpenAndCloseKeepTheBackStackStraight) {
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(panel->scale(), 0.001);
 
-    gs->currentState = UIState::Dashboard;
+    // The back key closes it like its close button.
     openSettled();
+    QTest::keyRelease(win.get(), Qt::Key_Escape);
+    EXPECT_TRUE(gs->screenUIStack.empty());
+    Engine::get().advance(1);
+    EXPECT_EQ(panel->scale(), 0.001);
+
+    // The lobby's settings button opens it.
+    gs->currentState = UIState::Dashboard;
+    DashboardUI::screenOpeners["setting"]();
+    Engine::get().advance(0.5);
+    EXPECT_EQ(panel->scale(), 1);
     EXPECT_TRUE(panel->logOutBtn->isEnabled());
     panel->OnSettingBtnClick("Request");
     EXPECT_TRUE(panel->DeleteRequestPopup->isVisibleTo(panel.data()));
