@@ -10,6 +10,7 @@
 #include "core/GS.h"
 #include "core/MainWindow.h"
 #include "core/SocketHandler.h"
+#include "lobby/DashboardUI.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "platform/AppSettings.h"
 #include "platform/Engine.h"
@@ -35,6 +36,7 @@ void Startup::start(const QStringList& args) {
 
     // The screens that live for the whole run.
     new LoginUI(MainWindow::screensLayer());  // splash, entry screen and sign-in panel
+    new DashboardUI(MainWindow::screensLayer());  // the lobby's hub, shown by the "Dashboard" broadcast
     new SettingUI(MainWindow::lobbyLayer());
     if (socket_->isDebugLog) SmsStandIn::installDebugKey(window_.get());
 

@@ -9,24 +9,29 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "account/SettingUI.h"
+#include "core/AlertUI.h"
 #include "core/GS.h"
+#include "core/IMGLoader.h"
 #include "core/MainWindow.h"
 #include "core/Theme.h"
-#include "core/UiArt.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/TableRequest.h"
 #include "lobby/WagerUI.h"
+#include "ludo_offline/PassNPlay.h"
+#include "platform/ShareSheet.h"
 #include "platform/Prefs.h"
 
 namespace {
-// Keys whose screens are opened by other subsystems; until one registers an
-// opener the key answers "Coming Soon" instead of doing nothing.
-const char* const kOpenedElsewhere[] = {"buddies", "video", "playWithFriendsHistory", "coins", "diamonds",
-                                         "playWithFriend", "snakeLadder", "passnplay", "exit", "profile",
-                                         "setting", "refer", "wallet", "addMoney", "transferToFriend",
-                                         "notification", "friendrequest", "request", "share"};
-const char* const kComingSoon[] = {"playGround", "contactUs", "youTube", "help", "leaderboard", "dailyBonus"};
+// Keys whose screens are not part of this client yet; they answer "Coming Soon"
+// rather than doing nothing.
+const char* const kComingSoon[] = {"buddies",        "video",         "playWithFriendsHistory", "coins",
+                                   "diamonds",       "playWithFriend", "snakeLadder",           "profile",
+                                   "refer",          "wallet",         "addMoney",              "transferToFriend",
+                                   "notification",   "friendrequest",  "request",               "playGround",
+                                   "contactUs",      "youTube",        "help",                  "leaderboard",
+                                   "dailyBonus"};
 
 // A sprite of the bonus flight: a picture that shrinks and turns about its
 // vertical axis while it moves.
@@ -65,6 +70,10 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
     buildView();
     // Listens for the whole run; the screen itself is never destroyed.
     GS::OnOpenUI().connect(this, [this](const QString& name) { OpenDashboardUI(name); });
+    // The alert's rewarded-video offer grants its chips through the dashboard.
+    AlertUI::grantChips = [](double amount) {
+        if (Inst) Engine::get().start(Inst, Inst->UpdateUserChips(amount, false), "UpdateUserChips");
+    };
 }
 
 DashboardUI::~DashboardUI() = default;
@@ -97,6 +106,9 @@ void DashboardUI::buildView() {
     profilePic->setFixedSize(Theme::px(48), Theme::px(48));
     profilePic->setStyleSheet("background: #fff4dc; border: 2px solid #ffc82e; border-radius: 24px;");
     profilePic->setAlignment(Qt::AlignCenter);
+    profilePic->setScaledContents(true);
+    pictureLoader_ = new IMGLoader(profilePic);
+    pictureLoader_->Clear();  // the default picture until the player's own arrives
     hl->addWidget(profilePic);
     auto* who = new QVBoxLayout;
     who->setSpacing(0);
@@ -222,9 +234,11 @@ void DashboardUI::buildView() {
 
     // --- small round buttons ---
     auto* smallRow = new QHBoxLayout;
+    smallRow->setSpacing(Theme::px(4));
     const std::pair<const char*, const char*> smalls[] = {{"freechips", "Free"},     {"dailyBonus", "Bonus"},
                                                           {"leaderboard", "Ranks"}, {"refer", "Refer"},
-                                                          {"share", "Share"},       {"wallet", "Wallet"}};
+                                                          {"share", "Share"},       {"wallet", "Wallet"},
+                                                          {"exit", "Exit"}};
     for (const auto& [key, text] : smalls) {
         auto* b = keyButton(new QPushButton(text, this), key);
         b->setMinimumHeight(Theme::px(38));
@@ -337,18 +351,10 @@ void DashboardUI::DashboardDataUI() {
 }
 
 void DashboardUI::ImageUpdate() {
-    // The picture loader lands with the core's UI services; until then the
-    // built-in default stands in.
-    showDefaultPicture();
+    if (GS::Inst) pictureLoader_->LoadIMG(GS::Inst->_myDetail.profilePicUrl);
 }
 
-void DashboardUI::showDefaultPicture() {
-    const int side = profilePic->width();
-    if (GS::Inst && !GS::Inst->defaultProfile.isNull())
-        profilePic->setPixmap(UiArt::circular(GS::Inst->defaultProfile, side - Theme::px(4)));
-    else
-        profilePic->setPixmap(LobbyArt::pawn(0, side - Theme::px(8)));
-}
+void DashboardUI::showDefaultPicture() { pictureLoader_->Clear(); }
 
 void DashboardUI::PlayerCounts() {
     if (!GS::Inst) return;
@@ -392,16 +398,29 @@ void DashboardUI::OnDashboardBtnClick(const QString& key) {
         LobbyServices::toast("Reward ad have not loaded", 2);
         return;
     }
-    for (const char* k : kComingSoon)
-        if (key == k) return comingSoon();
-    for (const char* k : kOpenedElsewhere) {
-        if (key != k) continue;
-        auto it = screenOpeners.find(key);
-        if (it == screenOpeners.end() || !it->second) return comingSoon();
-        if (key == "playWithFriend" || key == "snakeLadder") gs.isPrivate = true;
-        it->second();
+    if (key == "passnplay") {
+        if (!PassNPlay::Inst) PassNPlay::open(popupLayer());
         return;
     }
+    if (key == "exit") {
+        if (AlertUI::Inst) AlertUI::Inst->InitExitAlert();
+        return;
+    }
+    if (key == "setting") {
+        if (SettingUI::Inst) SettingUI::Inst->InitUI(false);
+        return;
+    }
+    if (key == "share") {
+        ShareSheet::get().share({gs.GameIconPath, Screenshot::shareSubject(), gs._shareTxt + gs.getShareRateUrl(), {}});
+        return;
+    }
+    for (const char* k : kComingSoon)
+        if (key == k) return comingSoon();
+}
+
+QWidget* DashboardUI::popupLayer() const {
+    QWidget* layer = MainWindow::lobbyLayer();
+    return layer ? layer : parentWidget() ? parentWidget() : const_cast<DashboardUI*>(this);
 }
 
 Routine DashboardUI::showNoInternet() {
@@ -416,8 +435,7 @@ bool DashboardUI::bannerShown() const { return noInternetConnection && noInterne
 
 void DashboardUI::openWager(int pownWin, const QString& modeType) {
     if (WagerUI::Inst) return;
-    QWidget* layer = MainWindow::lobbyLayer();
-    auto* w = new WagerUI(layer ? layer : parentWidget() ? parentWidget() : this);
+    auto* w = new WagerUI(popupLayer());
     w->maxSeat = 2;
     w->pownWin = pownWin;
     w->modeType = modeType;

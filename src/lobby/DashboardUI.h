@@ -14,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class IMGLoader;
 class WagerUI;
 
 class DashboardUI : public QWidget {
@@ -71,9 +72,6 @@ public:
     // A button by its key (tests and the picture grab press them like a player).
     QPushButton* button(const QString& key) const;
 
-    // Openers of screens built elsewhere; a key without one shows "Coming Soon".
-    static inline std::map<QString, std::function<void()>> screenOpeners;
-
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -90,6 +88,8 @@ private:
     Routine CoinCollectAnimation(bool isChips);
     void launchSprite(bool isChips);
     void comingSoon();
+    // Where the dashboard's popups go: the window's lobby layer.
+    QWidget* popupLayer() const;
 
     int selectedFooter_ = 0;
     std::uint64_t showNoInternetRout = 0;
@@ -100,4 +100,5 @@ private:
     // A count-up owns its label until it ends; header refreshes wait for it.
     bool countingUp_[2] = {false, false};
     std::vector<QPointer<QWidget>> sprites_;
+    IMGLoader* pictureLoader_ = nullptr;
 };

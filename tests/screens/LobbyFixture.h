@@ -20,7 +20,6 @@ protected:
         gs->referalCode = "R7X2";
     }
     void TearDown() override {
-        DashboardUI::screenOpeners.clear();
         UiFixture::TearDown();
         GS::setPlatformReachability(std::nullopt);
     }

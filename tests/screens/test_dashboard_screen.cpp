@@ -1,7 +1,10 @@
 #include <QLabel>
 
 #include "LobbyFixture.h"
+#include "account/SettingUI.h"
+#include "ludo_offline/PassNPlay.h"
 #include "platform/Prefs.h"
+#include "platform/ShareSheet.h"
 
 using DashboardTest = LobbyTest;
 
@@ -78,8 +81,6 @@ TEST_F(DashboardTest, LiveCountsSumTheModes) {
 
 TEST_F(DashboardTest, OfflineKeysShowTheBannerForOneAndAHalfSecondsAndSendNothing) {
     goOffline();
-    int passOpened = 0;
-    DashboardUI::screenOpeners["passnplay"] = [&] { ++passOpened; };
     press(dash->button("wallet"));
     EXPECT_TRUE(dash->bannerShown());
     Engine::get().advance(1.4);
@@ -101,7 +102,7 @@ TEST_F(DashboardTest, OfflineKeysShowTheBannerForOneAndAHalfSecondsAndSendNothin
     EXPECT_TRUE(dash->bannerShown());
     EXPECT_TRUE(WagerUI::Inst.isNull());
     press(dash->button("passnplay"));
-    EXPECT_EQ(passOpened, 1);
+    EXPECT_FALSE(PassNPlay::Inst.isNull());
     EXPECT_FALSE(dash->bannerShown());
     EXPECT_EQ(requestCount(), 0);
 }
@@ -153,7 +154,7 @@ TEST_F(DashboardTest, KeysWithoutTheirScreensSayComingSoonAndSendNothing) {
         const char* key;
         const char* toast;
     } cases[] = {{"wallet", "Coming Soon"},      {"playGround", "Coming Soon"}, {"leaderboard", "Coming Soon"},
-                 {"dailyBonus", "Coming Soon"}, {"tab_buddies", "Coming Soon"},    {"coins", "Coming Soon"},
+                 {"dailyBonus", "Coming Soon"}, {"tab_buddies", "Coming Soon"}, {"playWithFriend", "Coming Soon"}, {"snakeLadder", "Coming Soon"},    {"coins", "Coming Soon"},
                  {"refer", "Coming Soon"},      {"tab_video", "Coming Soon"},      {"freechips", "Reward ad have not loaded"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -163,13 +164,31 @@ TEST_F(DashboardTest, KeysWithoutTheirScreensSayComingSoonAndSendNothing) {
         EXPECT_EQ(dash->selectedFooter(), 0);
     }
     EXPECT_EQ(requestCount(), 0);
-    // Once a screen registers its opener the key opens it instead.
-    int opened = 0;
-    DashboardUI::screenOpeners["playWithFriend"] = [&] { ++opened; };
-    gs->isPrivate = false;
-    press(dash->button("playWithFriend"));
-    EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(gs->isPrivate);
+}
+
+TEST_F(DashboardTest, ExitSettingsAndShareReachTheirScreens) {
+    press(dash->button("exit"));
+    EXPECT_TRUE(quitQuestionShown());
+    alert()->CloseAlert();
+
+    auto* settings = new SettingUI(MainWindow::lobbyLayer());
+    press(dash->button("setting"));
+    settle(1);
+    EXPECT_EQ(settings->scale(), 1.0);
+
+    RecordingShareSheet sheet;
+    ShareSheet::set(&sheet);
+    gs->_shareTxt = "Play Ludo with me! ";
+    Config cfg;
+    cfg.shareLink = "https://example.invalid/get";
+    gs->_config = cfg;
+    press(dash->button("share"));
+    ShareSheet::set(nullptr);
+    ASSERT_EQ(sheet.shared.size(), 1u);
+    EXPECT_EQ(sheet.shared[0].file, gs->GameIconPath);
+    EXPECT_EQ(sheet.shared[0].subject, Screenshot::shareSubject());
+    EXPECT_EQ(sheet.shared[0].text, "Play Ludo with me! https://example.invalid/get");
+    EXPECT_EQ(requestCount(), 0);
 }
 
 TEST_F(DashboardTest, ServerMessagesReachTheHeaderAndTheCounters) {
