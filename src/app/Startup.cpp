@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 
 #include "account/FirebaseManager.h"
@@ -18,6 +19,18 @@
 
 Startup::Startup() = default;
 Startup::~Startup() = default;
+
+void Startup::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    gs_->onPauseResumeQuit();
+    GS::OnApplicationPause()(paused);
+}
+
+bool Startup::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == window_.get() && e->type() == QEvent::WindowStateChange) setPaused(window_->isMinimized());
+    return false;
+}
 
 void Startup::start(const QStringList& args) {
     const auto& s = AppSettings::current();
@@ -40,10 +53,12 @@ void Startup::start(const QStringList& args) {
     new SettingUI(MainWindow::lobbyLayer());
     if (socket_->isDebugLog) SmsStandIn::installDebugKey(window_.get());
 
-    // Pause and resume store the settings; quit also closes the link.
+    // Pause is the app going to the background (minimised, hidden or
+    // suspended), not a lost focus; both it and the resume store the settings.
+    window_->installEventFilter(this);
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState st) {
-        if (st == Qt::ApplicationSuspended || st == Qt::ApplicationHidden || st == Qt::ApplicationActive)
-            gs_->onPauseResumeQuit();
+        if (st == Qt::ApplicationSuspended || st == Qt::ApplicationHidden) setPaused(true);
+        else if (st == Qt::ApplicationActive && !window_->isMinimized()) setPaused(false);
     });
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         gs_->onPauseResumeQuit();

@@ -16,7 +16,12 @@ public:
     ~Startup() override;
     void start(const QStringList& args);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
+    void setPaused(bool paused);
+    bool paused_ = false;
     std::unique_ptr<GS> gs_;
     std::unique_ptr<SocketHandler> socket_;
     std::unique_ptr<MainWindow> window_;

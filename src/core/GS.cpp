@@ -30,6 +30,10 @@ Event<const QString&>& GS::OnOpenUI() {
     static Event<const QString&> e;
     return e;
 }
+Event<bool>& GS::OnApplicationPause() {
+    static Event<bool> e;
+    return e;
+}
 Event<GameLanguage>& GS::OnUpdateLangauge() {
     static Event<GameLanguage> e;
     return e;

@@ -59,6 +59,9 @@ public:
     static Event<const Json&>& OnSocketResponse();
     static Event<const QString&>& OnOpenUI();
     static Event<GameLanguage>& OnUpdateLangauge();
+    // The app goes to the background (true: minimised or suspended) or comes
+    // back (false). Table screens close the link on a pause after a resume.
+    static Event<bool>& OnApplicationPause();
 
     UIState currentState = UIState::None;
     QString _deviceType;
