@@ -9,7 +9,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/AlertUI.h"
+#include "core/AudioFX.h"
 #include "core/GS.h"
+#include "core/MainWindow.h"
+#include "core/TableScreens.h"
+#include "platform/ShareSheet.h"
 #include "ludo_offline/OfflineBoardView.h"
 #include "platform/Engine.h"
 
@@ -26,8 +31,21 @@ const char* kPrimaryStyle =
 const char* kPanelStyle = "QFrame#panel { background: #fff8ea; border: 3px solid #4a2c14; border-radius: 18px; }";
 }  // namespace
 
-LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(parent) {
+namespace {
+QWidget* tableLayerOr(QWidget* parent) {
+    if (parent) return parent;
+    if (GS::Inst && GS::Inst->gameServerEvents) return GS::Inst->gameServerEvents;
+    return MainWindow::tableLayer();
+}
+}  // namespace
+
+LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(tableLayerOr(parent)) {
     Inst = this;
+    // The shared alerts and the back key ask whether the offline table is open, and close it.
+    TableScreens::offlineTableOpen = [] { return !LudoOffline_PlayUI::Inst.isNull(); };
+    TableScreens::offlineDestroyAll = [] {
+        if (LudoOffline_PlayUI::Inst) LudoOffline_PlayUI::Inst->DestroyAll();
+    };
     setObjectName("LudoOffline_PlayUI");
     setAttribute(Qt::WA_StyledBackground);
 
@@ -109,7 +127,7 @@ LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(parent) {
     });
     removeConfirm->layout()->addWidget(noRemove);
 
-    // Seam: the shared table-exit alert (offline form) replaces this panel once it lands.
+    // Without the shared alerts (a bare test window) the table asks itself.
     leaveConfirm = makePanel(tr("Leave this game?"));
     auto* note = new QLabel(tr("The game is not saved."), leaveConfirm);
     note->setAlignment(Qt::AlignCenter);
@@ -134,16 +152,19 @@ LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(parent) {
     gameOverScreenPanel->layout()->addWidget(done);
 
     refreshSound();
-    if (parent) setGeometry(parent->rect());
+    if (parentWidget()) setGeometry(parentWidget()->rect());
     board_->hide();
 
-    // Seam: the background music is muted here once the sound service lands.
+    if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(true);
     Engine::get()
         .tween(this, 0, 1, 0.25)
         .onUpdate([this](double v) { AlphaUpdate(v); })
         .onComplete([this] { AlphaUpdate(1); });
     Engine::get().onUpdate(this, [this] { frame(); });
     frame();
+    // A layer that is already on screen does not show children created under it by itself.
+    topBar_->show();
+    turnBanner->show();
     show();
     raise();
 }
@@ -197,7 +218,7 @@ void LudoOffline_PlayUI::showOnly(QFrame* panel) {
 
 // ---------------------------------------------------------------- game start
 void LudoOffline_PlayUI::Init(PlayerColor color, int players, const QStringList& names) {
-    // Seam: the start sound plays through the sound service when sound effects are on.
+    if (GS::Inst && GS::Inst->isSound && AudioFX::Inst) AudioFX::Inst->DiceRoll();
     playerCount = players == 2 ? 2 : players == 3 ? 3 : 4;
     board_->SetupGameBoard(color, GameType::Local, static_cast<PlayerCount>(playerCount));
     auto* setup = board_->boardSetup();
@@ -248,7 +269,7 @@ void LudoOffline_PlayUI::showTurn(int seat) {
 
 // ---------------------------------------------------------------- buttons
 void LudoOffline_PlayUI::OnUIClick(const QString& key) {
-    // Seam: the click sound plays through GS.PlaySFX once the sound service lands.
+    if (GS::Inst) GS::Inst->PlaySFX(0);
     if (key == "back") {
         if (gameOverScreenPanel->isVisible()) return;
         int shown = 0;
@@ -258,11 +279,16 @@ void LudoOffline_PlayUI::OnUIClick(const QString& key) {
     } else if (key == "remove") {
         showOnly(removePlayerPopup);
     } else if (key == "leave") {
-        showOnly(leaveConfirm);
+        if (AlertUI::Inst) {
+            showOnly(nullptr);
+            AlertUI::Inst->InitTableExitAlert(false);
+        } else {
+            showOnly(leaveConfirm);
+        }
     } else if (key == "share") {
         if (!GS::Inst) return;
-        // Desktop stand-in for the share sheet: the invitation goes to the clipboard.
-        GS::Inst->CopyToClipboard(GS::Inst->_shareTxt + GS::Inst->getShareRateUrl());
+        ShareSheet::get().share(
+            {GS::Inst->GameIconPath, Screenshot::shareSubject(), GS::Inst->_shareTxt + GS::Inst->getShareRateUrl(), {}});
     } else if (key == "sound") {
         if (GS::Inst) GS::Inst->isSound = !GS::Inst->isSound;
         refreshSound();
@@ -313,7 +339,7 @@ void LudoOffline_PlayUI::ShowGameOverScreen(const std::vector<int>& order) {
 }
 
 void LudoOffline_PlayUI::DestroyAll() {
-    // Seam: the background music comes back here (unless switched off) once the sound service lands.
+    if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
     if (board_) delete board_;
     hide();
     deleteLater();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AudioFX.h"
 #include "core/GS.h"
 #include "platform/Rng.h"
 
@@ -408,9 +409,24 @@ void OfflineBoardView::trailMark(QPointF at, QColor color) {
     update();
 }
 
-void OfflineBoardView::sound(OfflineSound) {
+void OfflineBoardView::sound(OfflineSound s) {
     if (!GS::Inst || !GS::Inst->isSound) return;
-    // Seam: the sound service plays the step, safe, home, capture and dice clips once it lands.
+    auto* fx = AudioFX::Inst.data();
+    switch (s) {
+    case OfflineSound::DiceRoll:
+        if (fx) fx->DiceUnRoll();
+        return;
+    case OfflineSound::PieceAtFinalHome:
+        if (fx) fx->PieceAtFinalHome();
+        return;
+    default: break;
+    }
+    // The pawn's own clips: step, capture, home reached, safe landing.
+    if (!pinAudioSource_) pinAudioSource_ = new AudioSource(this);
+    static const QString clips[] = {":/sounds/pawn_step.wav", ":/sounds/capture.wav", ":/sounds/win.wav",
+                                    ":/sounds/toggle.wav"};
+    const int i = s == OfflineSound::Kill ? 1 : s == OfflineSound::HomeLanding ? 2 : s == OfflineSound::SafeLanding ? 3 : 0;
+    pinAudioSource_->PlayOneShot(clips[i]);
 }
 
 void OfflineBoardView::winBadge(int corner, int rank) {
@@ -424,8 +440,7 @@ void OfflineBoardView::hideWinBadges() {
 }
 
 void OfflineBoardView::vibrate() {
-    // Desktop handsets do not vibrate; the switch is honoured for the stand-in.
-    if (!GS::Inst || !GS::Inst->isVibrate) return;
+    if (GS::Inst) GS::Inst->Vibrate();
 }
 
 void OfflineBoardView::completeAnimations() {

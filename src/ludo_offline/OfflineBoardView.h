@@ -14,6 +14,7 @@
 #include "ludo_offline/GameLogic.h"
 
 class OfflineBoardView;
+class AudioSource;
 
 // A pawn on the board. Taps go through the board view, which finds the
 // offered pawn nearest the finger.
@@ -139,5 +140,6 @@ private:
     std::array<bool, 4> leftMark_{};
     // The board picture's geometry, read once from the layout assets.
     std::vector<QPointF> cellPos_;
+    QPointer<AudioSource> pinAudioSource_;
     std::array<std::vector<QPointF>, 4> baseSpots_;
 };

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/GS.h"
+#include "core/MainWindow.h"
 #include "ludo_offline/LudoOffline_PlayUI.h"
 #include "platform/Engine.h"
 
@@ -20,22 +21,26 @@ const char* kChoiceStyle =
     "QPushButton { background: #fff3da; color: #2b1a0a; border: 2px solid #4a2c14; border-radius: 14px;"
     " font-size: 22px; font-weight: bold; min-height: 48px; }"
     "QPushButton:disabled { background: #e8541e; color: white; border: 3px solid #7a2a08; }";
-double transition() { return GS::Inst ? GS::Inst->screenTransition : 0.25; }
+void click() {
+    if (GS::Inst) GS::Inst->PlaySFX(0);
+}
 }  // namespace
 
 PassNPlay* PassNPlay::open(QWidget* parent) {
     if (Inst) return Inst;
-    auto* p = new PassNPlay(parent);
+    auto* p = new PassNPlay(parent ? parent : MainWindow::lobbyLayer());
+    p->PopupBase::open();
+    // What the popup shows first: four players, the first colour of the two-way choice.
+    p->OnSelectPlayer(2);
+    p->onGotiSelection(0);
     return p;
 }
 
-PassNPlay::PassNPlay(QWidget* parent) : QWidget(parent) {
+PassNPlay::PassNPlay(QWidget* parent) : PopupBase(parent) {
     Inst = this;
     setObjectName("PassNPlay");
-    card_ = new QFrame(this);
-    card_->setObjectName("card");
-    card_->setStyleSheet("QFrame#card { background: #fff8ea; border: 3px solid #4a2c14; border-radius: 20px; }"
-                         "QLabel { color: #2b1a0a; border: none; }");
+    card_ = panel();
+    card_->setStyleSheet(card_->styleSheet() + "QLabel { color: #2b1a0a; border: none; background: transparent; }");
     auto* l = new QVBoxLayout(card_);
     l->setContentsMargins(20, 14, 20, 20);
     l->setSpacing(10);
@@ -116,13 +121,8 @@ PassNPlay::PassNPlay(QWidget* parent) : QWidget(parent) {
     l->addWidget(playButton);
 
     if (parent) setGeometry(parent->rect());
-    // Seam: the shared popup base will own the back-stack entry; until then it is kept here.
-    if (GS::Inst) GS::Inst->screenUIStack.push_back(this);
     OnSelectPlayer(2);
     onGotiSelection(0);
-    Engine::get().tween(this, 0, 1, transition()).onUpdate([this](double v) { AlphaUpdate(v); });
-    show();
-    raise();
 }
 
 PassNPlay::~PassNPlay() = default;
@@ -180,54 +180,30 @@ void PassNPlay::refreshNameFields() {
 }
 
 void PassNPlay::OnUiClick(const QString& key) {
-    // Seam: the click sound plays through GS.PlaySFX once the sound service lands.
+    click();
     if (key == "close") {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         OnClose();
     }
 }
 
-void PassNPlay::OnClose() {
-    if (closing_) return;
-    closing_ = true;
-    if (GS::Inst) std::erase_if(GS::Inst->screenUIStack, [this](const QPointer<QObject>& o) { return o == this; });
-    Engine::get().cancelTweens(this);
-    Engine::get()
-        .tween(this, alpha_, 0, transition())
-        .onUpdate([this](double v) { AlphaUpdate(v); })
-        .onComplete([this] { AlertClose(); });
-}
-
 void PassNPlay::OnPlayOptionsClick() {
-    if (closing_) return;
-    QWidget* layer = GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : parentWidget();
+    if (started_ || isClosing()) return;
+    started_ = true;
+    click();
+    QWidget* layer = GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : nullptr;
+    if (!layer) layer = MainWindow::tableLayer();
+    if (!layer) layer = parentWidget();
     if (!LudoOffline_PlayUI::Inst) new LudoOffline_PlayUI(layer);
     std::array<QString, 4> fields;
     for (int i = 0; i < 4; ++i) fields[i] = playersName[i]->text().trimmed();
-    if (auto* play = LudoOffline_PlayUI::Inst.data()) play->Init(color, _selectedPlayers, seatNames(color, _selectedPlayers, fields));
+    if (auto* play = LudoOffline_PlayUI::Inst.data())
+        play->Init(color, _selectedPlayers, seatNames(color, _selectedPlayers, fields));
     AlertClose();
 }
 
-void PassNPlay::AlphaUpdate(double value) {
-    alpha_ = value;
-    card_->setVisible(value > 0.02);
-    update();
-}
-
 void PassNPlay::AlertClose() {
+    // Gone at once; the back key drops the stale back-stack entry later.
     hide();
     deleteLater();
-}
-
-void PassNPlay::resizeEvent(QResizeEvent*) {
-    const int w = std::min(width() - 24, 420);
-    const int h = std::min(height() - 24, card_->sizeHint().height() + 20);
-    card_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
-}
-
-void PassNPlay::mousePressEvent(QMouseEvent* e) { e->accept(); }
-
-void PassNPlay::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), QColor(20, 10, 0, int(160 * alpha_)));
 }

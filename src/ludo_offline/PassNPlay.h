@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "core/PopupBase.h"
+
 #include <array>
 #include <vector>
 
@@ -13,12 +15,12 @@ class QPushButton;
 class QLabel;
 class QFrame;
 
-class PassNPlay : public QWidget {
+class PassNPlay : public PopupBase {
     Q_OBJECT
 public:
     static inline QPointer<PassNPlay> Inst;
 
-    // Opens the popup over `parent` (the dashboard's popup layer), or returns the open one.
+    // Opens the popup over `parent` (the lobby layer when null), or returns the open one.
     static PassNPlay* open(QWidget* parent);
 
     explicit PassNPlay(QWidget* parent);
@@ -29,8 +31,6 @@ public:
     void OnSelectPown(int index);
     void OnUiClick(const QString& key);
     void OnPlayOptionsClick();
-    void OnClose();
-    void AlphaUpdate(double value);
     void AlertClose();
 
     // Names of the seats in seat order, each from its own colour's field.
@@ -46,17 +46,11 @@ public:
     std::array<QPushButton*, 4> pownbtnList{};
     QPushButton* playButton = nullptr;
     QPushButton* closeButton = nullptr;
-    double bgAlpha() const { return alpha_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
+    double bgAlpha() const { return opacity(); }
 
 private:
     void refreshNameFields();
     QFrame* card_ = nullptr;
     std::array<QWidget*, 4> nameRows_{};
-    double alpha_ = 0;
-    bool closing_ = false;
+    bool started_ = false;
 };

@@ -1,6 +1,7 @@
 // Pass-and-play screens driven by taps on the real widgets.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <deque>
 
 #include "TestEnv.h"
+#include "UiFixture.h"
 #include "core/GS.h"
 #include "ludo_offline/LudoOffline_PlayUI.h"
 #include "ludo_offline/OfflineBoardView.h"
@@ -265,5 +267,84 @@ TEST_F(OfflineScreens, SoundButtonSwitchesTheAppWideSwitch) {
     EXPECT_EQ(ui->SoundOff->isVisible(), before);
     EXPECT_EQ(ui->SoundOn->isVisible(), !before);
     GS::Inst->isSound = before;
+}
+
+// ---------------------------------------------------------------- in the app window
+struct OfflineInWindow : UiFixture {
+    static QAbstractButton* keyButton(QWidget* root, const QString& key) {
+        for (auto* b : root->findChildren<QAbstractButton*>())
+            if (b->property("uiKey").toString() == key && b->isVisible()) return b;
+        return nullptr;
+    }
+    static void tap(QWidget* w, QPoint at = {}) {
+        ASSERT_TRUE(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at);
+    }
+    LudoOffline_PlayUI* start() {
+        auto* popup = PassNPlay::open(nullptr);
+        EXPECT_EQ(popup->parentWidget(), MainWindow::lobbyLayer());
+        settle(0.5);
+        tap(popup->playButton);
+        flushDeletes();
+        return LudoOffline_PlayUI::Inst.data();
+    }
+};
+
+TEST_F(OfflineInWindow, WithoutNetworkTheGameOpensOnTheTableLayerAndSendsNothing) {
+    GS::setPlatformReachability(false);
+    link->connected = false;
+    auto* ui = start();
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(ui->parentWidget(), GS::Inst->gameServerEvents.data());
+    EXPECT_TRUE(TableScreens::ask(TableScreens::offlineTableOpen));
+    ui->board()->logic()->setRollSource([] { return 6; });
+    played.clear();
+    tap(ui->board()->dice(0));
+    settle(0.7);
+    EXPECT_TRUE(played.contains(":/sounds/dice_unroll.wav"));
+    tap(ui->board(), ui->board()->pieceCentre(ui->board()->logic()->piece(0, 0)));
+    settle(1.0);
+    EXPECT_EQ(ui->board()->logic()->piece(0, 0)->currentIndex, 0);
+    EXPECT_TRUE(played.contains(":/sounds/toggle.wav")) << "the start cell is a safe landing";
+    EXPECT_TRUE(link->sent.empty());
+    GS::setPlatformReachability(std::nullopt);
+}
+
+TEST_F(OfflineInWindow, SoundSwitchSilencesTheBoard) {
+    auto* ui = start();
+    ASSERT_TRUE(ui);
+    GS::Inst->isSound = false;
+    played.clear();
+    ui->board()->logic()->setRollSource([] { return 6; });
+    tap(ui->board()->dice(0));
+    settle(0.7);
+    tap(ui->board(), ui->board()->pieceCentre(ui->board()->logic()->piece(0, 1)));
+    settle(1.0);
+    EXPECT_EQ(ui->board()->logic()->piece(0, 1)->currentIndex, 0);
+    EXPECT_TRUE(played.isEmpty()) << played.join(",").toStdString();
+    GS::Inst->isSound = true;
+}
+
+TEST_F(OfflineInWindow, LeavingGoesThroughTheTableExitAlertAndBringsTheMusicBack) {
+    GS::Inst->isMusic = true;
+    auto* ui = start();
+    ASSERT_TRUE(ui);
+    settle(0.1);
+    ASSERT_TRUE(GS::Inst->BgSfx);
+    EXPECT_TRUE(GS::Inst->BgSfx->mute()) << "music is off while the board is open";
+    // The first back key only drops the set-up popup's old entry.
+    backKey();
+    settle(0.1);
+    EXPECT_TRUE(LudoOffline_PlayUI::Inst);
+    tap(ui->button("back"));
+    tap(ui->button("leave"));
+    ASSERT_EQ(alert()->shownPanel(), alert()->tableExitAlert);
+    EXPECT_TRUE(LudoOffline_PlayUI::Inst) << "nothing ends before the player confirms";
+    tap(keyButton(alert()->tableExitAlert, "leave"));
+    settle(0.5);
+    EXPECT_FALSE(LudoOffline_PlayUI::Inst);
+    EXPECT_FALSE(TableScreens::ask(TableScreens::offlineTableOpen));
+    EXPECT_FALSE(GS::Inst->BgSfx->mute());
+    EXPECT_TRUE(link->requestNames().isEmpty());
 }
 }  // namespace
