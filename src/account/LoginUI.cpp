@@ -99,6 +99,7 @@ LoginUI::LoginUI(QWidget* parent) : QWidget(parent) {
         if (LoginUI::Inst) LoginUI::Inst->LoginUser();
     };
     seams.showForcedUpdate = [] { DownloadPopup::Create(); };
+    seams.hideBusy = [] { AccountUi::hideBusy(); };
     AlertUI::logOut = [] { SettingUI::LogOut(); };
 }
 

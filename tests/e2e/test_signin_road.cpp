@@ -1,7 +1,7 @@
 // A new player's road through the whole program against the scripted peer:
 // first start with an empty preference store, sign-in by number and code,
-// naming the account, the dashboard; a restart signs in by itself; after a
-// logout the next start shows the entry screen again.
+// naming the account, the dashboard; a restart signs in by itself and again
+// after the server drops the link; after a logout the next start shows the entry screen again.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -160,6 +160,21 @@ TEST(SigninRoad, NewPlayerSignsInIsRememberedAndLogsOut) {
     EXPECT_EQ(again["mobile"], "9876543210");
     EXPECT_FALSE(again.contains("otp"));
 
+    // The server drops the link on the dashboard: the login goes again once
+    // the link is back, and its reply names an unfinished table, so a rejoin follows.
+    GS::Inst->currentState = UIState::Dashboard;
+    peer.call("/_ctl/reset", Json::object());
+    Json withTable = loginReply();
+    withTable["data"]["tbid"] = "t9";
+    peer.script("GAME_LOGIN", withTable);
+    peer.drop("close");
+    ASSERT_TRUE(waitFor([&] { return app.sent("RJT") == 1; }, 15));
+    const Json afterDrop = peer.receivedEvents("req");
+    ASSERT_GE(afterDrop.size(), 2u);
+    EXPECT_EQ(afterDrop[0]["en"], "GAME_LOGIN");
+    EXPECT_EQ(afterDrop[1]["en"], "RJT");
+    EXPECT_EQ(afterDrop[1]["data"]["tbid"], "t9");
+
     // Log out through the settings and the confirmation: the server sees the
     // signed-in link end, and the link that comes back sends no login.
     GS::Inst->currentState = UIState::Dashboard;
@@ -175,11 +190,11 @@ TEST(SigninRoad, NewPlayerSignsInIsRememberedAndLogsOut) {
     EXPECT_EQ(GS::Inst->currentState, UIState::Login);
     ASSERT_TRUE(waitFor([&] { return disconnects() > disconnectsBefore; }, 5));
     ASSERT_TRUE(waitFor([&] { return SocketHandler::Inst->isSocketConnected() && !GS::Inst->onceTry; }, 10));
-    EXPECT_EQ(app.sent("GAME_LOGIN"), 2);
+    EXPECT_EQ(app.sent("GAME_LOGIN"), 1);
 
     // The next start shows the entry screen.
     app.start();
     ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("LoginUI"); }, 10));
-    EXPECT_EQ(app.sent("GAME_LOGIN"), 2);
+    EXPECT_EQ(app.sent("GAME_LOGIN"), 1);
     EXPECT_TRUE(LoginUI::Inst->isVisible());
 }
