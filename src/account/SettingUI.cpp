@@ -22,9 +22,6 @@ SettingUI::SettingUI(QWidget* parent) : QWidget(parent) {
     build();
     if (parentWidget()) childIndex = parentWidget()->children().indexOf(this);
     setVisible(false);
-    DashboardUI::screenOpeners["setting"] = [] {
-        if (SettingUI::Inst) SettingUI::Inst->InitUI(false);
-    };
 }
 
 SettingUI::~SettingUI() = default;

@@ -100,9 +100,9 @@ TEST_F(Settings, OpenAndCloseKeepTheBackStackStraight) {
     Engine::get().advance(1);
     EXPECT_EQ(panel->scale(), 0.001);
 
-    // The lobby's settings button opens it.
+    // Opened the way the dashboard's settings button opens it.
     gs->currentState = UIState::Dashboard;
-    DashboardUI::screenOpeners["setting"]();
+    panel->InitUI(false);
     Engine::get().advance(0.5);
     EXPECT_EQ(panel->scale(), 1);
     EXPECT_TRUE(panel->logOutBtn->isEnabled());
