@@ -9,7 +9,6 @@
 #include "account/AccountUi.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
-#include "lobby/DashboardUI.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Prefs.h"
 
