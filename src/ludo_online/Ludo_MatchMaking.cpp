@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "core/GS.h"
+#include "core/IMGLoader.h"
+#include "core/SharedWidgets.h"
 #include "core/TableScreens.h"
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
 #include "ludo_online/Ludo_ServerEvents.h"
@@ -73,24 +75,13 @@ private:
     bool pot_;
 };
 
-// A boot amount flying from a card into the pot.
-class FlyingChip : public QLabel {
-public:
-    FlyingChip(QWidget* parent, double amount) : QLabel(parent) {
-        setTextFormat(Qt::PlainText);
-        setText(GS::FormatNumber(amount));
-        setAlignment(Qt::AlignCenter);
-        setStyleSheet(QString("QLabel{background:#ffc82e;color:#3a1a0a;border:2px solid #7a4a00;border-radius:%1px;"
-                              "padding:2px 8px;font-size:%2px;font-weight:700;}")
-                          .arg(look::px(12))
-                          .arg(look::px(15)));
-        adjustSize();
-    }
-};
 }  // namespace
 
 // ------------------------------------------------------------ one seat card
 Ludo_Match_Player::Ludo_Match_Player(QWidget* parent) : QWidget(parent) {
+    face_ = new QLabel(this);
+    face_->setScaledContents(true);
+    profile = new IMGLoader(face_);
     body = new QWidget(this);
     playersName = look::label("", body, 16, true, look::kInk);
     playersID = look::label("", body, 12, false, look::kInkSoft);
@@ -102,6 +93,8 @@ Ludo_Match_Player::Ludo_Match_Player(QWidget* parent) : QWidget(parent) {
 void Ludo_Match_Player::Init(const Json& player) {
     _userId = GS::STRING_ParseAndGetValue(player, "_id", "");
     picture = GS::STRING_ParseAndGetValue(player, "pp", "");
+    profile->Clear();
+    profile->LoadIMG(picture, GS::INT_ParseAndGetValue(player, "isRobot", 0) == 1);
     playersName->setText(GS::STRING_ParseAndGetValue(player, "name", ""));
     playersID->setText("ID: " + GS::STRING_ParseAndGetValue(player, "referralCode", ""));
     body->show();
@@ -111,6 +104,7 @@ void Ludo_Match_Player::Init(const Json& player) {
 void Ludo_Match_Player::Remove() {
     _userId.clear();
     picture.clear();
+    profile->Clear();
     playersName->clear();
     playersID->clear();
     body->hide();
@@ -126,6 +120,8 @@ void Ludo_Match_Player::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(r, look::px(14), look::px(14));
     const double d = std::min(r.width() * 0.55, r.height() * 0.5);
     const QRectF face(r.center().x() - d / 2, r.top() + look::px(12), d, d);
+    face_->setGeometry(face.adjusted(4, 4, -4, -4).toRect());
+    face_->setVisible(body->isVisible());
     p.setPen(QPen(look::kGold, look::px(3)));
     p.setBrush(body->isVisible() ? look::kBlue : QColor(0x6e, 0x4a, 0x30, 120));
     p.drawEllipse(face);
@@ -346,23 +342,15 @@ void Ludo_MatchMaking::CollectBootAmount(const Json& s) {
 }
 
 void Ludo_MatchMaking::flyChip(QWidget* from, double amount) {
-    auto* chip = new FlyingChip(content, amount);
-    chip->setObjectName("collectChip");
-    const QPoint a = from->mapTo(content, from->rect().center()) - QPoint(chip->width() / 2, chip->height() / 2);
-    const QPoint b = pot->mapTo(content, pot->rect().center()) - QPoint(chip->width() / 2, chip->height() / 2);
-    chip->move(a);
-    chip->show();
-    chip->raise();
-    Engine::get()
-        .tween(chip, 0, 1, 1.0)
-        .ease(Ease::InOutQuad)
-        .onUpdate([chip, a, b](double t) { chip->move(a + (b - a) * t); })
-        .onComplete([chip] { chip->deleteLater(); });
+    auto* chip = new collectChip(content);
+    chip->adjustSize();
+    chip->move(from->mapTo(content, from->rect().center()) - QPoint(chip->width() / 2, chip->height() / 2));
+    chip->InitCollectChipsAndAnimation(pot->mapTo(content, pot->rect().center()), amount, 1.0);
 }
 
 int Ludo_MatchMaking::chipsInFlight() const {
     int n = 0;
-    for (auto* c : content->findChildren<QLabel*>("collectChip", Qt::FindDirectChildrenOnly)) n += Engine::get().isTweening(c);
+    for (auto* c : content->findChildren<collectChip*>(QString(), Qt::FindDirectChildrenOnly)) n += Engine::get().isTweening(c);
     return n;
 }
 

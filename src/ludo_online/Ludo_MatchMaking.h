@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/Json.h"
 
+class IMGLoader;
 class QLabel;
 class QPushButton;
 
@@ -35,12 +36,16 @@ public:
     QWidget* body = nullptr;  // shown while a player sits here
     QString _userId;
     QString picture;          // "pp" of the seated player
+    IMGLoader* profile = nullptr;
 
     void Init(const Json& player);
     void Remove();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    QLabel* face_ = nullptr;
 };
 
 class Ludo_MatchMaking : public QWidget {

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/GS.h"
+#include "core/IMGLoader.h"
 #include "core/TableScreens.h"
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/Ludo_ServerEvents.h"
@@ -140,7 +141,11 @@ private:
 
 class Avatar : public QWidget {
 public:
-    Avatar(Ludo_WinnerRend* row, QWidget* parent) : QWidget(parent), row_(row) {}
+    Avatar(Ludo_WinnerRend* row, QWidget* parent) : QWidget(parent), row_(row) {
+        face = new QLabel(this);
+        face->setScaledContents(true);
+    }
+    QLabel* face;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -154,6 +159,7 @@ protected:
         p.setFont(look::font(16, true));
         p.drawText(r, Qt::AlignCenter, row_->playerName->text().left(1).toUpper());
     }
+    void resizeEvent(QResizeEvent*) override { face->setGeometry(rect().adjusted(3, 3, -3, -3)); }
 
 private:
     Ludo_WinnerRend* row_;
@@ -206,6 +212,7 @@ Ludo_WinnerRend::Ludo_WinnerRend(QWidget* parent) : QWidget(parent) {
     crown->setFixedSize(look::px(34), look::px(34));
     auto* face = new Avatar(this, this);
     face->setFixedSize(look::px(44), look::px(44));
+    profileIMage = new IMGLoader(face->face);
     auto* names = new QVBoxLayout;
     names->setSpacing(0);
     playerName = look::label("", this, 16, true, look::kInk);
@@ -241,7 +248,10 @@ QString Ludo_WinnerRend::prizeText(double prize) {
 }
 
 void Ludo_WinnerRend::Init(const Json& data, bool isLoadNew) {
-    if (isLoadNew) picture = GS::STRING_ParseAndGetValue(data, "pp", "");
+    if (isLoadNew) {
+        profileIMage->Clear();
+        profileIMage->LoadIMG(GS::STRING_ParseAndGetValue(data, "pp", ""), GS::INT_ParseAndGetValue(data, "isRobot", 0) == 1);
+    }
     playerName->setText(GS::STRING_ParseAndGetValue(data, "name", ""));
     playersID->setText("ID: " + GS::STRING_ParseAndGetValue(data, "referralCode", ""));
     const double prize = GS::DOUBLE_ParseAndGetValue(data, "userWinnerChips", 0);
@@ -453,7 +463,7 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
             if (s.shown && s.player.seatIndex == si) seat = &s;
         view->show();
         view->Init(row, isHistory ? false : true);
-        if (isHistory && seat) view->picture = seat->player.userPP;
+        if (isHistory && seat) view->profileIMage->LoadIMG(seat->player.userPP, seat->player.isRobo);
         if (!seat) continue;
         const bool mine = !tableui::myId().isEmpty() && seat->player.userID == tableui::myId();
         if (mine) {

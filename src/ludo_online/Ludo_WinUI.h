@@ -11,6 +11,7 @@
 #include "ludo_online/LudoRecords.h"
 #include "platform/Json.h"
 
+class IMGLoader;
 class QLabel;
 class QPushButton;
 
@@ -28,7 +29,7 @@ public:
     QWidget* crown = nullptr;
     int crownRank = 0;             // place badge shown in the crown (1 = first); 0 none
     int winnerNumber = 4;          // sort key
-    QString picture;
+    IMGLoader* profileIMage = nullptr;
 
     void Init(const Json& data, bool isLoadNew);
     // How a prize is written: two decimals when it has a fraction.

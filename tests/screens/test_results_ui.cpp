@@ -10,6 +10,7 @@
 #include "TestEnv.h"
 #include "core/TableScreens.h"
 #include "core/Theme.h"
+#include "core/UiArt.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/Ludo_WinUI.h"
 
@@ -230,6 +231,7 @@ TEST_F(Results, HistoryReplyOpensOneResultsScreen) {
 
 TEST_F(Results, PictureOfTheResults) {
     Theme::apply();
+    UiArt::install();
     const std::string result = std::string(R"({"gameMode":"classic","modeType":2,"ms":4,"pi":[
         {"_id":"a","si":1,"name":"Ravi Kumar","referralCode":"RK77","color":"red","isWin":true,"winPosition":1,"userWinnerChips":1710,"dvp":[56,56,30,-1]},
         {"_id":"me","si":0,"name":"Asha","referralCode":"AS12","color":"blue","isWin":true,"winPosition":2,"userWinnerChips":12.5,"dvp":[56,44,12,12],)") +

@@ -12,6 +12,7 @@
 #include "TableSideTest.h"
 #include "TestEnv.h"
 #include "core/Theme.h"
+#include "core/UiArt.h"
 #include "ludo_online/Ludo_MatchMaking.h"
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
 #include "ludo_online/Ludo_ServerEvents.h"
@@ -244,6 +245,7 @@ TEST_F(Waiting, ShareTakesAScreenshotAfterTheFrameAndOpensTheSheetASecondLater) 
 
 TEST_F(Waiting, PictureOfAFilledWaitingScreen) {
     Theme::apply();
+    UiArt::install();
     Ludo_MatchMakingPrivate w;
     w.resize(450, 800);
     w.Init(table(4, true));
