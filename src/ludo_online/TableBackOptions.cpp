@@ -1,0 +1,144 @@
+#include "ludo_online/TableBackOptions.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/GS.h"
+#include "core/MainWindow.h"
+#include "ludo_online/ChatUI.h"
+#include "ludo_online/EmojiUI.h"
+#include "ludo_online/Ludo_MatchMaking.h"
+#include "ludo_online/Ludo_MatchMakingPrivate.h"
+#include "ludo_online/Ludo_ServerEvents.h"
+#include "ludo_online/TableLook.h"
+#include "ludo_online/TableUi.h"
+
+TableBackOptions* TableBackOptions::Open(QWidget* layer) {
+    if (Inst) return Inst;
+    auto* m = new TableBackOptions(layer);
+    m->open();
+    return m;
+}
+
+TableBackOptions::TableBackOptions(QWidget* layer) : PopupBase(layer) {
+    Inst = this;
+    setObjectName("TableBackOptions");
+    auto* v = new QVBoxLayout(panel());
+    v->setContentsMargins(look::px(18), look::px(14), look::px(18), look::px(18));
+    v->setSpacing(look::px(10));
+    v->addWidget(Theme::banner("MENU", panel()), 0, Qt::AlignHCenter);
+    // The menu's buttons make no click sound.
+    auto key = [this](QPushButton* b, const QString& k) {
+        b->setObjectName(k);
+        connect(b, &QPushButton::clicked, this, [this, k] { onUIClick(k); });
+        return b;
+    };
+    v->addWidget(key(look::button("Back to Lobby", panel(), Theme::Button::Danger), "lobby"));
+    auto* grid = new QGridLayout;
+    auto row = [&](int r, const QString& name, QPushButton*& on, QPushButton*& off, const QString& k) {
+        grid->addWidget(look::label(name, panel(), 17, true, look::kInk), r, 0);
+        on = key(look::smallButton("ON", panel(), Theme::Button::Primary, 15), k);
+        off = key(look::smallButton("OFF", panel(), Theme::Button::Secondary, 15), k);
+        for (QPushButton* b : {on, off}) b->setFixedSize(look::px(90), look::px(34));
+        grid->addWidget(on, r, 1);
+        grid->addWidget(off, r, 1);
+    };
+    row(0, "Sound", SoundOn, SoundOff, "sound");
+    row(1, "Vibration", VibrateOn, VibrateOff, "vibration");
+    row(2, "Music", musicOn, musicOff, "music");
+    v->addLayout(grid);
+    v->addWidget(key(look::button("Close", panel(), Theme::Button::Secondary), "close"));
+    showSwitches();
+}
+
+void TableBackOptions::showSwitches() {
+    const GS* gs = GS::Inst;
+    const bool sound = gs && gs->isSound, vib = gs && gs->isVibrate, music = gs && gs->isMusic;
+    SoundOn->setVisible(sound);
+    SoundOff->setVisible(!sound);
+    VibrateOn->setVisible(vib);
+    VibrateOff->setVisible(!vib);
+    musicOn->setVisible(music);
+    musicOff->setVisible(!music);
+}
+
+void TableBackOptions::onUIClick(const QString& str) {
+    GS* gs = GS::Inst;
+    if (str == "lobby") {
+        tableui::exitAlert(false);
+        OnClose();
+    } else if (str == "sound" && gs) {
+        gs->isSound = !gs->isSound;
+    } else if (str == "vibration" && gs) {
+        gs->isVibrate = !gs->isVibrate;
+    } else if (str == "music" && gs) {
+        gs->isMusic = !gs->isMusic;
+        tableui::applyMusic();
+    } else if (str == "close") {
+        OnClose();
+    }
+    showSwitches();
+}
+
+// ------------------------------------------------------------ the table's buttons
+TableSideControls* TableSideControls::Attach(QWidget* table) {
+    if (!Ludo_MatchMaking::Inst || Ludo_MatchMaking::Inst->parentWidget() != table) new Ludo_MatchMaking(table);
+    if (!Ludo_MatchMakingPrivate::Inst || Ludo_MatchMakingPrivate::Inst->parentWidget() != table)
+        new Ludo_MatchMakingPrivate(table);
+    ChatUI::ForTable(table);
+    if (!EmojiUI::Inst || EmojiUI::Inst->parentWidget() != table) new EmojiUI(table);
+    return new TableSideControls(table);
+}
+
+TableSideControls::TableSideControls(QWidget* table) : QWidget(table) {
+    setObjectName("TableSideControls");
+    setProperty("layerFree", true);
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(look::px(6));
+    for (auto [text, k] : {std::pair{"☰", "menu"}, {"Chat", "chat"}, {"☺", "emoji"}}) {
+        auto* b = look::smallButton(text, this, Theme::Button::Gold, 17);
+        b->setObjectName(k);
+        b->setFixedSize(look::px(k == QString("chat") ? 64 : 42), look::px(36));
+        bindUIKey(b, k, [this](const QString& key) { OnUIClick(key); });
+        h->addWidget(b);
+    }
+    table->installEventFilter(this);
+    place();
+    show();
+    raise();
+}
+
+void TableSideControls::OnUIClick(const QString& key) {
+    if (key == "menu") {
+        QWidget* layer = GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
+        TableBackOptions::Open(layer ? layer : parentWidget());
+    } else if (key == "chat") {
+        ChatUI::ForTable(parentWidget())->InitUI();
+    } else if (key == "emoji") {
+        // Thrown at the first opponent seated at the table.
+        int target = 0;
+        if (const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst)
+            for (const auto& p : ev->ludoplayerInfoList)
+                if (p._id != tableui::myId()) {
+                    target = GS::INT_ParseAndGetValue(p.data, "si", 0);
+                    break;
+                }
+        if (!EmojiUI::Inst) new EmojiUI(parentWidget());
+        EmojiUI::Inst->ShowFor(target);
+    }
+}
+
+bool TableSideControls::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == parentWidget() && e->type() == QEvent::Resize) place();
+    return QWidget::eventFilter(watched, e);
+}
+
+void TableSideControls::place() {
+    adjustSize();
+    if (parentWidget()) move(parentWidget()->width() - width() - look::px(8), look::px(52));
+}
