@@ -398,11 +398,6 @@ void DashboardUI::OnDashboardBtnClick(const QString& key) {
         LobbyServices::toast("Reward ad have not loaded", 2);
         return;
     }
-    if (auto it = screenOpeners.find(key); it != screenOpeners.end() && it->second) {
-        if (key == "playWithFriend" || key == "snakeLadder") gs.isPrivate = true;
-        it->second();
-        return;
-    }
     if (key == "passnplay") {
         if (!PassNPlay::Inst) PassNPlay::open(popupLayer());
         return;

@@ -72,10 +72,6 @@ public:
     // A button by its key (tests and the picture grab press them like a player).
     QPushButton* button(const QString& key) const;
 
-    // Screens of other subsystems may register how a key opens them; a
-    // registered opener wins over the dashboard's own handling of the key.
-    static inline std::map<QString, std::function<void()>> screenOpeners;
-
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -120,6 +120,15 @@ TEST_F(WagerTest, ItRidesTheBackStackAndClosesAfterItsFade) {
     Engine::get().advance(gs->screenTransition);
     flushDeletes();
     EXPECT_TRUE(WagerUI::Inst.isNull());
+
+    // The back key closes it the same way.
+    w = openPicker();
+    settle(gs->screenTransition + 0.05);
+    backKey();
+    EXPECT_TRUE(w->closing());
+    EXPECT_TRUE(gs->screenUIStack.empty());
+    settle(gs->screenTransition + 0.05);
+    EXPECT_TRUE(WagerUI::Inst.isNull());
     EXPECT_EQ(requestCount(), 0);
 }
 
