@@ -69,8 +69,9 @@ void TableBackOptions::showSwitches() {
 void TableBackOptions::onUIClick(const QString& str) {
     GS* gs = GS::Inst;
     if (str == "lobby") {
+        // Gone at once, so the confirmation sits alone on the back stack.
+        closeNow();
         tableui::exitAlert(false);
-        OnClose();
     } else if (str == "sound" && gs) {
         gs->isSound = !gs->isSound;
     } else if (str == "vibration" && gs) {
