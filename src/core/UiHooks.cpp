@@ -12,6 +12,7 @@
 #include "core/PreLoader.h"
 #include "lobby/DashboardUI.h"
 #include "lobby/WagerUI.h"
+#include "ludo_online/DiceScript.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/ChatUI.h"
 #include "ludo_online/Ludo_WinUI.h"
@@ -74,7 +75,9 @@ void freeChipsBalance(double) {}
 void tableMessage(const QString& game, const Json& envelope) {
     if (game == "ludo" && Ludo_ServerEvents::Inst) Ludo_ServerEvents::Inst->SocketHandler_OnSocketResponse(envelope);
 }
-void reRollDiamonds(double) {}
+void reRollDiamonds(double diamonds) {
+    if (Ludo_ReRotateDice::Inst) Ludo_ReRotateDice::Inst->diamonds = QString::number(diamonds);
+}
 void leaveTablesForBlock() {}
 
 void screenEvent(const QString& en, const Json& data) {

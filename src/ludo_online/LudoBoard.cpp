@@ -88,7 +88,14 @@ std::vector<const BoardCell*> LudoBoard::homeLockMovePositions(int slot) const {
     return out;
 }
 
-bool LudoBoard::isHorizonalSet(const BoardCell* c) const { return arm(0).contains(c) || arm(2).contains(c); }
+bool LudoBoard::isHorizonalSet(const BoardCell* c) const {
+    if (!c) return false;
+    // By place, so the extra ring cell spreads like the ring cell it is drawn on.
+    for (int s : {0, 2})
+        for (const auto* o : arm(s).fullPositions())
+            if (o->spot == c->spot) return true;
+    return arm(0).contains(c) || arm(2).contains(c);
+}
 
 namespace LudoGeometry {
 int slotOfSeat(int si, int mySi, int ms) {

@@ -1,11 +1,18 @@
 #include "ludo_online/Ludo_ServerEvents.h"
 
 #include "core/GS.h"
+#include "core/UiHooks.h"
+#include "ludo_online/DiceScript.h"
+#include "ludo_online/LPlayUI.h"
+#include "ludo_online/LPlayer.h"
 #include "ludo_online/LudoBoard.h"
+#include "platform/Engine.h"
 
 Ludo_ServerEvents::Ludo_ServerEvents(QObject* parent) : QObject(parent) { Inst = this; }
 
-Ludo_ServerEvents::~Ludo_ServerEvents() = default;
+Ludo_ServerEvents::~Ludo_ServerEvents() {
+    if (LPlayUI::Inst && !tableParent) delete LPlayUI::Inst.data();
+}
 
 bool Ludo_ServerEvents::IsPointInRT(const BoardCell* a, const BoardCell* b) { return LudoGeometry::samePlace(a, b); }
 
@@ -25,13 +32,47 @@ void Ludo_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
     const QString en = GS::STRING_ParseAndGetValue(obj, "en", "");
     static const Json empty = Json::object();
     const Json& data = obj.is_object() && obj.contains("data") && obj["data"].is_object() ? obj["data"] : empty;
-    if (en == "GT") onGT(data);
-    else if (en == "JT") onJT(data);
+    auto* t = LPlayUI::Inst.data();
+    if (en == "GT") {
+        onGT(data);
+        return;
+    }
+    if (en == "leaveUserFromTb") {
+        onLeaveUserFromTb();
+        return;
+    }
+    // Every other event acts on the table screen of an earlier "GT".
+    if (!t) return;
+    if (en == "JT") onJT(data);
+    else if (en == "RTS") onRTS(data);
+    else if (en == "CBV") onCBV(data);
+    else if (en == "GameStart") onGameStart();
+    else if (en == "UTS") {
+        // waiting screen: Show(false) once it lands
+        t->PlayerTurn(data);
+    } else if (en == "AD") onAD(data);
+    else if (en == "RD") onRD(data);
+    else if (en == "MUK") t->OpponentPlayerMoveKukari(data, GS::BOOL_ParseAndGetValue(data, "autoMove", false));
+    else if (en == "KUK") {
+        if (LPlayer* v = t->seatView(GS::INT_ParseAndGetValue(data, "si", 0)); v && v->_subPlayer)
+            v->_subPlayer->UpdateScore(GS::INT_ParseAndGetValue(data, "score", 0));
+    } else if (en == "TUT") onTUT(data);
+    else if (en == "BreakHomeLock") {
+        if (LPlayer* v = t->seatView(GS::INT_ParseAndGetValue(data, "si", 0))) v->openLock();
+    } else if (en == "TimeUp") t->ShowTimeUp();
+    else if (en == "PartialWiner") t->ShowPartialWinner(data);
+    else if (en == "userWinner") t->OpenWinUI(data);
+    else if (en == "leaveTable") onLeaveTable(data);
 }
 
 void Ludo_ServerEvents::onGT(const Json& data) {
+    // background music muted: GS::BgSfx once the sound service lands
     L_Table = L_TableDetail(data);
+    if (LPlayUI::Inst) delete LPlayUI::Inst.data();
+    auto* t = new LPlayUI(tableParent);
+    t->showWaiting("Please Waiting For Other Players");
     ludoplayerInfoList.clear();
+    t->ludoBootVal = L_Table.bv;
     privateTableCode = GS::STRING_ParseAndGetValue(data, "privateTableCode", "");
     _isPrivate = GS::INT_ParseAndGetValue(data, "_ip", 0) == 1;
     _gameTimer = GS::INT_ParseAndGetValue(data, "gameTimer", 0);
@@ -43,22 +84,140 @@ void Ludo_ServerEvents::onGT(const Json& data) {
         _isCreator = _isPrivateTableCreator;
     }
     if (GS::Inst) GS::Inst->_myDetail.si = 0;
+    // waiting screen: Init() once it lands
+    t->reRotate->setScale(L_Table.gameMode == "quick" || L_Table.gameMode == "populer" ? 1 : 0);
     if (data.contains("pi") && data["pi"].is_array())
         for (const auto& item : data["pi"]) {
             if (!item.is_object() || !item.contains("si")) continue;
             ludoplayerInfoList.emplace_back(item);
+            // waiting screen: AddPlayer() once it lands
             if (GS::Inst && GS::STRING_ParseAndGetValue(item, "_id", "") == GS::Inst->_myDetail._id)
                 GS::Inst->_myDetail.si = GS::INT_ParseAndGetValue(item, "si", 0);
         }
+    t->Init();
+    t->InitPrivateUI();
+    t->show();
+    if (!data.contains("tst")) return;
+    const QString tst = GS::STRING_ParseAndGetValue(data, "tst", "");
+    const double timer = GS::DOUBLE_ParseAndGetValue(data, "Timer", 0);
+    if (!tst.isEmpty()) t->setGameId(GS::STRING_ParseAndGetValue(data, "qId", ""));
+    // empty phase: the waiting screen's Show(true) once it lands
+    if (tst == TableState::RoundTimerStarted) {
+        t->StartRoundTIMER(10 - timer);
+    } else if (tst == TableState::RoundStarted) {
+        UiHooks::openScreen("LudoPlay");
+        if (!LPlayUI::Inst) return;
+        t->isPlaying = true;
+        t->ludoPrivateCodeTxt->hide();
+        t->ludoBackBtn->setEnabled(true);
+        t->hideWaiting();
+        t->UpdatePotAmount();
+        t->startPlayerTurn(GS::INT_ParseAndGetValue(data, "tos", 0), 0, timer);
+        if (L_Table.timeBased) startGameClock(GS::DOUBLE_ParseAndGetValue(data, "gTimer", 0));
+    } else if (tst == TableState::WinnerDeclare) {
+        UiHooks::openScreen("LudoPlay");
+        if (LPlayUI::Inst && ludoplayerInfoList.size() > 1) t->showWaiting("Wait for next round to start");
+    }
 }
 
-void Ludo_ServerEvents::onJT(const Json&) {}
-void Ludo_ServerEvents::onRTS(const Json&) {}
-void Ludo_ServerEvents::onCBV(const Json&) {}
-void Ludo_ServerEvents::onGameStart() {}
-void Ludo_ServerEvents::onAD(const Json&) {}
-void Ludo_ServerEvents::onRD(const Json&) {}
-void Ludo_ServerEvents::onTUT(const Json&) {}
-void Ludo_ServerEvents::onLeaveTable(const Json&) {}
-void Ludo_ServerEvents::onLeaveUserFromTb() {}
-void Ludo_ServerEvents::startGameClock(double) {}
+void Ludo_ServerEvents::onJT(const Json& data) {
+    auto* t = LPlayUI::Inst.data();
+    if (t->seatView(GS::INT_ParseAndGetValue(data, "si", 0))) return;
+    ludoplayerInfoList.emplace_back(data);
+    if (GS::Inst && GS::STRING_ParseAndGetValue(data, "_id", "") == GS::Inst->_myDetail._id)
+        GS::Inst->_myDetail.si = GS::INT_ParseAndGetValue(data, "si", 0);
+    // waiting screen: AddPlayer() once it lands
+    t->PlayerReOrder(0, 0, false);
+    t->InitPrivateUI();
+}
+
+void Ludo_ServerEvents::onRTS(const Json& data) {
+    auto* t = LPlayUI::Inst.data();
+    // results screen: destroy an open Ludo_WinUI once it lands
+    QPointer<LPlayUI> tp(t);
+    Engine::get().invoke(t, "ResetAllKukari", 0.2, [tp] {
+        if (tp) tp->ResetAllKukari();
+    });
+    t->setGameId(GS::STRING_ParseAndGetValue(data, "qId", ""));
+    // waiting screen: StartRoundTIMER(rts) first, once it lands
+    t->StartRoundTIMER(GS::DOUBLE_ParseAndGetValue(data, "rts", 0));
+}
+
+void Ludo_ServerEvents::onCBV(const Json& data) {
+    LPlayUI::Inst->CollectBootAmount(data.contains("s") ? data["s"] : Json::array());
+    // waiting screen: CollectBootAmount(s) once it lands
+}
+
+void Ludo_ServerEvents::onGameStart() {
+    UiHooks::openScreen("LudoPlay");
+    if (L_Table.timeBased) startGameClock(_gameTimer);
+    // board start sound and the waiting screen's Show(false) once they land
+}
+
+void Ludo_ServerEvents::onAD(const Json& data) {
+    auto* t = LPlayUI::Inst.data();
+    if (!DiceScript::Inst) return;
+    const int si = GS::INT_ParseAndGetValue(data, "si", 0);
+    const bool blank = GS::BOOL_ParseAndGetValue(data, "blankData", false);
+    const bool expire = GS::BOOL_ParseAndGetValue(data, "onTurnExpire", false);
+    const bool reRotation = GS::BOOL_ParseAndGetValue(data, "reRotation", false);
+    const int value = GS::INT_ParseAndGetValue(data, "diceValue", 0);
+    LPlayer* v = t->seatView(si);
+    if (!v && !blank) return;
+    const bool local = v && v->isLocalUser();
+    if (local && !blank && !expire) return;  // the own roll is already on screen
+    if (L_Table.isClassic() || reRotation || expire)
+        DiceScript::Inst->RotateOtherUserDice(value, expire);
+    else
+        DiceScript::Inst->RotateOtherUserDiceAfterDelay(value);
+}
+
+void Ludo_ServerEvents::onRD(const Json& data) {
+    if (!GS::BOOL_ParseAndGetValue(data, "blankData", false) || !DiceScript::Inst) return;
+    if (!LPlayUI::Inst->seatView(GS::INT_ParseAndGetValue(data, "si", 0))) return;
+    DiceScript::Inst->ShowDiceResult(GS::INT_ParseAndGetValue(data, "dv", 0));
+}
+
+void Ludo_ServerEvents::onTUT(const Json& data) {
+    auto* t = LPlayUI::Inst.data();
+    if (DiceScript::Inst) DiceScript::Inst->ResetDiceInit();
+    LPlayer* v = t->seatView(GS::INT_ParseAndGetValue(data, "si", 0));
+    if (!v) return;
+    if (v->isLocalUser()) {
+        if (v->_subPlayer) v->_subPlayer->autoShown = true;
+        t->showTimeOut();
+        if (DiceScript::Inst) DiceScript::Inst->Arrow = false;
+    }
+    if (v->_subPlayer) {
+        v->_subPlayer->lifeCount = 5 - GS::INT_ParseAndGetValue(data, "TCount", 0);
+        v->_subPlayer->UpdateLife(v->_subPlayer->lifeCount);
+    }
+}
+
+void Ludo_ServerEvents::onLeaveTable(const Json& data) {
+    LPlayUI::Inst->LeaveUser(data);
+    if (_isForceLeave) UiHooks::alert("Table Expired! Please Join Another One", "Alert");
+    _isForceLeave = false;
+}
+
+void Ludo_ServerEvents::onLeaveUserFromTb() {
+    if (!LPlayUI::Inst || !GS::Inst) return;
+    UiHooks::showBusy(10);
+    GS::Inst->SocketHandler_OnSocketEmit("leaveTable", Json::object());
+    if (!_isCreator) _isForceLeave = true;
+}
+
+void Ludo_ServerEvents::startGameClock(double seconds) {
+    Engine::get().stop(this, "LudoGameTimer");
+    Engine::get().start(this, gameClock(seconds), "LudoGameTimer");
+}
+
+Routine Ludo_ServerEvents::gameClock(double seconds) {
+    int count = int(seconds);
+    while (count > 0) {
+        if (LPlayUI::Inst) LPlayUI::Inst->setGameClock(count);
+        co_await WaitRealSeconds{1};
+        --count;
+    }
+    if (LPlayUI::Inst) LPlayUI::Inst->setGameClock(0);
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ludo_online/LudoRecords.h"
+#include "platform/Engine.h"
 #include "platform/Json.h"
 
 struct BoardCell;
@@ -60,4 +61,5 @@ private:
     void onTUT(const Json& data);
     void onLeaveTable(const Json& data);
     void onLeaveUserFromTb();
+    Routine gameClock(double seconds);
 };

@@ -127,6 +127,9 @@ TEST(LudoGeometry, StackingOffsets) {
     EXPECT_TRUE(b.isHorizonalSet(b.arm(2).outerPath[3]));
     EXPECT_FALSE(b.isHorizonalSet(b.arm(1).innerPath[5]));
     EXPECT_FALSE(b.isHorizonalSet(b.arm(3).outerPath[0]));
+    // The extra cell spreads the way of the ring cell under it.
+    EXPECT_TRUE(b.isHorizonalSet(b.arm(2)._57Numberpath));
+    EXPECT_FALSE(b.isHorizonalSet(b.arm(1)._57Numberpath));
 }
 
 TEST(LudoRules, MovePlans) {

@@ -1,0 +1,274 @@
+#include "ludo_online/DiceScript.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "core/GS.h"
+#include "ludo_online/LPlayUI.h"
+#include "ludo_online/LudoArt.h"
+#include "ludo_online/LudoRules.h"
+#include "ludo_online/Ludo_ServerEvents.h"
+#include "ludo_online/PinCell.h"
+#include "platform/Rng.h"
+
+namespace {
+// The pawns of the colour whose turn it is, by pawn number.
+std::vector<PinCell*> turnPawns(LPlayUI* t) {
+    std::vector<PinCell*> own;
+    for (auto* p : t->allPin())
+        if (p->_pin.pinType == t->currentTurnType) own.push_back(p);
+    std::stable_sort(own.begin(), own.end(),
+                     [](PinCell* a, PinCell* b) { return a->_pin.pinNumber < b->_pin.pinNumber; });
+    return own;
+}
+std::vector<int> indicesOf(const std::vector<PinCell*>& pins) {
+    std::vector<int> v;
+    for (auto* p : pins) v.push_back(p->_pin.pinIndex);
+    return v;
+}
+}  // namespace
+
+DiceScript::DiceScript(QWidget* parent) : QWidget(parent) {
+    Inst = this;
+    setAttribute(Qt::WA_TranslucentBackground);
+    setScale(0);
+}
+
+void DiceScript::setScale(double s) {
+    scale = s;
+    setVisible(s > 0);
+    update();
+}
+
+void DiceScript::mousePressEvent(QMouseEvent*) {}
+void DiceScript::mouseReleaseEvent(QMouseEvent* e) {
+    if (rect().contains(e->position().toPoint()) && interactable) OnDiceClick();
+}
+
+void DiceScript::OnDiceClick() {
+    auto* t = LPlayUI::Inst.data();
+    if (!t || !t->isDiceEnable()) return;
+    OnReRotateDice(false);
+}
+
+void DiceScript::OnReRotateDice(bool isRerotate) {
+    auto* t = LPlayUI::Inst.data();
+    if (!t) return;
+    const int value = LudoRules::drawDice(indicesOf(turnPawns(t)), Ldv, Rng::global());
+    t->isDiceRolled = true;
+    Json d = Json::object();
+    d["diceValue"] = value;
+    d["si"] = GS::Inst ? GS::Inst->_myDetail.si : 0;
+    d["reRotation"] = isRerotate;
+    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("RC", d);
+    RotateOtherUserDice(value, false);
+    Arrow = false;
+    t->update();
+}
+
+void DiceScript::RotateOtherUserDice(int diceValue, bool isTimeOut) {
+    _isTimeOut = isTimeOut;
+    if (delayed_) Engine::get().stop(delayed_);
+    delayed_ = 0;
+    setScale(1.05);
+    if (parentWidget()) parentWidget()->show();
+    _diceValue = diceValue;
+    Engine::get().cancelInvoke(this, "stopMyDaice");
+    Engine::get().invoke(this, "stopMyDaice", diceStopTime, [this] { ShowDiceResult(_diceValue); });
+    if (auto* t = LPlayUI::Inst.data()) t->isdiceRotating = true;
+    animSteps = -1;
+    if (spin_) Engine::get().stop(spin_);
+    spin_ = Engine::get().start(this, spin(), "spin");
+    // roll sound: GS::PlaySFX once the sound service lands
+    isRotateInDelay = false;
+}
+
+Routine DiceScript::spin() {
+    breakRotate = false;
+    double acc = 0;
+    while (animSteps == -1 && !breakRotate) {
+        scale = 1.05;
+        acc += Engine::get().deltaTime();
+        if (acc > changeRate) {
+            spinFrame = (spinFrame + 1) % 5;
+            acc = 0;
+            update();
+        }
+        co_await NextFrame{};
+    }
+}
+
+void DiceScript::RotateOtherUserDiceAfterDelay(int value) {
+    isRotateInDelay = true;
+    if (delayed_) Engine::get().stop(delayed_);
+    delayed_ = Engine::get().start(this, delayedRoll(value), "delayedRoll");
+}
+
+Routine DiceScript::delayedRoll(int value) {
+    co_await WaitRealSeconds{2};
+    delayed_ = 0;
+    RotateOtherUserDice(value, false);
+}
+
+void DiceScript::ShowDiceResult(int value) {
+    Engine::get().cancelInvoke(this, "stopMyDaice");
+    auto* t = LPlayUI::Inst.data();
+    if (t && t->isMyTurn && Ludo_ReRotateDice::Inst) Ludo_ReRotateDice::Inst->Enable(true);
+    setScale(1.05);
+    steps = animSteps = value;
+    if (t) t->isdiceRotating = false;
+    update();
+    AfterStopDiceRotating();
+    isRotateInDelay = false;
+    if (delayed_) Engine::get().stop(delayed_);
+    delayed_ = 0;
+}
+
+void DiceScript::AfterStopDiceRotating() {
+    auto* t = LPlayUI::Inst.data();
+    if (!t || !t->isMyTurn || _isTimeOut) return;
+    const auto own = turnPawns(t);
+    const bool classic = Ludo_ServerEvents::Inst && Ludo_ServerEvents::Inst->L_Table.isClassic();
+    const auto r = LudoRules::afterResult(indicesOf(own), steps, classic);
+    std::vector<PinCell*> selectable;
+    for (int i : r.marked) {
+        PinCell* p = own[size_t(i)];
+        p->setIndicator(true);
+        if (r.autoMove) {
+            p->MoveKukriAfterDelay(true, std::nullopt);
+        } else {
+            p->setBoardSize({38, 44});
+            selectable.push_back(p);
+        }
+    }
+    t->RepositionEnableKookriCells(selectable);
+}
+
+void DiceScript::ResetDiceInit() {
+    breakRotate = true;
+    if (auto* t = LPlayUI::Inst.data()) t->isdiceRotating = false;
+    setScale(1.05);
+    if (steps == -1) animSteps = -1;
+    update();
+}
+
+void DiceScript::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const double side = std::min(width(), height()) * 0.9 * scale / 1.05;
+    const QRectF r(QPointF(width() / 2.0 - side / 2, height() / 2.0 - side / 2), QSizeF(side, side));
+    const bool spinning = animSteps == -1 && spin_ && Engine::get().isRunning(spin_);
+    if (spinning)
+        LudoArt::paintDiceSpin(p, r, spinFrame, tint);
+    else
+        LudoArt::paintDice(p, r, steps >= 1 && steps <= 6 ? steps : 0, tint);
+}
+
+// ---------------------------------------------------------------- re-roll
+Ludo_ReRotateDice::Ludo_ReRotateDice(QWidget* parent) : QWidget(parent) {
+    Inst = this;
+    setAttribute(Qt::WA_TranslucentBackground);
+    setScale(0);
+    Engine::get().invoke(this, "firstFrame", 0, [this] {
+        if (GS::Inst) diamonds = QString::number(GS::Inst->_myDetail.diamond);
+        update();
+    });
+}
+
+void Ludo_ReRotateDice::setScale(double s) {
+    scale = s;
+    setVisible(s > 0);
+}
+
+void Ludo_ReRotateDice::Enable(bool value) {
+    // warning sound stops here once the sound service lands
+    const double balance = GS::Inst ? GS::Inst->_myDetail.diamond : 0;
+    diamonds = QString::number(balance);
+    btnInteractable = false;
+    toolTip = false;
+    minimizedSeconds = 0;
+    isProgress = false;
+    if (ring_) Engine::get().stop(ring_);
+    ring_ = 0;
+    InitHomeIndicator = 0;
+    update();
+    if (!value || balance < 3) return;
+    if (isRotateOnce) {
+        isProgress = true;
+        ring_ = Engine::get().start(this, ring(), "ring");
+    }
+    btnInteractable = isRotateOnce;
+    isRotateOnce = false;
+    if (!isShowToolTip) {
+        toolTip = true;
+        isShowToolTip = true;
+    }
+    update();
+}
+
+Routine Ludo_ReRotateDice::ring() {
+    while (isProgress) {
+        if (minimizedSeconds > 0) {
+            InitHomeIndicator += minimizedSeconds * 0.5;
+            minimizedSeconds = 0;
+        }
+        InitHomeIndicator += Engine::get().deltaTime() * 0.5;
+        if (InitHomeIndicator >= 1) {
+            InitHomeIndicator = 1;
+            toolTip = false;
+            update();
+            co_return;
+        }
+        update();
+        co_await NextFrame{};
+    }
+}
+
+void Ludo_ReRotateDice::onPause(bool paused) {
+    if (paused) {
+        lastMinimize = QDateTime::currentDateTimeUtc();
+    } else if (lastMinimize.isValid()) {
+        minimizedSeconds = lastMinimize.msecsTo(QDateTime::currentDateTimeUtc()) / 1000.0;
+        lastMinimize = {};
+    }
+}
+
+void Ludo_ReRotateDice::press() {
+    // One paid re-roll per turn: the first press closes the button, so a
+    // double tap cannot send a second one.
+    if (!btnInteractable || !DiceScript::Inst) return;
+    btnInteractable = false;
+    update();
+    DiceScript::Inst->OnReRotateDice(true);
+}
+
+void Ludo_ReRotateDice::mousePressEvent(QMouseEvent*) {}
+void Ludo_ReRotateDice::mouseReleaseEvent(QMouseEvent* e) {
+    if (rect().contains(e->position().toPoint())) press();
+}
+
+void Ludo_ReRotateDice::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double side = std::min(double(width()), height() * 0.78);
+    const QRectF circle(width() / 2.0 - side / 2 + 3, 3, side - 6, side - 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(btnInteractable ? QColor(0x7b, 0x4d, 0xff) : QColor(0x55, 0x4d, 0x70));
+    p.drawEllipse(circle);
+    if (InitHomeIndicator > 0) {
+        p.setPen(QPen(QColor(0xff, 0xd6, 0x6b), 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(circle, 90 * 16, -int(InitHomeIndicator * 360 * 16));
+    }
+    // A circular arrow: the re-roll sign.
+    p.setPen(QPen(btnInteractable ? Qt::white : QColor(255, 255, 255, 120), 3, Qt::SolidLine, Qt::RoundCap));
+    const QRectF inner = circle.adjusted(side * 0.28, side * 0.28, -side * 0.28, -side * 0.28);
+    p.drawArc(inner, 30 * 16, 280 * 16);
+    QFont f = font();
+    f.setPixelSize(std::max(9, int(height() * 0.2)));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(0x9a, 0xe6, 0xff));
+    p.drawText(QRectF(0, side - 2, width(), height() - side + 2), Qt::AlignCenter, QString::fromUtf8("\u25C6 ") + diamonds);
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The online Ludo table screen: the painted board with its four seat views,
+// the pawns, the dice, the pot, the start countdown, the turn flow and the
+// end of a match. Built on every table snapshot, it closes itself when any
+// screen other than "LudoPlay" is opened.
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "core/Enums.h"
+#include "ludo_online/LudoRecords.h"
+#include "platform/Engine.h"
+#include "platform/Event.h"
+#include "platform/Json.h"
+
+class PinCell;
+class LPlayer;
+class LSubPlayer;
+class DiceScript;
+class Ludo_ReRotateDice;
+struct BoardCell;
+
+// The board square: paints the board and the seat overlays; pawns and glows
+// are children of its two layers. Board units map to pixels by unit().
+class LudoBoardView : public QWidget {
+    Q_OBJECT
+public:
+    explicit LudoBoardView(QWidget* parent);
+    double unit() const;  // pixels per board unit
+    QPointF toPixels(const QPointF& board) const { return board * unit(); }
+    int localColour = 0;
+    QWidget* otherParent = nullptr;  // glows
+    QWidget* pinParent = nullptr;    // pawns
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+};
+
+class LPlayUI : public QWidget {
+    Q_OBJECT
+public:
+    static inline QPointer<LPlayUI> Inst;
+
+    explicit LPlayUI(QWidget* parent = nullptr);
+    ~LPlayUI() override;
+
+    // --- widgets ---
+    QLabel* gameIDText = nullptr;
+    QLabel* waitingLbl = nullptr;
+    QWidget* waitingPanel = nullptr;
+    QLabel* gameTimerText = nullptr;
+    QWidget* gameTimerPanel = nullptr;
+    QLabel* winningAmountText = nullptr;
+    QLabel* ludoTablePotTxt = nullptr;
+    QPushButton* ludoPrivateCodeTxt = nullptr;
+    QLabel* versionTxt = nullptr;
+    QLabel* dateTime = nullptr;
+    QPushButton* ludoBackBtn = nullptr;
+    QLabel* TimeOutObj = nullptr;
+    QLabel* timeUpPopup = nullptr;
+    QLabel* watchingObj = nullptr;
+    LudoBoardView* board = nullptr;
+    DiceScript* dice = nullptr;
+    Ludo_ReRotateDice* reRotate = nullptr;
+    std::array<LSubPlayer*, 4> playersList{};      // panels by panel index
+    std::array<LPlayer*, 4> originalPlayerList{};  // seat views by slot
+    std::array<LPlayer*, 4> LPlayerList{};
+
+    // --- run-time state ---
+    UserType currentTurnType = UserType::None;
+    double ludoBootVal = 0;
+    double ludoPotVal = 0;
+    std::vector<LudoTablePlayerInfo> gamePlayers;
+    bool ispinMoving = false;
+    bool isdiceRotating = false;
+    bool isMyTurn = false;
+    bool isDiceRolled = false;
+    bool isAutoRotate = false;
+    bool isBackPressed = false;
+    bool isPlaying = false;
+    bool isInBackground = false;
+    double gameUIOpacity = 0;  // 1 once "LudoPlay" shows the board
+    bool topPlayersVisible = false, botomPlayersVisible = false;
+
+    bool isDiceEnable() const { return isMyTurn && !ispinMoving && !isDiceRolled && !isdiceRotating; }
+    LPlayer* currentPlayer() const;
+    std::vector<PinCell*> allPin() const;
+
+    // Turn clock broadcast to the seat views: (user id, seconds); empty id stops all.
+    static Event<const QString&, double>& onLudoTimer();
+    static void OnLudoTimer(const QString& userId, double seconds);
+
+    // --- table set-up (table events) ---
+    void Init();
+    void InitPrivateUI();
+    void StartTable();
+    void ClearPlay();
+    void PlayerReOrder(int localPlayerSeatIndex, int localPlayerTypeIndex, bool isGT);
+    void PlayerJoinTable(LudoPlayerInformation& info);
+    void ResetAllKukari();
+    void StartRoundTIMER(double seconds);
+    void CollectBootAmount(const Json& s);
+    void UpdatePotAmount();
+    void LeaveUser(const Json& data);
+    void OnUIClick(const QString& key);
+    void showWaiting(const QString& text);
+    void hideWaiting();
+    void setGameId(const QString& qId);
+
+    // --- board model ---
+    int getPlayerPosIndex(int si) const;
+    LPlayer* seatView(int si) const;  // the seat view whose player has seat si
+    void InitPlayerData(int slot, const std::optional<PawnPositions>& indexs);
+    void InitPin(int slot);
+    void RepositionPlayerKukari();
+    void RepositionEnableKookriCells(const std::vector<PinCell*>& moveblePin);
+    bool isHorizonalSet(const BoardCell* sourceRect) const;
+
+    // --- turn flow and match end ---
+    void PlayerTurn(const Json& data);
+    void startPlayerTurn(int seatIndex, double wait, double turnTimer);
+    void OpponentPlayerMoveKukari(const Json& data, bool autoMove);
+    void showTimeOut();
+    void HideTimeOut();
+    void ShowTimeUp();
+    void ShowPartialWinner(const Json& data);
+    void OpenWinUI(const Json& data);
+    void TurnINDICATE();
+    void DisablePinIndicater();
+    void setGameClock(int seconds);  // < 0 hides the panel
+    // Closes the screen: hidden at once, deleted at the end of the frame.
+    void closeScreen();
+    void PlaySFX(int id);
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+
+private:
+    Routine roundTimer(double seconds);
+    void layoutChildren();
+    void onScreenName(const QString& name);
+    void onAppState(Qt::ApplicationState st);
+    void RemoveParticularUser(LPlayer* v);
+    void refreshPotLabels();
+    void collectChip(LPlayer* v, double amount);
+    void setBackInteractable(bool on);
+    std::uint64_t roundTimerId_ = 0;
+    bool closing_ = false;
+};

@@ -1,0 +1,330 @@
+#include "ludo_online/LPlayer.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "core/GS.h"
+#include "core/UiHooks.h"
+#include "ludo_online/DiceScript.h"
+#include "ludo_online/LPlayUI.h"
+#include "ludo_online/LudoArt.h"
+#include "ludo_online/Ludo_ServerEvents.h"
+#include "ludo_online/PinCell.h"
+
+// ---------------------------------------------------------------- LPlayer
+LPlayer::LPlayer(LPlayUI* t, int s) : QObject(t), table(t), slot(s), index(s) {
+    arm = &LudoBoard::get().arm(s);
+    _playerData.ClearPlayerData();
+    LPlayUI::onLudoTimer().connect(this, [this](const QString& id, double secs) { onTimer(id, secs); });
+}
+
+bool LPlayer::isLocalUser() const {
+    return GS::Inst && !_playerData.userID.isEmpty() && _playerData.userID == GS::Inst->_myDetail._id;
+}
+
+void LPlayer::Init(int ms, int idx) {
+    index = idx;
+    if (ms == 2 && index == 2) index = 3;
+    if (table) _subPlayer = table->playersList[size_t(index)];
+    if (_subPlayer) {
+        _subPlayer->_playerIndex = index;
+        _subPlayer->setShown(false);
+    }
+    playerPins.clear();
+}
+
+void LPlayer::applyColour(UserType t) {
+    _playerData.userType = t;
+    userPinColor = LudoArt::colour(t);
+    setObjectName(userTypeName(t));
+    if (_subPlayer) {
+        _subPlayer->setObjectName("sub_" + userTypeName(t));
+        _subPlayer->pin = t;
+    }
+}
+
+void LPlayer::UpdatePlayerInfo(const Json& data) {
+    if (table) {
+        if (index == 1 || index == 2) table->topPlayersVisible = true;
+        else table->botomPlayersVisible = true;
+    }
+    _playerData.SetPlayerData(data);
+    if (_subPlayer) {
+        _subPlayer->UpdateUserData(_playerData);
+        _subPlayer->setShown(true);
+    }
+    PlayerKookriObj = true;
+    const bool isWin = GS::BOOL_ParseAndGetValue(data, "isWin", false);
+    const bool win = GS::BOOL_ParseAndGetValue(data, "win", false);
+    if (!isWin && !win) return;
+    int place = GS::INT_ParseAndGetValue(data, "winPosition", 0);
+    if (win && !isWin && place == 0) place = 1;
+    if (place >= 1) ShowWinner(place - 1);
+}
+
+void LPlayer::ClearLudoPlayer() {
+    StopTimer();
+    if (_subPlayer) {
+        _subPlayer->lifeCount = 5;
+        _subPlayer->UpdateLife(5);
+        _subPlayer->setShown(false);
+        _subPlayer->ScoreText.clear();
+    }
+    _playerData.ClearPlayerData();
+    PlayerKookriObj = false;
+    crownShown = false;
+}
+
+void LPlayer::ShowWinner(int i) {
+    crownShown = true;
+    crownNumber = i;
+    if (table) table->board->update();
+}
+
+void LPlayer::makeHomeLock() {
+    isHomeLocked = true;
+    homeLockShown = true;
+    homeLockOpacity = 1;
+    homeLockScale = 1;
+}
+
+void LPlayer::openLock() {
+    if (!isHomeLocked) return;
+    isHomeLocked = false;
+    Engine::get()
+        .tween(this, 0, 1, 0.5)
+        .onUpdate([this](double k) {
+            homeLockScale = 1 + 3 * k;
+            homeLockOpacity = 1 - k;
+            if (table) table->board->update();
+        })
+        .onComplete([this] {
+            homeLockScale = 1;
+            homeLockShown = false;
+            homeLockOpacity = 0;
+        });
+}
+
+void LPlayer::StopTimer() {
+    minimizedSeconds = 0;
+    if (ring_) Engine::get().stop(ring_);
+    ring_ = 0;
+    isProgress = false;
+    BoxIndicateObj = false;
+    if (_subPlayer) {
+        _subPlayer->glow = false;
+        _subPlayer->timerFill = 0;
+        _subPlayer->timerRed = false;
+        _subPlayer->update();
+    }
+}
+
+void LPlayer::onTimer(const QString& userId, double seconds) {
+    if (userId.isEmpty() || userId != _playerData.userID) {
+        StopTimer();
+        return;
+    }
+    StopTimer();
+    BoxIndicateObj = true;
+    ring_ = Engine::get().start(this, ringRoutine(seconds), "ring");
+}
+
+Routine LPlayer::ringRoutine(double t) {
+    // A table without a turn length falls back to this turn's own time, so the
+    // ring starts full instead of running out at once.
+    double T = Ludo_ServerEvents::Inst ? Ludo_ServerEvents::Inst->L_Table.userTurnTimer : 0;
+    if (T <= 0) T = t;
+    if (T <= 0) co_return;
+    double progress = (T - t) / T;
+    const double rate = 1 / T;
+    minimizedSeconds = 0;
+    bool warned = false;
+    isProgress = true;
+    while (progress < 1) {
+        if (_subPlayer) _subPlayer->glow = true;
+        if (minimizedSeconds > 0) {
+            progress += minimizedSeconds / T;
+            minimizedSeconds = 0;
+        }
+        const double fill = std::clamp(1 - progress, 0.0, 1.0);
+        if (_subPlayer) {
+            _subPlayer->timerFill = fill;
+            if (fill < 0.3 && !_subPlayer->timerRed) {
+                _subPlayer->timerRed = true;
+                if (isLocalUser() && !warned) {
+                    warned = true;
+                    // warning sound: the table's localTimerSFX once the sound service lands
+                }
+            }
+            _subPlayer->update();
+        }
+        co_await NextFrame{};
+        progress += Engine::get().deltaTime() * rate;
+    }
+    isProgress = false;
+    if (table) {
+        table->isDiceRolled = true;
+        table->isdiceRotating = true;
+        table->isMyTurn = false;
+        table->DisablePinIndicater();
+    }
+    if (Ludo_ReRotateDice::Inst) Ludo_ReRotateDice::Inst->Enable(false);
+    if (_subPlayer) {
+        _subPlayer->timerFill = 0;
+        _subPlayer->timerRed = false;
+        _subPlayer->update();
+    }
+}
+
+void LPlayer::onPause(bool paused) {
+    if (paused) {
+        lastMinimize = QDateTime::currentDateTimeUtc();
+    } else if (lastMinimize.isValid()) {
+        minimizedSeconds = lastMinimize.msecsTo(QDateTime::currentDateTimeUtc()) / 1000.0;
+        lastMinimize = {};
+    }
+}
+
+// ---------------------------------------------------------------- LSubPlayer
+LSubPlayer::LSubPlayer(QWidget* parent, int panelIndex) : QWidget(parent), _playerIndex(panelIndex) {
+    isRightSide = panelIndex == 2 || panelIndex == 3;
+    _data.ClearPlayerData();
+    setShown(false);
+}
+
+bool LSubPlayer::isLocalUser() const {
+    return GS::Inst && !_player._id.isEmpty() && _player._id == GS::Inst->_myDetail._id;
+}
+
+void LSubPlayer::setShown(bool on) {
+    shown = on;
+    setVisible(on);
+}
+
+void LSubPlayer::UpdateUserData(const LUDOPlayerData& data) {
+    _data = data;
+    _player = PlayerDetail();
+    _player.si = data.seatIndex;
+    _player._id = data.userID;
+    _player.username = data.userName;
+    _player.isRobo = data.isRobo;
+    _player.chips = data.userchips;
+    playerName = data.userName.size() >= 10 ? data.userName.left(8) + ".." : data.userName;
+    PlayerID = "ID: " + data.referralCode;
+    playerChips = GS::FormatNumber(data.userchips);
+    if (isLocalUser() && GS::Inst) playerDiamond = QString::number(GS::Inst->_myDetail.diamond);
+    // picture: IMGLoader::LoadIMG(pp) once the picture loader lands; the initial stands in
+    pin = data.userType;
+    lifeCount = 5 - data.TCount;
+    UpdateLife(lifeCount);
+    const auto* ev = Ludo_ServerEvents::Inst.data();
+    scoreShown = ev && (ev->L_Table.scoreBased || ev->L_Table.timeBased);
+    update();
+}
+
+void LSubPlayer::UpdateLife(int) { update(); }
+
+void LSubPlayer::UpdateScore(int count) {
+    ScoreText = count > 0 ? QString::number(count) : QString();
+    update();
+}
+
+void LSubPlayer::ShowPlayerChip() {
+    playerChips = GS::FormatNumber(_player.chips);
+    update();
+}
+
+void LSubPlayer::OpenProfile() {
+    if (_player._id.isEmpty() || !GS::Inst) return;
+    UiHooks::showBusy(10);
+    Json d = Json::object();
+    d["userId"] = _player._id.toStdString();
+    GS::Inst->SocketHandler_OnSocketEmit("userProfile", d);
+}
+
+void LSubPlayer::mouseReleaseEvent(QMouseEvent* e) {
+    if (rect().contains(e->position().toPoint())) OpenProfile();
+}
+
+QPoint LSubPlayer::diecPosRef(QSize dice) const {
+    const QRect g = geometry();
+    const int x = isRightSide ? g.left() - dice.width() - 6 : g.right() + 6;
+    return {x, g.center().y() - dice.height() / 2};
+}
+
+void LSubPlayer::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
+    const QColor col = LudoArt::colour(pin);
+    // Card.
+    p.setPen(QPen(glow ? col.lighter(130) : QColor(255, 255, 255, 60), glow ? 3 : 1.5));
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(0x3b, 0x2a, 0x6e, 235));
+    g.setColorAt(1, QColor(0x22, 0x17, 0x48, 235));
+    p.setBrush(g);
+    p.drawRoundedRect(r, 12, 12);
+
+    // Avatar with the turn ring around it.
+    const double av = std::min(r.height() * 0.78, r.width() * 0.36);
+    const QPointF ac = isRightSide ? QPointF(r.right() - av / 2 - 8, r.center().y())
+                                   : QPointF(r.left() + av / 2 + 8, r.center().y());
+    const QRectF avatar(ac - QPointF(av / 2, av / 2), QSizeF(av, av));
+    p.setPen(Qt::NoPen);
+    p.setBrush(col);
+    p.drawEllipse(avatar.adjusted(4, 4, -4, -4));
+    QFont f = font();
+    f.setBold(true);
+    f.setPixelSize(int(av * 0.42));
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(avatar, Qt::AlignCenter, _player.username.left(1).toUpper());
+    if (timerFill > 0) {
+        p.setPen(QPen(timerRed ? QColor(0xff, 0x3b, 0x30) : QColor(0x4c, 0xd9, 0x64), 4.5, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(avatar.adjusted(1, 1, -1, -1), 90 * 16, int(timerFill * 360 * 16));
+    }
+    if (autoShown) {
+        QRectF badge(avatar.left(), avatar.bottom() - av * 0.32, av, av * 0.32);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xff, 0x95, 0x00));
+        p.drawRoundedRect(badge, 5, 5);
+        f.setPixelSize(int(av * 0.2));
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(badge, Qt::AlignCenter, "AUTO");
+    }
+
+    // Texts.
+    const QRectF text = isRightSide ? QRectF(r.left() + 8, r.top() + 4, avatar.left() - r.left() - 14, r.height() - 8)
+                                    : QRectF(avatar.right() + 6, r.top() + 4, r.right() - avatar.right() - 12, r.height() - 8);
+    const Qt::Alignment al = (isRightSide ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
+    f.setPixelSize(std::max(11, int(r.height() * 0.2)));
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(text, al, playerName);
+    f.setBold(false);
+    f.setPixelSize(std::max(9, int(r.height() * 0.15)));
+    p.setFont(f);
+    p.setPen(QColor(0xff, 0xd6, 0x6b));
+    const QString chips = QString::fromUtf8("\u25CF ") + playerChips +
+                          (playerDiamond.isEmpty() ? QString() : QString::fromUtf8("   \u25C6 ") + playerDiamond);
+    p.drawText(text.adjusted(0, r.height() * 0.27, 0, 0), al, chips);
+    // Lives: five dots, used ones dimmed.
+    const double d = std::max(6.0, r.height() * 0.11);
+    for (int i = 0; i < 5; ++i) {
+        const double x = isRightSide ? text.right() - (i + 1) * (d + 3) : text.left() + i * (d + 3);
+        const bool used = i >= lifeCount;
+        p.setPen(Qt::NoPen);
+        p.setBrush(used ? QColor(255, 255, 255, 50) : QColor(0xff, 0x4d, 0x6d));
+        p.drawEllipse(QRectF(x, text.bottom() - d - 2, d, d));
+    }
+    if (scoreShown && !ScoreText.isEmpty()) {
+        f.setBold(true);
+        f.setPixelSize(std::max(11, int(r.height() * 0.2)));
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(text, (isRightSide ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom, ScoreText);
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Original art of the online Ludo table, painted in code: the board in its
+// four colourings (one per local colour), pawns in four colours, dice faces.
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
+
+#include "core/Enums.h"
+
+namespace LudoArt {
+QColor colour(UserType t);
+QColor darker(UserType t);
+// The board in board units (LudoBoard::size()), local colour index c in slot 0.
+void paintBoard(QPainter& p, int c);
+// A pawn filling `r` (keeps its aspect), `selected` adds the may-move ring.
+void paintPawn(QPainter& p, const QRectF& r, UserType t);
+// face 1..6; 0 the neutral face; tint is the seat colour.
+void paintDice(QPainter& p, const QRectF& r, int face, const QColor& tint);
+// One of the five frames of the spinning dice.
+void paintDiceSpin(QPainter& p, const QRectF& r, int frame, const QColor& tint);
+void paintStar(QPainter& p, const QPointF& c, double radius, const QColor& fill);
+}  // namespace LudoArt

@@ -1,0 +1,362 @@
+#include "ludo_online/PinCell.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "core/GS.h"
+#include "ludo_online/DiceScript.h"
+#include "ludo_online/LPlayUI.h"
+#include "ludo_online/LPlayer.h"
+#include "ludo_online/LudoArt.h"
+#include "ludo_online/LudoBoard.h"
+#include "ludo_online/LudoRules.h"
+#include "ludo_online/Ludo_ServerEvents.h"
+
+namespace {
+const QSizeF kBase{35, 40}, kAlone{38, 44};
+
+QPointF lerp(QPointF a, QPointF b, double t) { return a + (b - a) * t; }
+
+// Position at fraction t of a walk over `pts`, each leg taking the same time.
+QPointF alongPolyline(const std::vector<QPointF>& pts, double t) {
+    if (pts.empty()) return {};
+    if (pts.size() == 1 || t <= 0) return pts.front();
+    if (t >= 1) return pts.back();
+    const double f = t * double(pts.size() - 1);
+    const size_t i = size_t(f);
+    return lerp(pts[i], pts[std::min(i + 1, pts.size() - 1)], f - double(i));
+}
+}  // namespace
+
+PinCell::PinCell(LudoBoardView* board, QWidget* layer) : QWidget(layer), board_(board) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    show();
+}
+
+void PinCell::setBoardPos(const QPointF& p) {
+    boardPos = p;
+    relayout();
+}
+void PinCell::setBoardSize(const QSizeF& s) {
+    boardSize = s;
+    relayout();
+}
+void PinCell::setScale(double s) {
+    scale = s;
+    relayout();
+}
+
+void PinCell::placeOn(const BoardCell* cell, QPointF local, QSizeF size) {
+    if (!cell) return;
+    boardSize = size;
+    setBoardPos(cell->center() + QPointF(local.x(), -local.y()));
+}
+
+void PinCell::relayout() {
+    if (!board_) return;
+    const double u = board_->unit();
+    // The indicator halo needs room around the pawn.
+    const double grow = pinIndicatorObj ? 1.35 : 1.0;
+    const QSizeF px = boardSize * scale * u * grow;
+    const QPointF c = boardPos * u;
+    setGeometry(QRectF(c - QPointF(px.width() / 2, px.height() / 2), px).toAlignedRect());
+    update();
+}
+
+void PinCell::setIndicator(bool on) {
+    if (pinIndicatorObj == on) return;
+    pinIndicatorObj = on;
+    relayout();
+}
+
+const BoardCell* PinCell::cellOfIndex(int v) const {
+    if (v == 57 || v + 1 >= int(_pin.movePath.size()))
+        return _pin.homeLockMovePath.empty() ? nullptr : _pin.homeLockMovePath.back();
+    return _pin.movePath[size_t(std::max(v, -1) + 1)];
+}
+
+QPointF PinCell::walkPoint(const BoardCell* c) const { return c ? c->center() - QPointF(0, 4) : boardPos; }
+
+void PinCell::InitPin(const PIN& pin, int initPos) {
+    _pin = pin;
+    sourceRect = cellOfIndex(initPos - 1);
+    targetRect = sourceRect;
+    placeOn(sourceRect, {0, 4}, _pin.pinIndex == -1 ? kBase : kAlone);
+    pinIndicatorObj = false;
+    setObjectName(userTypeName(_pin.pinType) + QString::number(_pin.pinNumber));
+    acceptsTaps = GS::Inst && _pin.seatIndex == GS::Inst->_myDetail.si;
+}
+
+void PinCell::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = rect();
+    if (pinIndicatorObj) {
+        // A halo that breathes while the pawn may be moved.
+        const double k = 0.5 + 0.5 * std::sin(Engine::get().realTime() * 7);
+        const QRectF halo = r.adjusted(r.width() * 0.05, r.height() * (0.35 - 0.05 * k), -r.width() * 0.05,
+                                       -r.height() * (0.02 - 0.02 * k));
+        p.setPen(QPen(QColor(255, 255, 255, 230), std::max(2.0, r.width() * 0.08)));
+        p.setBrush(QColor(255, 255, 255, int(60 + 60 * k)));
+        p.drawEllipse(halo);
+    }
+    const double grow = pinIndicatorObj ? 1.35 : 1.0;
+    const QSizeF inner(r.width() / grow, r.height() / grow);
+    LudoArt::paintPawn(p, QRectF(r.center() - QPointF(inner.width() / 2, inner.height() / 2), inner), _pin.pinType);
+}
+
+void PinCell::mousePressEvent(QMouseEvent* e) {
+    if (!acceptsTaps) e->ignore();
+}
+
+void PinCell::mouseReleaseEvent(QMouseEvent* e) {
+    if (!acceptsTaps || !rect().contains(e->position().toPoint())) {
+        e->ignore();
+        return;
+    }
+    OnPointerUp();
+}
+
+void PinCell::OnPointerUp() {
+    auto* t = LPlayUI::Inst.data();
+    if (!t || !pinIndicatorObj || t->isdiceRotating || t->ispinMoving || !t->isMyTurn ||
+        t->currentTurnType != _pin.pinType)
+        return;
+    MoveKukri(true, std::nullopt);
+}
+
+void PinCell::TapMoved() {
+    if (auto* t = LPlayUI::Inst.data()) t->ispinMoving = true;
+    boardSize = kAlone;
+    if (sourceRect) setBoardPos(walkPoint(sourceRect));
+    raise();
+}
+
+void PinCell::MoveKukri(bool isUser, const std::optional<PawnPositions>& dvp) {
+    auto* t = LPlayUI::Inst.data();
+    if (!t || !DiceScript::Inst || _pin.movePath.size() < 58) return;
+    _move = MoveType::Normal;
+    _movePath.clear();
+    _killPath.clear();
+    killList.clear();
+    const int p = _pin.pinIndex;
+    const int s = DiceScript::Inst->steps;
+    LPlayer* v = nullptr;
+    for (auto* lp : t->LPlayerList)
+        if (lp && lp->_playerData.userType == _pin.pinType) v = lp;
+    const bool quick = Ludo_ServerEvents::Inst && Ludo_ServerEvents::Inst->L_Table.isQuick();
+    const auto plan = LudoRules::planMove(p, s, v && v->isHomeLocked, quick);
+    if (!plan.valid) return;
+
+    if (p == -1) {
+        _movePath = {walkPoint(_pin.movePath[0]), walkPoint(_pin.movePath[1])};
+        _pin.pinIndex = 0;
+        TapMoved();
+        targetRect = _pin.movePath[1];
+        const QPointF from = boardPos, to = _movePath[1];
+        Engine::get()
+            .tween(this, 0, 1, oneMoveTime)
+            .onUpdate([this, from, to](double k) { setBoardPos(lerp(from, to, k)); })
+            .onComplete([this] { LastMove(); });
+        if (isUser) SentKukariInfo(_pin.pinNumber, false);
+        return;
+    }
+
+    TapMoved();
+    std::vector<const BoardCell*> cells;
+    for (int i : plan.walk)
+        cells.push_back(plan.ring ? _pin.homeLockMovePath[size_t(i)] : _pin.movePath[size_t(i + 1)]);
+    for (const auto* c : cells) _movePath.push_back(walkPoint(c));
+    targetRect = cells.back();
+    if (plan.home) {
+        _move = MoveType::Home;
+    } else {
+        std::vector<int> others;
+        for (auto* o : t->allPin())
+            if (o != this && o->_pin.pinType != _pin.pinType && LudoGeometry::samePlace(o->sourceRect, targetRect)) {
+                killList.push_back(o);
+                others.push_back(o->_pin.pinIndex);
+            }
+        if (LudoRules::isCapture(others)) _move = MoveType::Kill;
+    }
+    if (dvp) {
+        if (syncRoutine_) Engine::get().stop(syncRoutine_);
+        syncRoutine_ = Engine::get().start(this, moveOppPin(*dvp, _movePath.size()), "moveOppPin");
+    }
+    _pin.pinIndex = plan.endIndex;
+    NormalMove(1);
+    if (isUser) SentKukariInfo(_pin.pinNumber, _move == MoveType::Kill);
+}
+
+void PinCell::MoveKukriAfterDelay(bool isUser, const std::optional<PawnPositions>& dvp) {
+    Engine::get().start(this, moveAfterDelay(isUser, dvp), "MoveKukriAfterDelay");
+}
+
+Routine PinCell::moveAfterDelay(bool isUser, std::optional<PawnPositions> dvp) {
+    setIndicator(false);
+    co_await WaitRealSeconds{0.55};
+    MoveKukri(isUser, dvp);
+}
+
+void PinCell::NormalMove(size_t i) {
+    setScale(1);
+    if (i >= _movePath.size()) {
+        LastMove();
+        return;
+    }
+    Engine::get().tween(this, 1, 1.2, 0.15).onUpdate([this](double k) { setScale(k); }).onComplete([this] {
+        Engine::get().tween(this, 1.2, 1, 0.12).onUpdate([this](double k) { setScale(k); });
+    });
+    const QPointF from = _movePath[i - 1], to = _movePath[i];
+    Engine::get()
+        .tween(this, 0, 1, oneMoveTime)
+        .delay(0.1)
+        .onUpdate([this, from, to](double k) { setBoardPos(lerp(from, to, k)); })
+        .onComplete([this, i] { NormalMove(i + 1); });
+    if (board_) {
+        QColor tint = _pin.pinColor;
+        if (auto* t = LPlayUI::Inst.data())
+            if (auto* cp = t->currentPlayer()) tint = cp->userPinColor;
+        new WhiteGlow(board_, board_->otherParent, to, tint);
+    }
+    // step sound: GS::PlaySFX once the sound service lands
+}
+
+void PinCell::LastMove() {
+    auto* t = LPlayUI::Inst.data();
+    if (_move == MoveType::Kill && !killList.empty() && killList.front()) {
+        isKilled = true;
+        _move = MoveType::Normal;
+        startKillWalk(killList.front());
+        return;
+    }
+    const bool home = _move == MoveType::Home;
+    isKilled = false;
+    _move = MoveType::Normal;
+    sourceRect = targetRect;
+    if (t) {
+        t->ispinMoving = false;
+        t->RepositionPlayerKukari();
+    }
+    if (home) {
+        // The home burst: a quick pop of the pawn.
+        Engine::get().tween(this, 1.5, 1, 0.35).ease(Ease::OutBack).onUpdate([this](double k) { setScale(k); });
+    }
+}
+
+void PinCell::startKillWalk(PinCell* victim) {
+    const int q = std::clamp(victim->_pin.pinIndex, 0, 56);
+    victim->sourceRect = victim->_pin.movePath[0];
+    victim->targetRect = victim->sourceRect;
+    victim->_killPath.clear();
+    for (int e = q + 1; e >= 0; --e) victim->_killPath.push_back(victim->walkPoint(victim->_pin.movePath[size_t(e)]));
+    victim->_pin.pinIndex = -1;
+    victim->raise();
+    std::vector<QPointF> back(victim->_killPath.begin(), victim->_killPath.end() - 1);
+    const double walk = double(back.size()) * 0.05;
+    boardSize = kAlone;
+    setBoardPos(targetRect ? targetRect->center() : boardPos);
+    // capture sound: GS::PlaySFX once the sound service lands
+    QPointer<PinCell> vp(victim);
+    Engine::get()
+        .tween(this, 0, 1, walk)
+        .onUpdate([vp, back](double k) {
+            if (vp) vp->setBoardPos(alongPolyline(back, k));
+        })
+        .onComplete([this, vp] {
+            if (!vp) {
+                LastMove();
+                return;
+            }
+            const QPointF from = vp->boardPos;
+            const QPointF to = vp->_pin.movePath[0]->center() - QPointF(0, 4);
+            vp->boardSize = kBase;
+            Engine::get()
+                .tween(this, 0, 1, 0.4)
+                .ease(Ease::OutExpo)
+                .onUpdate([vp, from, to](double k) {
+                    if (vp) vp->setBoardPos(lerp(from, to, k));
+                })
+                .onComplete([this] { LastMove(); });
+        });
+}
+
+void PinCell::SentKukariInfo(int pinNumber, bool isKill) {
+    if (Ludo_ReRotateDice::Inst) Ludo_ReRotateDice::Inst->Enable(false);
+    if (auto* t = LPlayUI::Inst.data()) {
+        t->isMyTurn = false;
+        t->DisablePinIndicater();
+    }
+    LPlayUI::OnLudoTimer("", 0);
+    Json d = Json::object();
+    d["kukari"] = pinNumber;
+    d["wk"] = isKill;
+    if (isKill && !killList.empty() && killList.front()) {
+        d["okukari"] = killList.front()->_pin.pinNumber;
+        d["osi"] = killList.front()->_pin.seatIndex;
+    }
+    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("MUK", d);
+}
+
+Routine PinCell::moveOppPin(PawnPositions dvp, size_t points) {
+    auto* t = LPlayUI::Inst.data();
+    LPlayer* v = t ? t->seatView(_pin.seatIndex) : nullptr;
+    if (!v) co_return;
+    QPointer<LPlayer> vp(v);
+    co_await WaitRealSeconds{oneMoveTime * double(points)};
+    if (!vp) co_return;
+    for (auto& pin : vp->playerPins)
+        if (pin) pin->updateForcePinPosition(dvp[size_t(pin->_pin.pinNumber & 3)]);
+    co_await WaitRealSeconds{0.25};
+    if (LPlayUI::Inst) LPlayUI::Inst->RepositionPlayerKukari();
+}
+
+void PinCell::updateForcePinPosition(int v) {
+    if (v == _pin.pinIndex || v < -1 || v > 57 || _pin.movePath.size() < 58) return;
+    _pin.pinIndex = v;
+    const BoardCell* c = cellOfIndex(v);
+    placeOn(c, {0, 4}, v == -1 ? kBase : kAlone);
+    targetRect = sourceRect = c;
+}
+
+// ---------------------------------------------------------------- glow
+WhiteGlow::WhiteGlow(LudoBoardView* board, QWidget* layer, QPointF boardPos, QColor tint)
+    : QWidget(layer), board_(board), pos_(boardPos), tint_(tint) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const double u = board->unit();
+    const double side = 40 * u;
+    setGeometry(QRectF(boardPos * u - QPointF(side / 2, side / 2), QSizeF(side, side)).toAlignedRect());
+    show();
+    Engine::get().start(this, life(), "glow");
+}
+
+Routine WhiteGlow::life() {
+    co_await WaitRealSeconds{0.2};
+    scale = 1;
+    update();
+    Engine::get()
+        .tween(this, 1, 0, 0.5)
+        .ease(Ease::InExpo)
+        .onUpdate([this](double k) {
+            scale = k;
+            update();
+        })
+        .onComplete([this] { Engine::get().post([self = QPointer<WhiteGlow>(this)] { delete self.data(); }); });
+}
+
+void WhiteGlow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = rect();
+    const double rad = r.width() * 0.45 * scale;
+    QRadialGradient g(r.center(), std::max(rad, 0.1));
+    QColor c = tint_.lighter(160);
+    c.setAlpha(200);
+    g.setColorAt(0, QColor(255, 255, 255, 230));
+    g.setColorAt(0.6, c);
+    g.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(r.center(), rad, rad);
+}

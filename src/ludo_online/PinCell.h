@@ -1,0 +1,86 @@
+#pragma once
+// One pawn of the online Ludo board: its view, the local player's tap, the
+// walk along its path, captures, the walk back to base, and the "MUK" report.
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+#include "core/Enums.h"
+#include "ludo_online/LudoRecords.h"
+#include "platform/Engine.h"
+#include "platform/Json.h"
+
+struct BoardCell;
+class LudoBoardView;
+
+class PinCell : public QWidget {
+    Q_OBJECT
+public:
+    PinCell(LudoBoardView* board, QWidget* layer);
+
+    PIN _pin;
+    bool pinIndicatorObj = false;
+    bool isReset = false;
+    const BoardCell* sourceRect = nullptr;
+    const BoardCell* targetRect = nullptr;
+    MoveType _move = MoveType::Normal;
+    std::vector<QPointF> _movePath;
+    std::vector<QPointF> _killPath;
+    std::vector<QPointer<PinCell>> killList;
+    double oneMoveTime = 0.27;
+    bool isKilled = false;
+    bool acceptsTaps = false;
+
+    // Board placement: centre in board units, size in board units, scale.
+    QPointF boardPos;
+    QSizeF boardSize{35, 40};
+    double scale = 1;
+    void setBoardPos(const QPointF& p);
+    void setBoardSize(const QSizeF& s);
+    void setScale(double s);
+    // Centre + local offset (engine orientation, y up) inside a cell.
+    void placeOn(const BoardCell* cell, QPointF local, QSizeF size);
+    void relayout();
+    void setIndicator(bool on);
+
+    void InitPin(const PIN& pin, int initPos);
+    void OnPointerUp();
+    void MoveKukri(bool isUser, const std::optional<PawnPositions>& dvp);
+    void MoveKukriAfterDelay(bool isUser, const std::optional<PawnPositions>& dvp);
+    void updateForcePinPosition(int v);
+    const BoardCell* cellOfIndex(int v) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+
+private:
+    void TapMoved();
+    void NormalMove(size_t i);
+    void LastMove();
+    void SentKukariInfo(int pinNumber, bool isKill);
+    void startKillWalk(PinCell* victim);
+    Routine moveOppPin(PawnPositions dvp, size_t points);
+    Routine moveAfterDelay(bool isUser, std::optional<PawnPositions> dvp);
+    QPointF walkPoint(const BoardCell* c) const;
+    QPointer<LudoBoardView> board_;
+    std::uint64_t syncRoutine_ = 0;
+};
+
+// The short glow a walking pawn leaves on each cell.
+class WhiteGlow : public QWidget {
+    Q_OBJECT
+public:
+    WhiteGlow(LudoBoardView* board, QWidget* layer, QPointF boardPos, QColor tint);
+    double scale = 1;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Routine life();
+    QPointer<LudoBoardView> board_;
+    QPointF pos_;
+    QColor tint_;
+};
