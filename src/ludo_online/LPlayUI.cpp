@@ -9,15 +9,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AlertUI.h"
+#include "core/AudioFX.h"
 #include "core/GS.h"
+#include "core/TableScreens.h"
 #include "core/SocketHandler.h"
 #include "core/UiHooks.h"
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayer.h"
 #include "ludo_online/LudoArt.h"
 #include "ludo_online/LudoBoard.h"
+#include "ludo_online/Ludo_MatchMaking.h"
+#include "ludo_online/Ludo_MatchMakingPrivate.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/PinCell.h"
+#include "ludo_online/TableUi.h"
 #include "platform/DeviceInfo.h"
 
 namespace {
@@ -208,10 +214,13 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     watchingObj->hide();
 
     GS::OnOpenUI().connect(this, [this](const QString& name) { onScreenName(name); });
+    qApp->installEventFilter(this);
+    TableScreens::ludoTableOpen = [] { return !LPlayUI::Inst.isNull(); };
+    TableScreens::ludoTableHandlesBack = [] { return LPlayUI::Inst && LPlayUI::Inst->isBackPressed; };
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &LPlayUI::onAppState);
     // The clock label and the pulses of the turn frame and pawn halos.
     Engine::get().onUpdate(this, [this] {
-        const QString now = QLocale::c().toString(QDateTime::currentDateTime(), "dd MMM yyyy hh:mm:ss AP");
+        const QString now = tableui::clockText();
         if (dateTime->text() != now) dateTime->setText(now);
         bool pulse = false;
         for (auto* v : LPlayerList) pulse = pulse || (v && v->BoxIndicateObj);
@@ -225,6 +234,7 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
 
 LPlayUI::~LPlayUI() {
     if (Inst == this) Inst = nullptr;
+    qApp->removeEventFilter(this);
 }
 
 void LPlayUI::closeScreen() {
@@ -276,8 +286,9 @@ std::vector<PinCell*> LPlayUI::allPin() const {
     return out;
 }
 
-void LPlayUI::PlaySFX(int) {
-    // audioClips (boot collection, own turn) play through GS::PlaySFX once the sound service lands
+void LPlayUI::PlaySFX(int id) {
+    // 0 boot collection (the coin click), 1 the local player's turn starts.
+    if (GS::Inst) GS::Inst->PlaySFX(id == 1 ? 1 : 0);
 }
 
 // ---------------------------------------------------------------- layout and paint
@@ -349,14 +360,21 @@ void LPlayUI::paintEvent(QPaintEvent*) {
     }
 }
 
-void LPlayUI::keyPressEvent(QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Escape || e->key() == Qt::Key_Back) && ludoBackBtn->isEnabled() && !isBackPressed) {
-        isBackPressed = true;
-        // table-exit alert: AlertUI::InitTableExitAlert(gameUIOpacity != 1) once alerts land
-        Engine::get().invoke(this, "ResetBackPressed", 0.2, [this] { isBackPressed = false; });
-        return;
+bool LPlayUI::eventFilter(QObject* watched, QEvent* e) {
+    // The back key opens the table-exit alert; while isBackPressed holds the
+    // global back handling leaves the key to this screen.
+    if (e->type() == QEvent::KeyPress && !closing_ && isVisible()) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        auto* w = qobject_cast<QWidget*>(watched);
+        if ((ke->key() == Qt::Key_Escape || ke->key() == Qt::Key_Back) && !ke->isAutoRepeat() && w &&
+            w->window() == window() && ludoBackBtn->isEnabled() && !isBackPressed &&
+            !(AlertUI::Inst && AlertUI::Inst->isAlertOpen)) {
+            isBackPressed = true;
+            if (AlertUI::Inst) AlertUI::Inst->InitTableExitAlert(gameUIOpacity != 1);
+            Engine::get().invoke(this, "ResetBackPressed", 0.2, [this] { isBackPressed = false; });
+        }
     }
-    QWidget::keyPressEvent(e);
+    return QWidget::eventFilter(watched, e);
 }
 
 void LPlayUI::setBackInteractable(bool on) { ludoBackBtn->setEnabled(on); }
@@ -660,7 +678,8 @@ void LPlayUI::LeaveUser(const Json& data) {
     // Without a user id nobody is matched: an empty id would be an empty seat.
     if (uid.isEmpty()) return;
     if (uid == myId()) {
-        // music back on unless the results are open: once the sound service lands
+        // music back on unless the results are open (the results screen restores it itself)
+        if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
         if (auto* ev = events()) Engine::get().stopAll(ev);
         UiHooks::closeAlert();
         UiHooks::openScreen("Dashboard");
@@ -668,9 +687,12 @@ void LPlayUI::LeaveUser(const Json& data) {
     LPlayer* v = nullptr;
     for (auto* lp : LPlayerList)
         if (lp->_playerData.userID == uid) v = lp;
-    if (!v) return;
+    if (!v) {
+        if (auto* w = Ludo_ServerEvents::waitingScreen()) w->RemoveUser(uid);
+        return;
+    }
     RemoveParticularUser(v);
-    // waiting screen: Ludo_MatchMaking(Private)::Inst->RemoveUser(uid) once it lands
+    if (auto* w = Ludo_ServerEvents::waitingScreen()) w->RemoveUser(uid);
 }
 
 void LPlayUI::RemoveParticularUser(LPlayer* v) {
@@ -688,14 +710,14 @@ void LPlayUI::RemoveParticularUser(LPlayer* v) {
 }
 
 void LPlayUI::OnUIClick(const QString& key) {
-    // click sound: GS::PlaySFX(0) once the sound service lands
+    if (GS::Inst) GS::Inst->PlaySFX(0);
     if (key == "private") {
         const QString code = events() ? events()->privateTableCode : QString();
         if (GS::Inst) GS::Inst->CopyToClipboard(code);
         UiHooks::toast("Private code coppied", 2);
         // share sheet with the invitation text once the share service lands
     } else if (key == "back") {
-        // table-exit alert: AlertUI::InitTableExitAlert(false) once alerts land
+        if (AlertUI::Inst) AlertUI::Inst->InitTableExitAlert(false);
     }
 }
 
@@ -753,7 +775,10 @@ void LPlayUI::startPlayerTurn(int seat, double, double turnTimer) {
 
 void LPlayUI::TurnINDICATE() {
     DisablePinIndicater();
-    if (isMyTurn) PlaySFX(1);  // vibration too once the device service lands
+    if (isMyTurn) {
+        PlaySFX(1);
+        if (GS::Inst) GS::Inst->Vibrate();
+    }
 }
 
 void LPlayUI::DisablePinIndicater() {

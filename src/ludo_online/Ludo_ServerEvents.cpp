@@ -1,17 +1,27 @@
 #include "ludo_online/Ludo_ServerEvents.h"
 
 #include "core/GS.h"
+#include "core/AudioFX.h"
 #include "core/UiHooks.h"
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LPlayer.h"
 #include "ludo_online/LudoBoard.h"
+#include "ludo_online/Ludo_MatchMaking.h"
+#include "ludo_online/Ludo_MatchMakingPrivate.h"
+#include "core/MainWindow.h"
+#include "core/PreLoader.h"
 #include "platform/Engine.h"
 
 Ludo_ServerEvents::Ludo_ServerEvents(QObject* parent) : QObject(parent) { Inst = this; }
 
 Ludo_ServerEvents::~Ludo_ServerEvents() {
     if (LPlayUI::Inst && !tableParent) delete LPlayUI::Inst.data();
+}
+
+Ludo_MatchMaking* Ludo_ServerEvents::waitingScreen() {
+    if (Inst && Inst->_isPrivate) return Ludo_MatchMakingPrivate::Inst.data();
+    return Ludo_MatchMaking::Inst.data();
 }
 
 bool Ludo_ServerEvents::IsPointInRT(const BoardCell* a, const BoardCell* b) { return LudoGeometry::samePlace(a, b); }
@@ -48,7 +58,7 @@ void Ludo_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
     else if (en == "CBV") onCBV(data);
     else if (en == "GameStart") onGameStart();
     else if (en == "UTS") {
-        // waiting screen: Show(false) once it lands
+        if (auto* w = waitingScreen()) w->Show(false);
         t->PlayerTurn(data);
     } else if (en == "AD") onAD(data);
     else if (en == "RD") onRD(data);
@@ -66,10 +76,10 @@ void Ludo_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
 }
 
 void Ludo_ServerEvents::onGT(const Json& data) {
-    // background music muted: GS::BgSfx once the sound service lands
+    if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(true);
     L_Table = L_TableDetail(data);
     if (LPlayUI::Inst) delete LPlayUI::Inst.data();
-    auto* t = new LPlayUI(tableParent);
+    auto* t = new LPlayUI(tableParent ? tableParent.data() : MainWindow::screensLayer());
     t->showWaiting("Please Waiting For Other Players");
     ludoplayerInfoList.clear();
     t->ludoBootVal = L_Table.bv;
@@ -84,13 +94,25 @@ void Ludo_ServerEvents::onGT(const Json& data) {
         _isCreator = _isPrivateTableCreator;
     }
     if (GS::Inst) GS::Inst->_myDetail.si = 0;
-    // waiting screen: Init() once it lands
+    if (auto* w = waitingScreen()) {
+        MatchMakingTable mt;
+        mt.ms = L_Table.ms;
+        mt.modeType = L_Table.modeType;
+        mt.gameMode = L_Table.gameMode;
+        mt.isPractice = L_Table.isPractice;
+        mt.tableId = L_Table._id;
+        mt.privateCode = privateTableCode;
+        mt.creatorName = _privateTableCreatorName;
+        mt.isCreator = _isPrivateTableCreator;
+        mt.bootValue = L_Table.bv;
+        w->Init(mt);
+    }
     t->reRotate->setScale(L_Table.gameMode == "quick" || L_Table.gameMode == "populer" ? 1 : 0);
     if (data.contains("pi") && data["pi"].is_array())
         for (const auto& item : data["pi"]) {
             if (!item.is_object() || !item.contains("si")) continue;
             ludoplayerInfoList.emplace_back(item);
-            // waiting screen: AddPlayer() once it lands
+            if (auto* w = waitingScreen()) w->AddPlayer(item);
             if (GS::Inst && GS::STRING_ParseAndGetValue(item, "_id", "") == GS::Inst->_myDetail._id)
                 GS::Inst->_myDetail.si = GS::INT_ParseAndGetValue(item, "si", 0);
         }
@@ -101,8 +123,10 @@ void Ludo_ServerEvents::onGT(const Json& data) {
     const QString tst = GS::STRING_ParseAndGetValue(data, "tst", "");
     const double timer = GS::DOUBLE_ParseAndGetValue(data, "Timer", 0);
     if (!tst.isEmpty()) t->setGameId(GS::STRING_ParseAndGetValue(data, "qId", ""));
-    // empty phase: the waiting screen's Show(true) once it lands
+    if (tst.isEmpty())
+        if (auto* w = waitingScreen()) w->Show(true);
     if (tst == TableState::RoundTimerStarted) {
+        if (auto* w = waitingScreen()) w->StartRoundTIMER(10 - timer);
         t->StartRoundTIMER(10 - timer);
     } else if (tst == TableState::RoundStarted) {
         UiHooks::openScreen("LudoPlay");
@@ -126,32 +150,34 @@ void Ludo_ServerEvents::onJT(const Json& data) {
     ludoplayerInfoList.emplace_back(data);
     if (GS::Inst && GS::STRING_ParseAndGetValue(data, "_id", "") == GS::Inst->_myDetail._id)
         GS::Inst->_myDetail.si = GS::INT_ParseAndGetValue(data, "si", 0);
-    // waiting screen: AddPlayer() once it lands
+    if (auto* w = waitingScreen()) w->AddPlayer(data);
     t->PlayerReOrder(0, 0, false);
     t->InitPrivateUI();
 }
 
 void Ludo_ServerEvents::onRTS(const Json& data) {
     auto* t = LPlayUI::Inst.data();
-    // results screen: destroy an open Ludo_WinUI once it lands
+    // results screen: an open Ludo_WinUI is destroyed here once it lands
     QPointer<LPlayUI> tp(t);
     Engine::get().invoke(t, "ResetAllKukari", 0.2, [tp] {
         if (tp) tp->ResetAllKukari();
     });
     t->setGameId(GS::STRING_ParseAndGetValue(data, "qId", ""));
-    // waiting screen: StartRoundTIMER(rts) first, once it lands
+    if (auto* w = waitingScreen()) w->StartRoundTIMER(GS::DOUBLE_ParseAndGetValue(data, "rts", 0));
     t->StartRoundTIMER(GS::DOUBLE_ParseAndGetValue(data, "rts", 0));
 }
 
 void Ludo_ServerEvents::onCBV(const Json& data) {
-    LPlayUI::Inst->CollectBootAmount(data.contains("s") ? data["s"] : Json::array());
-    // waiting screen: CollectBootAmount(s) once it lands
+    const Json s = data.contains("s") ? data["s"] : Json::array();
+    LPlayUI::Inst->CollectBootAmount(s);
+    if (auto* w = waitingScreen()) w->CollectBootAmount(s);
 }
 
 void Ludo_ServerEvents::onGameStart() {
     UiHooks::openScreen("LudoPlay");
     if (L_Table.timeBased) startGameClock(_gameTimer);
-    // board start sound and the waiting screen's Show(false) once they land
+    if (GS::Inst) GS::Inst->PlaySFX(1);
+    if (auto* w = waitingScreen()) w->Show(false);
 }
 
 void Ludo_ServerEvents::onAD(const Json& data) {

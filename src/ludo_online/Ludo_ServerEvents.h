@@ -14,6 +14,7 @@
 #include "platform/Json.h"
 
 struct BoardCell;
+class Ludo_MatchMaking;
 
 class Ludo_ServerEvents : public QObject {
     Q_OBJECT
@@ -39,6 +40,9 @@ public:
 
     // Every successful message of the game "ludo", the whole envelope.
     void SocketHandler_OnSocketResponse(const Json& obj);
+
+    // The waiting screen of this table (the private one at a private table), when it exists.
+    static Ludo_MatchMaking* waitingScreen();
 
     static bool IsPointInRT(const BoardCell* pointRect, const BoardCell* rt);
 

@@ -1,0 +1,50 @@
+#pragma once
+// The online Ludo table on a full window, fed with server messages through the
+// core dispatcher; requests are read back from the scripted link.
+#include "UiFixture.h"
+#include "ludo_online/DiceScript.h"
+#include "ludo_online/LPlayUI.h"
+#include "ludo_online/LPlayer.h"
+#include "ludo_online/Ludo_ServerEvents.h"
+#include "ludo_online/PinCell.h"
+
+struct LudoTableFixture : UiFixture {
+    std::unique_ptr<Ludo_ServerEvents> events;
+
+    void SetUp() override {
+        UiFixture::SetUp();
+        gs->_myDetail._id = "me";
+        gs->_myDetail.diamond = 5;
+        events = std::make_unique<Ludo_ServerEvents>();
+    }
+    void TearDown() override {
+        events.reset();
+        UiFixture::TearDown();
+    }
+    void feed(const std::string& en, const std::string& data) {
+        gs->SocketHandler_OnSocketResponse(
+            Json::parse(R"({"en":")" + en + R"(","game":"ludo","status":"success","data":)" + data + "}"));
+    }
+    std::vector<Json> sent(const QString& en) const {
+        std::vector<Json> out;
+        for (const auto& s : link->sent)
+            if (s.data.value("en", "") == en.toStdString()) out.push_back(s.data["data"]);
+        return out;
+    }
+    static LPlayUI* table() { return LPlayUI::Inst.data(); }
+    static LPlayer* slot(int k) { return table()->LPlayerList[size_t(k)]; }
+    static PinCell* pin(int k, int number) { return slot(k)->playerPins[size_t(number)].data(); }
+    // Two seats: the opponent "op" at seat 0, the signed-in player at seat 1.
+    void twoSeats(const std::string& mode, const std::string& myDvp = "[-1,-1,-1,-1]",
+                  const std::string& opDvp = "[-1,-1,-1,-1]", const std::string& extra = "") {
+        feed("GT", R"({"_id":"t1","ms":2,"bv":10,"userTurnTimer":30,"gameMode":")" + mode + R"(",)" + extra +
+                       R"("pi":[{"_id":"op","si":0,"name":"Opponent","chips":100,"color":"blue","dvp":)" + opDvp +
+                       R"(},{"_id":"me","si":1,"name":"Me","chips":200,"color":"red","dvp":)" + myDvp + "}]}");
+    }
+    // A turn for seat `nt` with the positions of both seats.
+    void turn(int nt, const std::string& opDvp, const std::string& myDvp, bool myLock = false) {
+        feed("UTS", R"({"nt":)" + std::to_string(nt) + R"(,"turnTime":30,"PiValue":[{"si":0,"dvp":)" + opDvp +
+                        R"(,"Ldv":0},{"si":1,"dvp":)" + myDvp + R"(,"homeLock":)" + (myLock ? "true" : "false") +
+                        R"(,"Ldv":0}]})");
+    }
+};

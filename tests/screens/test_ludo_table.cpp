@@ -1,0 +1,399 @@
+#include "LudoTableFixture.h"
+
+#include <QImage>
+#include <set>
+
+#include "TestEnv.h"
+
+#include "ludo_online/LudoBoard.h"
+#include "platform/Rng.h"
+
+namespace {
+const BoardArm& arm(int slot) { return LudoBoard::get().arm(slot); }
+}  // namespace
+
+TEST_F(LudoTableFixture, SnapshotSeatsPlayersAroundTheLocalColour) {
+    feed("GT", R"({"_id":"t","ms":4,"bv":10,"userTurnTimer":30,"gameMode":"classic","pi":[
+        {"_id":"a","si":0,"name":"Asha","color":"red"},
+        {"_id":"me","si":3,"name":"Me","color":"green","dvp":[-1,0,50,57]},
+        {"_id":"b","si":1,"name":"Bartholomew"},
+        {"_id":"nosi","name":"skipped"}]})");
+    ASSERT_TRUE(table());
+    EXPECT_EQ(gs->_myDetail.si, 3);
+    EXPECT_EQ(events->ludoplayerInfoList.size(), 3u);
+    EXPECT_DOUBLE_EQ(events->L_Table.userTurnTimer, 28.5);
+    // Seen from seat 3: seats 0, 1 in slots 1, 2; green, yellow, blue, red around the board.
+    EXPECT_EQ(slot(0)->_playerData.userID, "me");
+    EXPECT_EQ(slot(1)->_playerData.userID, "a");
+    EXPECT_EQ(slot(2)->_playerData.userID, "b");
+    EXPECT_TRUE(slot(3)->_playerData.isEmpty());
+    const UserType colours[] = {UserType::Green, UserType::Yellow, UserType::Blue, UserType::Red};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(slot(k)->_playerData.userType, colours[k]);
+    EXPECT_EQ(table()->board->localColour, 2);
+    // "dvp" places the pawns: base, start cell, last ring cell, the extra cell.
+    EXPECT_EQ(pin(0, 0)->sourceRect, arm(0).homePositions[0]);
+    EXPECT_EQ(pin(0, 1)->sourceRect, arm(0).outerPath[8]);
+    EXPECT_EQ(pin(0, 2)->sourceRect, arm(0).outerPath[6]);
+    EXPECT_EQ(pin(0, 3)->sourceRect, arm(0)._57Numberpath);
+    EXPECT_EQ(pin(0, 1)->objectName(), "Green1");
+    EXPECT_EQ(pin(1, 2)->sourceRect, arm(1).homePositions[2]);
+    // Placed once: the stored record forgets "dvp" so later resets start fresh.
+    EXPECT_FALSE(events->storedPlayer("me")->data.contains("dvp"));
+    EXPECT_TRUE(table()->waitingPanel->isVisible());
+    EXPECT_EQ(table()->waitingLbl->text(), "Please Waiting For Other Players");
+    EXPECT_EQ(slot(2)->_subPlayer->playerName, "Bartholo..");
+    EXPECT_FALSE(table()->watchingObj->isVisible());
+    // Only pawns of the local seat take taps.
+    EXPECT_TRUE(pin(0, 0)->acceptsTaps);
+    EXPECT_FALSE(pin(1, 0)->acceptsTaps);
+
+    // "JT" seats a newcomer; a second "JT" for a taken seat changes nothing.
+    feed("JT", R"({"_id":"c","si":2,"name":"Cy","color":"blue"})");
+    EXPECT_EQ(slot(3)->_playerData.userID, "c");
+    EXPECT_EQ(slot(3)->playerPins.size(), 4u);
+    feed("JT", R"({"_id":"d","si":2,"name":"Dup"})");
+    EXPECT_EQ(slot(3)->_playerData.userID, "c");
+    EXPECT_EQ(events->ludoplayerInfoList.size(), 4u);
+
+    // A new snapshot builds a new screen; a watcher keeps seat 0's view.
+    QPointer<LPlayUI> old = table();
+    feed("GT", R"({"_id":"t2","ms":2,"pi":[{"_id":"x","si":0},{"_id":"y","si":1}]})");
+    EXPECT_TRUE(old.isNull());
+    ASSERT_TRUE(table());
+    EXPECT_EQ(gs->_myDetail.si, 0);
+    EXPECT_EQ(slot(0)->_playerData.userID, "x");
+    EXPECT_EQ(slot(2)->_playerData.userID, "y");
+    EXPECT_TRUE(table()->watchingObj->isVisibleTo(table()));
+}
+
+TEST_F(LudoTableFixture, MalformedSnapshotValuesLeaveAUsableTable) {
+    // No seat count, a short "dvp", a value below -1, and a turn with positions out of range.
+    feed("GT", R"({"_id":"t","gameMode":"quick","pi":[
+        {"_id":"op","si":0,"dvp":[1,2]},{"_id":"me","si":1,"dvp":[-5,0,0,0]},{"_id":"z","si":7}]})");
+    ASSERT_TRUE(table());
+    EXPECT_EQ(pin(0, 0)->_pin.pinIndex, 0);  // quick start positions
+    EXPECT_EQ(pin(0, 2)->_pin.pinIndex, -1);
+    feed("UTS", R"({"nt":1,"turnTime":20,"PiValue":[{"si":1,"dvp":[99,0,-1,-1]},{"si":0,"dvp":"bad"}]})");
+    EXPECT_EQ(pin(0, 0)->_pin.pinIndex, 0);
+    EXPECT_TRUE(table()->isMyTurn);
+    EXPECT_TRUE(table()->isDiceEnable());
+}
+
+TEST_F(LudoTableFixture, CountdownBootCollectionAndPot) {
+    GS::Inst->_config = Config();
+    GS::Inst->_config->commissionPer = 10;
+    feed("GT", R"({"_id":"t","ms":4,"bv":10,"pi":[{"_id":"me","si":0,"chips":50},{"_id":"a","si":1,"chips":40},
+        {"_id":"b","si":2,"chips":30}],"tst":"RoundTimerStarted","Timer":0.2,"qId":"Q7"})");
+    EXPECT_EQ(table()->gameIDText->text(), "Game Id : Q7");
+    EXPECT_EQ(table()->waitingLbl->text(), "Game Starting In 9 Seconds");
+    EXPECT_FALSE(table()->ludoBackBtn->isEnabled());
+    Engine::get().advance(3.05);
+    EXPECT_EQ(table()->waitingLbl->text(), "Game Starting In 6 Seconds");
+    Engine::get().advance(6.1);
+    EXPECT_FALSE(table()->waitingPanel->isVisible());
+    EXPECT_FALSE(table()->ludoBackBtn->isEnabled());  // until the first turn
+
+    // Items that are not seats are skipped; no empty seat view is charged.
+    feed("CBV", R"({"s":["0","x",-1,1,"2",3],"bv":10})");
+    EXPECT_TRUE(table()->isPlaying);
+    EXPECT_DOUBLE_EQ(table()->ludoPotVal, 30);
+    EXPECT_EQ(table()->ludoTablePotTxt->text(), QString::fromUtf8("Pot : ₹30"));
+    EXPECT_EQ(table()->winningAmountText->text(), "27");
+    EXPECT_EQ(slot(0)->_subPlayer->playerChips, "40");
+    EXPECT_TRUE(slot(3)->_playerData.isEmpty());
+    EXPECT_DOUBLE_EQ(GS::DOUBLE_ParseAndGetValue(events->storedPlayer("a")->data, "chips", 0), 30);
+
+    feed("UTS", R"({"nt":1,"turnTime":30})");
+    EXPECT_TRUE(table()->ludoBackBtn->isEnabled());
+
+    // The results write each balance back; the next board shows it, not the old one.
+    feed("userWinner", R"({"pi":[{"_id":"me","si":0,"chips":555},{"_id":"a","si":1,"chips":12}]})");
+    EXPECT_EQ(slot(0)->_subPlayer->playerChips, "555");
+    EXPECT_EQ(slot(1)->_subPlayer->playerChips, "12");
+    EXPECT_EQ(table()->waitingLbl->text(), "New game starts shortly");
+    feed("RTS", R"({"rts":5,"qId":"Q8"})");
+    Engine::get().advance(0.3);
+    EXPECT_EQ(slot(0)->_subPlayer->playerChips, "555");
+    EXPECT_EQ(table()->gameIDText->text(), "Game Id : Q8");
+}
+
+TEST_F(LudoTableFixture, TurnRingRunsOutAndBlocksTheDice) {
+    twoSeats("classic");
+    turn(1, "[-1,-1,-1,-1]", "[-1,-1,-1,-1]");
+    LSubPlayer* mine = slot(0)->_subPlayer;
+    EXPECT_TRUE(table()->isMyTurn);
+    EXPECT_TRUE(slot(0)->BoxIndicateObj);
+    EXPECT_FALSE(slot(2)->BoxIndicateObj);
+    EXPECT_TRUE(table()->dice->Arrow);
+    Engine::get().advance(0.05);
+    EXPECT_NEAR(mine->timerFill, 1.0, 0.01);  // 28.8 s on a 28.5 s ring starts full
+    EXPECT_TRUE(mine->glow);
+    Engine::get().advance(19.5);
+    EXPECT_FALSE(mine->timerRed);
+    Engine::get().advance(1.5);
+    EXPECT_TRUE(mine->timerRed);
+    EXPECT_TRUE(table()->isDiceEnable());
+    Engine::get().advance(8);
+    EXPECT_FALSE(table()->isDiceEnable());
+    EXPECT_FALSE(table()->isMyTurn);
+    EXPECT_DOUBLE_EQ(mine->timerFill, 0);
+    table()->dice->OnDiceClick();
+    EXPECT_TRUE(sent("RC").empty());
+
+    // "TUT": a life fewer, the banner for 2 s, the auto-play badge.
+    feed("TUT", R"({"si":1,"TCount":2})");
+    EXPECT_EQ(mine->lifeCount, 3);
+    EXPECT_EQ(mine->usedLives(), 2);
+    EXPECT_TRUE(table()->TimeOutObj->isVisible());
+    EXPECT_TRUE(mine->autoShown);
+    Engine::get().advance(2.1);
+    EXPECT_FALSE(table()->TimeOutObj->isVisible());
+    EXPECT_FALSE(mine->autoShown);
+
+    // The other seat's turn moves the ring there.
+    turn(0, "[-1,-1,-1,-1]", "[-1,-1,-1,-1]");
+    EXPECT_FALSE(slot(0)->BoxIndicateObj);
+    EXPECT_TRUE(slot(2)->BoxIndicateObj);
+    EXPECT_FALSE(table()->dice->Arrow);
+}
+
+TEST_F(LudoTableFixture, TableWithoutTurnLengthUsesTheTurnTime) {
+    // No "userTurnTimer": the ring would be -1.5 s long and block every turn at once.
+    feed("GT", R"({"_id":"t","ms":2,"gameMode":"classic","pi":[{"_id":"op","si":0},{"_id":"me","si":1}]})");
+    feed("UTS", R"({"nt":1,"turnTime":20})");
+    Engine::get().advance(1);
+    EXPECT_TRUE(table()->isDiceEnable());
+    EXPECT_NEAR(slot(0)->_subPlayer->timerFill, 1 - 1 / 18.8, 0.01);
+    Engine::get().advance(18);
+    EXPECT_FALSE(table()->isDiceEnable());
+}
+
+TEST_F(LudoTableFixture, LocalRollMoveAndCapture) {
+    twoSeats("classic", "[13,20,-1,-1]");
+    turn(1, "[-1,-1,-1,-1]", "[13,20,-1,-1]");
+    QTest::mouseClick(table()->dice, Qt::LeftButton);
+    ASSERT_EQ(sent("RC").size(), 1u);
+    const Json rc = sent("RC")[0];
+    const int v = rc["diceValue"].get<int>();
+    EXPECT_EQ(rc["si"], 1);
+    EXPECT_EQ(rc["reRotation"], false);
+    EXPECT_TRUE(table()->isdiceRotating);
+    QTest::mouseClick(table()->dice, Qt::LeftButton);  // a second tap while it spins
+    EXPECT_EQ(sent("RC").size(), 1u);
+    Engine::get().advance(0.25);
+    EXPECT_EQ(table()->dice->steps, v);
+    EXPECT_FALSE(table()->isdiceRotating);
+    EXPECT_TRUE(pin(0, 0)->pinIndicatorObj);
+    EXPECT_TRUE(pin(0, 1)->pinIndicatorObj);
+    EXPECT_EQ(pin(0, 2)->pinIndicatorObj, v == 6);
+
+    // A lone opponent pawn on the target, on an unsafe index of its own path.
+    PinCell* victim = pin(2, 0);
+    victim->updateForcePinPosition(39 + v);
+    ASSERT_TRUE(LudoGeometry::samePlace(victim->sourceRect, pin(0, 0)->_pin.movePath[size_t(13 + v + 1)]));
+    QTest::mouseClick(pin(0, 0), Qt::LeftButton, {}, pin(0, 0)->rect().center());
+    ASSERT_EQ(sent("MUK").size(), 1u);
+    EXPECT_EQ(sent("MUK")[0], Json::parse(R"({"kukari":0,"wk":true,"okukari":0,"osi":0})"));
+    EXPECT_TRUE(table()->ispinMoving);
+    EXPECT_FALSE(table()->isMyTurn);
+    EXPECT_FALSE(slot(0)->BoxIndicateObj);  // the clock stops once the move is sent
+    EXPECT_FALSE(pin(0, 1)->pinIndicatorObj);
+    pin(0, 1)->OnPointerUp();
+    EXPECT_EQ(sent("MUK").size(), 1u);
+
+    // The walk (0.37 s a cell), then the victim walks back (0.05 s a cell) and home to base.
+    Engine::get().advance(v * 0.37 + 0.05);
+    EXPECT_EQ(pin(0, 0)->_pin.pinIndex, 13 + v);
+    EXPECT_EQ(victim->_pin.pinIndex, -1);
+    EXPECT_TRUE(table()->ispinMoving);
+    Engine::get().advance((40 + v) * 0.05 + 0.5);
+    EXPECT_FALSE(table()->ispinMoving);
+    EXPECT_EQ(victim->sourceRect, arm(2).homePositions[0]);
+    EXPECT_EQ(pin(0, 0)->sourceRect, pin(0, 0)->_pin.movePath[size_t(13 + v + 1)]);
+    EXPECT_EQ(pin(0, 0)->boardSize, QSizeF(38, 44));
+    EXPECT_EQ(victim->boardSize, QSizeF(35, 40));
+}
+
+TEST_F(LudoTableFixture, LonePawnOutMovesByItselfInClassic) {
+    twoSeats("classic", "[20,-1,-1,-1]");
+    // Seed for a roll other than 6 so only the pawn out can move.
+    for (std::uint64_t seed = 1;; ++seed) {
+        Rng::global().seed(seed);
+        const int v = Rng::global().range(0, 6) + 1;
+        if (v != 6) {
+            Rng::global().seed(seed);
+            break;
+        }
+    }
+    turn(1, "[-1,-1,-1,-1]", "[20,-1,-1,-1]");
+    table()->dice->OnDiceClick();
+    const int v = sent("RC").at(0)["diceValue"].get<int>();
+    ASSERT_NE(v, 6);
+    Engine::get().advance(0.25);
+    EXPECT_TRUE(sent("MUK").empty());  // 0.55 s before the automatic move
+    Engine::get().advance(0.6);
+    ASSERT_EQ(sent("MUK").size(), 1u);
+    EXPECT_EQ(sent("MUK")[0], Json::parse(R"({"kukari":0,"wk":false})"));
+    EXPECT_EQ(pin(0, 0)->_pin.pinIndex, 20 + v);
+}
+
+TEST_F(LudoTableFixture, OtherSeatsRollsAndMoves) {
+    twoSeats("quick");
+    turn(0, "[0,0,-1,-1]", "[0,0,-1,-1]");
+    DiceScript* dice = table()->dice;
+    // Quick mode: another seat's first roll shows 2 s later, leaving room for its re-roll.
+    feed("AD", R"({"si":0,"diceValue":4,"reRotation":false})");
+    EXPECT_TRUE(dice->isRotateInDelay);
+    Engine::get().advance(1.9);
+    EXPECT_EQ(dice->steps, -1);
+    Engine::get().advance(0.5);
+    EXPECT_EQ(dice->steps, 4);
+
+    // Its move arriving first shows the held roll at once and walks the pawn.
+    feed("AD", R"({"si":0,"diceValue":5,"reRotation":false})");
+    feed("MUK", R"({"si":0,"dv":5,"kukari":1,"score":7,"dvp":[0,5,-1,-1]})");
+    EXPECT_FALSE(dice->isRotateInDelay);
+    EXPECT_TRUE(table()->isdiceRotating);
+    EXPECT_EQ(pin(2, 1)->_pin.pinIndex, 5);
+    EXPECT_EQ(slot(2)->_subPlayer->ScoreText, "7");
+    EXPECT_TRUE(sent("MUK").empty());  // moves of others are not reported
+    Engine::get().advance(2.5);
+    EXPECT_EQ(pin(2, 1)->sourceRect, pin(2, 1)->_pin.movePath[6]);
+
+    // A re-roll shows at once; the local seat's own roll is not shown again.
+    feed("AD", R"({"si":0,"diceValue":3,"reRotation":true})");
+    EXPECT_FALSE(dice->isRotateInDelay);
+    Engine::get().advance(0.3);
+    EXPECT_EQ(dice->steps, 3);
+    feed("AD", R"({"si":1,"diceValue":6})");
+    Engine::get().advance(0.3);
+    EXPECT_EQ(dice->steps, 3);
+    // The server's roll for the local player's expired turn shows but marks nothing.
+    turn(1, "[0,5,-1,-1]", "[0,0,-1,-1]");
+    feed("AD", R"({"si":1,"diceValue":6,"onTurnExpire":true})");
+    Engine::get().advance(0.3);
+    EXPECT_EQ(dice->steps, 6);
+    for (int n = 0; n < 4; ++n) EXPECT_FALSE(pin(0, n)->pinIndicatorObj);
+    // The server's automatic move of the local pawn is played; a plain own "MUK" is not.
+    feed("MUK", R"({"si":1,"dv":6,"kukari":0,"autoMove":true,"dvp":[6,0,-1,-1]})");
+    EXPECT_EQ(pin(0, 0)->_pin.pinIndex, 6);
+    feed("MUK", R"({"si":1,"dv":2,"kukari":1,"score":3})");
+    EXPECT_EQ(pin(0, 1)->_pin.pinIndex, 0);
+    EXPECT_EQ(dice->steps, 2);
+}
+
+TEST_F(LudoTableFixture, ReRollIsOfferedOncePerTurnAndOnlyWithDiamonds) {
+    twoSeats("quick");
+    ASSERT_TRUE(Ludo_ReRotateDice::Inst);
+    Ludo_ReRotateDice* re = table()->reRotate;
+    EXPECT_TRUE(re->isVisibleTo(table()));
+    turn(1, "[0,0,-1,-1]", "[0,0,-1,-1]");
+    table()->dice->OnDiceClick();
+    Engine::get().advance(0.25);
+    EXPECT_TRUE(re->btnInteractable);
+    Engine::get().advance(1);
+    EXPECT_NEAR(re->InitHomeIndicator, 0.5, 0.05);
+    // A double tap sends one paid re-roll.
+    QTest::mouseClick(re, Qt::LeftButton);
+    QTest::mouseClick(re, Qt::LeftButton);
+    ASSERT_EQ(sent("RC").size(), 2u);
+    EXPECT_EQ(sent("RC")[1]["reRotation"], true);
+    Engine::get().advance(0.25);
+    EXPECT_FALSE(re->btnInteractable);  // one re-roll per turn
+
+    // With fewer than 3 diamonds it is never offered.
+    gs->_myDetail.diamond = 2;
+    turn(1, "[0,0,-1,-1]", "[0,0,-1,-1]");
+    table()->dice->OnDiceClick();
+    Engine::get().advance(0.25);
+    EXPECT_FALSE(re->btnInteractable);
+    EXPECT_EQ(sent("RC").size(), 3u);
+
+    // Classic tables have no re-roll control.
+    twoSeats("classic");
+    EXPECT_FALSE(table()->reRotate->isVisibleTo(table()));
+}
+
+TEST_F(LudoTableFixture, PlayersLeavingTheTable) {
+    feed("GT", R"({"_id":"t","ms":4,"userTurnTimer":30,"pi":[{"_id":"me","si":0},{"_id":"a","si":1},
+        {"_id":"b","si":2}]})");
+    feed("UTS", R"({"nt":1,"turnTime":30})");
+    Engine::get().advance(1);
+    // Without a user id nobody leaves (an empty id would match an empty seat).
+    feed("leaveTable", R"({"auto":true})");
+    EXPECT_TRUE(slot(3)->_playerData.isEmpty());
+    EXPECT_FALSE(slot(3)->leftUserIcon);
+    // A third player leaving mid-turn leaves the ring of the player on turn running.
+    feed("leaveTable", R"({"uid":"b"})");
+    EXPECT_TRUE(slot(2)->_playerData.isEmpty());
+    EXPECT_TRUE(slot(2)->leftUserIcon);
+    EXPECT_TRUE(slot(2)->playerPins.empty());
+    EXPECT_EQ(events->ludoplayerInfoList.size(), 2u);
+    EXPECT_TRUE(slot(1)->BoxIndicateObj);
+    EXPECT_TRUE(slot(1)->isProgress);
+    EXPECT_EQ(table()->allPin().size(), 8u);
+
+    // The local player leaving returns to the dashboard and closes the table.
+    QStringList names;
+    GS::OnOpenUI().connect(events.get(), [&](const QString& n) { names << n; });
+    feed("leaveTable", R"({"uid":"me"})");
+    EXPECT_EQ(names, QStringList{"Dashboard"});
+    EXPECT_FALSE(table());
+    Engine::get().advance(0.05);
+    EXPECT_TRUE(events->ludoplayerInfoList.size() == 1u);
+    feed("UTS", R"({"nt":1,"turnTime":30})");  // no screen: ignored
+}
+
+TEST_F(LudoTableFixture, ExpiredTableLeavesWithTheAlertUnlessCreator) {
+    feed("GT", R"({"_id":"t","ms":2,"_ip":1,"privateTableCode":"AB12","creatore":{"_id":"op","userName":"Op"},
+        "pi":[{"_id":"op","si":0},{"_id":"me","si":1}]})");
+    EXPECT_TRUE(events->_isPrivate);
+    EXPECT_FALSE(events->_isCreator);
+    EXPECT_EQ(events->_privateTableCreatorName, "Op");
+    feed("leaveUserFromTb", "{}");
+    ASSERT_EQ(sent("leaveTable").size(), 1u);
+    EXPECT_EQ(sent("leaveTable")[0], Json::object());
+    EXPECT_TRUE(events->_isForceLeave);
+    feed("leaveTable", R"({"uid":"me"})");
+    EXPECT_FALSE(events->_isForceLeave);
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->shownPanel(), alert()->bgAlert);
+    EXPECT_EQ(alert()->Msg->text(), "Table Expired! Please Join Another One");
+}
+
+TEST_F(LudoTableFixture, SharedCellsStackAsOnePlace) {
+    // The local pawn on the extra ring cell and the opponent's on the ring cell under it.
+    twoSeats("quick", "[57,-1,-1,-1]", "[25,25,-1,-1]");
+    PinCell* mine = pin(0, 0);
+    EXPECT_EQ(mine->sourceRect, arm(0)._57Numberpath);
+    EXPECT_EQ(pin(2, 0)->sourceRect, arm(0).outerPath[7]);
+    for (PinCell* p : {mine, pin(2, 0), pin(2, 1)}) EXPECT_EQ(p->boardSize, QSizeF(22, 26));
+    // Spread sideways on the bottom arm: three different x, one y.
+    std::set<double> xs{mine->boardPos.x(), pin(2, 0)->boardPos.x(), pin(2, 1)->boardPos.x()};
+    EXPECT_EQ(xs.size(), 3u);
+    EXPECT_DOUBLE_EQ(mine->boardPos.y(), pin(2, 0)->boardPos.y());
+    // Lower pawn numbers are drawn over higher ones of the same stack.
+    const auto order = table()->allPin();
+    auto at = [&](PinCell* p) { return std::find(order.begin(), order.end(), p) - order.begin(); };
+    EXPECT_GT(at(mine), at(pin(2, 1)));
+}
+
+TEST_F(LudoTableFixture, MatchPicturesForAPlayer) {
+    feed("GT", R"({"_id":"t","ms":4,"bv":25,"userTurnTimer":30,"gameMode":"quick","scoreBased":true,"pi":[
+        {"_id":"me","si":0,"name":"Ravi Kumar","chips":1250,"color":"red","dvp":[5,21,-1,52]},
+        {"_id":"a","si":1,"name":"Asha","chips":980,"dvp":[10,10,-1,-1],"TCount":1},
+        {"_id":"b","si":2,"name":"Bhavesh Patel","chips":340,"dvp":[0,30,44,-1]},
+        {"_id":"c","si":3,"name":"Chitra","chips":2210,"dvp":[-1,-1,56,12]}],
+        "tst":"RoundStarted","Timer":24,"tos":0,"pv":100,"qId":"LX-2041"})");
+    ASSERT_TRUE(table());
+    win->resize(450, 800);
+    table()->resize(450, 800);
+    feed("KUK", R"({"si":1,"score":14})");
+    Engine::get().advance(8);
+    table()->dice->OnDiceClick();
+    Engine::get().advance(0.3);
+    QCoreApplication::processEvents();
+    const QImage shot = win->grab().toImage();
+    EXPECT_TRUE(shot.save(testenv::artifactDir() + "/ludo_table_midmatch.png"));
+    EXPECT_EQ(table()->ludoTablePotTxt->text(), QString::fromUtf8("Pot : ₹100"));
+}
