@@ -21,6 +21,8 @@
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/Ludo_MatchMaking.h"
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
+#include "ludo_online/Ludo_WinUI.h"
+#include "core/MainWindow.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/PinCell.h"
 #include "ludo_online/TableUi.h"
@@ -217,7 +219,7 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     qApp->installEventFilter(this);
     TableScreens::ludoTableOpen = [] { return !LPlayUI::Inst.isNull(); };
     TableScreens::ludoTableHandlesBack = [] { return LPlayUI::Inst && LPlayUI::Inst->isBackPressed; };
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, &LPlayUI::onAppState);
+    GS::OnApplicationPause().connect(this, [this](bool paused) { onAppPause(paused); });
     // The clock label and the pulses of the turn frame and pawn halos.
     Engine::get().onUpdate(this, [this] {
         const QString now = tableui::clockText();
@@ -259,9 +261,7 @@ void LPlayUI::onScreenName(const QString& name) {
     closeScreen();
 }
 
-void LPlayUI::onAppState(Qt::ApplicationState st) {
-    const bool paused = st == Qt::ApplicationSuspended || st == Qt::ApplicationHidden;
-    if (!paused && st != Qt::ApplicationActive) return;
+void LPlayUI::onAppPause(bool paused) {
     for (auto* v : originalPlayerList) v->onPause(paused);
     reRotate->onPause(paused);
     if (!paused) {
@@ -678,8 +678,7 @@ void LPlayUI::LeaveUser(const Json& data) {
     // Without a user id nobody is matched: an empty id would be an empty seat.
     if (uid.isEmpty()) return;
     if (uid == myId()) {
-        // music back on unless the results are open (the results screen restores it itself)
-        if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
+        if (!Ludo_WinUI::Inst && GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
         if (auto* ev = events()) Engine::get().stopAll(ev);
         UiHooks::closeAlert();
         UiHooks::openScreen("Dashboard");
@@ -842,7 +841,9 @@ void LPlayUI::OpenWinUI(const Json& data) {
             if (row.is_object() && row.contains("chips"))
                 ev->updateStoredChips(GS::STRING_ParseAndGetValue(row, "_id", ""),
                                       GS::DOUBLE_ParseAndGetValue(row, "chips", 0));
-    // results screen: Ludo_WinUI from the 2- or 4-seat template under GS::gameServerEvents, OpenWinUI(data, false)
+    QWidget* layer = GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
+    Ludo_WinUI* win = Ludo_WinUI::Inst ? Ludo_WinUI::Inst.data() : Ludo_WinUI::Create(layer, events() ? events()->L_Table.ms : 4);
+    win->OpenWinUI(data, false);
     StartTable();
     showWaiting("New game starts shortly");
 }

@@ -145,7 +145,7 @@ private:
     Routine roundTimer(double seconds);
     void layoutChildren();
     void onScreenName(const QString& name);
-    void onAppState(Qt::ApplicationState st);
+    void onAppPause(bool paused);
     void RemoveParticularUser(LPlayer* v);
     void refreshPotLabels();
     void collectChip(LPlayer* v, double amount);

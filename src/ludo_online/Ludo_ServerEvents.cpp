@@ -9,6 +9,7 @@
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/Ludo_MatchMaking.h"
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
+#include "ludo_online/Ludo_WinUI.h"
 #include "core/MainWindow.h"
 #include "core/PreLoader.h"
 #include "platform/Engine.h"
@@ -157,7 +158,7 @@ void Ludo_ServerEvents::onJT(const Json& data) {
 
 void Ludo_ServerEvents::onRTS(const Json& data) {
     auto* t = LPlayUI::Inst.data();
-    // results screen: an open Ludo_WinUI is destroyed here once it lands
+    Ludo_WinUI::CloseForNextMatch();
     QPointer<LPlayUI> tp(t);
     Engine::get().invoke(t, "ResetAllKukari", 0.2, [tp] {
         if (tp) tp->ResetAllKukari();
