@@ -29,6 +29,15 @@ void drawCrown(QPainter& p, const QRectF& r, const QColor& fill) {
 }
 }  // namespace
 
+void paintOfflineTable(QPainter& p, const QRect& r, double opacity) {
+    QLinearGradient g(0, r.top(), 0, r.bottom());
+    g.setColorAt(0, QColor(0x7a, 0x3e, 0x12));
+    g.setColorAt(1, QColor(0x4a, 0x22, 0x08));
+    p.setOpacity(opacity);
+    p.fillRect(r, g);
+    p.setOpacity(1);
+}
+
 double LudoOfflineTurnIndicator::pingPong(double t, double length) {
     if (length <= 0) return 0;
     const double m = std::fmod(t, 2 * length);
@@ -70,7 +79,10 @@ void LudoOffline_PlayerCell::Init(int colorIndex) {
     update();
 }
 
-void LudoOffline_PlayerCell::setName(const QString& name) { playerName_->setText(name); }
+void LudoOffline_PlayerCell::setName(const QString& name) {
+    playerName_->setText(name);
+    update();
+}
 QString LudoOffline_PlayerCell::name() const { return playerName_->text(); }
 
 void LudoOffline_PlayerCell::setOnTurn(bool on) {
@@ -91,11 +103,11 @@ void LudoOffline_PlayerCell::resizeEvent(QResizeEvent*) {
     if (diceOnLeft_) {
         dicePos_->setGeometry(4, 4, side, side);
         playerName_->setGeometry(side + 14, 8, textW, h / 2);
-        turnText_->setGeometry(side + 14, h / 2 + 4, std::min(textW, 100), 20);
+        turnText_->setGeometry(side + 14, h / 2 + 4, std::min(textW, turnText_->sizeHint().width()), 22);
     } else {
         dicePos_->setGeometry(width() - side - 4, 4, side, side);
         playerName_->setGeometry(12, 8, textW, h / 2);
-        turnText_->setGeometry(12, h / 2 + 4, std::min(textW, 100), 20);
+        turnText_->setGeometry(12, h / 2 + 4, std::min(textW, turnText_->sizeHint().width()), 22);
     }
     for (auto* w : dicePos_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->setGeometry(dicePos_->rect());
 }
@@ -112,6 +124,15 @@ void LudoOffline_PlayerCell::paintEvent(QPaintEvent*) {
     }
     p.setBrush(onTurn_ ? bg : bg.darker(115));
     p.drawRoundedRect(r, 14, 14);
+    if (playerName_->text().isEmpty()) {
+        // A row without a name still says whose colour it is, faintly.
+        QFont f = playerName_->font();
+        f.setItalic(true);
+        p.setFont(f);
+        p.setPen(QColor(255, 255, 255, 150));
+        p.drawText(playerName_->geometry(), Qt::AlignLeft | Qt::AlignVCenter,
+                   offline::colorName(offline::colorOfIndex(_colorIndex)));
+    }
     if (!onTurn_) {
         // Rows waiting for their turn are dimmed so the one on turn stands out.
         p.setPen(Qt::NoPen);

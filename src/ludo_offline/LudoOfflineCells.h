@@ -9,7 +9,11 @@
 #include <functional>
 
 class QLabel;
+class QPainter;
 class QPushButton;
+
+// The warm wooden table behind the offline boards.
+void paintOfflineTable(QPainter& p, const QRect& r, double opacity = 1.0);
 
 // Colour of the turn highlight: the first colour blended towards the second by
 // a triangle wave of the engine's time that peaks at `pingPongSpeed`.

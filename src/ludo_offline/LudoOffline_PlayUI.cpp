@@ -399,10 +399,6 @@ void LudoOffline_PlayUI::layoutAll() {
 
 void LudoOffline_PlayUI::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    // Warm wooden table behind the board, faded in as the screen opens.
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(0x7a, 0x3e, 0x12));
-    g.setColorAt(1, QColor(0x4a, 0x22, 0x08));
-    p.setOpacity(alpha_);
-    p.fillRect(rect(), g);
+    // Faded in as the screen opens.
+    paintOfflineTable(p, rect(), alpha_);
 }

@@ -13,6 +13,7 @@
 #include "TestEnv.h"
 #include "UiFixture.h"
 #include "core/GS.h"
+#include "ludo_offline/GameUI.h"
 #include "ludo_offline/LudoOffline_PlayUI.h"
 #include "ludo_offline/OfflineBoardView.h"
 #include "ludo_offline/PassNPlay.h"
@@ -269,6 +270,70 @@ TEST_F(OfflineScreens, SoundButtonSwitchesTheAppWideSwitch) {
     GS::Inst->isSound = before;
 }
 
+// ---------------------------------------------------------------- stand-alone menu
+TEST_F(OfflineScreens, MenuStartsLocalOrComputerGamesAndGoesHome) {
+    auto* menu = new GameUI(host.get());
+    EXPECT_EQ(GameUI::Inst, menu);
+    EXPECT_FALSE(menu->gameplayBoard->isVisible());
+    EXPECT_FALSE(menu->gameOverScreenPanel->isVisible());
+    EXPECT_EQ(menu->selectedUserColor, PlayerColor::Red);
+    EXPECT_EQ(menu->selectedGameType, GameType::Local);
+    EXPECT_EQ(menu->selectedPlayerCount, PlayerCount::Two);
+
+    click(menu->modeToggles[1]);  // against the computer
+    click(menu->colorToggles[static_cast<int>(PlayerColor::Green)]);
+    EXPECT_EQ(menu->selectedGameType, GameType::WithBot);
+    EXPECT_EQ(menu->selectedUserColor, PlayerColor::Green);
+    EXPECT_TRUE(menu->modeToggles[1]->isChecked());
+    EXPECT_FALSE(menu->modeToggles[0]->isChecked());
+    menu->OnUICliCk("playNow");
+    EXPECT_FALSE(menu->gameplayBoard->isVisible()) << "playNow starts only pass-and-play games";
+
+    click(find<QPushButton>(menu, "play"));
+    ASSERT_TRUE(menu->gameplayBoard->isVisible());
+    auto* logic = menu->gameplayBoard->logic();
+    EXPECT_EQ(logic->currentGameType, GameType::WithBot);
+    std::deque<int> script{5, 3};
+    logic->setRollSource([&] {
+        if (script.empty()) return 5;
+        const int r = script.front();
+        script.pop_front();
+        return r;
+    });
+    click(menu->gameplayBoard->dice(0));
+    settle(0.8);
+    EXPECT_EQ(logic->TURN_INDEX, 1);
+    EXPECT_FALSE(menu->gameplayBoard->dice(2)->isEnabled()) << "the computer's dice takes no taps";
+    settle(1.5);
+    EXPECT_TRUE(script.empty()) << "the computer rolled by itself";
+    EXPECT_EQ(logic->TURN_INDEX, 0);
+
+    // Home asks first; No keeps the game.
+    click(menu->homeButton);
+    settle(0.4);
+    ASSERT_TRUE(menu->confirmationUI->isVisible());
+    EXPECT_EQ(menu->confirmationUI->pos(), menu->confirmationUI_RefStart);
+    click(find<QPushButton>(menu, "confirmNo"));
+    settle(0.6);
+    EXPECT_FALSE(menu->confirmationUI->isVisible());
+    EXPECT_TRUE(menu->gameplayBoard->isVisible());
+    click(menu->homeButton);
+    settle(0.4);
+    click(find<QPushButton>(menu, "confirmYes"));
+    EXPECT_FALSE(menu->gameplayBoard->isVisible());
+    EXPECT_TRUE(menu->mainSelectionScreenPanel->isVisible());
+    EXPECT_TRUE(logic->globalPieces.empty());
+    EXPECT_EQ(menu->gameplayBoard->boardSetup()->boardAngle, 0);
+
+    // A pass-and-play game from playNow.
+    click(menu->modeToggles[0]);
+    menu->OnUICliCk("playNow");
+    EXPECT_TRUE(menu->gameplayBoard->isVisible());
+    EXPECT_EQ(logic->currentGameType, GameType::Local);
+    menu->OnClickPlay();  // a second set-up on the same board
+    EXPECT_EQ(menu->gameplayBoard->boardSetup()->boardAngle, 90) << "the picture turns once, not on top of the last game";
+}
+
 // ---------------------------------------------------------------- in the app window
 struct OfflineInWindow : UiFixture {
     static QAbstractButton* keyButton(QWidget* root, const QString& key) {
@@ -307,6 +372,7 @@ TEST_F(OfflineInWindow, WithoutNetworkTheGameOpensOnTheTableLayerAndSendsNothing
     EXPECT_EQ(ui->board()->logic()->piece(0, 0)->currentIndex, 0);
     EXPECT_TRUE(played.contains(":/sounds/toggle.wav")) << "the start cell is a safe landing";
     EXPECT_TRUE(link->sent.empty());
+    EXPECT_TRUE(win->grab().toImage().save(testenv::artifactDir() + "/offline_window.png"));
     GS::setPlatformReachability(std::nullopt);
 }
 
