@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Prefs.h"
 #include "platform/Rng.h"
 
 namespace testenv {
@@ -21,6 +22,7 @@ void addReset(std::function<void()> fn) { resets().push_back(std::move(fn)); }
 
 void resetAll() {
     for (auto& fn : resets()) fn();
+    Prefs::install(Prefs::memory());
     Engine::get().reset();
     Rng::global().seed(1);
 }
