@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "account/SettingUI.h"
 #include "core/GS.h"
 #include "core/PreLoader.h"
 #include "core/TableScreens.h"
 #include "core/Theme.h"
+#include "lobby/DashboardUI.h"
 #include "platform/Engine.h"
 #include "platform/Rng.h"
 
@@ -40,6 +42,7 @@ AlertUI::AlertUI(QWidget* layer) : PopupBase(layer) {
     // The six panels are cards of their own; the base card only holds them.
     panel()->setProperty("role", "holder");
     panel()->setMaximumWidth(Theme::px(440));
+    panel()->setMinimumWidth(0);
     auto* holder = new QVBoxLayout(panel());
     holder->setContentsMargins(0, 0, 0, 0);
     holder->setSpacing(Theme::px(12));
@@ -188,6 +191,7 @@ void AlertUI::OnAlertBtnClick(const QString& str) {
     } else if (str == "exit") {
         if (_isLogOut) {
             if (logOut) logOut();
+            else SettingUI::LogOut();
             OnClose();
         } else if (quitApp) {
             quitApp();
@@ -208,7 +212,12 @@ void AlertUI::getFreeCoins() {
     static const double amounts[] = {500, 1500, 1000, 2500, 1000, 1200, 3500, 5000, 2200, 1500, 4500, 500};
     // The last amount is never drawn.
     const double amount = amounts[Rng::global().range(0, 11)];
-    if (grantChips) grantChips(amount);
+    if (grantChips) {
+        grantChips(amount);
+    } else if (DashboardUI::Inst) {
+        // The grant waits for the link on the dashboard; it ends with the dashboard.
+        Engine::get().start(DashboardUI::Inst, DashboardUI::Inst->UpdateUserChips(amount, false), "UpdateUserChips");
+    }
     OnClose();
 }
 

@@ -56,11 +56,13 @@ public:
     // The panel now showing, or null.
     QWidget* shownPanel() const;
 
-    // Seams to the screens that own these actions; empty until they are wired.
-    static inline std::function<void()> logOut;              // SettingUI::LogOut
-    static inline std::function<void()> showRewardAd;        // AdsManager::showRewardAd
-    static inline std::function<void(double)> grantChips;    // DashboardUI::UpdateUserChips(amount, false)
-    static inline std::function<void()> quitApp;             // default: quit the application
+    // Stand-ins for the actions other screens own. Empty: log out with SettingUI::LogOut,
+    // grant through DashboardUI::UpdateUserChips, quit the application. The reward
+    // video (AdsManager::showRewardAd) has no default until the ad service lands.
+    static inline std::function<void()> logOut;
+    static inline std::function<void()> showRewardAd;
+    static inline std::function<void(double)> grantChips;
+    static inline std::function<void()> quitApp;
     static void clearSeams();
 
 protected:

@@ -18,7 +18,7 @@
 Layer::Layer(QWidget* parent, const QString& name, bool autoHide) : QWidget(parent), autoHide_(autoHide) {
     setObjectName(name);
     setAttribute(Qt::WA_NoSystemBackground);
-    if (autoHide_) hide();
+    setAttribute(Qt::WA_TransparentForMouseEvents, autoHide_);
 }
 
 void Layer::fit(QWidget* child) {
@@ -35,7 +35,10 @@ void Layer::refresh() {
             break;
         }
     }
-    if (any != isVisibleTo(parentWidget())) setVisible(any);
+    // Showing and hiding the layer itself from inside a child's show confuses Qt's
+    // visibility bookkeeping (grandchildren stay hidden); letting taps through does
+    // the same job without touching visibility.
+    setAttribute(Qt::WA_TransparentForMouseEvents, !any);
 }
 
 bool Layer::event(QEvent* e) {
@@ -82,7 +85,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     busy_ = new Layer(this, "busyLayer", true);
     network_ = new Layer(this, "networkLayer", true);
     alert_ = new Layer(this, "alertLayer", true);
-    toast_ = new Layer(this, "toastLayer", true);
+    toast_ = new Layer(this, "toastLayer", false);
     toast_->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (Layer* l : {screens_.data(), lobby_.data(), table_.data(), busy_.data(), network_.data(), alert_.data(),
                      toast_.data()})

@@ -12,8 +12,9 @@
 //
 // Every layer covers the window and stretches its direct children to its own
 // size (a child with the property "layerFree" set keeps its own geometry). A
-// layer other than the main screens is shown only while one of its children is
-// shown, so an empty layer never swallows taps meant for the layers below.
+// layer other than the main screens takes taps only while one of its children is
+// shown, so an empty layer never swallows taps meant for the layers below
+// (Layer::isActive()). The toast layer never takes taps.
 //
 // The accessors return null while no window exists (tests that need no window).
 // The back key (Escape, and Qt::Key_Back where the platform reports it) goes to
@@ -24,8 +25,12 @@
 class Layer : public QWidget {
     Q_OBJECT
 public:
-    // `autoHide`: visible only while a child is shown.
+    // `autoHide`: takes taps only while a child is shown.
     Layer(QWidget* parent, const QString& name, bool autoHide);
+    bool isActive() const { return !testAttribute(Qt::WA_TransparentForMouseEvents); }
+    static bool isActive(const QWidget* layer) {
+        return layer && !layer->testAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 
 protected:
     bool event(QEvent* e) override;

@@ -1,6 +1,10 @@
 #include "core/PopupBase.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
@@ -25,15 +29,47 @@ PopupBase::PopupBase(QWidget* layer) : QWidget(layer) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(Theme::px(14), Theme::px(14), Theme::px(14), Theme::px(14));
     panel_ = Theme::panel(this);
-    panel_->setMaximumWidth(Theme::px(430));
+    panel_->setMaximumWidth(Theme::px(panelWidth_));
+    panel_->setMinimumWidth(Theme::px(360));
     outer->addStretch(1);
     outer->addWidget(panel_, 0, Qt::AlignHCenter);
     outer->addStretch(1);
-    Theme::scaleChanged().connect(this, [this](double) { panel_->setMaximumWidth(Theme::px(430)); });
+    Theme::scaleChanged().connect(this, [this](double) { panel_->setMaximumWidth(Theme::px(panelWidth_)); });
     hide();
 }
 
 PopupBase::~PopupBase() = default;
+
+void PopupBase::setPanelWidth(double designUnits) {
+    panelWidth_ = designUnits;
+    panel_->setMinimumWidth(std::min(Theme::px(designUnits), Theme::px(430)));
+    panel_->setMaximumWidth(Theme::px(designUnits));
+}
+
+QVBoxLayout* PopupBase::content() {
+    if (!content_) {
+        content_ = new QVBoxLayout(panel_);
+        content_->setContentsMargins(Theme::px(16), Theme::px(12), Theme::px(16), Theme::px(16));
+        content_->setSpacing(Theme::px(10));
+    }
+    return content_;
+}
+
+QLabel* PopupBase::addTitleBar(const QString& title) {
+    auto* row = new QHBoxLayout;
+    row->addSpacing(Theme::px(40));
+    auto* banner = Theme::banner(title, panel_);
+    row->addWidget(banner, 1, Qt::AlignHCenter);
+    auto* close = Theme::button({}, panel_, Theme::Button::Icon);
+    close->setIcon(QIcon(Theme::icon("close", QSize(Theme::px(40), Theme::px(40)))));
+    close->setIconSize(QSize(Theme::px(40), Theme::px(40)));
+    close->setFixedSize(Theme::px(40), Theme::px(40));
+    close->setObjectName("close");
+    bindKey(close, "close");
+    row->addWidget(close, 0, Qt::AlignTop);
+    content()->insertLayout(0, row);
+    return banner;
+}
 
 QString PopupBase::typeName() const { return QString::fromLatin1(metaObject()->className()); }
 

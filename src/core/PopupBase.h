@@ -16,6 +16,8 @@
 
 class QAbstractButton;
 class QFrame;
+class QLabel;
+class QVBoxLayout;
 class QGraphicsOpacityEffect;
 
 // Click sound first, then `handler(key)`.
@@ -40,6 +42,15 @@ public:
     virtual void OnUIBtnClick(const QString& key);
     QAbstractButton* bindKey(QAbstractButton* button, const QString& key);
 
+    // The card's width in design units (430 by default).
+    void setPanelWidth(double designUnits);
+    // A title banner with a close button (key "close") at the top of the card;
+    // returns the banner so the caller can change its text.
+    QLabel* addTitleBar(const QString& title);
+    // The card's layout (made on first use; a subclass may set its own layout
+    // on panel() instead, and then never calls this).
+    QVBoxLayout* content();
+
     // The fade value, 0 (clear) to 1 (fully shown).
     double opacity() const { return opacity_; }
     bool isOpen() const { return open_; }
@@ -63,6 +74,8 @@ private:
     void finishClose();
 
     QFrame* panel_ = nullptr;
+    QVBoxLayout* content_ = nullptr;
+    double panelWidth_ = 430;
     QGraphicsOpacityEffect* effect_ = nullptr;
     double opacity_ = 0;
     bool open_ = false;

@@ -50,6 +50,11 @@ void finish(QLabel* l) {
 
 void showNext() {
     State& s = state();
+    // A toast whose fade was dropped with the clock (a reset) will never finish by itself.
+    if (s.shown && !Engine::get().isTweening(s.shown)) {
+        s.shown->deleteLater();
+        s.shown = nullptr;
+    }
     if (s.shown || s.queue.empty()) return;
     QWidget* layer = MainWindow::toastLayer();
     const Pending next = s.queue.front();

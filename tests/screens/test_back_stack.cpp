@@ -1,5 +1,10 @@
 // Screen broadcast, the back stack and the back key, popups' fades.
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include "UiFixture.h"
+#include "core/Theme.h"
 
 namespace {
 class ProfileUI : public PopupBase {
@@ -149,10 +154,19 @@ TEST_F(BackStack, RemoveScreenPopsOnlyAMatchingTop) {
 
 TEST_F(BackStack, PopupFadesInAndOutOverTheTransitionThenDeletesItself) {
     gs->screenTransition = 0.4f;
+    auto* screen = new QWidget(MainWindow::screensLayer());
+    screen->show();
+    const QPoint middle(225, 400);
+    EXPECT_EQ(win->childAt(middle), screen);  // empty layers let taps through
     QPointer<ProfileUI> popup = new ProfileUI(MainWindow::lobbyLayer());
+    auto* text = Theme::plainLabel("Games Won: 12", popup->panel());
+    popup->content()->addWidget(text);
     popup->open();
+    EXPECT_TRUE(popup->panel()->isVisible());
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_NE(win->childAt(middle), screen);  // the popup takes them now
     EXPECT_DOUBLE_EQ(popup->opacity(), 0.0);
-    EXPECT_TRUE(MainWindow::lobbyLayer()->isVisible());
+    EXPECT_TRUE(Layer::isActive(MainWindow::lobbyLayer()));
     Engine::get().advance(0.2);
     EXPECT_NEAR(popup->opacity(), 0.5, 0.05);
     Engine::get().advance(0.25);
@@ -168,7 +182,26 @@ TEST_F(BackStack, PopupFadesInAndOutOverTheTransitionThenDeletesItself) {
     EXPECT_TRUE(popup.isNull());
     EXPECT_TRUE(gs->screenUIStack.empty());
     // An empty layer hides, so it stops taking the taps meant for the screens.
-    EXPECT_FALSE(MainWindow::lobbyLayer()->isVisible());
+    EXPECT_FALSE(Layer::isActive(MainWindow::lobbyLayer()));
+    EXPECT_EQ(win->childAt(middle), screen);
+}
+
+TEST_F(BackStack, TitleBarCloseClicksThenFadesOut) {
+    QPointer<ProfileUI> popup = new ProfileUI(MainWindow::lobbyLayer());
+    popup->addTitleBar("PROFILE");
+    popup->content()->addWidget(Theme::plainLabel("Games Won: 12", popup->panel()));
+    popup->open();
+    settle();
+    auto* close = popup->panel()->findChild<QPushButton*>("close");
+    ASSERT_NE(close, nullptr);
+    played.clear();
+    close->click();
+    EXPECT_EQ(played, QStringList{":/sounds/click.wav"});
+    EXPECT_EQ(popup->closes, 1);
+    EXPECT_FALSE(popup.isNull());  // still fading
+    settle();
+    EXPECT_TRUE(popup.isNull());
+    EXPECT_TRUE(gs->screenUIStack.empty());
 }
 
 TEST_F(BackStack, BroadcastReachesEveryListenerWhileItLives) {

@@ -23,7 +23,7 @@ TEST_F(Overlays, BusyOverlayKeepsTheEarliestLimit) {
     EXPECT_TRUE(busy()->isShown());
     Engine::get().advance(0.2);  // 10 s after the first request
     EXPECT_FALSE(busy()->isShown());
-    EXPECT_FALSE(MainWindow::busyLayer()->isVisible());
+    EXPECT_FALSE(Layer::isActive(MainWindow::busyLayer()));
     // The hide cancels the second limit too: a later request gets its own full time.
     Engine::get().advance(2);
     busy()->EnablePreloader("", 3);
@@ -72,7 +72,7 @@ TEST_F(Overlays, NetworkLostOverlayCoversOnlyAPlayingTable) {
     ludoWaiting = false;  // during play
     Engine::get().advance(0.1);
     EXPECT_TRUE(net->isShown());
-    EXPECT_TRUE(MainWindow::networkLayer()->isVisible());
+    EXPECT_TRUE(Layer::isActive(MainWindow::networkLayer()));
     ludo = false;  // the table goes while the link is still down: the overlay keeps its state
     Engine::get().advance(0.1);
     EXPECT_TRUE(net->isShown());
@@ -130,7 +130,7 @@ TEST_F(Alerts, EachOpenerShowsItsPanelOnTheBackStack) {
         EXPECT_FALSE(a->isAlertOpen);
         EXPECT_FALSE(a->_isLogOut);
     }
-    EXPECT_FALSE(MainWindow::alertLayer()->isVisible());
+    EXPECT_FALSE(Layer::isActive(MainWindow::alertLayer()));
 }
 
 TEST_F(Alerts, LeaveTableSendsOnceInTwoSecondsAndEndsAnOfflineGameLocally) {

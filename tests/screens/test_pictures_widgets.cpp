@@ -179,6 +179,19 @@ TEST_F(Widgets, MainStatesRenderToPictures) {
         {"quit_question", [this] { alert()->InitExitAlert(); }},
         {"leave_table", [this] { alert()->InitTableExitAlert(true); }},
         {"toast", [] { GS::ShowToastMsg("Copied Success", 2); }},
+        {"popup", [] {
+             auto* p = new PopupBase(MainWindow::lobbyLayer());
+             p->addTitleBar("SETTINGS");
+             for (const char* row : {"Sound", "Music", "Vibrate"}) {
+                 auto* line = new QHBoxLayout;
+                 line->addWidget(Theme::plainLabel(row, p->panel(), Theme::Text::Heading), 1);
+                 line->addWidget(Theme::button("ON", p->panel(), Theme::Button::Primary));
+                 p->content()->addLayout(line);
+             }
+             p->content()->addWidget(Theme::plainLabel("Version 1.5", p->panel(), Theme::Text::Caption));
+             p->content()->addWidget(Theme::button("LOG OUT", p->panel(), Theme::Button::Danger));
+             p->open();
+         }},
         {"busy", [] { PreLoader::Inst->EnablePreloader("Payment Processing...", 10); }},
         {"hindi_alert", [this] {
              alert()->InitAlert(QString::fromUtf8("कृपया अपना इंटरनेट कनेक्शन जाँचें। ਕਿਰਪਾ ਕਰਕੇ ਜਾਂਚੋ।"), "Alert");
@@ -196,6 +209,8 @@ TEST_F(Widgets, MainStatesRenderToPictures) {
         EXPECT_TRUE(img.save(path));
         alert()->CloseAlert();
         PreLoader::Inst->DisablePreloader();
+        for (auto* p : MainWindow::lobbyLayer()->findChildren<PopupBase*>()) p->closeNow();
+        flushDeletes();
     }
     // Content scales with the window: a larger window gives larger text.
     const int before = Theme::px(17);
