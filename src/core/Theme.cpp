@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -84,7 +85,8 @@ QFont font(double designPx, bool bold) {
 QString styleSheet() {
     auto p = [](double v) { return QString::number(px(v)) + "px"; };
     QString s;
-    s += QString("QWidget { color: %1; font-size: %2; }\n").arg(hex(kInk), p(17));
+    // Only widgets that ask for the theme (a role or kind property) are styled here,
+    // so a screen's own fonts and colours are never overridden.
     // Labels by role.
     s += QString("QLabel[role=\"title\"] { font-size: %1; font-weight: 800; color: %2; }\n").arg(p(26), hex(kInk));
     s += QString("QLabel[role=\"heading\"] { font-size: %1; font-weight: 700; color: %2; }\n").arg(p(20), hex(kInk));
@@ -118,10 +120,9 @@ QString styleSheet() {
     btn("danger", "#ec4b43", hex(kRed), "#7e1414", hex(kOnDark));
     btn("gold", "#ffe07a", hex(kGold), "#a36c05", hex(kInk));
     s += QString("QPushButton[kind=\"icon\"] { background: transparent; border: none; padding: 0; min-height: 0; }\n");
-    s += QString("QLineEdit { background: #ffffff; border: %1 solid %2; border-radius: %3; padding: %4; font-size: %5; "
+    s += QString("QLineEdit[role=\"field\"] { background: #ffffff; border: %1 solid %2; border-radius: %3; padding: %4; font-size: %5; "
                  "color: %6; }\n")
              .arg(p(2), hex(kPanelEdge), p(10), p(6), p(17), hex(kInk));
-    s += QString("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }\n");
     return s;
 }
 
@@ -160,6 +161,13 @@ QPushButton* button(const QString& text, QWidget* parent, Button kind) {
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const QString& placeholder) {
+    auto* e = new QLineEdit(parent);
+    e->setProperty("role", "field");
+    e->setPlaceholderText(placeholder);
+    return e;
 }
 
 QFrame* panel(QWidget* parent) {

@@ -20,6 +20,7 @@
 class QAbstractButton;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -54,7 +55,9 @@ int px(double designUnits);
 // --- fonts ---
 // Noto Sans first; Devanagari and Gurmukhi faces cover Hindi and Panjabi.
 QFont font(double designPx, bool bold = false);
-// Installs the application font and style sheet (called by the window).
+// Installs the application font and style sheet (called by the window). The
+// style sheet only styles widgets made by the helpers below (they carry a
+// "role" or "kind" property); other widgets keep their own fonts and colours.
 void apply();
 QString styleSheet();
 
@@ -69,6 +72,8 @@ void setPlain(QLabel* label, const QString& text);
 void setRole(QLabel* label, Text role);
 
 QPushButton* button(const QString& text, QWidget* parent, Button kind = Button::Primary);
+// A text field in the theme's look.
+QLineEdit* lineEdit(QWidget* parent, const QString& placeholder = {});
 // A cream card with a gold rim; its layout is the caller's.
 QFrame* panel(QWidget* parent);
 // A title banner strip for the top of a card.

@@ -193,6 +193,10 @@ TEST_F(Widgets, MainStatesRenderToPictures) {
              p->open();
          }},
         {"busy", [] { PreLoader::Inst->EnablePreloader("Payment Processing...", 10); }},
+        {"network_lost", [this] {
+             TableScreens::ludoTableOpen = [] { return true; };
+             gs->isSocketDisconnect = true;
+         }},
         {"hindi_alert", [this] {
              alert()->InitAlert(QString::fromUtf8("कृपया अपना इंटरनेट कनेक्शन जाँचें। ਕਿਰਪਾ ਕਰਕੇ ਜਾਂਚੋ।"), "Alert");
          }},
@@ -209,6 +213,7 @@ TEST_F(Widgets, MainStatesRenderToPictures) {
         EXPECT_TRUE(img.save(path));
         alert()->CloseAlert();
         PreLoader::Inst->DisablePreloader();
+        gs->isSocketDisconnect = false;
         for (auto* p : MainWindow::lobbyLayer()->findChildren<PopupBase*>()) p->closeNow();
         flushDeletes();
     }
