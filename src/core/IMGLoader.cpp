@@ -107,7 +107,7 @@ void IMGLoader::download(const QString& address) {
         if (self->preloader) self->preloader->hide();
         if (ok && !img.isNull()) {
             self->isLoaded = true;
-            self->showPixmap(QPixmap::fromImage(img));
+            self->showPixmap(getSprite(img));
         } else {
             self->showPixmap(GS::Inst ? GS::Inst->defaultProfile : QPixmap());
         }

@@ -34,6 +34,8 @@ public:
     void Clear();
     // A copy of the picture shown now, to put on another label.
     QPixmap profileSprite() const;
+    // A picture from a downloaded image (the whole image, as GS's own helper makes it).
+    static QPixmap getSprite(const QImage& ti) { return QPixmap::fromImage(ti); }
 
     // A disabled loader starts nothing and drops the downloads under way.
     void setEnabled(bool on);
