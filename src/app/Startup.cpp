@@ -16,6 +16,7 @@
 #include "platform/AppSettings.h"
 #include "platform/Engine.h"
 #include "platform/FrameDriver.h"
+#include "platform/ShareSheet.h"
 
 Startup::Startup() = default;
 Startup::~Startup() = default;
@@ -42,6 +43,8 @@ void Startup::start(const QStringList& args) {
     socket_ = std::make_unique<SocketHandler>();
     window_ = std::make_unique<MainWindow>();
     window_->createServices();
+    // The desktop share sheet tells the player where the shared picture went.
+    ShareSheet::setNotifier([](const QString& m) { GS::ShowToastMsg(m, 1); });
     new Ludo_ServerEvents(this);  // the Ludo table events, for the whole run
     new FirebaseManager(this);
     new OTPHandler(this);
