@@ -6,7 +6,6 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 
-#include <deque>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -57,7 +56,25 @@ struct SocketIOClient::Impl {
     double firstDelay = 1.0, capDelay = 5.0;
     int attempt = 0;       // re-opens since the last successful open
     bool refused = false;  // the namespace was refused on the last attempt
-    std::deque<std::string> inbox;  // EVENT frames as received
+    // EVENT frames as received, back to back in one buffer that keeps its
+    // capacity, so a burst costs no allocation per frame while it waits.
+    struct Inbox {
+        std::string text;
+        std::vector<std::pair<std::size_t, std::size_t>> spans;  // offset, length
+        std::size_t next = 0;                                    // first undelivered span
+        void push(std::string_view frame) {
+            spans.emplace_back(text.size(), frame.size());
+            text.append(frame);
+        }
+        bool empty() const { return next >= spans.size(); }
+        // The next frame, valid until the next push.
+        std::string_view front() const { return std::string_view(text).substr(spans[next].first, spans[next].second); }
+        void clear() {
+            text.clear();
+            spans.clear();
+            next = 0;
+        }
+    } inbox;
     std::uint64_t closings = 0;  // close() calls; delivery stops at one
     std::unordered_map<std::string, std::vector<Handler>> handlers;
 
@@ -125,7 +142,10 @@ struct SocketIOClient::Impl {
         QObject::connect(w, &QWebSocket::disconnected, q, [this, gen, w] {
             if (gen != generation) return;
             // A link that never came up failed to connect, whatever the close code says.
-            const bool clean = state == State::Open && w->closeCode() == QWebSocketProtocol::CloseCodeNormal;
+            const auto code = w->closeCode();
+            const bool clean = state == State::Open && (code == QWebSocketProtocol::CloseCodeNormal ||
+                                                        code == QWebSocketProtocol::CloseCodeGoingAway ||
+                                                        code == QWebSocketProtocol::CloseCodeMissingStatusCode);
             QString why = w->closeReason();
             if (why.isEmpty()) why = w->error() == QAbstractSocket::UnknownSocketError ? QString() : w->errorString();
             if (why.isEmpty() && !clean) why = QStringLiteral("connection closed (%1)").arg(int(w->closeCode()));
@@ -185,11 +205,11 @@ struct SocketIOClient::Impl {
         if (wasUp) q->onClose();
     }
 
-    void onFrame(std::string frame) {
+    void onFrame(const std::string& frame) {
         // Events wait undecoded: parsed one at a time at delivery, a burst
         // doesn't pile up thousands of JSON trees between two frames.
         if (auto name = sio::peekEventName(frame)) {
-            if (linkUp() && handlers.count(*name)) inbox.push_back(std::move(frame));
+            if (linkUp() && handlers.count(*name)) inbox.push(frame);
             return;
         }
         sio::Packet p = sio::decode(frame);
@@ -236,7 +256,7 @@ struct SocketIOClient::Impl {
             return;
         case K::Disconnect: fail({}, false, "disconnected by server"); return;
         case K::Event:
-            if (linkUp() && handlers.count(p.name)) inbox.push_back(std::move(frame));
+            if (linkUp() && handlers.count(p.name)) inbox.push(frame);
             return;
         default: return;
         }
@@ -248,7 +268,8 @@ struct SocketIOClient::Impl {
         const auto closingsBefore = closings;
         while (!inbox.empty()) {
             const sio::Packet p = sio::decode(inbox.front());
-            inbox.pop_front();
+            ++inbox.next;
+            if (inbox.empty()) inbox.clear();
             if (p.kind != sio::Packet::Kind::Event) {
                 qCDebug(lcSio) << "frame dropped:" << p.reason.c_str();
                 continue;
