@@ -181,7 +181,7 @@ ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
     setOpacity(0);
     GS::OnUpdateLangauge().connect(this, [this](GameLanguage gl) { OnGameLocalization(gl); });
     OnGameLocalization(GS::Inst ? GS::Inst->gameLanguage : GameLanguage::English);
-    if (parent) setGeometry(parent->rect());
+    look::fillParent(this);
     hide();  // closed: scale 0
 }
 

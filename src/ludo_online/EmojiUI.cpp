@@ -120,7 +120,7 @@ EmojiUI::EmojiUI(QWidget* parent) : QWidget(parent) {
         connect(b, &QPushButton::clicked, this, [this, i] { OnClickEmoji(i); });
         grid->addWidget(b, i / 4, i % 4);
     }
-    if (parent) setGeometry(parent->rect());
+    look::fillParent(this);
     hide();
 }
 

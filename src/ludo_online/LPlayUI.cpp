@@ -21,6 +21,7 @@
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/Ludo_MatchMaking.h"
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
+#include "ludo_online/TableBackOptions.h"
 #include "ludo_online/Ludo_WinUI.h"
 #include "core/MainWindow.h"
 #include "ludo_online/Ludo_ServerEvents.h"
@@ -232,6 +233,7 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
         if (dice->Arrow) update(dice->geometry().adjusted(-10, -40, 10, 0));
     });
     layoutChildren();
+    TableSideControls::Attach(this);  // waiting screens, chat, emoji and the table menu
 }
 
 LPlayUI::~LPlayUI() {

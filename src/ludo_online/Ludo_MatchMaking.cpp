@@ -208,7 +208,7 @@ void Ludo_MatchMaking::build() {
         const QString now = tableui::clockText();
         if (dateTime->text() != now) dateTime->setText(now);
     });
-    if (parentWidget()) setGeometry(parentWidget()->rect());
+    look::fillParent(this);
     hide();  // scale 0 until the dispatcher opens it
 }
 

@@ -87,12 +87,13 @@ void TableBackOptions::onUIClick(const QString& str) {
 
 // ------------------------------------------------------------ the table's buttons
 TableSideControls* TableSideControls::Attach(QWidget* table) {
+    auto* bar = new TableSideControls(table);
     if (!Ludo_MatchMaking::Inst || Ludo_MatchMaking::Inst->parentWidget() != table) new Ludo_MatchMaking(table);
     if (!Ludo_MatchMakingPrivate::Inst || Ludo_MatchMakingPrivate::Inst->parentWidget() != table)
         new Ludo_MatchMakingPrivate(table);
     ChatUI::ForTable(table);
     if (!EmojiUI::Inst || EmojiUI::Inst->parentWidget() != table) new EmojiUI(table);
-    return new TableSideControls(table);
+    return bar;
 }
 
 TableSideControls::TableSideControls(QWidget* table) : QWidget(table) {
@@ -141,5 +142,5 @@ bool TableSideControls::eventFilter(QObject* watched, QEvent* e) {
 
 void TableSideControls::place() {
     adjustSize();
-    if (parentWidget()) move(parentWidget()->width() - width() - look::px(8), look::px(52));
+    if (parentWidget()) move(look::px(10), parentWidget()->height() - height() - look::px(44));
 }

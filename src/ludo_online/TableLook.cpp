@@ -1,10 +1,31 @@
 #include "ludo_online/TableLook.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
+namespace {
+class ParentFill : public QObject {
+public:
+    explicit ParentFill(QWidget* w) : QObject(w), w_(w) { w->parentWidget()->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == w_->parentWidget() && e->type() == QEvent::Resize) w_->setGeometry(w_->parentWidget()->rect());
+        return false;
+    }
+
+private:
+    QWidget* w_;
+};
+}  // namespace
+
 namespace look {
+void fillParent(QWidget* w) {
+    if (!w->parentWidget()) return;
+    w->setGeometry(w->parentWidget()->rect());
+    new ParentFill(w);
+}
+
 QColor seatColor(int t) {
     static const QColor c[4] = {QColor(0x1e, 0x6f, 0xc8), QColor(0xd6, 0x2b, 0x2b), QColor(0x2e, 0x9e, 0x3f),
                                 QColor(0xf2, 0xb8, 0x0c)};

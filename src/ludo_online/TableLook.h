@@ -36,5 +36,7 @@ QLabel* label(const QString& text, QWidget* parent, double size, bool bold = fal
 void recolor(QLabel* l, double size, bool bold, QColor color);
 QPushButton* button(const QString& text, QWidget* parent, Theme::Button kind);
 // A themed button made small enough for a corner switch.
+// Keep `w` covering its parent as the parent resizes.
+void fillParent(QWidget* w);
 QPushButton* smallButton(const QString& text, QWidget* parent, Theme::Button kind, double fontSize = 13);
 }  // namespace look
