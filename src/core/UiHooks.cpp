@@ -10,12 +10,14 @@
 #include "core/AudioFX.h"
 #include "core/GS.h"
 #include "core/PreLoader.h"
+#include "core/TableScreens.h"
 #include "lobby/DashboardUI.h"
 #include "lobby/WagerUI.h"
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/ChatUI.h"
 #include "ludo_online/Ludo_WinUI.h"
+#include "ludo_offline/LudoOffline_PlayUI.h"
 #include "core/MainWindow.h"
 
 // Each screen fills its own calls here as it lands.
@@ -78,7 +80,11 @@ void tableMessage(const QString& game, const Json& envelope) {
 void reRollDiamonds(double diamonds) {
     if (Ludo_ReRotateDice::Inst) Ludo_ReRotateDice::Inst->diamonds = QString::number(diamonds);
 }
-void leaveTablesForBlock() {}
+void leaveTablesForBlock() {
+    // The offline table answers a block by opening its menu, as its back button does.
+    const bool online = TableScreens::ask(TableScreens::ludoTableOpen) || TableScreens::ask(TableScreens::snakeTableOpen);
+    if (!online && LudoOffline_PlayUI::Inst) LudoOffline_PlayUI::Inst->OnUIClick("back");
+}
 
 void screenEvent(const QString& en, const Json& data) {
     if (en == "generateOtp" || en == "verifyOtp" || en == "validateReferralCode") {

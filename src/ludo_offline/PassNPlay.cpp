@@ -30,6 +30,8 @@ PassNPlay* PassNPlay::open(QWidget* parent) {
     if (Inst) return Inst;
     auto* p = new PassNPlay(parent ? parent : MainWindow::lobbyLayer());
     p->PopupBase::open();
+    // A popup shown while its layer is still hidden does not bring its card along by itself.
+    p->panel()->show();
     // What the popup shows first: four players, the first colour of the two-way choice.
     p->OnSelectPlayer(2);
     p->onGotiSelection(0);
@@ -78,11 +80,13 @@ PassNPlay::PassNPlay(QWidget* parent) : PopupBase(parent) {
         const QColor c = offline::gameColors()[offline::colorIndexOf(colorList[i])];
         pownbtnList[i] = new QPushButton(card_);
         pownbtnList[i]->setObjectName(QStringLiteral("colour%1").arg(offline::colorName(colorList[i])));
-        pownbtnList[i]->setMinimumHeight(52);
+        pownbtnList[i]->setMinimumSize(64, 52);
+        pownbtnList[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         pownbtnList[i]->setStyleSheet(
             QStringLiteral("QPushButton { background: %1; border: 3px solid #4a2c14; border-radius: 26px;"
                            " color: white; font-size: 26px; font-weight: bold; }"
-                           "QPushButton:disabled { border: 5px solid #2b1a0a; color: white; }")
+                           "QPushButton:disabled { background: %1; border: 5px solid #2b1a0a; border-radius: 26px;"
+                           " color: white; }")
                 .arg(c.name()));
         connect(pownbtnList[i], &QPushButton::clicked, this, [this, i] { OnSelectPown(i); });
         colours->addWidget(pownbtnList[i]);

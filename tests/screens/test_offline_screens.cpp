@@ -13,6 +13,7 @@
 #include "TestEnv.h"
 #include "UiFixture.h"
 #include "core/GS.h"
+#include "core/UiHooks.h"
 #include "ludo_offline/GameUI.h"
 #include "ludo_offline/LudoOffline_PlayUI.h"
 #include "ludo_offline/OfflineBoardView.h"
@@ -349,6 +350,8 @@ struct OfflineInWindow : UiFixture {
         auto* popup = PassNPlay::open(nullptr);
         EXPECT_EQ(popup->parentWidget(), MainWindow::lobbyLayer());
         settle(0.5);
+        win->grab().toImage().save(testenv::artifactDir() + "/offline_setup.png");
+        EXPECT_TRUE(popup->playButton->isVisible()) << "the card shows with the popup";
         tap(popup->playButton);
         flushDeletes();
         return LudoOffline_PlayUI::Inst.data();
@@ -398,6 +401,11 @@ TEST_F(OfflineInWindow, LeavingGoesThroughTheTableExitAlertAndBringsTheMusicBack
     settle(0.1);
     ASSERT_TRUE(GS::Inst->BgSfx);
     EXPECT_TRUE(GS::Inst->BgSfx->mute()) << "music is off while the board is open";
+    // A block from the server presses the table's back button: the menu opens.
+    UiHooks::leaveTablesForBlock();
+    EXPECT_TRUE(ui->leavePopup->isVisible());
+    tap(ui->button("back"));
+    EXPECT_FALSE(ui->leavePopup->isVisible());
     // The first back key only drops the set-up popup's old entry.
     backKey();
     settle(0.1);

@@ -17,6 +17,8 @@ struct Recorder : GameLogicOutput {
     std::vector<int> turns;
     std::vector<std::vector<int>> overs;
     std::vector<std::pair<int, int>> badges;
+    int vibrations = 0;
+    void vibrate() override { ++vibrations; }
     void sound(OfflineSound s) override { sounds.push_back(s); }
     void turnChanged(int seat) override { turns.push_back(seat); }
     void gameOver(const std::vector<int>& w) override { overs.push_back(w); }
@@ -240,6 +242,16 @@ TEST_F(OfflineGame, SafeLandingSoundOnlyOnTheLastStep) {
     play(4);  // passes over index 8
     want = {OfflineSound::DiceRoll, OfflineSound::Step, OfflineSound::Step, OfflineSound::Step, OfflineSound::Step};
     EXPECT_EQ(rec.sounds, want);
+}
+
+TEST_F(OfflineGame, OnlySeatZeroGettingTheTurnVibrates) {
+    start(3);
+    play(5);  // 0 -> 1
+    play(5);  // 1 -> 2
+    EXPECT_EQ(rec.vibrations, 0);
+    play(5);  // 2 -> 0
+    EXPECT_EQ(rec.turns, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(rec.vibrations, 1);
 }
 
 // ---------------------------------------------------------------- captures
