@@ -275,8 +275,10 @@ void GameUI::layoutAll() {
     const int pw = std::min(w - 24, 420);
     const QSize hint = mainSelectionScreenPanel->sizeHint();
     mainSelectionScreenPanel->setGeometry((w - pw) / 2, std::max(12, (h - hint.height()) / 2), pw, hint.height());
-    const int side = std::min(w - 12, h - 140);
-    gameplayBoard->setGeometry((w - side) / 2, 70, side, side);
+    // Home button, then the top corners' dice, the board, the bottom corners' dice.
+    const int boardTop = 136;
+    const int side = std::max(150, std::min(w - 12, h - boardTop - 74));
+    gameplayBoard->setGeometry((w - side) / 2, boardTop, side, side);
     homeButton->setGeometry(12, 12, 120, 48);
     // Without player rows the dice sit beside their corner of the board.
     const int d = 60;

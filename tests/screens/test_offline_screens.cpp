@@ -307,6 +307,7 @@ TEST_F(OfflineScreens, MenuStartsLocalOrComputerGamesAndGoesHome) {
     EXPECT_FALSE(menu->gameplayBoard->dice(2)->isEnabled()) << "the computer's dice takes no taps";
     settle(1.5);
     EXPECT_TRUE(script.empty()) << "the computer rolled by itself";
+    EXPECT_TRUE(menu->grab().toImage().save(testenv::artifactDir() + "/offline_menu_game.png"));
     EXPECT_EQ(logic->TURN_INDEX, 0);
 
     // Home asks first; No keeps the game.
