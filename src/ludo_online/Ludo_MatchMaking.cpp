@@ -372,10 +372,10 @@ void Ludo_MatchMaking::layoutCards() {
     entryLbl->setGeometry(R(20, 78, 410, 44));
     _2PlayersParent->setGeometry(R(0, 130, 450, 470));
     _4PlayersParent->setGeometry(R(0, 130, 450, 470));
-    _2Players[1]->setGeometry(R(135, 0, 180, 180));
-    _2Players[0]->setGeometry(R(135, 290, 180, 180));
-    vs2->setGeometry(R(180, 190, 90, 90));
-    pot2->setGeometry(R(180, 190, 90, 90));
+    _2Players[1]->setGeometry(R(135, 0, 180, 170));
+    _2Players[0]->setGeometry(R(135, 280, 180, 170));
+    vs2->setGeometry(R(180, 180, 90, 90));
+    pot2->setGeometry(R(180, 180, 90, 90));
     // Card 0 (the player) bottom left, then round the table clockwise.
     _4Players[0]->setGeometry(R(30, 270, 170, 180));
     _4Players[1]->setGeometry(R(30, 20, 170, 180));

@@ -1,0 +1,92 @@
+// A private Ludo table through the whole program against the scripted peer:
+// the creator asks for the table, reads the room code on the waiting screen,
+// a friend's link joins with that code, and the creator's Play starts it.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ProgramRun.h"
+#include "lobby/TableRequest.h"
+#include "ludo_online/Ludo_MatchMakingPrivate.h"
+#include "ludo_online/Ludo_ServerEvents.h"
+#include "platform/SocketIOClient.h"
+
+namespace {
+Json envelope(const char* en, const Json& data, const char* game = nullptr) {
+    Json e = {{"en", en}};
+    if (game) e["game"] = game;
+    e["status"] = "success";
+    e["data"] = data;
+    return e;
+}
+
+Json seat(const char* id, int si, const char* name) {
+    return {{"_id", id}, {"si", si}, {"name", name}, {"referralCode", std::string(id) + "R"}, {"pp", "1"},
+            {"chips", 5000}, {"color", si == 0 ? "blue" : "green"}};
+}
+
+Json privateTable(const Json& players) {
+    return {{"_id", "ptb-1"}, {"ms", 2},   {"bv", 200},  {"gameMode", "classic"}, {"modeType", 4},
+            {"_ip", 1},       {"privateTableCode", "481516"}, {"isPractice", true},
+            {"creatore", {{"_id", "u77"}, {"userName", "Asha"}}}, {"pi", players}, {"tst", ""}};
+}
+}  // namespace
+
+TEST(PrivateTableRoad, CodeShownFriendJoinsCreatorStarts) {
+    Peer peer;
+    ASSERT_TRUE(peer.ok()) << peer.error().toStdString();
+    peer.setConfig({{"host_local", "127.0.0.1"}, {"port", std::to_string(peer.port())}, {"proto", "http"}});
+    peer.script("GAME_LOGIN", Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tok-1","data":{
+        "_id":"u77","userName":"Asha","mobile":"9876543210","countryCode":"IN","ult":"guest","chips":5000}})"));
+    peer.script("createPrivateTable", envelope("GT", privateTable(Json::array({seat("u77", 0, "Asha")})), "ludo"));
+    peer.script("joinPrivateTable",
+                envelope("GT", privateTable(Json::array({seat("u77", 0, "Asha"), seat("f1", 1, "Farah")})), "ludo"));
+    peer.script("startLudoPrivateGame", envelope("RTS", {{"rts", 5}, {"qId", "PQ-7"}}, "ludo"));
+
+    ProgramRun app{peer};
+    app.start([](Prefs& p) {
+        p.setInt("session", 1);
+        p.setString("mobile", "9876543210");
+        p.save();
+    });
+    ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("Dashboard"); }, 15));
+
+    // The friends popup sends this request; the server seats the creator.
+    const TableRequest req = TableRequest::ludoFriends(200, 2, 4, "classic", "blue");
+    GS::Inst->SocketHandler_OnSocketEmit(req.eventName(), req.toJson());
+    ASSERT_TRUE(waitFor([] { return Ludo_MatchMakingPrivate::Inst && Ludo_MatchMakingPrivate::Inst->isOpened; }, 10));
+    Ludo_MatchMakingPrivate* waiting = Ludo_MatchMakingPrivate::Inst;
+    const QString code = waiting->roomCode->text();
+    EXPECT_EQ(code, "481516");
+    EXPECT_FALSE(waiting->btnPlay->isVisible());  // alone at the table
+    EXPECT_TRUE(waiting->search2->isVisible());
+    waitFor([] { return false; }, 0.3);
+    app.shot("private_waiting_alone");
+
+    // A friend's own link joins with the code read off the screen.
+    SocketIOClient friendLink;
+    friendLink.setUrl(QUrl(peer.url()));
+    friendLink.open();
+    ASSERT_TRUE(waitFor([&] { return friendLink.isConnected(); }, 10));
+    friendLink.emitEvent("req", {{"en", "joinPrivateTable"}, {"did", "friend-device"}, {"token", "tok-f"},
+                                 {"data", {{"code", ss(code)}, {"game", "ludo"}}}});
+    ASSERT_TRUE(waitFor([&] { return app.sent("joinPrivateTable") == 1; }, 10));
+    const Json join = peer.receivedEvents("req", "joinPrivateTable")[0];
+    EXPECT_EQ(join["data"]["code"], "481516");
+    EXPECT_NE(join["sid"], peer.receivedEvents("req", "createPrivateTable")[0]["sid"]);
+    // The server tells the table who sat down.
+    peer.push(envelope("JT", seat("f1", 1, "Farah"), "ludo"));
+    ASSERT_TRUE(waitFor([&] { return waiting->btnPlay->isVisible(); }, 10));
+    EXPECT_EQ(waiting->players[1]->playersName->text(), "Farah");
+    waitFor([] { return false; }, 0.3);
+    app.shot("private_waiting_ready");
+
+    app.click("btnPlay");
+    ASSERT_TRUE(waitFor([&] { return app.sent("startLudoPrivateGame") == 1; }, 10));
+    EXPECT_EQ(peer.receivedEvents("req", "startLudoPrivateGame")[0]["data"].dump(), R"({"tbid":"ptb-1"})");
+    ASSERT_TRUE(waitFor([&] { return waiting->isTimerRunning; }, 10));
+    EXPECT_FALSE(waiting->btnPlay->isVisible());
+    EXPECT_FALSE(waiting->btnLeave->isEnabled());
+    friendLink.close();
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The whole program, as main() builds it, against the scripted peer: one run
+// after another over the same preference file, with a way to tap buttons by
+// name and grab the window. The program's own frame driver ticks the clock.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <functional>
+#include <memory>
+
+#include "Peer.h"
+#include "TestEnv.h"
+#include "app/Startup.h"
+#include "core/GS.h"
+#include "core/MainWindow.h"
+#include "platform/AppSettings.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Prefs.h"
+
+// Lets Qt run until `pred` holds or `seconds` of wall time pass.
+inline bool waitFor(const std::function<bool()>& pred, double seconds) {
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > seconds * 1000) return pred();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+struct ProgramRun {
+    QTemporaryDir dir;
+    Peer& peer;
+    std::unique_ptr<Startup> client;
+    QStringList broadcasts;
+
+    explicit ProgramRun(Peer& p) : peer(p) {
+        qputenv("KESTROW_NO_AUDIO", "1");
+        DeviceInfo::setRootForTests(dir.path());
+        GS::setPlatformReachability(true);
+        AppSettings s;
+        s.server = 0;
+        s.versionUrls = QStringList{peer.configUrl(), peer.configUrl(), peer.configUrl()};
+        s.uploadImgpaths = s.versionUrls;
+        s.EncKeyString = "0123456789abcdef0123456789abcdef";
+        s.EncIvString = "fedcba9876543210";
+        s.internetCheckUrl = peer.configUrl();
+        s.shareLink = "https://kestrow.example/";
+        s.appVersion = "1.5";
+        AppSettings::setCurrent(s);
+    }
+    ~ProgramRun() {
+        stop();
+        GS::setPlatformReachability(std::nullopt);
+        Prefs::install(Prefs::memory());
+    }
+    // One run of the program over the preference file kept in `dir`;
+    // `beforeStart` may write preferences first.
+    void start(const std::function<void(Prefs&)>& beforeStart = {}) {
+        stop();
+        broadcasts.clear();
+        Prefs::install(Prefs::settingsFile(dir.filePath("preferences.ini")));
+        if (beforeStart) beforeStart(Prefs::get());
+        client = std::make_unique<Startup>();
+        client->start({"kestrow"});
+        GS::OnOpenUI().connect(GS::Inst, [this](const QString& s) { broadcasts << s; });
+    }
+    void stop() {
+        if (!client) return;
+        client.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    int sent(const QString& en) { return int(peer.receivedEvents("req", en).size()); }
+    // The shown button of that name (several screens may name a button alike).
+    QPushButton* shownButton(const QString& name) const {
+        for (auto* b : MainWindow::Inst->findChildren<QPushButton*>(name))
+            if (b->isVisible()) return b;
+        return nullptr;
+    }
+    void click(const QString& name) {
+        QPushButton* b = shownButton(name);
+        ASSERT_TRUE(b) << "no shown button " << name.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void type(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+    void shot(const QString& name) {
+        QCoreApplication::processEvents();
+        MainWindow::Inst->grab().save(testenv::artifactDir() + "/" + name + ".png");
+    }
+};
