@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include "Peer.h"
+#include "ProgramEnv.h"
 #include "TestEnv.h"
 #include "account/LoginUI.h"
 #include "account/SettingUI.h"
@@ -29,17 +30,7 @@
 #include "platform/Prefs.h"
 
 namespace {
-// The program's own frame driver ticks the clock; this only lets Qt run.
-bool waitFor(const std::function<bool()>& pred, double seconds) {
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > seconds * 1000) return pred();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using testenv::waitFor;
 
 struct Program {
     QTemporaryDir dir;
@@ -48,19 +39,7 @@ struct Program {
     QStringList broadcasts;
 
     explicit Program(Peer& p) : peer(p) {
-        qputenv("KESTROW_NO_AUDIO", "1");
-        DeviceInfo::setRootForTests(dir.path());
-        GS::setPlatformReachability(true);
-        AppSettings s;
-        s.server = 0;
-        s.versionUrls = QStringList{peer.configUrl(), peer.configUrl(), peer.configUrl()};
-        s.uploadImgpaths = s.versionUrls;
-        s.EncKeyString = "0123456789abcdef0123456789abcdef";
-        s.EncIvString = "fedcba9876543210";
-        s.internetCheckUrl = peer.configUrl();
-        s.shareLink = "https://kestrow.example/";
-        s.appVersion = "1.5";
-        AppSettings::setCurrent(s);
+        testenv::prepareProgram(dir.path(), peer);
     }
     ~Program() {
         stop();
