@@ -24,6 +24,7 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 // A socket closed politely gets this long to finish its close handshake before it is torn down.
 constexpr double kLinger = 2.0;
 constexpr qint64 kMaxIncoming = 16 * 1024 * 1024;
+constexpr qint64 kReadChunk = 64 * 1024;
 const QString kReopen = QStringLiteral("sio-reopen");
 const QString kDeferredFail = QStringLiteral("sio-fail");
 
@@ -130,6 +131,9 @@ struct SocketIOClient::Impl {
         ws = w;
         const auto gen = generation;
         w->setMaxAllowedIncomingMessageSize(kMaxIncoming);
+        // Read in bounded chunks: an unbounded read buffer takes all the kernel
+        // holds at once, a fresh mapping per read under a burst.
+        w->setReadBufferSize(kReadChunk);
         QObject::connect(w, &QWebSocket::connected, q, [this, gen] {
             if (gen == generation && state == State::Connecting) state = State::Handshaking;
         });
@@ -267,20 +271,23 @@ struct SocketIOClient::Impl {
         QPointer<SocketIOClient> guard(q);
         const auto closingsBefore = closings;
         while (!inbox.empty()) {
-            const sio::Packet p = sio::decode(inbox.front());
+            sio::Packet p = sio::decode(inbox.front());
             ++inbox.next;
             if (inbox.empty()) inbox.clear();
             if (p.kind != sio::Packet::Kind::Event) {
                 qCDebug(lcSio) << "frame dropped:" << p.reason.c_str();
                 continue;
             }
-            auto it = handlers.find(p.name);
-            if (it == handlers.end()) continue;
-            const auto list = it->second;  // a handler may add handlers
-            for (const auto& fn : list) {
+            // Handlers are only ever added; look the list up again after each
+            // call, as one may have added to it.
+            for (std::size_t k = 0;; ++k) {
+                auto it = handlers.find(p.name);
+                if (it == handlers.end() || k >= it->second.size()) break;
+                const Handler fn = it->second[k];
                 (*fn)(p.data);
                 if (!guard || closings != closingsBefore) return;
             }
+            sio::release(p.data);
         }
         const double t = now();
         if (t > stepDeadline)

@@ -39,6 +39,7 @@ private:
     const char* p_;
     const char* end_;
     std::vector<std::pair<std::string, Json>> members_;
+    std::vector<Json> elements_;
 
     void skipSpace() {
         while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
@@ -131,24 +132,35 @@ private:
     bool array(Json& out, int depth) {
         if (depth > kMaxDepth) return false;
         ++p_;
-        out = Json::array();
-        auto& a = out.get_ref<Json::array_t&>();
+        // Elements gather on a shared stack too: one exact allocation per array.
+        const std::size_t base = elements_.size();
+        auto unwind = [&] {
+            elements_.resize(base);
+            return false;
+        };
         skipSpace();
         if (p_ < end_ && *p_ == ']') {
             ++p_;
+            out = Json::array();
             return true;
         }
         for (;;) {
-            a.emplace_back();
-            if (!value(a.back(), depth)) return false;
+            Json v;
+            if (!value(v, depth)) return unwind();
+            elements_.push_back(std::move(v));
             skipSpace();
-            if (p_ == end_) return false;
+            if (p_ == end_) return unwind();
             if (*p_ == ',') {
                 ++p_;
                 continue;
             }
-            if (*p_ != ']') return false;
+            if (*p_ != ']') return unwind();
             ++p_;
+            out = Json::array();
+            auto& a = out.get_ref<Json::array_t&>();
+            a.reserve(elements_.size() - base);
+            for (std::size_t i = base; i < elements_.size(); ++i) a.push_back(std::move(elements_[i]));
+            elements_.resize(base);
             return true;
         }
     }
@@ -410,7 +422,10 @@ Packet decodeSocketIO(std::string_view s) {
         p.kind = Packet::Kind::Event;
         auto& arr = payload.get_ref<Json::array_t&>();
         if (arr.size() > 1) p.data = std::move(arr[1]);
-        for (std::size_t k = 2; k < arr.size(); ++k) p.args.push_back(std::move(arr[k]));
+        if (arr.size() > 2) {
+            p.args = Json::array();
+            for (std::size_t k = 2; k < arr.size(); ++k) p.args.push_back(std::move(arr[k]));
+        }
         return p;
     }
     case 3:
@@ -449,6 +464,21 @@ Packet decode(std::string_view frame) {
     case '6': p.kind = Packet::Kind::Noop; return p;
     case 'b': return drop("binary packets are not used");
     default: return drop("unknown Engine.IO type");
+    }
+}
+
+void release(Json& value, int depth) {
+    if (depth > kMaxDepth) return;  // the value's own destructor takes the rest
+    if (value.is_array()) {
+        auto& a = value.get_ref<Json::array_t&>();
+        for (auto& c : a)
+            if (c.is_structured()) release(c, depth + 1);
+        a.clear();
+    } else if (value.is_object()) {
+        auto& m = value.get_ref<Json::object_t&>();
+        for (auto& kv : m)
+            if (kv.second.is_structured()) release(kv.second, depth + 1);
+        m.clear();
     }
 }
 

@@ -38,7 +38,8 @@ struct Packet {
     std::string name;            // Event: the event name
     Json data;                   // Event: first argument (null when none); Connect: auth/sid object;
                                  // ConnectError: the error (object or text)
-    Json args = Json::array();   // Event: the arguments after the first; Ack: all reply arguments
+    Json args;                   // Event: the arguments after the first (an array; null when none);
+                                 // Ack: all reply arguments
 };
 
 // Deepest nesting of arrays and objects accepted in a payload.
@@ -49,6 +50,10 @@ Packet decode(std::string_view frame);
 // ack id, read without parsing the rest; nullopt for any other frame. A frame
 // with a name may still decode to Drop.
 std::optional<std::string> peekEventName(std::string_view frame);
+
+// Empties a value leaves first. The same as letting it go out of scope, without
+// the per-container scratch allocations the general destructor makes.
+void release(Json& value, int depth = 0);
 
 // Engine.IO packets the client sends.
 inline std::string encodeClose() { return "1"; }

@@ -15,7 +15,7 @@ struct DecodeCase {
     const char* name = "";
     const char* nsp = "/";
     std::optional<std::int64_t> ackId = std::nullopt;
-    const char* args = "[]";
+    const char* args = "null";
 };
 
 const DecodeCase kDecode[] = {
