@@ -264,10 +264,19 @@ TEST(Link, UnreachableServerKeepsRetryingUntilClosed) {
         port = peer->port();
     }  // nothing listens there now
     Link l(QStringLiteral("ws://127.0.0.1:%1/socket.io/?EIO=4&transport=websocket").arg(port));
-    l.c->setReconnectDelays(0.1, 0.2);
+    std::vector<double> failedAt;
+    l.c->onError.connect(nullptr, [&](const QString&) { failedAt.push_back(Engine::get().realTime()); });
+    l.c->setReconnectDelays(0.2, 0.8);
     l.c->open();
-    ASSERT_TRUE(testenv::pumpUntil([&] { return l.errors.size() >= 3; }));
+    ASSERT_TRUE(testenv::pumpUntil([&] { return failedAt.size() >= 5; }, 8));
     EXPECT_EQ(l.closes, 0);
+    // Refused at once, so the gaps are the backoff: doubling to the cap, jittered by at most a fifth.
+    const double base[] = {0.2, 0.4, 0.8, 0.8};
+    for (int i = 0; i < 4; ++i) {
+        const double gap = failedAt[i + 1] - failedAt[i];
+        EXPECT_GE(gap, base[i] * 0.8 - 0.02) << i;
+        EXPECT_LE(gap, base[i] * 1.2 + 0.25) << i;
+    }
     l.c->close();
     const auto n = l.errors.size();
     testenv::pumpFor(0.6);
