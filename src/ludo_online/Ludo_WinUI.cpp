@@ -368,12 +368,17 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     v->addWidget(countDownTxt);
 
     auto* shareRow = new QHBoxLayout;
-    shareRow->addWidget(bindKey(look::smallButton("Share", panel(), Theme::Button::Secondary, 16), "share"));
-    shareRow->addWidget(bindKey(look::smallButton("Telegram", panel(), Theme::Button::Secondary, 16), "teleGram"));
+    auto named = [](QPushButton* b, const char* key) {
+        b->setObjectName(key);
+        return b;
+    };
+    shareRow->addWidget(bindKey(named(look::smallButton("Share", panel(), Theme::Button::Secondary, 16), "share"), "share"));
+    shareRow->addWidget(
+        bindKey(named(look::smallButton("Telegram", panel(), Theme::Button::Secondary, 16), "teleGram"), "teleGram"));
     v->addLayout(shareRow);
     auto* main = new QHBoxLayout;
-    main->addWidget(bindKey(look::button("Exit", panel(), Theme::Button::Danger), "exit"));
-    main->addWidget(bindKey(look::button("Play Again", panel(), Theme::Button::Primary), "playAgain"));
+    main->addWidget(bindKey(named(look::button("Exit", panel(), Theme::Button::Danger), "exit"), "exit"));
+    main->addWidget(bindKey(named(look::button("Play Again", panel(), Theme::Button::Primary), "playAgain"), "playAgain"));
     v->addLayout(main);
 
     effects_ = new Confetti(this);
@@ -423,7 +428,8 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
     _isHistory = isHistory;
     dateTime->setVisible(!isHistory);
     if (!isHistory && GS::Inst) GS::Inst->PlaySFX(2);
-    open();
+    // A screen still open from the last match is filled again, not stacked twice.
+    if (!isOpen()) open();
     const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst;
     gameMode = GS::STRING_ParseAndGetValue(obj, "gameMode", "");
     const int pawns = isHistory || !ev ? GS::INT_ParseAndGetValue(obj, "modeType", 0) : ev->L_Table.modeType;
@@ -485,8 +491,6 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
                 medal->setText("0");
             }
         }
-        if (!isHistory && Ludo_ServerEvents::Inst && row.contains("chips"))
-            Ludo_ServerEvents::Inst->updateStoredChips(seat->player.userID, GS::DOUBLE_ParseAndGetValue(row, "chips", 0));
         renders.push_back(view);
     }
     for (std::size_t i = next; i < views_.size(); ++i) views_[i]->hide();

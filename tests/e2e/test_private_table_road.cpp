@@ -1,6 +1,7 @@
-// A private Ludo table through the whole program against the scripted peer:
-// the creator asks for the table, reads the room code on the waiting screen,
-// a friend's link joins with that code, and the creator's Play starts it.
+// The table side of the typical roads through the whole program against the
+// scripted peer: a private table (the creator reads the room code on the
+// waiting screen, a friend's link joins with that code, the creator's Play
+// starts it), and a public match's results with play-again and leaving.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -8,7 +9,10 @@
 
 #include "ProgramRun.h"
 #include "lobby/TableRequest.h"
+#include "ludo_online/LPlayUI.h"
+#include "ludo_online/Ludo_MatchMaking.h"
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
+#include "ludo_online/Ludo_WinUI.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "platform/SocketIOClient.h"
 
@@ -31,25 +35,35 @@ Json privateTable(const Json& players) {
             {"_ip", 1},       {"privateTableCode", "481516"}, {"isPractice", true},
             {"creatore", {{"_id", "u77"}, {"userName", "Asha"}}}, {"pi", players}, {"tst", ""}};
 }
+// The results screen deletes itself once closed; a bare event pump leaves that pending.
+bool resultsGone() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return Ludo_WinUI::Inst.isNull();
+}
+
+// A player who signed in before: the program signs in by itself.
+void startSignedIn(Peer& peer, ProgramRun& app) {
+    peer.setConfig({{"host_local", "127.0.0.1"}, {"port", std::to_string(peer.port())}, {"proto", "http"}});
+    peer.script("GAME_LOGIN", Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tok-1","data":{
+        "_id":"u77","userName":"Asha","mobile":"9876543210","countryCode":"IN","ult":"guest","chips":5000}})"));
+    app.start([](Prefs& p) {
+        p.setInt("session", 1);
+        p.setString("mobile", "9876543210");
+        p.save();
+    });
+}
 }  // namespace
 
 TEST(PrivateTableRoad, CodeShownFriendJoinsCreatorStarts) {
     Peer peer;
     ASSERT_TRUE(peer.ok()) << peer.error().toStdString();
-    peer.setConfig({{"host_local", "127.0.0.1"}, {"port", std::to_string(peer.port())}, {"proto", "http"}});
-    peer.script("GAME_LOGIN", Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tok-1","data":{
-        "_id":"u77","userName":"Asha","mobile":"9876543210","countryCode":"IN","ult":"guest","chips":5000}})"));
     peer.script("createPrivateTable", envelope("GT", privateTable(Json::array({seat("u77", 0, "Asha")})), "ludo"));
     peer.script("joinPrivateTable",
                 envelope("GT", privateTable(Json::array({seat("u77", 0, "Asha"), seat("f1", 1, "Farah")})), "ludo"));
     peer.script("startLudoPrivateGame", envelope("RTS", {{"rts", 5}, {"qId", "PQ-7"}}, "ludo"));
 
     ProgramRun app{peer};
-    app.start([](Prefs& p) {
-        p.setInt("session", 1);
-        p.setString("mobile", "9876543210");
-        p.save();
-    });
+    startSignedIn(peer, app);
     ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("Dashboard"); }, 15));
 
     // The friends popup sends this request; the server seats the creator.
@@ -89,4 +103,57 @@ TEST(PrivateTableRoad, CodeShownFriendJoinsCreatorStarts) {
     EXPECT_FALSE(waiting->btnPlay->isVisible());
     EXPECT_FALSE(waiting->btnLeave->isEnabled());
     friendLink.close();
+}
+
+TEST(ResultsRoad, ResultsPlayAgainNextMatchThenLeave) {
+    Peer peer;
+    ASSERT_TRUE(peer.ok()) << peer.error().toStdString();
+    const Json table = {{"_id", "tbl-1"}, {"ms", 2}, {"bv", 500}, {"gameMode", "classic"}, {"modeType", 1}, {"_ip", 0},
+                        {"userTurnTimer", 30}, {"tst", ""},
+                        {"pi", Json::array({seat("u77", 0, "Asha"), seat("r2", 1, "Robo")})}};
+    peer.script("selectTableAndJoin", envelope("GT", table, "ludo"));
+    ProgramRun app{peer};
+    startSignedIn(peer, app);
+    ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("Dashboard"); }, 15));
+    const TableRequest req = TableRequest::wager(500, 2, 1, false, false, "blue", "classic");
+    GS::Inst->SocketHandler_OnSocketEmit(req.eventName(), req.toJson());
+    ASSERT_TRUE(waitFor([] { return Ludo_MatchMaking::Inst && Ludo_MatchMaking::Inst->isOpened; }, 10));
+
+    peer.push(envelope("GameStart", Json::object(), "ludo"));
+    ASSERT_TRUE(waitFor([] { return !Ludo_MatchMaking::Inst->isOpened; }, 10));
+    const Json result = {{"gameMode", "classic"},
+                         {"pi", Json::array({{{"_id", "u77"}, {"si", 0}, {"name", "Asha"}, {"isWin", true},
+                                              {"winPosition", 1}, {"userWinnerChips", 900}, {"chips", 5400},
+                                              {"dvp", {56, 56, 20, 3}}},
+                                             {{"_id", "r2"}, {"si", 1}, {"name", "Robo"}, {"winPosition", 2},
+                                              {"dvp", {-1, 12, 30, 40}}}})}};
+    peer.push(envelope("userWinner", result, "ludo"));
+    ASSERT_TRUE(waitFor([] { return Ludo_WinUI::Inst && Ludo_WinUI::Inst->isVisible(); }, 10));
+    Ludo_WinUI* win = Ludo_WinUI::Inst;
+    EXPECT_FALSE(win->title->isVisible());  // first place
+    ASSERT_EQ(win->renders.size(), 2u);
+    EXPECT_EQ(win->renders[0]->chipsText->text(), GS::FormatNumber(900));
+    waitFor([] { return false; }, 0.6);
+    app.shot("road_results");
+
+    app.click("playAgain");
+    ASSERT_TRUE(waitFor([&] { return app.sent("playAgain") == 1; }, 10));
+    EXPECT_EQ(peer.receivedEvents("req", "playAgain")[0]["data"].dump(), R"({"tbId":"tbl-1"})");
+    // The next match's countdown closes the results.
+    peer.push(envelope("RTS", {{"rts", 3}, {"qId", "Q2"}}, "ludo"));
+    ASSERT_TRUE(waitFor(resultsGone, 10));
+    ASSERT_TRUE(LPlayUI::Inst);
+
+    // The next results: this time the player leaves from them.
+    peer.script("leaveTable", envelope("leaveTable", {{"uid", "u77"}}, "ludo"));
+    peer.push(envelope("userWinner", result, "ludo"));
+    ASSERT_TRUE(waitFor([] { return Ludo_WinUI::Inst && Ludo_WinUI::Inst->isVisible(); }, 10));
+    waitFor([] { return false; }, 0.4);
+    const int dashboardsBefore = int(app.broadcasts.count("Dashboard"));
+    app.click("exit");
+    ASSERT_TRUE(waitFor([&] { return app.sent("leaveTable") == 1; }, 10));
+    EXPECT_EQ(peer.receivedEvents("req", "leaveTable")[0]["data"].dump(), "{}");
+    ASSERT_TRUE(waitFor([&] { return app.broadcasts.count("Dashboard") > dashboardsBefore; }, 10));
+    EXPECT_TRUE(waitFor([] { return LPlayUI::Inst.isNull(); }, 5));
+    EXPECT_TRUE(waitFor(resultsGone, 5));
 }
