@@ -28,6 +28,7 @@
 #include "ludo_online/PinCell.h"
 #include "ludo_online/TableUi.h"
 #include "platform/DeviceInfo.h"
+#include "platform/ShareSheet.h"
 
 namespace {
 const QSizeF kBase{35, 40}, kAlone{38, 44}, kStacked{22, 26};
@@ -179,6 +180,10 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     gameIDText = makeLabel(this, "color:rgba(255,255,255,200); font-size:11px;");
     ludoTablePotTxt = makeLabel(this, chip + "font-weight:bold; font-size:14px; color:#ffd66b;");
     winningAmountText = makeLabel(this, "color:#9ae6b4; font-size:11px; font-weight:bold;");
+    winningAmountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    winningCaption = makeLabel(this, "color:rgba(255,255,255,150); font-size:10px;");
+    winningCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    winningCaption->setText("Winner gets");
     versionTxt = makeLabel(this, "color:rgba(255,255,255,120); font-size:10px;");
     versionTxt->setText("version: " + DeviceInfo::appVersion());
     dateTime = makeLabel(this, "color:rgba(255,255,255,150); font-size:10px;");
@@ -231,6 +236,19 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
         for (auto* p : allPin())
             if (p->pinIndicatorObj) p->update();
         if (dice->Arrow) update(dice->geometry().adjusted(-10, -40, 10, 0));
+        if (reRotate->toolTip != toolTipShown_) {
+            toolTipShown_ = reRotate->toolTip;
+            update(toolTipRect());
+        }
+        if (GS::Inst)
+            for (auto* panel : playersList)
+                if (panel->shown && panel->isLocalUser()) {
+                    const QString d = QString::number(GS::Inst->_myDetail.diamond);
+                    if (panel->playerDiamond != d) {
+                        panel->playerDiamond = d;
+                        panel->update();
+                    }
+                }
     });
     layoutChildren();
     TableSideControls::Attach(this);  // waiting screens, chat, emoji and the table menu
@@ -299,7 +317,8 @@ void LPlayUI::layoutChildren() {
     const int top = int(H * 0.075);
     ludoBackBtn->setGeometry(10, (top - 36) / 2 + 4, 36, 36);
     ludoTablePotTxt->setGeometry(W - 10 - int(W * 0.36), (top - 30) / 2 + 4, int(W * 0.36), 30);
-    winningAmountText->setGeometry(W - 10 - int(W * 0.36), top + 2, int(W * 0.36), 14);
+    winningAmountText->setGeometry(W - 14 - int(W * 0.12), top + 2, int(W * 0.12), 14);
+    winningCaption->setGeometry(W - 18 - int(W * 0.36), top + 2, int(W * 0.24), 14);
     gameIDText->setGeometry(52, (top - 20) / 2 + 4, W - 104 - int(W * 0.36) + 52, 20);
     const int side = std::min(W - 12, int(H * 0.58));
     const int panelH = std::max(54, int(H * 0.095));
@@ -343,6 +362,24 @@ void LPlayUI::paintEvent(QPaintEvent*) {
     halo.setColorAt(0, QColor(255, 255, 255, 45));
     halo.setColorAt(1, QColor(255, 255, 255, 0));
     p.fillRect(rect(), halo);
+    if (toolTipShown_ && reRotate->isVisible()) {
+        // The one-time hint beside the re-roll button.
+        const QRectF r = toolTipRect().adjusted(6, 2, -2, -2);
+        QPainterPath bubble;
+        bubble.addRoundedRect(r, 9, 9);
+        bubble.moveTo(r.left(), r.center().y() - 6);
+        bubble.lineTo(r.left() - 7, r.center().y());
+        bubble.lineTo(r.left(), r.center().y() + 6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xff, 0xf4, 0xdc));
+        p.drawPath(bubble.simplified());
+        p.setPen(QColor(0x3a, 0x1a, 0x0a));
+        QFont f = font();
+        f.setPixelSize(11);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, "Not happy? Roll again with diamonds");
+    }
     if (dice->Arrow && dice->isVisible()) {
         // The hint over the dice bounces on the local player's turn.
         const double b = 6 * std::sin(Engine::get().realTime() * 8);
@@ -360,6 +397,11 @@ void LPlayUI::paintEvent(QPaintEvent*) {
         p.setBrush(QColor(0xff, 0xd6, 0x2e));
         p.drawPath(a);
     }
+}
+
+QRect LPlayUI::toolTipRect() const {
+    const QRect g = reRotate->geometry();
+    return QRect(g.center().x() + g.width() / 2 + 4, g.top() + 8, 150, 40);
 }
 
 bool LPlayUI::eventFilter(QObject* watched, QEvent* e) {
@@ -431,6 +473,7 @@ void LPlayUI::ClearPlay() {
     ludoPotVal = 0;
     ludoTablePotTxt->clear();
     winningAmountText->clear();
+    winningCaption->hide();
     ispinMoving = isdiceRotating = false;
     dice->interactable = false;
     OnLudoTimer("", 0);
@@ -665,6 +708,7 @@ void LPlayUI::collectChip(LPlayer* v, double amount) {
 
 void LPlayUI::refreshPotLabels() {
     ludoTablePotTxt->setText(QString::fromUtf8("Pot : ₹") + GS::FormatNumber(ludoPotVal));
+    winningCaption->setVisible(ludoPotVal > 0);
     const double commission = GS::Inst && GS::Inst->_config ? GS::Inst->_config->commissionPer : 0;
     winningAmountText->setText(GS::FormatNumber(ludoPotVal - ludoPotVal * commission / 100));
 }
@@ -710,13 +754,22 @@ void LPlayUI::RemoveParticularUser(LPlayer* v) {
     board->update();
 }
 
+QString LPlayUI::privateShareText(const QString& code, double bootValue) {
+    return "Hey, Let's go! Use my private table code '" + code +
+           "' of Ludo and come on the game to play a private table on " + GS::FormatNumber(bootValue) +
+           " Tokens. If you had not installed yet then go to play store and download now! You can download that ZERU "
+           "from" + (GS::Inst ? GS::Inst->getShareRateUrl() : QString());
+}
+
 void LPlayUI::OnUIClick(const QString& key) {
     if (GS::Inst) GS::Inst->PlaySFX(0);
     if (key == "private") {
         const QString code = events() ? events()->privateTableCode : QString();
         if (GS::Inst) GS::Inst->CopyToClipboard(code);
         UiHooks::toast("Private code coppied", 2);
-        // share sheet with the invitation text once the share service lands
+        ShareSheet::get().share({GS::Inst ? GS::Inst->GameIconPath : QString(),
+                                 DeviceInfo::productName() + DeviceInfo::appVersion(), privateShareText(code, ludoBootVal),
+                                 QString()});
     } else if (key == "back") {
         if (AlertUI::Inst) AlertUI::Inst->InitTableExitAlert(false);
     }

@@ -55,6 +55,7 @@ public:
     QLabel* gameTimerText = nullptr;
     QWidget* gameTimerPanel = nullptr;
     QLabel* winningAmountText = nullptr;
+    QLabel* winningCaption = nullptr;
     QLabel* ludoTablePotTxt = nullptr;
     QPushButton* ludoPrivateCodeTxt = nullptr;
     QLabel* versionTxt = nullptr;
@@ -135,6 +136,7 @@ public:
     // Closes the screen: hidden at once, deleted at the end of the frame.
     void closeScreen();
     void PlaySFX(int id);
+    static QString privateShareText(const QString& code, double bootValue);
 
 protected:
     void resizeEvent(QResizeEvent*) override;
@@ -150,6 +152,8 @@ private:
     void refreshPotLabels();
     void collectChip(LPlayer* v, double amount);
     void setBackInteractable(bool on);
+    QRect toolTipRect() const;
     std::uint64_t roundTimerId_ = 0;
+    bool toolTipShown_ = false;
     bool closing_ = false;
 };

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 
 #include "core/GS.h"
+#include "core/IMGLoader.h"
+#include <QLabel>
 #include "core/UiHooks.h"
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayUI.h"
@@ -190,6 +192,10 @@ void LPlayer::onPause(bool paused) {
 LSubPlayer::LSubPlayer(QWidget* parent, int panelIndex) : QWidget(parent), _playerIndex(panelIndex) {
     isRightSide = panelIndex == 2 || panelIndex == 3;
     _data.ClearPlayerData();
+    picture = new QLabel(this);
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture->setScaledContents(true);
+    profilePic = new IMGLoader(picture);
     setShown(false);
 }
 
@@ -214,7 +220,7 @@ void LSubPlayer::UpdateUserData(const LUDOPlayerData& data) {
     PlayerID = "ID: " + data.referralCode;
     playerChips = GS::FormatNumber(data.userchips);
     if (isLocalUser() && GS::Inst) playerDiamond = QString::number(GS::Inst->_myDetail.diamond);
-    // picture: IMGLoader::LoadIMG(pp) once the picture loader lands; the initial stands in
+    profilePic->LoadIMG(data.userPP, data.isRobo);
     pin = data.userType;
     lifeCount = 5 - data.TCount;
     UpdateLife(lifeCount);
@@ -253,6 +259,21 @@ QPoint LSubPlayer::diecPosRef(QSize dice) const {
     return {x, g.center().y() - dice.height() / 2};
 }
 
+QRectF LSubPlayer::avatarRect() const {
+    const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
+    const double av = std::min(r.height() * 0.78, r.width() * 0.36);
+    const QPointF ac = isRightSide ? QPointF(r.right() - av / 2 - 8, r.center().y())
+                                   : QPointF(r.left() + av / 2 + 8, r.center().y());
+    return QRectF(ac - QPointF(av / 2, av / 2), QSizeF(av, av));
+}
+
+void LSubPlayer::resizeEvent(QResizeEvent*) {
+    const QRectF a = avatarRect().adjusted(5, 5, -5, -5);
+    picture->setGeometry(a.toRect());
+    // Round pictures: the label is masked to its circle.
+    picture->setMask(QRegion(picture->rect(), QRegion::Ellipse));
+}
+
 void LSubPlayer::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -267,10 +288,8 @@ void LSubPlayer::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(r, 12, 12);
 
     // Avatar with the turn ring around it.
-    const double av = std::min(r.height() * 0.78, r.width() * 0.36);
-    const QPointF ac = isRightSide ? QPointF(r.right() - av / 2 - 8, r.center().y())
-                                   : QPointF(r.left() + av / 2 + 8, r.center().y());
-    const QRectF avatar(ac - QPointF(av / 2, av / 2), QSizeF(av, av));
+    const QRectF avatar = avatarRect();
+    const double av = avatar.width();
     p.setPen(Qt::NoPen);
     p.setBrush(col);
     p.drawEllipse(avatar.adjusted(4, 4, -4, -4));

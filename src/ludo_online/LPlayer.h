@@ -15,6 +15,8 @@
 class PinCell;
 class LPlayUI;
 class LSubPlayer;
+class IMGLoader;
+class QLabel;
 
 class LPlayer : public QObject {
     Q_OBJECT
@@ -82,6 +84,8 @@ public:
     UserType pin = UserType::Blue;
     LUDOPlayerData _data;
     bool shown = false;
+    QLabel* picture = nullptr;  // the player's picture inside the turn ring
+    IMGLoader* profilePic = nullptr;
 
     bool isLocalUser() const;
     void UpdateUserData(const LUDOPlayerData& data);
@@ -98,4 +102,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    QRectF avatarRect() const;
 };

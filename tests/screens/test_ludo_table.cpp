@@ -4,6 +4,9 @@
 #include <set>
 
 #include "TestEnv.h"
+#include "platform/ShareSheet.h"
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include "ludo_online/LudoBoard.h"
 #include "platform/Rng.h"
@@ -350,6 +353,19 @@ TEST_F(LudoTableFixture, ExpiredTableLeavesWithTheAlertUnlessCreator) {
     EXPECT_TRUE(events->_isPrivate);
     EXPECT_FALSE(events->_isCreator);
     EXPECT_EQ(events->_privateTableCreatorName, "Op");
+    // Sharing the code: clipboard and the share sheet with the invitation.
+    RecordingShareSheet sheet;
+    ShareSheet::set(&sheet);
+    table()->ludoBootVal = 1500;
+    table()->OnUIClick("private");
+    ShareSheet::set(nullptr);
+    ASSERT_EQ(sheet.shared.size(), 1u);
+    const QString text = sheet.shared[0].text;
+    EXPECT_TRUE(text.startsWith("Hey, Let's go! Use my private table code 'AB12' of Ludo")) << text.toStdString();
+    EXPECT_TRUE(text.contains("table on 1500 Tokens.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("from" + gs->getShareRateUrl())) << text.toStdString();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "AB12");
+
     feed("leaveUserFromTb", "{}");
     ASSERT_EQ(sent("leaveTable").size(), 1u);
     EXPECT_EQ(sent("leaveTable")[0], Json::object());
@@ -396,4 +412,68 @@ TEST_F(LudoTableFixture, MatchPicturesForAPlayer) {
     const QImage shot = win->grab().toImage();
     EXPECT_TRUE(shot.save(testenv::artifactDir() + "/ludo_table_midmatch.png"));
     EXPECT_EQ(table()->ludoTablePotTxt->text(), QString::fromUtf8("Pot : ₹100"));
+}
+
+TEST_F(LudoTableFixture, GameClockCrownsHomeLockAndTimeUp) {
+    // A rejoin in a running match takes the match time left from the snapshot.
+    twoSeats("quick", "[0,0,-1,-1]", "[0,0,-1,-1]",
+             R"("timeBased":true,"gameTimer":300,"tst":"RoundStarted","Timer":10,"tos":0,"gTimer":125.6,)");
+    EXPECT_EQ(table()->gameTimerText->text(), "02:05");
+    EXPECT_TRUE(table()->gameTimerPanel->isVisibleTo(table()));
+    Engine::get().advance(1.02);
+    EXPECT_EQ(table()->gameTimerText->text(), "02:04");
+    Engine::get().advance(124);
+    EXPECT_EQ(table()->gameTimerText->text(), "00:01");
+    Engine::get().advance(1.1);
+    EXPECT_FALSE(table()->gameTimerPanel->isVisibleTo(table()));
+    // "GameStart" starts it from the snapshot's match length.
+    feed("GameStart", "{}");
+    EXPECT_EQ(table()->gameTimerText->text(), "05:00");
+
+    struct Crown { const char* data; bool shown; int number; };
+    const Crown crowns[] = {
+        {R"({"si":0,"isWin":false,"win":true,"winPosition":0})", true, 0},
+        {R"({"si":0,"isWin":false,"win":false,"winPosition":2})", true, 1},
+        {R"({"si":0,"isWin":false,"win":false,"winPosition":0})", false, 0},
+        {R"({"si":0,"win":true})", false, 0},  // without "isWin" nothing happens
+    };
+    for (const auto& c : crowns) {
+        slot(2)->crownShown = false;
+        feed("PartialWiner", c.data);
+        EXPECT_EQ(slot(2)->crownShown, c.shown) << c.data;
+        if (c.shown) {
+            EXPECT_EQ(slot(2)->crownNumber, c.number) << c.data;
+        }
+    }
+
+    // The home lock comes with the turn event and opens on "BreakHomeLock".
+    turn(1, "[0,0,-1,-1]", "[48,0,-1,-1]", true);
+    EXPECT_TRUE(slot(0)->isHomeLocked);
+    EXPECT_TRUE(slot(0)->homeLockShown);
+    feed("BreakHomeLock", R"({"si":1})");
+    EXPECT_FALSE(slot(0)->isHomeLocked);
+    Engine::get().advance(0.6);
+    EXPECT_FALSE(slot(0)->homeLockShown);
+    feed("BreakHomeLock", R"({"si":0})");  // not locked: nothing
+    EXPECT_FALSE(slot(2)->homeLockShown);
+
+    feed("TimeUp", "{}");
+    EXPECT_TRUE(table()->timeUpPopup->isVisible());
+    feed("userWinner", R"({"pi":[]})");
+    EXPECT_FALSE(table()->timeUpPopup->isVisible());
+}
+
+TEST_F(LudoTableFixture, BackKeyOpensTheExitAlertOnlyWhenAllowed) {
+    twoSeats("classic");
+    feed("RTS", R"({"rts":3})");
+    QTest::keyClick(win.get(), Qt::Key_Escape);
+    EXPECT_FALSE(alert()->isAlertOpen);  // the countdown disables the back button
+    Engine::get().advance(3.2);
+    turn(1, "[-1,-1,-1,-1]", "[-1,-1,-1,-1]");
+    QTest::keyClick(win.get(), Qt::Key_Escape);
+    EXPECT_TRUE(alert()->isAlertOpen);
+    EXPECT_EQ(alert()->shownPanel(), alert()->tableExitAlert);
+    EXPECT_TRUE(table());  // the global back handling left the key to the table
+    Engine::get().advance(0.3);
+    EXPECT_FALSE(table()->isBackPressed);
 }
