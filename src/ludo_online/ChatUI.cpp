@@ -299,8 +299,10 @@ void ChatUI::ClearChat() {
 }
 
 void ChatUI::OnGameLocalization(GameLanguage) {
-    // Texts from the "chat" holder once the language resources are loaded; English until then.
-    CHATMESSAGES->setText("Chat Messages");
-    chatInputField->setPlaceholderText("Enter text...");
-    SEND->setText("Send");
+    // The "chat" texts of the current language; English where a text is absent.
+    const auto* chat = GS::Inst ? &GS::Inst->_localData.chat : nullptr;
+    auto pick = [](const QString* t, const char* fallback) { return t && !t->isEmpty() ? *t : QString(fallback); };
+    CHATMESSAGES->setText(pick(chat ? &chat->CHATMESSAGES : nullptr, "Chat Messages"));
+    chatInputField->setPlaceholderText(pick(chat ? &chat->Entertext : nullptr, "Enter text..."));
+    SEND->setText(pick(chat ? &chat->SEND : nullptr, "Send"));
 }

@@ -1,7 +1,9 @@
 // Table chat and emoji: what is sent, what the list shows, fed through the dispatcher.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimeZone>
 
 #include "TableSideTest.h"
@@ -124,4 +126,18 @@ TEST_F(Chat, EmojiIsThrownAtTheChosenSeatFromOurs) {
     ASSERT_EQ(sentData("showEmoji").size(), 1u);
     EXPECT_EQ(sentData("showEmoji")[0].dump(), R"({"index":5,"si":3,"senderSI":2})");
     EXPECT_FALSE(emoji.isVisible());
+}
+
+TEST_F(Chat, LabelsFollowTheLanguage) {
+    ChatUI chat;
+    EXPECT_EQ(chat.SEND->text(), gs._localData.chat.SEND);
+    gs._localData.chat.SEND = QString::fromUtf8("भेजें");
+    gs._localData.chat.CHATMESSAGES = QString::fromUtf8("चैट संदेश");
+    GS::OnUpdateLangauge()(GameLanguage::Hindi);
+    EXPECT_EQ(chat.SEND->text(), QString::fromUtf8("भेजें"));
+    EXPECT_EQ(chat.CHATMESSAGES->text(), QString::fromUtf8("चैट संदेश"));
+    // A text the language lacks falls back to English rather than to nothing.
+    gs._localData.chat.Entertext.clear();
+    GS::OnUpdateLangauge()(GameLanguage::Hindi);
+    EXPECT_EQ(chat.chatInputField->placeholderText(), "Enter text...");
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "TableSideTest.h"
+#include "core/AudioFX.h"
 #include "TestEnv.h"
 #include "core/TableScreens.h"
 #include "core/Theme.h"
@@ -201,11 +202,15 @@ TEST_F(Results, PlayAgainLeaveAndTheNextMatch) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Ludo_WinUI::Inst);
 
-    // Leaving from live results asks the server; from the history it only closes.
+    // Leaving from live results asks the server and brings the muted music back;
+    // from the history it only closes.
+    gs.installAudio();
+    gs.BgSfx->setMute(true);
     live = open(result, false, 2);
     live->OnChooseBtnClick("exit");
     EXPECT_EQ(sentData("leaveTable").size(), 1u);
     EXPECT_EQ(sentData("leaveTable")[0].dump(), "{}");
+    EXPECT_FALSE(gs.BgSfx->mute());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* past = open(result, true, 2);
     Ludo_WinUI::CloseForNextMatch();

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "TableSideTest.h"
+#include "core/AudioFX.h"
 #include "TestEnv.h"
 #include "core/Theme.h"
 #include "core/UiArt.h"
@@ -197,8 +198,10 @@ TEST_F(Waiting, PrivateTableGathersThenTheCreatorStartsIt) {
 }
 
 TEST_F(Waiting, PrivateSwitchesFlipTheSettings) {
+    gs.installAudio();
     gs.isSound = true;
     gs.isMusic = false;
+    gs.BgSfx->setMute(true);  // the table muted it
     Ludo_MatchMakingPrivate w;
     w.Init(table(2));
     EXPECT_TRUE(w.SoundOn->isVisibleTo(&w));
@@ -209,6 +212,11 @@ TEST_F(Waiting, PrivateSwitchesFlipTheSettings) {
     EXPECT_TRUE(gs.isMusic);
     EXPECT_TRUE(w.SoundOff->isVisibleTo(&w));
     EXPECT_TRUE(w.musicOn->isVisibleTo(&w));
+    // Music switched on here plays at once.
+    EXPECT_FALSE(gs.BgSfx->mute());
+    EXPECT_TRUE(gs.BgSfx->isPlaying());
+    w.OnUIClick("music");
+    EXPECT_TRUE(gs.BgSfx->mute());
 }
 
 TEST_F(Waiting, ShareTakesAScreenshotAfterTheFrameAndOpensTheSheetASecondLater) {
