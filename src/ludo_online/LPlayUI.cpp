@@ -24,6 +24,7 @@
 #include "ludo_online/TableBackOptions.h"
 #include "ludo_online/Ludo_WinUI.h"
 #include "core/MainWindow.h"
+#include "core/SharedWidgets.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/PinCell.h"
 #include "ludo_online/TableUi.h"
@@ -401,7 +402,8 @@ void LPlayUI::paintEvent(QPaintEvent*) {
 
 QRect LPlayUI::toolTipRect() const {
     const QRect g = reRotate->geometry();
-    return QRect(g.center().x() + g.width() / 2 + 4, g.top() + 8, 150, 40);
+    const int w = std::min(150, width() - (g.right() + 8));
+    return QRect(g.right() + 4, g.top() + 8, std::max(w, 90), 40);
 }
 
 bool LPlayUI::eventFilter(QObject* watched, QEvent* e) {
@@ -685,22 +687,13 @@ void LPlayUI::CollectBootAmount(const Json& s) {
 
 void LPlayUI::collectChip(LPlayer* v, double amount) {
     if (v->_subPlayer) {
-        auto* chip = new QLabel(GS::FormatNumber(amount), this);
-        chip->setAttribute(Qt::WA_TransparentForMouseEvents);
-        chip->setStyleSheet("color:#3a2600; background:#ffd66b; border-radius:9px; font-weight:bold; padding:1px 6px;");
+        // From the seat panel's name to the pot, in one second.
+        auto* chip = new ::collectChip(this);
         chip->adjustSize();
-        const QPointF from = v->_subPlayer->geometry().center();
-        const QPointF to = ludoTablePotTxt->geometry().center();
-        chip->move((from - QPointF(chip->width() / 2.0, chip->height() / 2.0)).toPoint());
+        const QPoint from = v->_subPlayer->geometry().center();
+        chip->move(from - QPoint(chip->width() / 2, chip->height() / 2));
         chip->show();
-        QPointer<QLabel> cp(chip);
-        Engine::get()
-            .tween(chip, 0, 1, 1)
-            .ease(Ease::InOutQuad)
-            .onUpdate([cp, from, to](double k) {
-                if (cp) cp->move((from + (to - from) * k - QPointF(cp->width() / 2.0, cp->height() / 2.0)).toPoint());
-            })
-            .onComplete([cp] { Engine::get().post([cp] { delete cp.data(); }); });
+        chip->InitCollectChipsAndAnimation(ludoTablePotTxt->geometry().center(), amount, 1.0);
     }
     ludoPotVal += amount;
     refreshPotLabels();

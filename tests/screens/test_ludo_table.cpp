@@ -411,6 +411,12 @@ TEST_F(LudoTableFixture, MatchPicturesForAPlayer) {
     QCoreApplication::processEvents();
     const QImage shot = win->grab().toImage();
     EXPECT_TRUE(shot.save(testenv::artifactDir() + "/ludo_table_midmatch.png"));
+    // A small phone.
+    win->resize(360, 640);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(win->grab().toImage().save(testenv::artifactDir() + "/ludo_table_small.png"));
+    EXPECT_LE(table()->board->geometry().right(), 360);
+    EXPECT_LE(table()->playersList[0]->geometry().bottom(), 640);
     EXPECT_EQ(table()->ludoTablePotTxt->text(), QString::fromUtf8("Pot : ₹100"));
 }
 
