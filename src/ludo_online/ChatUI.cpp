@@ -142,7 +142,7 @@ ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
 
     auto* top = new QHBoxLayout;
     CHATMESSAGES = look::label("Chat Messages", panelRect, 16, true, look::kOnDark);
-    auto* close = look::button("✕", panelRect, Theme::Button::Danger);
+    auto* close = look::smallButton("✕", panelRect, Theme::Button::Danger, 18);
     close->setObjectName("close");
     close->setFixedSize(look::px(36), look::px(36));
     connect(close, &QPushButton::clicked, this, [this] { OnUIBtnClick("close"); });

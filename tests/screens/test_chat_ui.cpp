@@ -7,6 +7,8 @@
 #include <QTimeZone>
 
 #include "TableSideTest.h"
+#include "TestEnv.h"
+#include "core/Theme.h"
 #include "ludo_online/ChatUI.h"
 #include "ludo_online/EmojiUI.h"
 
@@ -140,4 +142,23 @@ TEST_F(Chat, LabelsFollowTheLanguage) {
     gs._localData.chat.Entertext.clear();
     GS::OnUpdateLangauge()(GameLanguage::Hindi);
     EXPECT_EQ(chat.chatInputField->placeholderText(), "Enter text...");
+}
+
+TEST_F(Chat, PictureOfTheOpenChat) {
+    Theme::apply();
+    QWidget table;
+    table.resize(450, 800);
+    QPalette pal = table.palette();
+    pal.setColor(QPalette::Window, QColor(0x2a, 0x1a, 0x50));
+    table.setPalette(pal);
+    table.setAutoFillBackground(true);
+    ChatUI* chat = ChatUI::ForTable(&table);
+    chat->SetHistory(Json::parse(R"([
+        {"userId":"me","userName":"Asha","msg":"good luck everyone!","time":"2026-12-26T10:01:00.000Z"},
+        {"userId":"u2","userName":"Ravi","msg":"<b>you are going down</b> ;-D","time":"2026-12-26T10:00:30.000Z"},
+        {"userId":"u3","userName":"Meena","msg":"hi all, first game here, how do the safe cells work?","time":"2026-12-26T10:00:00.000Z"}])"));
+    Engine::get().advance(1.0);
+    const QImage img = table.grab().toImage();
+    ASSERT_TRUE(img.save(testenv::artifactDir() + "/table_chat.png"));
+    EXPECT_NE(img.pixel(225, 700), img.pixel(225, 100));  // the panel covers the lower part
 }

@@ -12,6 +12,7 @@
 #include "TableSideTest.h"
 #include "core/AudioFX.h"
 #include "TestEnv.h"
+#include "core/TableScreens.h"
 #include "core/Theme.h"
 #include "core/UiArt.h"
 #include "ludo_online/Ludo_MatchMaking.h"
@@ -84,12 +85,14 @@ TEST_F(Waiting, OwnPlayerTakesCardZeroOthersFillFromOneAndLeaversFreeTheirCard) 
     w.AddPlayer(player("e"));
     EXPECT_EQ(cards(w), (QStringList{"e", "c", "b", "d"}));
 
-    // Closing clears every card.
+    // Closing clears every card; the network-lost overlay sees whether it shows.
     w.Show(true);
     EXPECT_TRUE(w.isOpened);
+    EXPECT_TRUE(TableScreens::ask(TableScreens::ludoWaitingShown));
     w.Show(false);
     EXPECT_FALSE(w.isOpened);
     EXPECT_EQ(cards(w), (QStringList{"", "", "", ""}));
+    EXPECT_FALSE(TableScreens::ask(TableScreens::ludoWaitingShown));
 }
 
 TEST_F(Waiting, CountdownDropsTheFractionAndLocksLeaveUntilTheScreenCloses) {
