@@ -5,35 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <functional>
 #include <memory>
 
 #include "Peer.h"
+#include "ProgramEnv.h"
 #include "TestEnv.h"
 #include "app/Startup.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
-#include "platform/AppSettings.h"
-#include "platform/DeviceInfo.h"
 #include "platform/Prefs.h"
 
-// Lets Qt run until `pred` holds or `seconds` of wall time pass.
-inline bool waitFor(const std::function<bool()>& pred, double seconds) {
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > seconds * 1000) return pred();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using testenv::waitFor;
 
 struct ProgramRun {
     QTemporaryDir dir;
@@ -41,21 +28,7 @@ struct ProgramRun {
     std::unique_ptr<Startup> client;
     QStringList broadcasts;
 
-    explicit ProgramRun(Peer& p) : peer(p) {
-        qputenv("KESTROW_NO_AUDIO", "1");
-        DeviceInfo::setRootForTests(dir.path());
-        GS::setPlatformReachability(true);
-        AppSettings s;
-        s.server = 0;
-        s.versionUrls = QStringList{peer.configUrl(), peer.configUrl(), peer.configUrl()};
-        s.uploadImgpaths = s.versionUrls;
-        s.EncKeyString = "0123456789abcdef0123456789abcdef";
-        s.EncIvString = "fedcba9876543210";
-        s.internetCheckUrl = peer.configUrl();
-        s.shareLink = "https://kestrow.example/";
-        s.appVersion = "1.5";
-        AppSettings::setCurrent(s);
-    }
+    explicit ProgramRun(Peer& p) : peer(p) { testenv::prepareProgram(dir.path(), peer); }
     ~ProgramRun() {
         stop();
         GS::setPlatformReachability(std::nullopt);
