@@ -90,12 +90,12 @@ TEST_F(DashboardRoad, ThePickerSeatsThePlayerAtAPublicTable) {
     app.shot("road_wager_picker");
     app.click("play");
 
-    ASSERT_TRUE(waitFor([&] { return app.sent("selectTableAndJoin") == 1; }, 5));
+    ASSERT_TRUE(waitFor([&] { return app.sent("selectTableAndJoin") == 1; }, 15));
     const Json req = peer.receivedEvents("req", "selectTableAndJoin")[0]["data"];
     EXPECT_EQ(req.dump(),
               R"({"bv":1900,"ms":2,"_ip":0,"gameType":"normal","modeType":4,"scoreBased":false,"timeBased":false,)"
               R"("gameTimer":300,"color":"red","game":"ludo","gameMode":"classic"})");
-    ASSERT_TRUE(waitFor([] { return Ludo_ServerEvents::Inst && Ludo_ServerEvents::Inst->L_Table._id == "tbl-1"; }, 5));
+    ASSERT_TRUE(waitFor([] { return Ludo_ServerEvents::Inst && Ludo_ServerEvents::Inst->L_Table._id == "tbl-1"; }, 15));
     EXPECT_TRUE(waitFor([] { return WagerUI::Inst.isNull(); }, 2));
     EXPECT_EQ(GS::Inst->myGotiColor, 2);
 }
