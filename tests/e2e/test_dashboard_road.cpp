@@ -59,9 +59,10 @@ protected:
             p.setString("mobile", "9876543210");
             p.save();
         });
-        ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("Dashboard"); }, 15));
+        ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("Dashboard") && app.sent("GAME_LOGIN") == 1; }, 20));
         ASSERT_TRUE(DashboardUI::Inst);
-        ASSERT_TRUE(waitFor([&] { return DashboardUI::Inst->playOnlineCount->text() == "Players: 60"; }, 5));
+        ASSERT_TRUE(waitFor([&] { return DashboardUI::Inst->isVisible(); }, 5));
+        ASSERT_TRUE(waitFor([&] { return DashboardUI::Inst->playOnlineCount->text() == "Players: 60"; }, 10));
     }
 
     Peer peer;
@@ -83,9 +84,11 @@ TEST_F(DashboardRoad, ThePickerSeatsThePlayerAtAPublicTable) {
     ASSERT_TRUE(WagerUI::Inst);
     WagerUI* picker = WagerUI::Inst;
     EXPECT_EQ(picker->classicCount->text(), "Players: 40");
-    waitFor([] { return false; }, 0.4);  // the opening
+    // Taps land once the card has opened to its size.
+    ASSERT_TRUE(waitFor([&] { return picker->fade() >= 1.0; }, 10));
     app.click("plus");
     app.click("colour_red");
+    EXPECT_EQ(picker->betValue, 1900);
     EXPECT_EQ(picker->winningAmount->text(), "3420");  // 1900 x 2 seats, less 10 %
     app.shot("road_wager_picker");
     app.click("play");
