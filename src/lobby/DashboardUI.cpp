@@ -242,8 +242,9 @@ void DashboardUI::buildView() {
     for (const auto& [key, text] : smalls) {
         auto* b = keyButton(new QPushButton(text, this), key);
         b->setMinimumHeight(Theme::px(38));
-        b->setStyleSheet("QPushButton { background: #ffc82e; color: #3a1a0a; font-weight: bold;"
-                         " border-radius: 12px; border: 2px solid #c88a1e; padding: 2px; }");
+        b->setStyleSheet(QString("QPushButton { background: #ffc82e; color: #3a1a0a; font-weight: bold;"
+                                 " font-size: %1px; border-radius: 12px; border: 2px solid #c88a1e; padding: 2px; }")
+                             .arg(Theme::px(15)));
         smallRow->addWidget(b);
     }
     root->addLayout(smallRow);

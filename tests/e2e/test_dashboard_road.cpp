@@ -1,6 +1,7 @@
 // The typical road of one public Ludo game, played through the whole program
 // against the scripted peer as a signed-in player would: the dashboard, the
-// wager picker, the seat at a table and back to the dashboard.
+// wager picker, the waiting screen, the match, the results, another match and
+// leaving the table back to the dashboard.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -9,7 +10,11 @@
 #include "core/SocketHandler.h"
 #include "lobby/DashboardUI.h"
 #include "lobby/WagerUI.h"
+#include "core/AlertUI.h"
+#include "ludo_online/LPlayUI.h"
+#include "ludo_online/Ludo_MatchMaking.h"
 #include "ludo_online/Ludo_ServerEvents.h"
+#include "ludo_online/Ludo_WinUI.h"
 
 namespace {
 Json envelope(const char* en, const Json& data, const char* game = nullptr) {
@@ -40,7 +45,18 @@ Json seat(const char* id, int si, const char* name, const char* color, double ch
 
 Json tableSnapshot() {
     return {{"_id", "tbl-1"},  {"ms", 2},          {"bv", 950},  {"gameMode", "classic"}, {"modeType", 4},
-            {"_ip", 0},        {"userTurnTimer", 30}, {"pi", {seat("u77", 0, "asha", "red", 50000)}}};
+            {"_ip", 0},        {"userTurnTimer", 30}, {"tst", ""},
+            {"pi", {seat("u77", 0, "asha", "red", 50000)}}};
+}
+
+// Closed popups delete themselves later; let that happen before asking.
+bool resultsGone() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return Ludo_WinUI::Inst.isNull();
+}
+bool pickerGone() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return WagerUI::Inst.isNull();
 }
 
 class DashboardRoad : public ::testing::Test {
@@ -53,6 +69,7 @@ protected:
         peer.script("getLiveUserCountFromDB", liveCounts());
     }
     // A player who signed in before: the program signs in by itself.
+    void push(const char* en, const Json& data) { peer.push(envelope(en, data, "ludo")); }
     void startSignedIn() {
         app.start([](Prefs& p) {
             p.setInt("session", 1);
@@ -70,7 +87,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(DashboardRoad, ThePickerSeatsThePlayerAtAPublicTable) {
+TEST_F(DashboardRoad, OnePublicGameFromTheDashboardAndBack) {
     startSignedIn();
     DashboardUI* dash = DashboardUI::Inst;
     EXPECT_TRUE(dash->isVisible());
@@ -99,6 +116,63 @@ TEST_F(DashboardRoad, ThePickerSeatsThePlayerAtAPublicTable) {
               R"({"bv":1900,"ms":2,"_ip":0,"gameType":"normal","modeType":4,"scoreBased":false,"timeBased":false,)"
               R"("gameTimer":300,"color":"red","game":"ludo","gameMode":"classic"})");
     ASSERT_TRUE(waitFor([] { return Ludo_ServerEvents::Inst && Ludo_ServerEvents::Inst->L_Table._id == "tbl-1"; }, 15));
-    EXPECT_TRUE(waitFor([] { return WagerUI::Inst.isNull(); }, 2));
+    EXPECT_TRUE(waitFor(pickerGone, 5));
     EXPECT_EQ(GS::Inst->myGotiColor, 2);
+
+    // Seated: the waiting screen shows until an opponent joins and the match starts.
+    ASSERT_TRUE(waitFor([] { return Ludo_MatchMaking::Inst && Ludo_MatchMaking::Inst->isOpened; }, 10));
+    push("JT", seat("op1", 1, "ravi", "green", 8000));
+    ASSERT_TRUE(waitFor([] { return Ludo_ServerEvents::Inst->ludoplayerInfoList.size() == 2u; }, 10));
+    waitFor([] { return false; }, 0.4);
+    app.shot("road_waiting");
+    push("RTS", {{"rts", 3}, {"qId", "Q1"}});
+    push("CBV", {{"s", {0, 1}}, {"bv", 1900}});
+    push("GameStart", Json::object());
+    ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("LudoPlay"); }, 10));
+    ASSERT_TRUE(waitFor([] { return !Ludo_MatchMaking::Inst || !Ludo_MatchMaking::Inst->isOpened; }, 10));
+    EXPECT_FALSE(dash->isVisible());
+    ASSERT_TRUE(LPlayUI::Inst);
+
+    // The opponent's turn, then the match ends with the player second.
+    const Json turn = {{"nt", 1}, {"turnTime", 30}};
+    push("UTS", turn);
+    ASSERT_TRUE(waitFor([] { return LPlayUI::Inst->ludoBackBtn->isEnabled(); }, 10));
+    const Json result = {
+        {"gameMode", "classic"},
+        {"pi", Json::array({{{"_id", "op1"}, {"si", 1}, {"name", "ravi"}, {"isWin", true}, {"winPosition", 1},
+                             {"userWinnerChips", 3420}, {"chips", 9520}, {"color", "green"}, {"dvp", {56, 56, 56, 56}}},
+                            {{"_id", "u77"}, {"si", 0}, {"name", "asha"}, {"isWin", true}, {"winPosition", 2},
+                             {"userWinnerChips", 0}, {"chips", 48100}, {"color", "red"}, {"dvp", {56, 30, 12, -1}}}})}};
+    push("userWinner", result);
+    ASSERT_TRUE(waitFor([] { return Ludo_WinUI::Inst && Ludo_WinUI::Inst->isVisible(); }, 10));
+    EXPECT_EQ(Ludo_WinUI::Inst->title->text(), "Second Winner");
+    waitFor([] { return false; }, 0.6);
+    app.shot("road_results");
+
+    // Play again: the next match's countdown closes the results, the table stays.
+    app.click("playAgain");
+    ASSERT_TRUE(waitFor([&] { return app.sent("playAgain") == 1; }, 10));
+    push("RTS", {{"rts", 3}, {"qId", "Q2"}});
+    ASSERT_TRUE(waitFor(resultsGone, 10));
+    ASSERT_TRUE(LPlayUI::Inst);
+    push("UTS", turn);
+    ASSERT_TRUE(waitFor([] { return LPlayUI::Inst && LPlayUI::Inst->ludoBackBtn->isEnabled(); }, 10));
+
+    // Leave through the table's back button and the leave question.
+    peer.script("leaveTable", envelope("leaveTable", {{"uid", "u77"}}, "ludo"));
+    QTest::mouseClick(LPlayUI::Inst->ludoBackBtn, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return AlertUI::Inst && AlertUI::Inst->shownPanel() == AlertUI::Inst->tableExitAlert; }, 5));
+    waitFor([] { return false; }, 0.4);
+    app.click("leave");
+    ASSERT_TRUE(waitFor([&] { return app.sent("leaveTable") == 1; }, 10));
+    ASSERT_TRUE(waitFor([] { return LPlayUI::Inst.isNull(); }, 10));
+    ASSERT_TRUE(waitFor([&] { return dash->isVisible(); }, 10));
+    EXPECT_EQ(GS::Inst->currentState, UIState::Dashboard);
+
+    // The server's balance push after the match lands on the header.
+    peer.push(envelope("UC", {{"chips", 48100}}));
+    ASSERT_TRUE(waitFor([&] { return dash->_userChip->text() == "48100"; }, 10));
+    waitFor([] { return false; }, 0.5);
+    app.shot("road_back_on_dashboard");
+    EXPECT_TRUE(resultsGone());
 }
