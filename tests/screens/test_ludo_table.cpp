@@ -260,8 +260,13 @@ TEST_F(LudoTableFixture, OtherSeatsRollsAndMoves) {
     EXPECT_EQ(pin(2, 1)->_pin.pinIndex, 5);
     EXPECT_EQ(slot(2)->_subPlayer->ScoreText, "7");
     EXPECT_TRUE(sent("MUK").empty());  // moves of others are not reported
-    Engine::get().advance(2.5);
+    // Five cells at 0.37 s each (plus up to a frame a cell): walking at 1.8 s, arrived by 2 s.
+    Engine::get().advance(1.8);
+    EXPECT_NE(pin(2, 1)->sourceRect, pin(2, 1)->_pin.movePath[6]);
+    EXPECT_TRUE(table()->ispinMoving);
+    Engine::get().advance(0.2);
     EXPECT_EQ(pin(2, 1)->sourceRect, pin(2, 1)->_pin.movePath[6]);
+    EXPECT_FALSE(table()->ispinMoving);
 
     // A re-roll shows at once; the local seat's own roll is not shown again.
     feed("AD", R"({"si":0,"diceValue":3,"reRotation":true})");
@@ -269,8 +274,15 @@ TEST_F(LudoTableFixture, OtherSeatsRollsAndMoves) {
     Engine::get().advance(0.3);
     EXPECT_EQ(dice->steps, 3);
     feed("AD", R"({"si":1,"diceValue":6})");
+    feed("AD", R"({"si":3,"diceValue":5,"reRotation":true})");  // no such seat
     Engine::get().advance(0.3);
     EXPECT_EQ(dice->steps, 3);
+    // "RD" shows a value at once, only with "blankData" and for a seat at the table.
+    feed("RD", R"({"si":0,"dv":2})");
+    feed("RD", R"({"si":3,"dv":4,"blankData":true})");
+    EXPECT_EQ(dice->steps, 3);
+    feed("RD", R"({"si":0,"dv":2,"blankData":true})");
+    EXPECT_EQ(dice->steps, 2);
     // The server's roll for the local player's expired turn shows but marks nothing.
     turn(1, "[0,5,-1,-1]", "[0,0,-1,-1]");
     feed("AD", R"({"si":1,"diceValue":6,"onTurnExpire":true})");
