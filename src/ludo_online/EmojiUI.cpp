@@ -1,12 +1,16 @@
 #include "ludo_online/EmojiUI.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 
 #include "core/GS.h"
+#include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/TableLook.h"
 #include "ludo_online/TableUi.h"
 
@@ -113,13 +117,19 @@ EmojiUI::EmojiUI(QWidget* parent) : QWidget(parent) {
     popup = new QWidget(container);
     popup->setObjectName("emojiPopup");
     popup->setStyleSheet("#emojiPopup{background:rgba(255,244,220,245);border:3px solid #c88a1e;border-radius:16px;}");
-    auto* grid = new QGridLayout(popup);
-    grid->setContentsMargins(look::px(10), look::px(10), look::px(10), look::px(10));
+    auto* v = new QVBoxLayout(popup);
+    v->setContentsMargins(look::px(10), look::px(10), look::px(10), look::px(10));
+    targets = new QWidget(popup);
+    auto* th = new QHBoxLayout(targets);
+    th->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(targets);
+    auto* grid = new QGridLayout;
     for (int i = 0; i < kEmojiCount; ++i) {
         auto* b = new EmojiButton(i, popup);
         connect(b, &QPushButton::clicked, this, [this, i] { OnClickEmoji(i); });
         grid->addWidget(b, i / 4, i % 4);
     }
+    v->addLayout(grid);
     look::fillParent(this);
     hide();
 }
@@ -130,8 +140,31 @@ void EmojiUI::resizeEvent(QResizeEvent*) {
     popup->setGeometry((width() - s.width()) / 2, height() - s.height() - look::px(120), s.width(), s.height());
 }
 
+void EmojiUI::refreshTargets() {
+    for (auto* b : targets->findChildren<QPushButton*>()) delete b;
+    for (auto* g : targets->findChildren<QButtonGroup*>()) delete g;
+    const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst;
+    if (!ev) return;
+    auto* group = new QButtonGroup(targets);
+    for (const auto& p : ev->ludoplayerInfoList) {
+        if (p._id == tableui::myId()) continue;
+        const int si = GS::INT_ParseAndGetValue(p.data, "si", 0);
+        auto* b = look::smallButton(GS::STRING_ParseAndGetValue(p.data, "name", ""), targets, Theme::Button::Secondary, 13);
+        b->setStyleSheet(b->styleSheet() + "QPushButton:checked{background:#ffc82e;}");
+        b->setObjectName(QString("target%1").arg(si));
+        b->setFixedHeight(look::px(30));
+        b->setCheckable(true);
+        b->setChecked(si == receiverSI);
+        group->addButton(b);
+        connect(b, &QPushButton::clicked, this, [this, si] { receiverSI = si; });
+        targets->layout()->addWidget(b);
+    }
+}
+
 void EmojiUI::Show(bool isShow) {
     if (isShow) {
+        refreshTargets();
+        resizeEvent(nullptr);
         if (parentWidget()) setGeometry(parentWidget()->rect());
         show();
         if (parentWidget()) raise();

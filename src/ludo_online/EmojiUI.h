@@ -23,9 +23,14 @@ public:
 
     QWidget* container = nullptr;
     QWidget* popup = nullptr;
+    // One button per other seated player; the pressed one is the target.
+    QWidget* targets = nullptr;
 
     // One emoji face painted into `r` (shared with anything that shows one).
     static void paintEmoji(class QPainter& p, const QRectF& r, int index);
+
+private:
+    void refreshTargets();
 
 protected:
     void mousePressEvent(class QMouseEvent* e) override;

@@ -11,6 +11,7 @@
 #include "core/Theme.h"
 #include "ludo_online/ChatUI.h"
 #include "ludo_online/EmojiUI.h"
+#include "ludo_online/Ludo_ServerEvents.h"
 
 namespace {
 struct Chat : TableSideTest {
@@ -128,6 +129,20 @@ TEST_F(Chat, EmojiIsThrownAtTheChosenSeatFromOurs) {
     ASSERT_EQ(sentData("showEmoji").size(), 1u);
     EXPECT_EQ(sentData("showEmoji")[0].dump(), R"({"index":5,"si":3,"senderSI":2})");
     EXPECT_FALSE(emoji.isVisible());
+
+    // At a table the panel offers the other seated players as targets.
+    Ludo_ServerEvents events;
+    for (auto [id, si] : {std::pair{"me", 2}, {"a", 0}, {"b", 3}})
+        events.ludoplayerInfoList.emplace_back(Json{{"_id", id}, {"si", si}, {"name", std::string("P") + id}});
+    emoji.ShowFor(0);
+    EXPECT_TRUE(emoji.findChild<QPushButton*>("target0"));
+    EXPECT_FALSE(emoji.findChild<QPushButton*>("target2"));  // not at ourselves
+    QPushButton* b = emoji.findChild<QPushButton*>("target3");
+    ASSERT_TRUE(b);
+    b->click();
+    emoji.OnClickEmoji(1);
+    ASSERT_EQ(sentData("showEmoji").size(), 2u);
+    EXPECT_EQ(sentData("showEmoji")[1].dump(), R"({"index":1,"si":3,"senderSI":2})");
 }
 
 TEST_F(Chat, LabelsFollowTheLanguage) {
