@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AudioFX.h"
 #include "core/GS.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LudoArt.h"
@@ -81,7 +82,7 @@ void DiceScript::RotateOtherUserDice(int diceValue, bool isTimeOut) {
     animSteps = -1;
     if (spin_) Engine::get().stop(spin_);
     spin_ = Engine::get().start(this, spin(), "spin");
-    // roll sound: GS::PlaySFX once the sound service lands
+    if (AudioFX::Inst) AudioFX::Inst->DiceRoll();
     isRotateInDelay = false;
 }
 
@@ -182,7 +183,6 @@ void Ludo_ReRotateDice::setScale(double s) {
 }
 
 void Ludo_ReRotateDice::Enable(bool value) {
-    // warning sound stops here once the sound service lands
     const double balance = GS::Inst ? GS::Inst->_myDetail.diamond : 0;
     diamonds = QString::number(balance);
     btnInteractable = false;

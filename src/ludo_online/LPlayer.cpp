@@ -156,7 +156,8 @@ Routine LPlayer::ringRoutine(double t) {
                 _subPlayer->timerRed = true;
                 if (isLocalUser() && !warned) {
                     warned = true;
-                    // warning sound: the table's localTimerSFX once the sound service lands
+                    // The warning: the click clip until the table has a clip of its own.
+                    if (GS::Inst) GS::Inst->PlaySFX(0);
                 }
             }
             _subPlayer->update();

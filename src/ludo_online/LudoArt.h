@@ -12,7 +12,7 @@ QColor colour(UserType t);
 QColor darker(UserType t);
 // The board in board units (LudoBoard::size()), local colour index c in slot 0.
 void paintBoard(QPainter& p, int c);
-// A pawn filling `r` (keeps its aspect), `selected` adds the may-move ring.
+// A pawn filling `r`, keeping its aspect.
 void paintPawn(QPainter& p, const QRectF& r, UserType t);
 // face 1..6; 0 the neutral face; tint is the seat colour.
 void paintDice(QPainter& p, const QRectF& r, int face, const QColor& tint);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "core/AudioFX.h"
 #include "core/GS.h"
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayUI.h"
@@ -220,7 +221,7 @@ void PinCell::NormalMove(size_t i) {
             if (auto* cp = t->currentPlayer()) tint = cp->userPinColor;
         new WhiteGlow(board_, board_->otherParent, to, tint);
     }
-    // step sound: GS::PlaySFX once the sound service lands
+    if (AudioFX::Inst) AudioFX::Inst->PieceMove();
 }
 
 void PinCell::LastMove() {
@@ -240,6 +241,7 @@ void PinCell::LastMove() {
         t->RepositionPlayerKukari();
     }
     if (home) {
+        if (AudioFX::Inst) AudioFX::Inst->PieceAtFinalHome();
         // The home burst: a quick pop of the pawn.
         Engine::get().tween(this, 1.5, 1, 0.35).ease(Ease::OutBack).onUpdate([this](double k) { setScale(k); });
     }
@@ -257,7 +259,7 @@ void PinCell::startKillWalk(PinCell* victim) {
     const double walk = double(back.size()) * 0.05;
     boardSize = kAlone;
     setBoardPos(targetRect ? targetRect->center() : boardPos);
-    // capture sound: GS::PlaySFX once the sound service lands
+    if (AudioFX::Inst) AudioFX::Inst->PieceCaptured();
     QPointer<PinCell> vp(victim);
     Engine::get()
         .tween(this, 0, 1, walk)

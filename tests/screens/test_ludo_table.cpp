@@ -215,6 +215,8 @@ TEST_F(LudoTableFixture, LocalRollMoveAndCapture) {
     EXPECT_EQ(pin(0, 0)->sourceRect, pin(0, 0)->_pin.movePath[size_t(13 + v + 1)]);
     EXPECT_EQ(pin(0, 0)->boardSize, QSizeF(38, 44));
     EXPECT_EQ(victim->boardSize, QSizeF(35, 40));
+    for (const char* clip : {":/sounds/dice_roll.wav", ":/sounds/pawn_step.wav", ":/sounds/capture.wav"})
+        EXPECT_TRUE(played.contains(clip)) << clip;
 }
 
 TEST_F(LudoTableFixture, LonePawnOutMovesByItselfInClassic) {
