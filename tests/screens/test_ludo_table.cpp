@@ -336,6 +336,10 @@ TEST_F(LudoTableFixture, PlayersLeavingTheTable) {
         {"_id":"b","si":2}]})");
     feed("UTS", R"({"nt":1,"turnTime":30})");
     Engine::get().advance(1);
+    // A tap on a seat panel asks for that player's profile.
+    QTest::mouseClick(slot(1)->_subPlayer, Qt::LeftButton);
+    ASSERT_EQ(sent("userProfile").size(), 1u);
+    EXPECT_EQ(sent("userProfile")[0], Json::parse(R"({"userId":"a"})"));
     // Without a user id nobody leaves (an empty id would match an empty seat).
     feed("leaveTable", R"({"auto":true})");
     EXPECT_TRUE(slot(3)->_playerData.isEmpty());
