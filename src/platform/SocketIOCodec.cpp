@@ -311,7 +311,15 @@ private:
             }
         }
         double d = 0;
-        if (std::from_chars(start, p_, d).ec != std::errc()) return false;
+        const auto r = std::from_chars(start, p_, d);
+        if (r.ec == std::errc::result_out_of_range) {
+            // As the general parser: too small is zero, too large is refused.
+            const char* e = std::find_if(start, p_, [](char c) { return c == 'e' || c == 'E'; });
+            if (e == p_ || e + 1 == p_ || e[1] != '-') return false;
+            out = *start == '-' ? -0.0 : 0.0;
+            return true;
+        }
+        if (r.ec != std::errc()) return false;
         out = d;
         return true;
     }

@@ -78,6 +78,7 @@ TEST(SocketIOCodec, PayloadReaderAgreesWithTheGeneralParser) {
     const std::string valid[] = {
         "0", "-0", "12", "-12", "18446744073709551615", "18446744073709551616", "-9223372036854775808",
         "-9223372036854775809", "1.5", "-1.5e-3", "1E5", "2e+2", "0.1", "123456789012345678901234567890",
+        "-5e-577", "1e-400",
         "true", "false", "null", "\"\"", R"("\u00e9\ud83d\ude00\n\t\"\\\/\b\f\r")", "\"é😀ऋ\"",
         R"({"a":1,"b":2,"a":3})", R"({"z":{"y":[1,{"x":null}],"w":[]},"v":{}})", " [ 1 , \"a\" , { } ] ",
         "\t{\n\"a\" :\r[\n]\n}\n", wide,
@@ -94,7 +95,7 @@ TEST(SocketIOCodec, PayloadReaderAgreesWithTheGeneralParser) {
         "01", "1.", ".5", "-", "+1", "1e", "1e+", "--1", "[1,]", "[1 2]", R"({"a"})", R"({"a":1,})", "{1:2}",
         R"("\x")", "\"\x01\"", R"("\ud800")", R"("\ud800\u0041")", R"("\udc00")", R"("\u12")", "\"\xc0\x80\"",
         "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\"\xe2\x82\"", "tru", "nul", "\"abc", "[", "{", "",
-        "1 2",
+        "1 2", "1e400", "-2E+999",
     };
     for (const auto& text : invalid) {
         SCOPED_TRACE(text);

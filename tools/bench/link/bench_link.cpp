@@ -119,7 +119,8 @@ std::optional<Result> runOurs(Peer& peer, const Json& env, double seconds) {
 
 std::optional<Result> runReference(Peer& peer, const Json& env, double seconds) {
     const QString node = QStandardPaths::findExecutable("node");
-    const QString peerDir = QFileInfo(QStringLiteral(KESTROW_PEER_DIR)).absoluteFilePath();
+    const QString dir = qEnvironmentVariable("KESTROW_PEER_DIR", QStringLiteral(KESTROW_PEER_DIR));
+    const QString peerDir = QFileInfo(dir).absoluteFilePath();
     QProcess p;
     auto sysEnv = QProcessEnvironment::systemEnvironment();
     sysEnv.insert("NODE_PATH", peerDir + "/node_modules");
