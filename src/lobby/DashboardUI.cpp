@@ -68,6 +68,8 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
     Inst = this;
     setObjectName("DashboardUI");
     buildView();
+    // Out of sight until the "Dashboard" broadcast, even once the window shows.
+    hide();
     // Listens for the whole run; the screen itself is never destroyed.
     GS::OnOpenUI().connect(this, [this](const QString& name) { OpenDashboardUI(name); });
     // The alert's rewarded-video offer grants its chips through the dashboard.

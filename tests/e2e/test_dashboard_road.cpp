@@ -15,6 +15,8 @@
 #include "ludo_online/Ludo_MatchMaking.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/Ludo_WinUI.h"
+#include "ludo_offline/PassNPlay.h"
+#include "platform/AppSettings.h"
 
 namespace {
 Json envelope(const char* en, const Json& data, const char* game = nullptr) {
@@ -76,6 +78,9 @@ protected:
             p.setString("mobile", "9876543210");
             p.save();
         });
+        // The window is up with the splash; the dashboard waits for the sign-in.
+        ASSERT_TRUE(DashboardUI::Inst);
+        EXPECT_FALSE(DashboardUI::Inst->isVisible());
         ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("Dashboard") && app.sent("GAME_LOGIN") == 1; }, 20));
         ASSERT_TRUE(DashboardUI::Inst);
         ASSERT_TRUE(waitFor([&] { return DashboardUI::Inst->isVisible(); }, 5));
@@ -175,4 +180,39 @@ TEST_F(DashboardRoad, OnePublicGameFromTheDashboardAndBack) {
     waitFor([] { return false; }, 0.5);
     app.shot("road_back_on_dashboard");
     EXPECT_TRUE(resultsGone());
+}
+
+// No network at start: the dashboard opens on what the last sign-in stored, its
+// online keys only say so, and pass and play still opens.
+TEST_F(DashboardRoad, OfflineStartShowsTheStoredHeader) {
+    AppSettings s = AppSettings::current();
+    s.internetCheckUrl = "http://127.0.0.1:1/";  // nothing answers there
+    AppSettings::setCurrent(s);
+    GS::setPlatformReachability(false);
+    app.start([](Prefs& p) {
+        p.setInt("session", 1);
+        p.setString("mobile", "9876543210");
+        p.setString("referralCode", "ASH77");
+        p.setString("userName", "asha verma");
+        p.setString("chips", "4200");
+        p.setString("diamond", "7");
+        p.save();
+    });
+    ASSERT_TRUE(waitFor([&] { return DashboardUI::Inst && DashboardUI::Inst->isVisible(); }, 10));
+    DashboardUI* dash = DashboardUI::Inst;
+    EXPECT_EQ(dash->_userId->text(), "ID : ASH77");
+    EXPECT_EQ(dash->_userName->text(), "asha verma");
+    EXPECT_EQ(dash->_userChip->text(), "4200");
+    EXPECT_EQ(dash->_userDiamonds->text(), "7");
+
+    app.click("wallet");
+    EXPECT_TRUE(dash->bannerShown());
+    waitFor([] { return false; }, 0.5);
+    app.shot("road_offline_dashboard");
+    EXPECT_TRUE(waitFor([&] { return !dash->bannerShown(); }, 5));
+    app.click("goti2");
+    EXPECT_TRUE(pickerGone());
+    app.click("passnplay");
+    EXPECT_TRUE(waitFor([] { return PassNPlay::Inst && PassNPlay::Inst->isVisible(); }, 5));
+    EXPECT_EQ(app.sent("GAME_LOGIN"), 0);
 }
