@@ -232,6 +232,8 @@ void ChatUI::movePanel(int to, double seconds, bool easeOut) {
 
 void ChatUI::InitUI() {
     if (parentWidget()) setGeometry(parentWidget()->rect());
+    // The back key closes the open panel before it reaches the table.
+    if (!open_ && GS::Inst) GS::Inst->screenUIStack.push_back(this);
     open_ = true;
     show();
     if (parentWidget()) raise();
@@ -242,11 +244,13 @@ void ChatUI::InitUI() {
     Engine::get().tween(this, opacity_, 1, 0.5).onUpdate([this](double a) { setOpacity(a); });
     movePanel(topRef(), 0.5, true);
     lockInput();
+    chatInputField->setFocus();
 }
 
 void ChatUI::CloseUI() {
     if (!open_) return;
     open_ = false;
+    if (GS::Inst) std::erase(GS::Inst->screenUIStack, QPointer<QObject>(this));
     Engine::get().cancelTweens(this);
     Engine::get().cancelTweens(panelRect);
     movePanel(bottomRef(), 0.4, false);

@@ -69,6 +69,8 @@ public:
     void SetHistory(const Json& items);
     void OnUIBtnClick(const QString& str);
     void CloseUI();
+    // The back key's close.
+    Q_INVOKABLE void OnClose() { CloseUI(); }
     void OnGameLocalization(GameLanguage gl);
     void ClearChat();
 

@@ -406,6 +406,11 @@ QRect LPlayUI::toolTipRect() const {
     return QRect(g.right() + 4, g.top() + 8, std::max(w, 90), 40);
 }
 
+// A panel open over the table (menu, chat) takes the back key first.
+bool LPlayUI::panelOnBackStack() {
+    return GS::Inst && !GS::Inst->screenUIStack.empty() && GS::Inst->screenUIStack.back();
+}
+
 bool LPlayUI::eventFilter(QObject* watched, QEvent* e) {
     // The back key opens the table-exit alert; while isBackPressed holds the
     // global back handling leaves the key to this screen.
@@ -414,7 +419,7 @@ bool LPlayUI::eventFilter(QObject* watched, QEvent* e) {
         auto* w = qobject_cast<QWidget*>(watched);
         if ((ke->key() == Qt::Key_Escape || ke->key() == Qt::Key_Back) && !ke->isAutoRepeat() && w &&
             w->window() == window() && ludoBackBtn->isEnabled() && !isBackPressed &&
-            !(AlertUI::Inst && AlertUI::Inst->isAlertOpen)) {
+            !(AlertUI::Inst && AlertUI::Inst->isAlertOpen) && !panelOnBackStack()) {
             isBackPressed = true;
             if (AlertUI::Inst) AlertUI::Inst->InitTableExitAlert(gameUIOpacity != 1);
             Engine::get().invoke(this, "ResetBackPressed", 0.2, [this] { isBackPressed = false; });
@@ -429,6 +434,8 @@ void LPlayUI::showWaiting(const QString& text) {
     waitingLbl->setText(text);
     waitingPanel->show();
     waitingPanel->raise();
+    // An open waiting screen covers the whole table; the table's own notice stays beneath it.
+    if (auto* w = Ludo_ServerEvents::waitingScreen(); w && w->isOpened && w->parentWidget() == this) w->raise();
 }
 
 void LPlayUI::hideWaiting() { waitingPanel->hide(); }

@@ -142,6 +142,7 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     void paintEvent(QPaintEvent*) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    static bool panelOnBackStack();
 
 private:
     Routine roundTimer(double seconds);

@@ -367,7 +367,7 @@ void Ludo_MatchMaking::resizeEvent(QResizeEvent*) {
 void Ludo_MatchMaking::layoutCards() {
     const double s = width() / 450.0;
     auto R = [s](double x, double y, double w, double h) { return QRect(int(x * s), int(y * s), int(w * s), int(h * s)); };
-    dateTime->setGeometry(R(12, 8, 300, 20));
+    dateTime->setGeometry(R(12, 8, 190, 20));
     title->setGeometry(R(0, 34, 450, 40));
     entryLbl->setGeometry(R(20, 78, 410, 44));
     _2PlayersParent->setGeometry(R(0, 130, 450, 470));
@@ -386,9 +386,10 @@ void Ludo_MatchMaking::layoutCards() {
     search2->setGeometry(R(125, 610, 200, 96));
     search4->setGeometry(R(125, 610, 200, 96));
     placeCountdown(R(150, 600, 150, 100));
-    countdownParent2_->setGeometry(R(20, 126, 410, 22));
-    countdownParent2_->findChild<QLabel*>("countdownCaption2")->setGeometry(0, 0, int(240 * s), int(22 * s));
-    timerText2->setGeometry(int(248 * s), 0, int(160 * s), int(22 * s));
+    // The second countdown sits on the date line, clear of the seat cards.
+    countdownParent2_->setGeometry(R(200, 6, 238, 22));
+    countdownParent2_->findChild<QLabel*>("countdownCaption2")->setGeometry(0, 0, int(196 * s), int(22 * s));
+    timerText2->setGeometry(int(202 * s), 0, int(36 * s), int(22 * s));
     btnLeave->setGeometry(R(150, 722, 150, 50));
 }
 

@@ -8,7 +8,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "ludo_online/ChatUI.h"
 #include "ludo_online/LudoBoard.h"
+#include "ludo_online/Ludo_MatchMaking.h"
 #include "platform/Rng.h"
 
 namespace {
@@ -500,4 +502,37 @@ TEST_F(LudoTableFixture, BackKeyOpensTheExitAlertOnlyWhenAllowed) {
     EXPECT_TRUE(table());  // the global back handling left the key to the table
     Engine::get().advance(0.3);
     EXPECT_FALSE(table()->isBackPressed);
+}
+
+TEST_F(LudoTableFixture, OpenWaitingScreenStaysAboveTheTablesCountdownNotice) {
+    feed("GT", R"({"_id":"t","ms":2,"bv":10,"tst":"","pi":[{"_id":"me","si":1,"chips":50}]})");
+    Ludo_MatchMaking* w = Ludo_MatchMaking::Inst;
+    ASSERT_TRUE(w && w->isOpened);
+    feed("JT", R"({"_id":"op","si":0,"chips":40})");
+    feed("RTS", R"({"rts":5,"qId":"Q1"})");
+    const auto above = [&] {
+        const QObjectList& z = table()->children();  // stacking order, back to front
+        return z.indexOf(w) > z.indexOf(table()->waitingPanel);
+    };
+    EXPECT_TRUE(table()->waitingPanel->isVisible());
+    EXPECT_TRUE(above());
+    Engine::get().advance(2.05);  // the notice's countdown rewrites it every second
+    EXPECT_TRUE(above());
+}
+
+TEST_F(LudoTableFixture, BackKeyClosesTheOpenChatBeforeAskingToLeave) {
+    twoSeats("classic");
+    turn(1, "[-1,-1,-1,-1]", "[-1,-1,-1,-1]");
+    ASSERT_TRUE(table()->ludoBackBtn->isEnabled());
+    ChatUI* chat = ChatUI::Inst;
+    ASSERT_TRUE(chat && chat->parentWidget() == table());
+    chat->InitUI();
+    settle(0.6);
+    QTest::keyClick(win.get(), Qt::Key_Escape);
+    EXPECT_FALSE(chat->isOpen());
+    EXPECT_FALSE(alert() && alert()->isAlertOpen);
+    settle(0.6);
+    QTest::keyClick(win.get(), Qt::Key_Escape);
+    EXPECT_TRUE(alert() && alert()->isAlertOpen);
+    EXPECT_FALSE(chat->isOpen());
 }
