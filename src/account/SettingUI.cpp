@@ -220,6 +220,10 @@ void SettingUI::LogOut() {
         gs->_tmpToken.clear();
     }
     GS::OnOpenUI()("LoginUI");
+    // Logout is confirmed from an alert above the panel, so the panel is not on
+    // top of the back stack when it closes: drop its entry, or the first back
+    // press on the entry screen would only close the already hidden panel.
+    if (gs && Inst) std::erase(gs->screenUIStack, QPointer<QObject>(Inst.data()));
     if (Inst) Inst->CloseSetting();
     if (signedIn && SocketHandler::Inst) SocketHandler::Inst->CloseSoft();
 }

@@ -211,3 +211,21 @@ TEST_F(AccountFixture, ForcedUpdateNoticeOnlyForANewerRequiredVersion) {
         EXPECT_TRUE(DownloadPopup::Inst.isNull());
     }
 }
+
+TEST_F(Settings, LogoutConfirmedFromTheAlertLeavesNothingOnTheBackStack) {
+    start();
+    gs->currentState = UIState::Dashboard;
+    openSettled();
+    panel->OnSettingBtnClick("logout");
+    ASSERT_TRUE(AlertUI::Inst && AlertUI::Inst->isOpen());
+    Engine::get().advance(0.5);
+    AlertUI::Inst->OnAlertBtnClick("exit");  // the question's confirm button
+    Engine::get().advance(1);
+    EXPECT_EQ(gs->currentState, UIState::Login);
+    EXPECT_TRUE(gs->screenUIStack.empty());
+
+    // So the first back press on the entry screen asks to quit.
+    QTest::keyRelease(win.get(), Qt::Key_Escape);
+    EXPECT_TRUE(AlertUI::Inst->isOpen());
+    EXPECT_EQ(AlertUI::Inst->shownPanel(), AlertUI::Inst->ExitAlert);
+}
