@@ -507,7 +507,8 @@ void DashboardUI::PathAnimation(int coin, bool isChips) {
         to = balance;
     }
     countingUp_[kind] = true;
-    Engine::get()
+    countUp_[kind].cancel();  // a second reward takes the label over from the first
+    countUp_[kind] = Engine::get()
         .tween(this, from, to, 2.0)
         .onUpdate([this, isChips](double v) {
             _isChipsAnim = isChips;

@@ -99,6 +99,7 @@ private:
     double askedAt_[2] = {-1, -1};
     // A count-up owns its label until it ends; header refreshes wait for it.
     bool countingUp_[2] = {false, false};
+    Tween countUp_[2];
     std::vector<QPointer<QWidget>> sprites_;
     IMGLoader* pictureLoader_ = nullptr;
 };

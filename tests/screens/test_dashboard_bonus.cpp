@@ -127,3 +127,21 @@ TEST_F(DashboardBonusTest, ABonusBelowOneStartsNothing) {
     EXPECT_EQ(dash->flyingSprites(), 0);
     EXPECT_EQ(dash->_userChip->text(), "5000");
 }
+
+TEST_F(DashboardBonusTest, ASecondRewardDuringTheCountUpEndsOnTheLatestBalance) {
+    dash->DashboardDataUI();
+    dash->PathAnimation(250, true);
+    Engine::get().advance(0.5);
+    gs->_myDetail.chips = 5250;  // the server credits the first
+    dash->DashboardDataUI();
+    dash->PathAnimation(250, true);  // and a second reward arrives meanwhile
+    Engine::get().advance(1.55);     // past the end the first count-up had
+    const double mid = dash->_userChip->text().toDouble();
+    EXPECT_GE(mid, 5250);
+    EXPECT_LT(mid, 5500);
+    dash->DashboardDataUI();  // the second count-up still owns the label
+    EXPECT_EQ(dash->_userChip->text().toDouble(), mid);
+    gs->_myDetail.chips = 5500;
+    Engine::get().advance(1.0);
+    EXPECT_EQ(dash->_userChip->text(), "5500");
+}
