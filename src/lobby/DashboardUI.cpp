@@ -445,13 +445,17 @@ void DashboardUI::openWager(int pownWin, const QString& modeType) {
     w->open();
 }
 
+// Offline, a table request can never be answered: show the banner instead.
+bool DashboardUI::blockedOffline() {
+    if (LobbyServices::online()) return false;
+    if (showNoInternetRout) Engine::get().stop(showNoInternetRout);
+    showNoInternetRout = Engine::get().start(this, showNoInternet(), "showNoInternet");
+    return true;
+}
+
 void DashboardUI::OnGotiPlayNow(int goti) {
     LobbyServices::click();
-    if (!LobbyServices::online()) {
-        if (showNoInternetRout) Engine::get().stop(showNoInternetRout);
-        showNoInternetRout = Engine::get().start(this, showNoInternet(), "showNoInternet");
-        return;
-    }
+    if (blockedOffline()) return;
     GS::Inst->isPrivate = false;
     GS::Inst->isTimeBaseGame = false;
     static const char* presets[] = {"one_goti", "two_goti", "three_goti"};
@@ -459,6 +463,7 @@ void DashboardUI::OnGotiPlayNow(int goti) {
 }
 
 void DashboardUI::OnTimeScoreBasePlay(const QString& type) {
+    if (blockedOffline()) return;
     const bool timed = type == "timeBase";
     GS::Inst->isTimeBaseGame = timed;
     GS::Inst->isPrivate = false;
@@ -466,6 +471,8 @@ void DashboardUI::OnTimeScoreBasePlay(const QString& type) {
 }
 
 void DashboardUI::OnPlayNow(const QString&) {
+    // Without this the busy overlay would block the dashboard for ten seconds.
+    if (blockedOffline()) return;
     GS::Inst->isPrivate = false;
     LobbyServices::showBusy(10);
     const TableRequest r = TableRequest::quickMatch();

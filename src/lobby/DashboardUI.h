@@ -85,6 +85,7 @@ private:
     void buildPaths();
     void CollectValueUpdate(double v);
     Routine showNoInternet();
+    bool blockedOffline();
     Routine CoinCollectAnimation(bool isChips);
     void launchSprite(bool isChips);
     void comingSoon();

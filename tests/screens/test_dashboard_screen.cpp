@@ -97,10 +97,16 @@ TEST_F(DashboardTest, OfflineKeysShowTheBannerForOneAndAHalfSecondsAndSendNothin
     Engine::get().advance(0.6);
     EXPECT_FALSE(dash->bannerShown());
 
-    // The pawns-to-win presets are gated too; pass and play is not.
-    press(dash->button("goti2"));
-    EXPECT_TRUE(dash->bannerShown());
-    EXPECT_TRUE(WagerUI::Inst.isNull());
+    // The table buttons are gated too, so no request waits behind the busy
+    // overlay; pass and play is not.
+    for (const char* key : {"goti2", "timeBase", "scoreBase", "quickMatch"}) {
+        SCOPED_TRACE(key);
+        Engine::get().advance(2);
+        press(dash->button(key));
+        EXPECT_TRUE(dash->bannerShown());
+        EXPECT_TRUE(WagerUI::Inst.isNull());
+        EXPECT_FALSE(PreLoader::Inst && PreLoader::Inst->isShown());
+    }
     press(dash->button("passnplay"));
     EXPECT_FALSE(PassNPlay::Inst.isNull());
     EXPECT_FALSE(dash->bannerShown());
