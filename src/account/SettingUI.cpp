@@ -167,8 +167,10 @@ void SettingUI::OnSettingBtnClick(const QString& key) {
     } else if (key == "close") {
         CloseSetting();
     } else if (key == "contactUs") {
-        // The support form opens here once it exists (SupportPopup under the lobby).
+        // The support form opens here once it exists (SupportPopup under the lobby);
+        // until then the player is told, not left with a panel that just vanished.
         CloseSetting();
+        GS::ShowToastMsg("Coming Soon", 2);
     } else if (key == "fb" || key == "insta" || key == "x") {
         openConfigLink(key);
     } else if (key == "youTube") {

@@ -77,6 +77,10 @@ TEST_F(Settings, LinkButtonsFollowTheConfigurationAndOpenOnlyWebAddresses) {
     EXPECT_EQ(opened[0].toString(), "https://fb.example/kestrow");
     EXPECT_EQ(opened[1].toString(), "https://yt.example/k");
     EXPECT_EQ(opened[2].toString(), "https://kestrow.example/how");
+
+    // The support form is not built yet: the panel closes with a notice, not silently.
+    panel->OnSettingBtnClick("contactUs");
+    EXPECT_EQ(ToastPlugin::ToastHelper::current(), "Coming Soon");
 }
 
 TEST_F(Settings, OpenAndCloseKeepTheBackStackStraight) {
