@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include "Peer.h"
+#include "ProgramRun.h"
 #include "ProgramEnv.h"
 #include "TestEnv.h"
 #include "account/LoginUI.h"
@@ -32,50 +33,8 @@
 namespace {
 using testenv::waitFor;
 
-struct Program {
-    QTemporaryDir dir;
-    Peer& peer;
-    std::unique_ptr<Startup> client;
-    QStringList broadcasts;
-
-    explicit Program(Peer& p) : peer(p) {
-        testenv::prepareProgram(dir.path(), peer);
-    }
-    ~Program() {
-        stop();
-        GS::setPlatformReachability(std::nullopt);
-        Prefs::install(Prefs::memory());
-    }
-    // One run of the program over the preference file kept in `dir`.
-    void start() {
-        stop();
-        broadcasts.clear();
-        Prefs::install(Prefs::settingsFile(dir.filePath("preferences.ini")));
-        client = std::make_unique<Startup>();
-        client->start({"kestrow"});
-        GS::OnOpenUI().connect(GS::Inst, [this](const QString& s) { broadcasts << s; });
-    }
-    void stop() {
-        if (!client) return;
-        client.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    int sent(const QString& en) { return int(peer.receivedEvents("req", en).size()); }
-    void click(const QString& name) {
-        auto* b = MainWindow::Inst->findChild<QPushButton*>(name);
-        ASSERT_TRUE(b) << name.toStdString();
-        ASSERT_TRUE(b->isVisible()) << name.toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    void type(QLineEdit* field, const QString& text) {
-        field->setFocus();
-        QTest::keyClicks(field, text);
-    }
-    void shot(const QString& name) {
-        QCoreApplication::processEvents();
-        MainWindow::Inst->grab().save(testenv::artifactDir() + "/" + name + ".png");
-    }
-};
+// The whole program over one preference file, run after run.
+using Program = ProgramRun;
 
 Json loginReply() {
     return Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tok-new","data":{"_id":"u77",
