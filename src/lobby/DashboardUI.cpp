@@ -116,6 +116,9 @@ void DashboardUI::buildView() {
     who->setSpacing(0);
     _userName = makeLabel("Player", header, 16, true);
     _userId = makeLabel("ID : ", header, 13, false, "#ffd9a0");
+    // In a narrow window the name gives way first, so the balances stay whole.
+    _userName->setMinimumWidth(1);
+    _userId->setMinimumWidth(1);
     who->addWidget(_userName);
     who->addWidget(_userId);
     hl->addLayout(who, 1);

@@ -216,3 +216,18 @@ TEST_F(DashboardTest, ServerMessagesReachTheHeaderAndTheCounters) {
         Json::parse(R"({"en":"collectBonus","status":"success","data":{"bonus":250,"type":"chips"}})"));
     EXPECT_EQ(dash->flyingSprites(), 1);
 }
+
+TEST_F(DashboardTest, NarrowWindowKeepsTheBalancesWhole) {
+    gs->_myDetail.username = "Asha Verma";
+    gs->_myDetail.chips = 1234567;
+    gs->_myDetail.diamond = 98765;
+    dash->DashboardDataUI();
+    dash->show();
+    for (const QSize size : {QSize(450, 800), QSize(360, 640)}) {
+        SCOPED_TRACE(size.width());
+        win->resize(size);
+        QCoreApplication::processEvents();
+        for (QLabel* l : {dash->_userChip, dash->_userDiamonds})
+            EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
+    }
+}
