@@ -61,6 +61,9 @@ QLabel* makeLabel(const QString& text, QWidget* parent, int px, bool bold, const
     return LobbyArt::label(text, parent, px, bold, color);
 }
 
+using LobbyArt::pxs;
+using LobbyArt::radius;
+
 QString countText(int n) { return "Players: " + QString::number(n); }
 }  // namespace
 
@@ -95,18 +98,23 @@ QPushButton* DashboardUI::button(const QString& key) const {
 
 void DashboardUI::buildView() {
     auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(10, 8, 10, 0);
-    root->setSpacing(8);
+    const auto scaled = [this](std::function<void()> fit) { LobbyArt::onScale(this, std::move(fit)); };
 
     // --- header: picture, name and ID, chips, diamonds, settings ---
     auto* header = new QFrame(this);
     header->setObjectName("header");
-    header->setStyleSheet("#header { background: rgba(40, 6, 2, 150); border-radius: 14px; }");
     auto* hl = new QHBoxLayout(header);
-    hl->setContentsMargins(8, 6, 8, 6);
     profilePic = new QLabel(header);
-    profilePic->setFixedSize(Theme::px(48), Theme::px(48));
-    profilePic->setStyleSheet("background: #fff4dc; border: 2px solid #ffc82e; border-radius: 24px;");
+    scaled([=, this] {
+        root->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), 0);
+        root->setSpacing(Theme::px(8));
+        header->setStyleSheet("#header { background: rgba(40, 6, 2, 150); border-radius: " + pxs(14) + "; }");
+        hl->setContentsMargins(Theme::px(8), Theme::px(6), Theme::px(8), Theme::px(6));
+        hl->setSpacing(Theme::px(6));
+        profilePic->setFixedSize(Theme::px(48), Theme::px(48));
+        profilePic->setStyleSheet("background: #fff4dc; border: " + pxs(2) + " solid #ffc82e; border-radius: " +
+                                  radius(48) + ";");
+    });
     profilePic->setAlignment(Qt::AlignCenter);
     profilePic->setScaledContents(true);
     pictureLoader_ = new IMGLoader(profilePic);
@@ -122,32 +130,36 @@ void DashboardUI::buildView() {
     who->addWidget(_userName);
     who->addWidget(_userId);
     hl->addLayout(who, 1);
-    auto pill = [&](QLabel** value, const QPixmap& pic, const QString& key) {
+    auto pill = [&](QLabel** value, QPixmap (*pic)(int), const QString& key) {
         auto* box = new QFrame(header);
         box->setObjectName("pill");
-        box->setStyleSheet("#pill { background: rgba(0,0,0,110); border-radius: 12px; }");
         auto* l = new QHBoxLayout(box);
-        l->setContentsMargins(4, 2, 2, 2);
-        l->setSpacing(4);
         auto* icon = new QLabel(box);
-        icon->setPixmap(pic);
         l->addWidget(icon);
-        *value = makeLabel("0", box, 14, true);
-        (*value)->setMinimumWidth(Theme::px(44));
-        l->addWidget(*value);
+        QLabel* v = *value = makeLabel("0", box, 14, true);
+        l->addWidget(v);
         auto* plus = keyButton(new QPushButton("+", box), key);
-        plus->setFixedSize(Theme::px(22), Theme::px(22));
-        plus->setStyleSheet("QPushButton { background: #2e9e3f; color: white; font-weight: bold;"
-                            " border-radius: 11px; border: 1px solid #1b6a27; }");
         l->addWidget(plus);
+        scaled([=] {
+            box->setStyleSheet("#pill { background: rgba(0,0,0,110); border-radius: " + pxs(12) + "; }");
+            l->setContentsMargins(Theme::px(4), Theme::px(2), Theme::px(2), Theme::px(2));
+            l->setSpacing(Theme::px(4));
+            icon->setPixmap(pic(Theme::px(22)));
+            v->setMinimumWidth(Theme::px(44));
+            plus->setFixedSize(Theme::px(22), Theme::px(22));
+            plus->setStyleSheet("QPushButton { background: #2e9e3f; color: white; font-weight: bold; font-size: " +
+                                pxs(15) + "; border-radius: " + radius(22) + "; border: 1px solid #1b6a27; padding: 0; }");
+        });
         hl->addWidget(box);
     };
-    pill(&_userChip, LobbyArt::coin(Theme::px(22)), "coins");
-    pill(&_userDiamonds, LobbyArt::diamond(Theme::px(22)), "diamonds");
+    pill(&_userChip, &LobbyArt::coin, "coins");
+    pill(&_userDiamonds, &LobbyArt::diamond, "diamonds");
     auto* gear = keyButton(new QPushButton(QString::fromUtf8("\u2699"), header), "setting");
-    gear->setFixedSize(Theme::px(34), Theme::px(34));
-    gear->setStyleSheet("QPushButton { background: #ffc82e; color: #3a1a0a; font-size: 20px;"
-                        " border-radius: 17px; border: 2px solid #c88a1e; }");
+    scaled([=] {
+        gear->setFixedSize(Theme::px(34), Theme::px(34));
+        gear->setStyleSheet("QPushButton { background: #ffc82e; color: #3a1a0a; font-size: " + pxs(20) +
+                            "; border-radius: " + radius(34) + "; border: " + pxs(2) + " solid #c88a1e; padding: 0; }");
+    });
     hl->addWidget(gear);
     root->addWidget(header);
 
@@ -163,10 +175,7 @@ void DashboardUI::buildView() {
     // --- play online: quick match, pawns-to-win presets, timed and scored ---
     auto* online = new QFrame(this);
     online->setObjectName("online");
-    online->setStyleSheet("#online { background: #fff4dc; border: 3px solid #c88a1e; border-radius: 16px; }");
     auto* ol = new QVBoxLayout(online);
-    ol->setContentsMargins(10, 8, 10, 10);
-    ol->setSpacing(6);
     auto* ot = new QHBoxLayout;
     ot->addWidget(makeLabel("Play Online", online, 20, true, "#3a1a0a"), 1);
     playOnlineCount = makeLabel(countText(0), online, 15, true, "#2e9e3f");
@@ -174,8 +183,6 @@ void DashboardUI::buildView() {
     ol->addLayout(ot);
     auto* quick = new QPushButton("QUICK MATCH", online);
     quick->setObjectName("quickMatch");
-    quick->setMinimumHeight(Theme::px(48));
-    quick->setStyleSheet(LobbyArt::cardStyle(QColor(0x2e, 0x9e, 0x3f)) + " QPushButton { font-size: 18px; }");
     buttons_["quickMatch"] = quick;
     connect(quick, &QPushButton::clicked, this, [this] { OnPlayNow("quick"); });
     ol->addWidget(quick);
@@ -184,9 +191,12 @@ void DashboardUI::buildView() {
         auto* b = new QPushButton(QString::number(goti) + (goti == 1 ? " Pawn" : " Pawns"), online);
         const QString key = "goti" + QString::number(goti);
         b->setObjectName(key);
-        b->setMinimumHeight(Theme::px(40));
-        b->setStyleSheet(LobbyArt::cardStyle(LobbyArt::pickerColor(goti - 1)) +
-                         (goti == 4 ? " QPushButton { color: #3a1a0a; }" : ""));
+        const QString style = LobbyArt::cardStyle(LobbyArt::pickerColor(goti - 1)) +
+                              (goti == 4 ? " QPushButton { color: #3a1a0a; }" : "");
+        scaled([=] {
+            b->setMinimumHeight(Theme::px(40));
+            b->setStyleSheet(style + " QPushButton { font-size: " + pxs(17) + "; }");
+        });
         buttons_[key] = b;
         connect(b, &QPushButton::clicked, this, [this, goti] { OnGotiPlayNow(goti); });
         gotiRow->addWidget(b);
@@ -198,26 +208,40 @@ void DashboardUI::buildView() {
         const QString key = k;  // clang 14 cannot capture a structured binding
         auto* b = new QPushButton(text, online);
         b->setObjectName(key);
-        b->setMinimumHeight(Theme::px(36));
-        b->setStyleSheet(LobbyArt::cardStyle(QColor(0xd9, 0x4f, 0x1e)));
+        scaled([=] {
+            b->setMinimumHeight(Theme::px(36));
+            b->setStyleSheet(LobbyArt::cardStyle(QColor(0xd9, 0x4f, 0x1e)) + " QPushButton { font-size: " + pxs(17) + "; }");
+        });
         buttons_[key] = b;
         connect(b, &QPushButton::clicked, this, [this, key] { OnTimeScoreBasePlay(key); });
         tsRow->addWidget(b);
     }
     ol->addLayout(tsRow);
+    scaled([=] {
+        online->setStyleSheet("#online { background: #fff4dc; border: " + pxs(3) + " solid #c88a1e; border-radius: " +
+                              pxs(16) + "; }");
+        ol->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(10));
+        ol->setSpacing(Theme::px(6));
+        gotiRow->setSpacing(Theme::px(6));
+        tsRow->setSpacing(Theme::px(6));
+        quick->setMinimumHeight(Theme::px(48));
+        quick->setStyleSheet(LobbyArt::cardStyle(QColor(0x2e, 0x9e, 0x3f)) + " QPushButton { font-size: " + pxs(18) + "; }");
+    });
     root->addWidget(online);
     root->addStretch(1);
 
     // --- friends, Snake & Ladder, pass and play, play ground ---
     auto* grid = new QGridLayout;
-    grid->setSpacing(8);
+    scaled([=] { grid->setSpacing(Theme::px(8)); });
     auto card = [&](const QString& key, const QString& text, const QColor& c, QLabel** count, int row, int col) {
         auto* b = keyButton(new QPushButton(this), key);
-        b->setMinimumHeight(Theme::px(78));
-        b->setStyleSheet(LobbyArt::cardStyle(c));
         auto* bl = new QVBoxLayout(b);
-        bl->setContentsMargins(6, 4, 6, 4);
         bl->setSpacing(0);
+        scaled([=] {
+            b->setMinimumHeight(Theme::px(78));
+            b->setStyleSheet(LobbyArt::cardStyle(c));
+            bl->setContentsMargins(Theme::px(6), Theme::px(4), Theme::px(6), Theme::px(4));
+        });
         auto* t = makeLabel(text, b, 16, true);
         t->setAlignment(Qt::AlignCenter);
         t->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -239,17 +263,17 @@ void DashboardUI::buildView() {
 
     // --- small round buttons ---
     auto* smallRow = new QHBoxLayout;
-    smallRow->setSpacing(Theme::px(4));
+    scaled([=] { smallRow->setSpacing(Theme::px(4)); });
     const std::pair<const char*, const char*> smalls[] = {{"freechips", "Free"},     {"dailyBonus", "Bonus"},
                                                           {"leaderboard", "Ranks"}, {"refer", "Refer"},
                                                           {"share", "Share"},       {"wallet", "Wallet"},
                                                           {"exit", "Exit"}};
     for (const auto& [key, text] : smalls) {
         auto* b = keyButton(new QPushButton(text, this), key);
-        b->setMinimumHeight(Theme::px(38));
-        b->setStyleSheet(QString("QPushButton { background: #ffc82e; color: #3a1a0a; font-weight: bold;"
-                                 " font-size: %1px; border-radius: 12px; border: 2px solid #c88a1e; padding: 2px; }")
-                             .arg(Theme::px(15)));
+        // Equal shares of the row whatever the text; the font shrinks to fit instead.
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        scaled([b] { b->setMinimumHeight(Theme::px(38)); });
+        smallBtns_.push_back(b);
         smallRow->addWidget(b);
     }
     root->addLayout(smallRow);
@@ -258,9 +282,8 @@ void DashboardUI::buildView() {
     // --- footer tabs ---
     auto* footer = new QFrame(this);
     footer->setObjectName("footer");
-    footer->setStyleSheet("#footer { background: #3d0c07; border-top: 2px solid #c88a1e; }");
     auto* fl = new QHBoxLayout(footer);
-    fl->setContentsMargins(4, 4, 4, 6);
+
     const std::pair<const char*, const char*> tabs[] = {
         {"home", "Home"}, {"buddies", "Buddies"}, {"video", "Videos"}, {"playWithFriendsHistory", "History"},
         {"coins", "Store"}};
@@ -270,29 +293,47 @@ void DashboardUI::buildView() {
         auto* b = new QPushButton(text, footer);
         b->setObjectName(QString("tab_") + key);
         buttons_[b->objectName()] = b;
-        b->setMinimumHeight(Theme::px(40));
-        b->setStyleSheet("QPushButton { background: transparent; color: #ffd9a0; font-weight: bold; border: none; }"
-                         " QPushButton:disabled { color: #ffc82e; }");
+        scaled([b] {
+            b->setMinimumHeight(Theme::px(40));
+            b->setStyleSheet("QPushButton { background: transparent; color: #ffd9a0; font-weight: bold; border: none;"
+                             " font-size: " + pxs(17) + "; } QPushButton:disabled { color: #ffc82e; }");
+        });
         const QString k = key;
         connect(b, &QPushButton::clicked, this, [this, k] { OnDashboardBtnClick(k); });
         auto* mark = new QFrame(footer);
-        mark->setFixedHeight(Theme::px(4));
-        mark->setStyleSheet("background: #ffc82e; border-radius: 2px;");
+        scaled([mark] {
+            mark->setFixedHeight(Theme::px(4));
+            mark->setStyleSheet("background: #ffc82e; border-radius: " + pxs(2) + ";");
+        });
         cell->addWidget(b);
         cell->addWidget(mark);
         fl->addLayout(cell);
         footerBtns.push_back(b);
         footerBtnsSelected.push_back(mark);
     }
+    scaled([=] {
+        footer->setStyleSheet("#footer { background: #3d0c07; border-top: " + pxs(2) + " solid #c88a1e; }");
+        fl->setContentsMargins(Theme::px(4), Theme::px(4), Theme::px(4), Theme::px(6));
+    });
     root->addWidget(footer);
 
     // --- the no-network banner, over the header ---
     auto* banner = makeLabel("No Internet Connection", this, 15, true);
     banner->setAlignment(Qt::AlignCenter);
-    banner->setStyleSheet("color: white; background: #c62828; border-radius: 10px; padding: 8px;");
+    // Registered after the label's own restyle, so this look wins on every scale change.
+    scaled([banner] {
+        banner->setFont(Theme::font(15, true));
+        banner->setStyleSheet("color: white; background: #c62828; border-radius: " + pxs(10) + "; padding: " + pxs(8) +
+                              "; font-size: " + pxs(15) + "; font-weight: 700;");
+    });
     banner->hide();
     noInternetConnection = banner;
 
+    // Last, so the new sizes are laid out before the words are fitted.
+    scaled([this] {
+        layout()->activate();
+        fitSmallButtons();
+    });
     SelectedFooterButtons(0);
 }
 
@@ -313,8 +354,25 @@ void DashboardUI::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (noInternetConnection)
         noInternetConnection->setGeometry(Theme::px(20), Theme::px(70), width() - Theme::px(40), Theme::px(40));
+    fitSmallButtons();
     // The paths follow the labels, which move with the window.
     if (!_freeCoins.empty()) buildPaths();
+}
+
+void DashboardUI::fitSmallButtons() {
+    // Each button gets an equal share of the row; the row's one font is the
+    // largest at which the longest word still fits its share.
+    auto style = [this](int fontPx) {
+        const QString css = QString("QPushButton { background: #ffc82e; color: #3a1a0a; font-weight: bold;"
+                                    " font-size: %1px; border-radius: %2; border: %3 solid #c88a1e; padding: %3; }")
+                                .arg(fontPx)
+                                .arg(pxs(12), pxs(2));
+        for (QPushButton* b : smallBtns_)
+            if (b->styleSheet() != css) b->setStyleSheet(css);
+    };
+    const int full = Theme::px(15);
+    style(full);
+    style(LobbyArt::fittingFontPx(smallBtns_, full));
 }
 
 // ------------------------------------------------------------------ showing and hiding

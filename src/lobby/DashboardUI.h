@@ -78,6 +78,8 @@ protected:
 
 private:
     void buildView();
+    // Sets the small buttons' font so every word fits its button.
+    void fitSmallButtons();
     QPushButton* keyButton(QPushButton* b, const QString& key);
     void openWager(int pownWin, const QString& modeType);
     void showCachedHeader();
@@ -95,6 +97,7 @@ private:
     int selectedFooter_ = 0;
     std::uint64_t showNoInternetRout = 0;
     std::map<QString, QPushButton*> buttons_;
+    std::vector<QPushButton*> smallBtns_;
     // Balance when each kind of reward was asked for (chips, diamonds): the
     // reply's count-up starts there when the server has already credited it.
     double askedAt_[2] = {-1, -1};

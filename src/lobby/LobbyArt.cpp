@@ -3,6 +3,9 @@
 #include "core/Theme.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -102,13 +105,49 @@ QLabel* label(const QString& text, QWidget* parent, int px, bool bold, const QSt
     auto* l = new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
+    styleLabel(l, px, bold, color);
+    Theme::scaleChanged().connect(l, [l, px, bold, color](double) { styleLabel(l, px, bold, color); });
+    return l;
+}
+
+QString pxs(double designUnits) { return QString::number(Theme::px(designUnits)) + "px"; }
+
+QString radius(double size) { return QString::number(Theme::px(size) / 2) + "px"; }
+
+void styleLabel(QLabel* l, int px, bool bold, const QString& color) {
     l->setFont(Theme::font(px, bold));
     // The application's style sheet sets a font size on every widget; this one wins.
     l->setStyleSheet(QString("color: %1; background: transparent; font-size: %2px; font-weight: %3;")
                          .arg(color)
                          .arg(Theme::px(px))
                          .arg(bold ? 700 : 400));
-    return l;
+}
+
+void onScale(QObject* owner, std::function<void()> fit) {
+    fit();
+    Theme::scaleChanged().connect(owner, [fit](double) { fit(); });
+}
+
+int fittingFontPx(const std::vector<QPushButton*>& buttons, int maxPx) {
+    int best = maxPx;
+    for (QPushButton* b : buttons) {
+        if (b->text().isEmpty()) continue;
+        b->ensurePolished();
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+        QFont f = b->font();
+        f.setPixelSize(maxPx);
+        const int need = QFontMetrics(f).horizontalAdvance(b->text());
+        // Text width grows about linearly with the pixel size; step down to be sure.
+        int px = need > room ? std::max(1, maxPx * room / std::max(1, need)) : maxPx;
+        for (; px > 1; --px) {
+            f.setPixelSize(px);
+            if (QFontMetrics(f).horizontalAdvance(b->text()) <= room) break;
+        }
+        best = std::min(best, px);
+    }
+    return best;
 }
 
 QString cardStyle(const QColor& c) {

@@ -3,8 +3,12 @@
 #include <QColor>
 #include <QPixmap>
 #include <QString>
+#include <functional>
+#include <vector>
 
 class QLabel;
+class QObject;
+class QPushButton;
 class QWidget;
 
 namespace LobbyArt {
@@ -13,8 +17,22 @@ QPixmap diamond(int sizePx);
 // A pawn of one of the pickers' colours (0 blue, 1 green, 2 red, 3 yellow).
 QPixmap pawn(int colorIndex, int sizePx);
 QColor pickerColor(int colorIndex);
-// A plain-text label (server texts never turn into markup) of a pixel size.
+// A plain-text label (server texts never turn into markup) of a design size;
+// its font follows the window's scale.
 QLabel* label(const QString& text, QWidget* parent, int px, bool bold, const QString& color);
+// Gives a label its colour and font, `px` in design units at the current scale.
+void styleLabel(QLabel* l, int px, bool bold, const QString& color);
+// Design units as a style-sheet length at the current scale.
+QString pxs(double designUnits);
+// The corner of a round widget `size` design units across; a style sheet drops
+// a radius over half the side, which would leave the widget square.
+QString radius(double size);
 // Style sheet of a big rounded action card in `color`.
 QString cardStyle(const QColor& color);
+// Runs `fit` now and again whenever the window's scale changes, for as long as
+// `owner` lives: sizes and fonts given in design units stay in proportion.
+void onScale(QObject* owner, std::function<void()> fit);
+// The largest pixel size, at most `maxPx`, at which every button's text fits
+// inside its contents box (its width less border and padding).
+int fittingFontPx(const std::vector<QPushButton*>& buttons, int maxPx);
 }  // namespace LobbyArt

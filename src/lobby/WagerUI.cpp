@@ -25,10 +25,14 @@ QLabel* label(const QString& text, QWidget* parent, int px, bool bold, const QSt
     return LobbyArt::label(text, parent, px, bold, color);
 }
 
-const char* kChoiceStyle =
-    "QPushButton { background: #fff; color: #3a1a0a; font-weight: bold; border: 2px solid #c88a1e;"
-    " border-radius: 10px; padding: 4px; }"
-    " QPushButton:disabled { background: #ffc82e; color: #3a1a0a; border: 3px solid #d94f1e; }";
+using LobbyArt::pxs;
+using LobbyArt::radius;
+
+QString choiceStyle() {
+    return "QPushButton { background: #fff; color: #3a1a0a; font-weight: bold; border: " + pxs(2) +
+           " solid #c88a1e; border-radius: " + pxs(10) + "; padding: " + pxs(4) + "; font-size: " + pxs(17) +
+           "; } QPushButton:disabled { background: #ffc82e; color: #3a1a0a; border: " + pxs(3) + " solid #d94f1e; }";
+}
 
 QWidget* checkMark(QWidget* parent, const QString& glyph, const QString& color) {
     auto* m = label(glyph, parent, 14, true, color);
@@ -52,10 +56,14 @@ WagerUI::~WagerUI() = default;
 void WagerUI::buildView() {
     popupMain = new QFrame(this);
     popupMain->setObjectName("popupMain");
-    popupMain->setStyleSheet("#popupMain { background: #fff4dc; border: 4px solid #c88a1e; border-radius: 20px; }");
     auto* v = new QVBoxLayout(popupMain);
-    v->setContentsMargins(14, 10, 14, 14);
-    v->setSpacing(8);
+    const auto scaled = [this](std::function<void()> fit) { LobbyArt::onScale(this, std::move(fit)); };
+    scaled([=, this] {
+        popupMain->setStyleSheet("#popupMain { background: #fff4dc; border: " + pxs(4) + " solid #c88a1e; border-radius: " +
+                                 pxs(20) + "; }");
+        v->setContentsMargins(Theme::px(14), Theme::px(10), Theme::px(14), Theme::px(14));
+        v->setSpacing(Theme::px(8));
+    });
 
     // Title and close.
     auto* top = new QHBoxLayout;
@@ -63,42 +71,50 @@ void WagerUI::buildView() {
     top->addWidget(title, 1);
     closeBtn = new QPushButton(QString::fromUtf8("\u2715"), popupMain);
     closeBtn->setObjectName("close");
-    closeBtn->setFixedSize(Theme::px(34), Theme::px(34));
-    closeBtn->setStyleSheet("QPushButton { background: #c62828; color: white; font-weight: bold; font-size: 16px;"
-                            " border-radius: 17px; border: 2px solid #7a1010; }");
+    scaled([this] {
+        closeBtn->setFixedSize(Theme::px(34), Theme::px(34));
+        closeBtn->setStyleSheet("QPushButton { background: #c62828; color: white; font-weight: bold; font-size: " +
+                                pxs(16) + "; border-radius: " + radius(34) + "; border: " + pxs(2) +
+                                " solid #7a1010; padding: 0; }");
+    });
     connect(closeBtn, &QPushButton::clicked, this, [this] { onCloseBtnClick(); });
     top->addWidget(closeBtn);
     v->addLayout(top);
 
     // Balances.
     auto* bal = new QHBoxLayout;
-    auto balance = [&](QLabel** out, const QPixmap& pic) {
+    auto balance = [&](QLabel** out, QPixmap (*pic)(int)) {
         auto* icon = new QLabel(popupMain);
-        icon->setPixmap(pic);
+        scaled([=] { icon->setPixmap(pic(Theme::px(20))); });
         bal->addWidget(icon);
         *out = label("0", popupMain, 15, true);
         bal->addWidget(*out);
-        bal->addSpacing(10);
+        bal->addSpacing(Theme::px(10));
     };
-    balance(&_userChip, LobbyArt::coin(Theme::px(20)));
-    balance(&_userDiamonds, LobbyArt::diamond(Theme::px(20)));
+    balance(&_userChip, &LobbyArt::coin);
+    balance(&_userDiamonds, &LobbyArt::diamond);
     bal->addStretch(1);
     v->addLayout(bal);
 
     // Stake and win.
     auto* stakeBox = new QFrame(popupMain);
     stakeBox->setObjectName("stakeBox");
-    stakeBox->setStyleSheet("#stakeBox { background: #7a1f12; border-radius: 14px; }");
     auto* sb = new QVBoxLayout(stakeBox);
-    sb->setContentsMargins(10, 6, 10, 8);
+    scaled([=] {
+        stakeBox->setStyleSheet("#stakeBox { background: #7a1f12; border-radius: " + pxs(14) + "; }");
+        sb->setContentsMargins(Theme::px(10), Theme::px(6), Theme::px(10), Theme::px(8));
+    });
     sb->addWidget(label("Entry Fee", stakeBox, 13, false, "#ffd9a0"), 0, Qt::AlignHCenter);
     auto* row = new QHBoxLayout;
     auto stepper = [&](const QString& text, const QString& name) {
         auto* b = new QPushButton(text, stakeBox);
         b->setObjectName(name);
-        b->setFixedSize(Theme::px(44), Theme::px(44));
-        b->setStyleSheet("QPushButton { background: #ffc82e; color: #3a1a0a; font-size: 24px; font-weight: bold;"
-                         " border-radius: 22px; border: 2px solid #c88a1e; }");
+        scaled([b] {
+            b->setFixedSize(Theme::px(44), Theme::px(44));
+            b->setStyleSheet("QPushButton { background: #ffc82e; color: #3a1a0a; font-size: " + pxs(24) +
+                             "; font-weight: bold; border-radius: " + radius(44) + "; border: " + pxs(2) +
+                             " solid #c88a1e; padding: 0; }");
+        });
         return b;
     };
     minusBtn = stepper(QString::fromUtf8("\u2212"), "minus");
@@ -106,7 +122,7 @@ void WagerUI::buildView() {
     connect(minusBtn, &QPushButton::clicked, this, [this] { onPlusBet(false); });
     connect(plusBtn, &QPushButton::clicked, this, [this] { onPlusBet(true); });
     auto* coinPic = new QLabel(stakeBox);
-    coinPic->setPixmap(LobbyArt::coin(Theme::px(30)));
+    scaled([coinPic] { coinPic->setPixmap(LobbyArt::coin(Theme::px(30))); });
     bootAmount = label("950", stakeBox, 28, true, "#fff8ec");
     row->addWidget(minusBtn);
     row->addStretch(1);
@@ -130,10 +146,12 @@ void WagerUI::buildView() {
     for (int i = 0; i < 2; ++i) {
         auto* b = new QPushButton(i == 0 ? "2 Players" : "4 Players", popupMain);
         b->setObjectName(i == 0 ? "seats2" : "seats4");
-        b->setMinimumHeight(Theme::px(40));
-        b->setStyleSheet(kChoiceStyle);
         auto* bl = new QHBoxLayout(b);
-        bl->setContentsMargins(6, 0, 6, 0);
+        scaled([=] {
+            b->setMinimumHeight(Theme::px(40));
+            b->setStyleSheet(choiceStyle());
+            bl->setContentsMargins(Theme::px(6), 0, Theme::px(6), 0);
+        });
         auto* mark = checkMark(b, QString::fromUtf8("\u2714"), "#2e9e3f");
         bl->addWidget(mark, 0, Qt::AlignRight | Qt::AlignVCenter);
         connect(b, &QPushButton::clicked, this, [this, i] { OnSelectPlayer(i); });
@@ -149,19 +167,22 @@ void WagerUI::buildView() {
     for (int i = 0; i < colorList.size(); ++i) {
         auto* b = new QPushButton(popupMain);
         b->setObjectName("colour_" + colorList[i]);
-        b->setFixedSize(Theme::px(70), Theme::px(70));
-        // The chosen colour's button is disabled; its pawn keeps its colour.
-        QIcon pawnIcon;
-        const QPixmap pawn = LobbyArt::pawn(i, Theme::px(48));
-        pawnIcon.addPixmap(pawn, QIcon::Normal);
-        pawnIcon.addPixmap(pawn, QIcon::Disabled);
-        b->setIcon(pawnIcon);
-        b->setIconSize(QSize(Theme::px(48), Theme::px(48)));
-        b->setStyleSheet(QString("QPushButton { background: %1; border: 2px solid %2; border-radius: 35px; }"
-                                 " QPushButton:disabled { border: 4px solid #ffc82e; }")
-                             .arg(LobbyArt::pickerColor(i).lighter(170).name(), LobbyArt::pickerColor(i).name()));
         auto* bl = new QVBoxLayout(b);
-        bl->setContentsMargins(0, 0, 2, 2);
+        scaled([=] {
+            b->setFixedSize(Theme::px(70), Theme::px(70));
+            // The chosen colour's button is disabled; its pawn keeps its colour.
+            QIcon pawnIcon;
+            const QPixmap pawn = LobbyArt::pawn(i, Theme::px(48));
+            pawnIcon.addPixmap(pawn, QIcon::Normal);
+            pawnIcon.addPixmap(pawn, QIcon::Disabled);
+            b->setIcon(pawnIcon);
+            b->setIconSize(QSize(Theme::px(48), Theme::px(48)));
+            b->setStyleSheet(QString("QPushButton { background: %1; border: %3 solid %2; border-radius: %4; }"
+                                     " QPushButton:disabled { border: %5 solid #ffc82e; }")
+                                 .arg(LobbyArt::pickerColor(i).lighter(170).name(), LobbyArt::pickerColor(i).name(),
+                                      pxs(2), radius(70), pxs(4)));
+            bl->setContentsMargins(0, 0, Theme::px(2), Theme::px(2));
+        });
         auto* on = checkMark(b, QString::fromUtf8("\u2714"), "#2e9e3f");
         auto* off = checkMark(b, " ", "#000");
         bl->addStretch(1);
@@ -185,10 +206,12 @@ void WagerUI::buildView() {
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(modePopup);
         b->setObjectName(QString("mode_") + names[i]);
-        b->setMinimumHeight(Theme::px(70));
-        b->setStyleSheet(kChoiceStyle);
         auto* bl = new QVBoxLayout(b);
-        bl->setContentsMargins(4, 4, 4, 4);
+        scaled([=] {
+            b->setMinimumHeight(Theme::px(70));
+            b->setStyleSheet(choiceStyle());
+            bl->setContentsMargins(Theme::px(4), Theme::px(4), Theme::px(4), Theme::px(4));
+        });
         bl->setSpacing(0);
         auto* t = label(names[i], b, 15, true);
         t->setAlignment(Qt::AlignCenter);
@@ -210,8 +233,11 @@ void WagerUI::buildView() {
     v->addStretch(1);
     playBtn = new QPushButton("PLAY", popupMain);
     playBtn->setObjectName("play");
-    playBtn->setMinimumHeight(Theme::px(54));
-    playBtn->setStyleSheet(LobbyArt::cardStyle(QColor(0x2e, 0x9e, 0x3f)) + " QPushButton { font-size: 22px; }");
+    scaled([this] {
+        playBtn->setMinimumHeight(Theme::px(54));
+        playBtn->setStyleSheet(LobbyArt::cardStyle(QColor(0x2e, 0x9e, 0x3f)) + " QPushButton { font-size: " + pxs(22) +
+                               "; }");
+    });
     connect(playBtn, &QPushButton::clicked, this, [this] { OnPlayNow(); });
     v->addWidget(playBtn);
 
@@ -226,6 +252,8 @@ void WagerUI::buildView() {
     foot->addWidget(label("diamonds", popupMain, 13, false, "#6e4a30"));
     foot->addStretch(1);
     v->addLayout(foot);
+    // The card's own size is in design units too.
+    scaled([this] { ValueUpdateAlphaBG(alpha_, scale_); });
 }
 
 void WagerUI::resizeEvent(QResizeEvent* e) {

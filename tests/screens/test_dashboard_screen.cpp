@@ -1,6 +1,9 @@
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "LobbyFixture.h"
+#include "TestEnv.h"
 #include "account/SettingUI.h"
 #include "ludo_offline/PassNPlay.h"
 #include "platform/Prefs.h"
@@ -230,4 +233,75 @@ TEST_F(DashboardTest, NarrowWindowKeepsTheBalancesWhole) {
         for (QLabel* l : {dash->_userChip, dash->_userDiamonds})
             EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
     }
+}
+
+namespace {
+// Room for text inside a button: its width less the style's border and padding.
+int contentsWidth(QPushButton* b) {
+    b->ensurePolished();
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    return b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+}
+}  // namespace
+
+TEST_F(DashboardTest, NarrowWindowFitsEveryButtonTextAndTheWholeBalance) {
+    gs->_myDetail.chips = 123456789;
+    gs->_myDetail.diamond = 98765;
+    GS::OnOpenUI()("Dashboard");
+    win->resize(360, 640);
+    QCoreApplication::processEvents();
+    const QString chips = GS::FormatNumber(123456789);
+    EXPECT_EQ(dash->_userChip->text(), chips);
+    EXPECT_GE(dash->_userChip->width(), dash->_userChip->fontMetrics().horizontalAdvance(chips));
+    auto checkTexts = [](QWidget* screen) {
+        int checked = 0;
+        for (QPushButton* b : screen->findChildren<QPushButton*>()) {
+            if (b->text().isEmpty() || !b->isVisibleTo(screen)) continue;
+            SCOPED_TRACE(b->objectName().toStdString());
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), contentsWidth(b)) << b->text().toStdString();
+            ++checked;
+        }
+        return checked;
+    };
+    EXPECT_GE(checkTexts(dash), 20);
+    // The picker opened in the narrow window fits it as well.
+    press(dash->button("goti1"));
+    Engine::get().advance(1);
+    ASSERT_FALSE(WagerUI::Inst.isNull());
+    EXPECT_GE(checkTexts(WagerUI::Inst), 6);
+    EXPECT_TRUE(WagerUI::Inst->rect().contains(WagerUI::Inst->popupMain->geometry()));
+}
+
+// Fonts and sizes follow the window both ways, and the pictures are kept for a look.
+TEST_F(DashboardTest, SizesFollowTheWindowInBothDirections) {
+    gs->_myDetail.username = "Asha Verma";
+    gs->_myDetail.chips = 123456789;
+    gs->_myDetail.diamond = 98765;
+    GS::OnOpenUI()("Dashboard");
+    struct Shot {
+        QSize size;
+        int quickFontPx, smallHeight;
+    };
+    std::vector<Shot> shots;
+    for (const QSize size : {QSize(450, 800), QSize(360, 640), QSize(720, 1280), QSize(450, 800)}) {
+        SCOPED_TRACE(size.width());
+        win->resize(size);
+        QCoreApplication::processEvents();
+        shots.push_back({size, dash->button("quickMatch")->font().pixelSize(), dash->button("exit")->height()});
+        const QString name = QString("%1x%2.png").arg(size.width()).arg(size.height());
+        win->grab().save(testenv::artifactDir() + "/dashboard_" + name);
+        press(dash->button("goti1"));
+        Engine::get().advance(1);
+        win->grab().save(testenv::artifactDir() + "/wager_" + name);
+        delete WagerUI::Inst.data();
+        // The first name is readable whatever the width.
+        EXPECT_GE(dash->_userName->width(), dash->_userName->fontMetrics().horizontalAdvance("Asha"));
+    }
+    EXPECT_LT(shots[1].quickFontPx, shots[0].quickFontPx);
+    EXPECT_GT(shots[2].quickFontPx, shots[0].quickFontPx);
+    EXPECT_GT(shots[2].smallHeight, shots[0].smallHeight);
+    // Back at the first size, the first look returns.
+    EXPECT_EQ(shots[3].quickFontPx, shots[0].quickFontPx);
+    EXPECT_EQ(shots[3].smallHeight, shots[0].smallHeight);
 }
