@@ -289,7 +289,7 @@ void DashboardUI::buildView() {
         {"coins", "Store"}};
     for (const auto& [key, text] : tabs) {
         auto* cell = new QVBoxLayout;
-        cell->setSpacing(2);
+        scaled([cell] { cell->setSpacing(Theme::px(2)); });
         auto* b = new QPushButton(text, footer);
         b->setObjectName(QString("tab_") + key);
         buttons_[b->objectName()] = b;
@@ -314,6 +314,8 @@ void DashboardUI::buildView() {
     scaled([=] {
         footer->setStyleSheet("#footer { background: #3d0c07; border-top: " + pxs(2) + " solid #c88a1e; }");
         fl->setContentsMargins(Theme::px(4), Theme::px(4), Theme::px(4), Theme::px(6));
+        fl->setSpacing(Theme::px(6));
+        ot->setSpacing(Theme::px(6));
     });
     root->addWidget(footer);
 

@@ -89,7 +89,12 @@ void WagerUI::buildView() {
         bal->addWidget(icon);
         *out = label("0", popupMain, 15, true);
         bal->addWidget(*out);
-        bal->addSpacing(Theme::px(10));
+        auto* gap = new QSpacerItem(0, 0);
+        bal->addSpacerItem(gap);
+        scaled([=] {
+            gap->changeSize(Theme::px(10), 0);
+            bal->invalidate();
+        });
     };
     balance(&_userChip, &LobbyArt::coin);
     balance(&_userDiamonds, &LobbyArt::diamond);
@@ -253,7 +258,10 @@ void WagerUI::buildView() {
     foot->addStretch(1);
     v->addLayout(foot);
     // The card's own size is in design units too.
-    scaled([this] { ValueUpdateAlphaBG(alpha_, scale_); });
+    scaled([=, this] {
+        for (QBoxLayout* l : {top, bal, row, winRow, seats, colours, modes, foot}) l->setSpacing(Theme::px(6));
+        ValueUpdateAlphaBG(alpha_, scale_);
+    });
 }
 
 void WagerUI::resizeEvent(QResizeEvent* e) {
