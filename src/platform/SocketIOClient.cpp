@@ -76,6 +76,10 @@ struct SocketIOClient::Impl {
             next = 0;
         }
     } inbox;
+    // Events are read into the storage of the one before; past this size it is let go after delivery.
+    static constexpr std::size_t kKeepDecoded = 64 * 1024;
+    sio::EventDecoder decoder;
+    bool delivering = false;  // inside frame()'s handler calls
     std::uint64_t closings = 0;  // close() calls; delivery stops at one
     std::unordered_map<std::string, std::vector<Handler>> handlers;
 
@@ -270,8 +274,23 @@ struct SocketIOClient::Impl {
     void frame() {
         QPointer<SocketIOClient> guard(q);
         const auto closingsBefore = closings;
+        // A handler that runs the event loop may come back in here while it
+        // still holds the kept packet: the nested delivery decodes afresh.
+        const bool nested = delivering;
+        delivering = true;
+        struct Restore {
+            QPointer<SocketIOClient> guard;
+            Impl* d;
+            bool was;
+            ~Restore() {
+                if (guard) d->delivering = was;
+            }
+        } restore{guard, this, nested};
+        sio::Packet fresh;
         while (!inbox.empty()) {
-            sio::Packet p = sio::decode(inbox.front());
+            const std::string_view text = inbox.front();
+            const bool large = text.size() > kKeepDecoded;
+            const sio::Packet& p = nested ? (fresh = sio::decode(text)) : decoder.decode(text);
             ++inbox.next;
             if (inbox.empty()) inbox.clear();
             if (p.kind != sio::Packet::Kind::Event) {
@@ -287,7 +306,8 @@ struct SocketIOClient::Impl {
                 (*fn)(p.data);
                 if (!guard || closings != closingsBefore) return;
             }
-            sio::release(p.data);
+            if (nested) sio::release(fresh.data);
+            else if (large) decoder.trim();
         }
         const double t = now();
         if (t > stepDeadline)

@@ -34,12 +34,50 @@ public:
     }
     // The JSON string the text starts with.
     bool leadingString(std::string& out) { return p_ < end_ && *p_ == '"' && string(out); }
+    // The whole text as an event array ["name", data, args...]: the name into
+    // `name`, the first argument into `data` (null when none), the rest into
+    // `args` (null when none). Each is overwritten in place, keeping the
+    // strings and containers it already holds. False when the text is anything
+    // else, with the outputs left in an unspecified but valid state.
+    bool eventArray(std::string& name, Json& data, Json& args) {
+        skipSpace();
+        if (p_ == end_ || *p_ != '[') return false;
+        ++p_;
+        skipSpace();
+        name.clear();
+        if (p_ == end_ || *p_ != '"' || !string(name)) return false;
+        std::size_t n = 0;
+        for (;;) {
+            skipSpace();
+            if (p_ == end_) return false;
+            if (*p_ == ']') break;
+            if (*p_ != ',') return false;
+            ++p_;
+            if (n == 0) {
+                if (!value(data, 1)) return false;
+            } else {
+                if (!args.is_array()) args = Json::array();
+                auto& a = args.get_ref<Json::array_t&>();
+                if (n - 1 == a.size()) a.emplace_back();
+                if (!value(a[n - 1], 1)) return false;
+            }
+            ++n;
+        }
+        ++p_;
+        skipSpace();
+        if (p_ != end_) return false;
+        if (n == 0) data = nullptr;
+        if (n <= 1) args = nullptr;
+        else args.get_ref<Json::array_t&>().resize(n - 1);
+        return true;
+    }
 
 private:
     const char* p_;
     const char* end_;
     std::vector<std::pair<std::string, Json>> members_;
     std::vector<Json> elements_;
+    std::string key_;  // scratch for keys read in place
 
     void skipSpace() {
         while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
@@ -50,14 +88,31 @@ private:
         return true;
     }
 
+    // After a member or element: another follows (1), the container ends at
+    // `close` (0), or the text is broken (-1).
+    int separator(char close) {
+        skipSpace();
+        if (p_ == end_) return -1;
+        if (*p_ == ',') {
+            ++p_;
+            return 1;
+        }
+        if (*p_ != close) return -1;
+        ++p_;
+        return 0;
+    }
+
     bool value(Json& out, int depth) {
         skipSpace();
         if (p_ == end_) return false;
         switch (*p_) {
-        case '{': return object(out, depth + 1);
-        case '[': return array(out, depth + 1);
+        // A value that already holds a container or string of the same kind is
+        // overwritten in place, its allocations kept.
+        case '{': return out.is_object() && !out.empty() ? objectInPlace(out, depth + 1) : object(out, depth + 1);
+        case '[': return out.is_array() && !out.empty() ? arrayInPlace(out, depth + 1) : array(out, depth + 1);
         case '"': {
-            out = Json::string_t();
+            if (out.is_string()) out.get_ref<Json::string_t&>().clear();
+            else out = Json::string_t();
             return string(out.get_ref<Json::string_t&>());
         }
         case 't': out = true; return literal("true");
@@ -107,14 +162,9 @@ private:
             Json v;
             if (!value(v, depth)) return unwind(base);
             members_[at].second = std::move(v);
-            skipSpace();
-            if (p_ == end_) return unwind(base);
-            if (*p_ == ',') {
-                ++p_;
-                continue;
-            }
-            if (*p_ != '}') return unwind(base);
-            ++p_;
+            const int sep = separator('}');
+            if (sep < 0) return unwind(base);
+            if (sep > 0) continue;
             out = Json::object();
             auto& m = out.get_ref<Json::object_t&>();
             m.reserve(members_.size() - base);
@@ -124,6 +174,85 @@ private:
             return true;
         }
     }
+    // As object(), into an object that holds members already: a member whose
+    // key matches the one parsed at its place gets the new value in place;
+    // from the first mismatch on, the old members go.
+    bool objectInPlace(Json& out, int depth) {
+        if (depth > kMaxDepth) return false;
+        ++p_;
+        auto& m = out.get_ref<Json::object_t&>();
+        using Members = std::vector<Json::object_t::value_type>;
+        auto& v = static_cast<Members&>(m);
+        std::size_t n = 0;  // members parsed so far, all at the front
+        auto keepFirst = [&](std::size_t count) {
+            while (v.size() > count) v.pop_back();
+        };
+        skipSpace();
+        if (p_ < end_ && *p_ == '}') {
+            ++p_;
+            keepFirst(0);
+            return true;
+        }
+        constexpr std::size_t kScan = 16;
+        std::unordered_map<std::string, std::size_t> index;
+        for (;;) {
+            skipSpace();
+            if (p_ == end_ || *p_ != '"') return false;
+            key_.clear();
+            if (!string(key_)) return false;
+            skipSpace();
+            if (p_ == end_ || *p_ != ':') return false;
+            ++p_;
+            std::size_t at = n;
+            if (n <= kScan) {
+                for (std::size_t i = 0; i < n; ++i)
+                    if (v[i].first == key_) at = i;
+            } else {
+                if (index.empty())
+                    for (std::size_t i = 0; i < n; ++i) index.emplace(v[i].first, i);
+                auto [it, fresh] = index.emplace(key_, n);
+                if (!fresh) at = it->second;
+            }
+            if (at == n) {  // not repeated: this member takes place n
+                if (n >= v.size() || v[n].first != key_) {
+                    keepFirst(n);
+                    v.emplace_back(key_, Json());
+                }
+                ++n;
+            }
+            if (!value(v[at].second, depth)) return false;
+            const int sep = separator('}');
+            if (sep < 0) return false;
+            if (sep > 0) continue;
+            keepFirst(n);
+            return true;
+        }
+    }
+
+    // As array(), into an array that holds elements already.
+    bool arrayInPlace(Json& out, int depth) {
+        if (depth > kMaxDepth) return false;
+        ++p_;
+        auto& a = out.get_ref<Json::array_t&>();
+        std::size_t n = 0;
+        skipSpace();
+        if (p_ < end_ && *p_ == ']') {
+            ++p_;
+            a.clear();
+            return true;
+        }
+        for (;;) {
+            if (n == a.size()) a.emplace_back();
+            if (!value(a[n], depth)) return false;
+            ++n;
+            const int sep = separator(']');
+            if (sep < 0) return false;
+            if (sep > 0) continue;
+            a.resize(n);
+            return true;
+        }
+    }
+
     bool unwind(std::size_t base) {
         members_.resize(base);
         return false;
@@ -148,14 +277,9 @@ private:
             Json v;
             if (!value(v, depth)) return unwind();
             elements_.push_back(std::move(v));
-            skipSpace();
-            if (p_ == end_) return unwind();
-            if (*p_ == ',') {
-                ++p_;
-                continue;
-            }
-            if (*p_ != ']') return unwind();
-            ++p_;
+            const int sep = separator(']');
+            if (sep < 0) return unwind();
+            if (sep > 0) continue;
             out = Json::array();
             auto& a = out.get_ref<Json::array_t&>();
             a.reserve(elements_.size() - base);
@@ -488,6 +612,29 @@ void release(Json& value, int depth) {
             if (kv.second.is_structured()) release(kv.second, depth + 1);
         m.clear();
     }
+}
+
+const Packet& EventDecoder::decode(std::string_view frame) {
+    // The common frame, 42["name",...] on "/" without an ack id, is read into
+    // the packet kept from the last call; everything else takes the general path.
+    if (frame.size() > 3 && frame.substr(0, 3) == "42[") {
+        Packet& p = packet_;
+        if (FrameJsonReader(frame.substr(2)).eventArray(p.name, p.data, p.args) && !reservedEventName(p.name)) {
+            p.kind = Packet::Kind::Event;
+            p.reason.clear();
+            p.nsp = "/";
+            p.ackId.reset();
+            return p;
+        }
+    }
+    packet_ = sio::decode(frame);
+    return packet_;
+}
+
+void EventDecoder::trim() {
+    release(packet_.data);
+    release(packet_.args);
+    packet_ = Packet();
 }
 
 std::optional<std::string> peekEventName(std::string_view frame) {

@@ -51,6 +51,20 @@ Packet decode(std::string_view frame);
 // with a name may still decode to Drop.
 std::optional<std::string> peekEventName(std::string_view frame);
 
+// Decodes frames like decode(), keeping the last packet: an EVENT frame is read
+// into its strings and containers, so a stream of like-shaped events costs
+// almost no allocation per frame.
+class EventDecoder {
+public:
+    // Valid until the next call or trim().
+    const Packet& decode(std::string_view frame);
+    // Lets the kept storage go.
+    void trim();
+
+private:
+    Packet packet_;
+};
+
 // Empties a value leaves first. The same as letting it go out of scope, without
 // the per-container scratch allocations the general destructor makes.
 void release(Json& value, int depth = 0);

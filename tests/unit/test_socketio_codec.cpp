@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/SocketIOCodec.h"
 
@@ -124,46 +125,47 @@ TEST(SocketIOCodec, OpenHandshake) {
     EXPECT_EQ(noMax.handshake.maxPayload, 1000000);
 }
 
+const char* const kBad[] = {
+    "",
+    "7",
+    "x42[]",
+    "bAQID",                                  // base64 binary
+    "5",                                      // upgrade
+    "0",                                      // open without handshake
+    "0{}",                                    //
+    R"(0{"sid":"","pingInterval":1,"pingTimeout":1})",
+    R"(0{"sid":"s","pingInterval":"25000","pingTimeout":20000})",
+    R"(0{"sid":"s","pingInterval":-5,"pingTimeout":20000})",
+    R"(0{"sid":"s","pingInterval":1.5,"pingTimeout":20000})",
+    R"(0{"sid":"s","pingInterval":25000,"pingTimeout":20000,"maxPayload":0})",
+    "0[1,2]",
+    "4",                                      // empty message
+    "47",                                     // unknown Socket.IO type
+    "4x",
+    R"(451-["bin",{"_placeholder":true,"num":0}])",
+    R"(461-0[{"_placeholder":true,"num":0}])",
+    "42",                                     // event without payload
+    "42[]",
+    "42{}",
+    R"(42"res")",
+    "42[1,2]",                                // numeric name
+    R"(42["res",)",
+    R"(42["res",{"a":1}]trailing)",
+    R"(42["disconnect"])",                     // reserved name
+    R"(42["connect",{}])",
+    "4299999999999999999999[\"a\"]",         // ack id overflow
+    "40[1]",
+    "40\"x\"",
+    "41{}",
+    "43[1]",                                  // ack without id
+    "435{}",
+    "4412",
+    "44[]",
+    "42[\"res\",\"\xff\xfe\"]",               // invalid UTF-8
+};
+
 TEST(SocketIOCodec, DropsMalformedAndUnusedFrames) {
-    const char* const bad[] = {
-        "",
-        "7",
-        "x42[]",
-        "bAQID",                                  // base64 binary
-        "5",                                      // upgrade
-        "0",                                      // open without handshake
-        "0{}",                                    //
-        R"(0{"sid":"","pingInterval":1,"pingTimeout":1})",
-        R"(0{"sid":"s","pingInterval":"25000","pingTimeout":20000})",
-        R"(0{"sid":"s","pingInterval":-5,"pingTimeout":20000})",
-        R"(0{"sid":"s","pingInterval":1.5,"pingTimeout":20000})",
-        R"(0{"sid":"s","pingInterval":25000,"pingTimeout":20000,"maxPayload":0})",
-        "0[1,2]",
-        "4",                                      // empty message
-        "47",                                     // unknown Socket.IO type
-        "4x",
-        R"(451-["bin",{"_placeholder":true,"num":0}])",
-        R"(461-0[{"_placeholder":true,"num":0}])",
-        "42",                                     // event without payload
-        "42[]",
-        "42{}",
-        R"(42"res")",
-        "42[1,2]",                                // numeric name
-        R"(42["res",)",
-        R"(42["res",{"a":1}]trailing)",
-        R"(42["disconnect"])",                     // reserved name
-        R"(42["connect",{}])",
-        "4299999999999999999999[\"a\"]",         // ack id overflow
-        "40[1]",
-        "40\"x\"",
-        "41{}",
-        "43[1]",                                  // ack without id
-        "435{}",
-        "4412",
-        "44[]",
-        "42[\"res\",\"\xff\xfe\"]",               // invalid UTF-8
-    };
-    for (const char* wire : bad) {
+    for (const char* wire : kBad) {
         SCOPED_TRACE(wire);
         const sio::Packet p = sio::decode(wire);
         EXPECT_EQ(p.kind, K::Drop);
@@ -233,3 +235,50 @@ TEST(SocketIOCodec, BackoffDoublesToTheCapWithBoundedJitter) {
     EXPECT_DOUBLE_EQ(sio::backoffDelay(-3, 1, 5, -1.0), 0.8);
 }
 }  // namespace
+
+// The kept decoder reads each event into the values of the one before; whatever
+// those held, every frame must come out exactly as a fresh decode gives it.
+TEST(SocketIOCodec, KeptDecoderAgreesWithFreshDecodeWhateverCameBefore) {
+    std::vector<std::string> frames = {
+        R"(42["res",{"en":"A","data":{"seats":[{"si":0,"pn":"long enough to leave small-string storage","c":2},{"si":1}]},"x":0}])",
+        R"(42["res",{"en":"A","data":{"seats":[{"si":0,"pn":"x"}]}}])",           // fewer members, shorter text
+        R"(42["res",{"data":{"seats":[{"pn":"x","si":0}]},"en":"A"}])",           // same keys, new order
+        R"(42["res",{"en":"B","en":"C","data":1,"en":"D"}])",                     // repeated key: first place, last value
+        R"(42["res",{"en":{"x":[1,2,3]},"data":[{"a":1},{"b":2},{"c":3}]}])",
+        R"(42["res",{"en":"E","data":[[],{},"",0,-1,1.5,true,null]}])",           // containers become leaves
+        R"(42["res",{"en":{},"data":[]}])",
+        R"(42["res",[1,[2,[3]]],"more",{"k":1}])",
+        R"(42["res",[4],"more"])",
+        R"(42["res"])",
+        R"(42[ "res" , { "a" : [ 1 , 2 ] } ] )",
+        R"(42["res",{"a":[1,2)",                                                   // broken mid-way
+        R"(42["res",{"a":[1,2]}])",
+        R"(42["disconnect",{"a":1}])",
+        R"(42[7,{"a":1}])",
+    };
+    std::string wide = R"(42["res",{)";
+    for (int i = 0; i < 40; ++i) wide += "\"k" + std::to_string(i % 30) + "\":" + std::to_string(i) + ",";
+    wide += R"("k3":"again"}])";
+    frames.push_back(wide);
+    frames.push_back(wide);
+    for (const auto& c : kDecode) frames.push_back(c.wire);
+    for (const char* b : kBad) frames.push_back(b);
+    frames.push_back(frames.front());
+
+    sio::EventDecoder kept;
+    for (const auto& wire : frames) {
+        SCOPED_TRACE(wire);
+        const sio::Packet want = sio::decode(wire);
+        const sio::Packet& got = kept.decode(wire);
+        ASSERT_EQ(got.kind, want.kind);
+        EXPECT_EQ(got.reason.empty(), want.reason.empty());
+        EXPECT_EQ(got.name, want.name);
+        EXPECT_EQ(got.nsp, want.nsp);
+        EXPECT_EQ(got.ackId, want.ackId);
+        EXPECT_EQ(got.data.type(), want.data.type());
+        EXPECT_EQ(got.data.dump(), want.data.dump());
+        EXPECT_EQ(got.args.type(), want.args.type());
+        EXPECT_EQ(got.args.dump(), want.args.dump());
+        EXPECT_EQ(got.data, want.data);
+    }
+}
