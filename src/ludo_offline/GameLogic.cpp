@@ -186,16 +186,22 @@ Routine GameLogic::RollDice(int seat) {
 }
 
 // ---------------------------------------------------------------- choosing
-void GameLogic::FindMovablePiece(int seat, int roll) {
-    const auto movable = movablePieces(seat, roll);
+// No choice to make: no pawn can move (the turn passes) or only one can.
+bool GameLogic::forcedMove(const std::vector<GamePiece*>& movable) {
     if (movable.empty()) {
         startChangeTurn();
-        return;
+        return true;
     }
     if (movable.size() == 1) {
         startMove(movable.front());
-        return;
+        return true;
     }
+    return false;
+}
+
+void GameLogic::FindMovablePiece(int seat, int roll) {
+    const auto movable = movablePieces(seat, roll);
+    if (forcedMove(movable)) return;
     offer(movable);
 }
 
@@ -217,14 +223,7 @@ void GameLogic::offer(const std::vector<GamePiece*>& offered) {
 
 void GameLogic::FindAndMoveBotPiece(int seat, int roll) {
     const auto movable = movablePieces(seat, roll);
-    if (movable.empty()) {
-        startChangeTurn();
-        return;
-    }
-    if (movable.size() == 1) {
-        startMove(movable.front());
-        return;
-    }
+    if (forcedMove(movable)) return;
     for (auto* p : movable) {
         if (p->currentIndex < 0) return startMove(p);
         const int target = pathCell(seat, p->currentIndex + roll);

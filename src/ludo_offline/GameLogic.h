@@ -157,6 +157,7 @@ public:
 private:
     void EnableClickOfDice(int seat);
     void FindMovablePiece(int seat, int roll);
+    bool forcedMove(const std::vector<GamePiece*>& movable);
     void startMove(GamePiece* p);
     void DiscoverKillPossibilities(int seat, GamePiece* mover);
     void FinishPlayerTurn(int seat);
