@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "core/GS.h"
+#include "core/ScreenBus.h"
 #include "core/SocketHandler.h"
 #include "core/UiHooks.h"
 #include "platform/Prefs.h"
@@ -215,20 +216,21 @@ void GS::SocketHandler_OnSocketResponse(const Json& obj) {
     if (!SkipLoaderEvents.contains(en)) UiHooks::hideBusy();
 
     if (failed) {
+        ScreenBus::raiseError(en, message, obj);
         onErrorReply(en, message);
         return;
     }
     const Json data = obj.is_object() && obj.contains("data") ? obj["data"] : Json();
     if (game == "SnakesAndLadders" || game == "ludo") {
-        UiHooks::tableMessage(game, obj);
+        if (!ScreenBus::raiseTable(game, obj)) UiHooks::tableMessage(game, obj);
         _gameName = game;
         return;
     }
+    // The core's own part first, then every screen that listens.
     auto it = table().find(en.toStdString());
-    if (it != table().end()) {
-        if (it->second) it->second(*this, obj, data, message);
-        return;
-    }
+    if (it != table().end() && it->second) it->second(*this, obj, data, message);
+    ScreenBus::raise(en, data, obj);
+    if (it != table().end()) return;
     for (const char* e : kScreenEvents)
         if (en == QLatin1String(e)) {
             UiHooks::screenEvent(en, data);

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <vector>
 
+#include "core/ScreenBus.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
 #include "platform/Rng.h"
@@ -22,6 +23,7 @@ void addReset(std::function<void()> fn) { resets().push_back(std::move(fn)); }
 
 void resetAll() {
     for (auto& fn : resets()) fn();
+    ScreenBus::clear();
     Prefs::install(Prefs::memory());
     Engine::get().reset();
     Rng::global().seed(1);
