@@ -14,6 +14,7 @@
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
+#include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/LobbyServices.h"
@@ -459,6 +460,8 @@ void DashboardUI::OnDashboardBtnClick(const QString& key) {
         SelectedFooterButtons(0);
         return;
     }
+    // The screens of the subsystems above the lobby open by key.
+    if (ScreenRegistry::open(key)) return;
     if (key == "freechips") {
         // No rewarded-video service is built into this client yet, so no ad is ever ready.
         LobbyServices::toast("Reward ad have not loaded", 2);

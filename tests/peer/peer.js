@@ -35,6 +35,8 @@
 //   POST /_ctl/reset                                forget scripts, records, silence
 //   GET  /_ctl/received                             every frame received, in order
 //   GET  /_ctl/state                                {connected, connections, sids, disconnects, floods}
+//
+// What no script answers goes to the game modules in games/ (see `games` below).
 'use strict';
 
 const fs = require('fs');
@@ -146,10 +148,27 @@ function readRequest(entry, env) {
     entry.keys = Object.keys(env);
 }
 
+// Game modules (games/*.js) answer what no script answers: each exports
+// { onRequest(api, socket, entry) -> true when handled, control: { 'POST /_ctl/x': (body) => answer } }.
+const games = fs.existsSync(path.join(__dirname, 'games'))
+    ? fs.readdirSync(path.join(__dirname, 'games')).filter((f) => f.endsWith('.js')).sort()
+          .map((f) => require(path.join(__dirname, 'games', f)))
+    : [];
+const gameApi = {
+    // One reply envelope to one client, wrapped like scripted replies.
+    reply: (socket, envelope, encrypt) => socket.connected && socket.emit('res', wrap(envelope, encrypt)),
+    // A push to every connected client.
+    pushAll: (envelope, encrypt) => io.emit('res', wrap(envelope, encrypt)),
+    sockets: () => [...io.of('/').sockets.values()],
+};
+
 function answer(socket, entry) {
     if (state.silent || entry.en === undefined) return;
     const s = state.scripts.find((x) => x.en === entry.en && (x.times === undefined || x.times > 0));
-    if (!s) return;
+    if (!s) {
+        for (const g of games) if (g.onRequest && g.onRequest(gameApi, socket, entry)) return;
+        return;
+    }
     if (s.times !== undefined) s.times--;
     if (s.reply === null || s.reply === undefined) return;
     const replies = Array.isArray(s.reply) ? s.reply : [s.reply];
@@ -354,6 +373,7 @@ const control = {
     },
     'POST /_ctl/flood': (b) => flood(b.envelope, b.seconds || 1, b.event, b.startDelayMs),
     'POST /_ctl/reset': () => {
+        for (const g of games) if (g.reset) g.reset();
         state.scripts = [];
         state.received = [];
         state.silent = false;
@@ -362,6 +382,7 @@ const control = {
         return {};
     },
     'GET /_ctl/received': () => state.received,
+    ...Object.assign({}, ...games.map((g) => g.control || {})),
     'GET /_ctl/state': () => ({
         connected: conns.size,
         connections: state.connections,

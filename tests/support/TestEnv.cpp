@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ScreenBus.h"
+#include "core/ScreenRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
 #include "platform/Rng.h"
@@ -24,6 +25,7 @@ void addReset(std::function<void()> fn) { resets().push_back(std::move(fn)); }
 void resetAll() {
     for (auto& fn : resets()) fn();
     ScreenBus::clear();
+    ScreenRegistry::clear();
     Prefs::install(Prefs::memory());
     Engine::get().reset();
     Rng::global().seed(1);
