@@ -177,7 +177,7 @@ class Ludo {
         const si = t.seats.findIndex((s) => !s);
         if (t.baseColour === undefined) t.baseColour = colour >= 0 ? colour : 0;
         const s = this.newSeat(t, si, {
-            _id: acct._id, name: acct.userName, referralCode: acct.referralCode, pp: acct.pp || '1',
+            _id: acct._id, name: acct.userName, referralCode: acct.referralCode, pp: acct.pp,
             countryCode: acct.countryCode || 'IN', isRobot: false,
         });
         this.seatOf.set(acct._id, t);
@@ -524,6 +524,12 @@ class Ludo {
         seat.active = false;
         if (!seat.isRobot && this.seatOf.get(seat._id) === t) this.seatOf.delete(seat._id);
         if (this.humans(t).length === 0) return this.close(t);
+        if (t.creator && t.creator._id === seat._id) {
+            // Someone must still be able to start the table: the next player takes it over.
+            const next = this.humans(t)[0];
+            t.creator = { _id: next._id, userName: next.name };
+            if (t.state === '') return this.waitAgain(t);
+        }
         if (t.state === 'RoundStarted') {
             if (this.playing(t).length <= 1) return this.endMatch(t);
             if (wasTurn) this.nextTurn(t, false);

@@ -46,7 +46,8 @@ class Store {
             referralCode: this.freshReferralCode(),
             referredBy: referredBy || '',
             ...NEW_PLAYER,
-            pp: '',
+            // One of the client's built-in pictures until the player uploads one.
+            pp: String(1 + crypto.randomInt(0, 9)),
             countryCode: 'IN',
             createdAt: Date.now(),
             lastBonusAt: 0,

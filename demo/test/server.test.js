@@ -140,9 +140,29 @@ test('a new player signs in, collects the bonus, plays computer players and is r
         assert.equal(ad.data.si, 1);
         assert.ok(ad.data.diceValue >= 1 && ad.data.diceValue <= 6);
 
-        // Leaving the running match: the table answers with the player's own id.
-        link.req('leaveTable', {});
-        assert.equal((await link.next('leaveTable')).data.uid, login.data._id);
+        // The link drops mid-match: the next sign-in names the table and the rejoin rebuilds it.
+        link.close();
+        const back = new Link(server.port);
+        try {
+            back.req('GAME_LOGIN', { un: 'Guest', ue: 'EN', ult: 'guest', mobile: '9000000001' });
+            const relogin = await back.next('GAME_LOGIN');
+            assert.equal(relogin.data.tbid, gt.data._id);
+            back.req('RJT', { _id: relogin.data._id, tbid: relogin.data.tbid });
+            const snap = await back.next('GT');
+            assert.equal(snap.data.tst, 'RoundStarted');
+            assert.deepEqual(snap.data.pi[0].dvp, [2, -1, -1, -1]);
+            assert.ok(snap.data.Timer > 0);
+            assert.equal(snap.data.pv, 200);
+
+            // Leaving the running match: the table answers with the player's own id.
+            back.req('leaveTable', {});
+            assert.equal((await back.next('leaveTable')).data.uid, login.data._id);
+            // A good server: none of the pushes that end a session or throw a player out.
+            const faults = ['multiLogin', 'userLogout', 'BlockUserByAdmin', 'leaveUserFromTb', 'GOD'];
+            for (const e of [...link.got, ...back.got]) assert.ok(!faults.includes(e.en), e.en);
+        } finally {
+            back.close();
+        }
     } finally {
         link.close();
         server.proc.kill('SIGTERM');
@@ -165,6 +185,40 @@ test('a new player signs in, collects the bonus, plays computer players and is r
         assert.equal((await again.next('GAME_LOGIN')).status, 'error');
     } finally {
         again.close();
+        server.proc.kill('SIGTERM');
+    }
+});
+
+test('a private table: a friend joins by code, the first player leaves and the friend can start it', async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-'));
+    const server = await startServer(dir);
+    const a = new Link(server.port);
+    const b = new Link(server.port);
+    try {
+        const { login: la } = await signIn(a, '9000000011', 'Asha');
+        const { login: lb } = await signIn(b, '9000000012', 'Farah');
+        a.req('createPrivateTable', { bv: 200, ms: 2, modeType: 1, _ip: 1, gameType: 'privateTable', gameMode: 'classic',
+                                      game: 'ludo', isPractice: true, scoreBased: false, timeBased: false, gameTimer: 300, color: 'green' });
+        const created = await a.next('GT');
+        const code = created.data.privateTableCode;
+        assert.match(code, /^[0-9]{6}$/);
+        assert.equal(created.data.creatore._id, la.data._id);
+        b.req('joinPrivateTable', { code: '000000', game: 'ludo' });
+        assert.equal((await b.next('joinPrivateTable')).status, 'error');
+        b.req('joinPrivateTable', { code, color: 'red', game: 'ludo' });
+        const joined = await b.next('GT');
+        assert.equal(joined.data.pi[1].color, 'blue'); // opposite the creator's green
+        assert.equal((await a.next('JT')).data._id, lb.data._id);
+        // Only the creator starts it; when the creator leaves, the friend may.
+        b.req('startLudoPrivateGame', { tbid: created.data._id });
+        a.req('leaveTable', {});
+        assert.equal((await b.next('leaveTable')).data.uid, la.data._id);
+        const handed = await b.next('GT', (e) => e.data.creatore && e.data.creatore._id === lb.data._id);
+        assert.equal(handed.data.tst, '');
+        assert.equal(b.got.filter((e) => e.en === 'RTS').length, 0);
+    } finally {
+        a.close();
+        b.close();
         server.proc.kill('SIGTERM');
     }
 });
