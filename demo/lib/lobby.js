@@ -41,7 +41,7 @@ class Lobby {
         case 'getLiveUserCountFromDB':
         case 'getLiveUserCount': return this.hub.reply(socket, en, this.liveCounts()), true;
         case 'getLudoKingRules': return this.hub.reply(socket, en, RULES), true;
-        case 'collectSpinerBonus': return this.collectDailyBonus(acct), true;
+        case 'collectSpinerBonus': return this.collectDailyBonus(socket, acct), true;
         case 'collectBonus': return this.collectReward(socket, acct, d), true;
         case 'sendMsg': return this.chat(socket, acct, d), true;
         case 'showEmoji': return true;
@@ -112,16 +112,20 @@ class Lobby {
         if (wait > 0) return { day_bonus_time: Math.ceil(wait / 1000) };
         if (!acct.pendingBonus) {
             const day = (acct.bonusDay % 7) + 1;
-            const index = crypto.randomInt(0, DAILY_BONUS.length);
-            acct.pendingBonus = { bonus_index: index, day_bonus: day * 100, day, total_chips: DAILY_BONUS[index] + day * 100 };
+            // The wheel turns on by (slots - bonus_index) slots, so this index lands it on the slot won.
+            const slot = crypto.randomInt(0, DAILY_BONUS.length);
+            const index = (DAILY_BONUS.length - slot) % DAILY_BONUS.length;
+            acct.pendingBonus = { bonus_index: index, day_bonus: day * 100, day, total_chips: DAILY_BONUS[slot] + day * 100 };
             this.hub.store.save();
         }
         return { day_bonus_time: 0, bonus: { ...acct.pendingBonus } };
     }
 
     // The amount is the server's own figure, whatever the request says.
-    collectDailyBonus(acct) {
-        if (!acct.pendingBonus || acct.lastBonusAt + DAY > Date.now()) return;
+    collectDailyBonus(socket, acct) {
+        if (!acct.pendingBonus || acct.lastBonusAt + DAY > Date.now()) {
+            return this.hub.fail(socket, 'collectSpinerBonus', 'Your next daily bonus is not ready yet');
+        }
         const amount = acct.pendingBonus.total_chips;
         acct.lastBonusAt = Date.now();
         acct.bonusDay = acct.pendingBonus.day;

@@ -1,5 +1,5 @@
 // The whole program against the demo server, with no script at all: a new
-// player signs in, collects the daily bonus, plays a public match against
+// player signs in, spins the daily wheel and collects the bonus, plays a public match against
 // computer players to its results (tapping the dice and a pawn each turn),
 // plays again and leaves; and a friend joins the player's private table by
 // its code, the two play, the friend leaves and the player wins the pot.
@@ -13,6 +13,7 @@
 #include "ProgramRun.h"
 #include "account/SigninUI.h"
 #include "core/AlertUI.h"
+#include "core/ScreenRegistry.h"
 #include "lobby/DashboardUI.h"
 #include "lobby/TableRequest.h"
 #include "lobby/WagerUI.h"
@@ -25,6 +26,8 @@
 #include "ludo_online/Ludo_WinUI.h"
 #include "ludo_online/PinCell.h"
 #include "platform/SocketIOClient.h"
+#include "wallet/DailyBonusUI.h"
+#include "wallet/SpinWheel.h"
 
 namespace {
 bool resultsGone() {
@@ -141,12 +144,20 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     EXPECT_EQ(dash->_userName->text(), "Asha");
     ASSERT_TRUE(waitFor([&] { return dash->playOnlineCount->text() != "Players: 0"; }, 10));
 
-    // A new player's bonus is due; collecting it is what the bonus wheel's collect sends.
+    // A new player's bonus is due: the wheel lands on the server's slot and the collect pays its total.
     ASSERT_TRUE(GS::Inst->isDailyBonus);
     const double before = GS::Inst->_myDetail.chips, bonus = GS::Inst->total_chips;
     ASSERT_GT(bonus, 0);
-    GS::Inst->SocketHandler_OnSocketEmit("collectSpinerBonus", {{"bonus", static_cast<long long>(bonus)}});
-    ASSERT_TRUE(waitFor([&] { return GS::Inst->_myDetail.chips == before + bonus; }, 10));
+    ASSERT_TRUE(ScreenRegistry::open("DailyBonusUI"));  // no dashboard control opens it yet
+    ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst && DailyBonusUI::Inst->btnSpin->isEnabled(); }, 5));
+    waitFor([] { return false; }, 1);
+    QTest::mouseClick(DailyBonusUI::Inst->btnSpin, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst->collectBtn->isVisible(); }, 15));
+    EXPECT_EQ(DailyBonusUI::Inst->Spinner->prizeValue + GS::Inst->DAY_BONUS, bonus);
+    app.shot("demo_daily_bonus");
+    QTest::mouseClick(DailyBonusUI::Inst->collectBtn, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return GS::Inst->_myDetail.chips == before + bonus && !GS::Inst->isDailyBonus; }, 10));
+    ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst.isNull(); }, 10));
     ASSERT_TRUE(waitFor([&] { return dash->_userChip->text() == GS::FormatNumber(before + bonus); }, 5));
     app.shot("demo_dashboard");
 
