@@ -125,6 +125,8 @@ const gameApi = {
     },
     credit: hub.credit,
     store: hub.store,
+    // A computer player seated at some table, by id, or null.
+    seatedPlayer: (id) => hub.ludo.seatedPlayer(id),
 };
 
 function onRequest(socket, env) {

@@ -72,6 +72,14 @@ class Ludo {
         return t ? this.humans(t).map((s) => s._id) : [];
     }
 
+    seatedPlayer(id) {
+        for (const t of this.tables.values()) {
+            const s = this.seatFor(t, id);
+            if (s) return s;
+        }
+        return null;
+    }
+
     humansPlaying() {
         let n = 0;
         for (const t of this.tables.values()) n += this.humans(t).length;

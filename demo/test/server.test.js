@@ -113,6 +113,17 @@ test('a new player signs in, collects the bonus, plays computer players and is r
         assert.equal(jt.data.isRobot, 1);
         assert.equal(jt.data.si, 1);
         assert.equal(jt.data.color, 'yellow'); // opposite the player's red
+        // Profiles: the computer player's says so; the own one has the balances and a new name.
+        link.req('userProfile', { userId: jt.data._id });
+        const botProfile = await link.next('userProfile');
+        assert.equal(botProfile.data.isRobot, true);
+        assert.match(botProfile.data.userName, /^Bot /);
+        link.req('UMP', { un: 'Asha V' });
+        await link.next('UMP');
+        link.req('userProfile', { userId: login.data._id });
+        const own = await link.next('userProfile');
+        assert.equal(own.data.userName, 'Asha V');
+        assert.equal(own.data.LudoStatastics.gamePlayed, 0);
         await link.next('RTS');
         const cbv = await link.next('CBV');
         assert.deepEqual(cbv.data.s, [0, 1]);
@@ -176,7 +187,7 @@ test('a new player signs in, collects the bonus, plays computer players and is r
         again.req('GAME_LOGIN', { un: 'Guest', ue: 'EN', ult: 'guest', mobile: '9000000001' });
         const login = await again.next('GAME_LOGIN');
         assert.equal(login.status, 'success');
-        assert.equal(login.data.userName, 'Asha');
+        assert.equal(login.data.userName, 'Asha V');
         assert.ok(login.data.day_bonus_time > 3600);
         assert.equal(login.data.bonus, undefined);
         // No file entry holds the number.
@@ -219,6 +230,36 @@ test('a private table: a friend joins by code, the first player leaves and the f
     } finally {
         a.close();
         b.close();
+        server.proc.kill('SIGTERM');
+    }
+});
+
+test('the picture server keeps an upload and serves it back; the configuration names the port', async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-'));
+    const server = await startServer(dir);
+    const base = `http://127.0.0.1:${server.port}`;
+    try {
+        const config = await (await fetch(base + '/config')).json();
+        assert.equal(config.port, String(server.port));
+        assert.equal(config.host_local, '127.0.0.1');
+        assert.equal((await fetch(base + '/ping')).status, 200);
+
+        const png = Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), Buffer.alloc(64, 7)]);
+        const form = new FormData();
+        form.append('name', 'me');
+        form.append('file', new Blob([png], { type: 'image/png' }), 'me.png');
+        const up = await (await fetch(base + '/uploads/uploadImage', { method: 'POST', body: form })).json();
+        assert.match(up.image, /^[0-9a-f]{24}\.png$/);
+        const back = await fetch(base + '/uploads/' + up.image);
+        assert.equal(back.headers.get('content-type'), 'image/png');
+        assert.deepEqual(Buffer.from(await back.arrayBuffer()), png);
+
+        // Only pictures, and only names this server gave.
+        const text = new FormData();
+        text.append('file', new Blob(['<html>'], { type: 'text/html' }), 'x.html');
+        assert.equal((await fetch(base + '/uploads/uploadImage', { method: 'POST', body: text })).status, 400);
+        assert.equal((await fetch(base + '/uploads/..%2Faccounts.json')).status, 404);
+    } finally {
         server.proc.kill('SIGTERM');
     }
 });
