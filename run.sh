@@ -27,14 +27,27 @@ if [ "$demo" = 1 ] && [ -n "$port" ] && ! listening "$port"; then
   fi
   node demo/server.js --port "$port" >/dev/null &
   server=$!
-  trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+  client=""
+  # Whichever way this ends (the window closed, Ctrl+C, a kill), both go.
+  stop() {
+    if [ -n "$client" ]; then kill "$client" 2>/dev/null || true; fi
+    kill "$server" 2>/dev/null || true
+    wait 2>/dev/null || true
+  }
+  trap stop EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
   for _ in $(seq 100); do
     listening "$port" && break
     kill -0 "$server" 2>/dev/null || { echo "the demo server did not start" >&2; exit 1; }
     sleep 0.1
   done
   echo "demo server on 127.0.0.1:$port (players kept in ${XDG_DATA_HOME:-$HOME/.local/share}/kestrow-demo)"
-  build/src/kestrow --settings "$settings" ${args[@]+"${args[@]}"}
-  exit $?
+  build/src/kestrow --settings "$settings" ${args[@]+"${args[@]}"} &
+  client=$!
+  status=0
+  wait "$client" || status=$?
+  client=""
+  exit "$status"
 fi
 exec build/src/kestrow --settings "$settings" ${args[@]+"${args[@]}"}
