@@ -54,6 +54,9 @@ class Lobby {
         const mobile = String(d.mobile || '');
         if (!/^[0-9]{10}$/.test(mobile)) return this.hub.fail(socket, 'generateOtp', 'Please enter a valid mobile number');
         const otp = String(crypto.randomInt(0, 1000000)).padStart(6, '0');
+        if (this.codes.size > 1000) {
+            for (const [m, c] of this.codes) if (Date.now() - c.at >= CODE_LIFETIME) this.codes.delete(m);
+        }
         this.codes.set(mobile, { otp, at: Date.now() });
         // A demo has no SMS: the code travels back and the client fills it in.
         this.hub.reply(socket, 'generateOtp', { otp, isDirectFill: true }, undefined, 'OTP sent successfully');

@@ -27,7 +27,7 @@ function tableRequest(d, bv) {
         gameMode: MODES.includes(d.gameMode) ? d.gameMode : 'classic',
         timeBased: d.timeBased === true,
         scoreBased: d.scoreBased === true,
-        gameTimer: Math.min(1800, Math.max(60, int(d.gameTimer, 300))),
+        gameTimer: Math.min(1800, Math.max(10, int(d.gameTimer, 300))),
     };
 }
 

@@ -263,3 +263,31 @@ test('the picture server keeps an upload and serves it back; the configuration n
         server.proc.kill('SIGTERM');
     }
 });
+
+test('a turn left to run out costs a life and is played by the server; a timed match ends on its clock', async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-'));
+    const server = await startServer(dir);
+    const link = new Link(server.port);
+    try {
+        const { login } = await signIn(link, '9000000021', 'Ravi');
+        link.req('selectTableAndJoin', { bv: 50, ms: 2, _ip: 0, gameType: 'normal', modeType: 4, scoreBased: false,
+                                         timeBased: true, gameTimer: 20, color: 'blue', game: 'ludo', gameMode: 'classic' });
+        await link.next('GameStart', () => true, 20);
+        assert.equal((await link.next('UTS')).data.nt, 0);
+        // Nothing from the player for the whole turn.
+        const tut = await link.next('TUT', () => true, 20);
+        assert.deepEqual(tut.data, { si: 0, TCount: 1 });
+        const ad = await link.next('AD', (e) => e.data.si === 0);
+        assert.equal(ad.data.onTurnExpire, true);
+        if (ad.data.diceValue === 6) assert.equal((await link.next('MUK', (e) => e.data.si === 0)).data.autoMove, true);
+        await link.next('TimeUp', () => true, 20);
+        const result = await link.next('userWinner');
+        assert.equal(result.data.pi.length, 2);
+        const first = result.data.pi.find((p) => p.winPosition === 1);
+        assert.equal(first.userWinnerChips, 90); // two boots of 50, less 10 %
+        assert.equal(result.data.pi.find((p) => p._id === login.data._id).TCount, 1);
+    } finally {
+        link.close();
+        server.proc.kill('SIGTERM');
+    }
+});
