@@ -484,11 +484,34 @@ class Ludo {
         if (ranked.length && ranked[0].place) {
             this.send(t, 'PartialWiner', { si: ranked[0].si, isWin: true, win: true, winPosition: 1 });
         }
-        this.send(t, 'userWinner', {
+        const result = {
             gameMode: t.gameMode, modeType: t.modeType, privateTableCode: t.code, pi: rows,
             leaveUser: t.left.map((l) => ({ ...l, winPosition: 4, userWinnerChips: 0 })),
-        });
+        };
+        this.send(t, 'userWinner', result);
+        if (t.isPrivate) this.keepHistory(t, ranked[0], result);
         this.after(t, RESULTS_KEPT_SECONDS, () => this.close(t));
+    }
+
+    // A friends-table game goes into the history of everyone who played it.
+    keepHistory(t, winner, result) {
+        const who = (s) => ({ _id: s._id, name: s.name, referralCode: s.referralCode, pp: s.pp });
+        const row = {
+            _id: 'g' + crypto.randomBytes(6).toString('hex'), gameMode: t.gameMode, bv: t.bv, modeType: t.modeType,
+            ms: t.ms, winner: winner ? [{ _id: winner._id }] : [], cd: new Date().toISOString(),
+            privateTableCode: t.code, pi: this.playing(t).map(who), leaveUser: t.left.map(who),
+            result: { ...result, ms: t.ms, game: 'ludo' },
+        };
+        if (t.creator) {
+            const c = this.hub.store.get(t.creator._id);
+            row.creatore = { ...t.creator, referralCode: c ? c.referralCode : '', pp: c ? c.pp : '' };
+        }
+        for (const s of [...this.humans(t), ...t.left.filter((l) => !l.isRobot)]) {
+            const a = this.hub.store.get(s._id);
+            if (!a) continue;
+            a.history = [row, ...(a.history || [])].slice(0, 30);
+        }
+        this.hub.store.save();
     }
 
     finishStats(s, extra) {

@@ -2,7 +2,8 @@
 // player signs in, spins the daily wheel and collects the bonus, plays a public match against
 // computer players to its results (tapping the dice and a pawn each turn),
 // plays again and leaves; and a friend joins the player's private table by
-// its code, the two play, the friend leaves and the player wins the pot.
+// its code, the two play, the friend leaves, the player wins the pot and finds
+// the game in the history.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "core/AlertUI.h"
 #include "core/ScreenRegistry.h"
 #include "lobby/DashboardUI.h"
+#include "lobby/PlayWithFriendsUIHistory.h"
 #include "lobby/TableRequest.h"
 #include "lobby/WagerUI.h"
 #include "ludo_online/DiceScript.h"
@@ -282,4 +284,10 @@ TEST(DemoServer, FriendJoinsThePrivateTableByItsCode) {
     ASSERT_TRUE(waitFor([] { return LPlayUI::Inst.isNull(); }, 10));
     EXPECT_TRUE(waitFor([] { return DashboardUI::Inst->isVisible(); }, 10));
     pal.link.close();
+
+    // The game is in the history.
+    app.click("tab_playWithFriendsHistory");
+    ASSERT_TRUE(waitFor([] { return PlayWithFriendsUIHistory::Inst && PlayWithFriendsUIHistory::Inst->rowCount() == 1; }, 10));
+    waitFor([] { return false; }, 0.6);
+    app.shot("demo_history");
 }
