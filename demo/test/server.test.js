@@ -200,7 +200,7 @@ test('a new player signs in, collects the bonus, plays computer players and is r
     }
 });
 
-test('a private table: a friend joins by code, the first player leaves and the friend can start it', async () => {
+test('a private table: a friend joins by code, takes it over from a leaver, wins, and both find the game afterwards', async () => {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-'));
     const server = await startServer(dir);
     const a = new Link(server.port);
@@ -227,6 +227,37 @@ test('a private table: a friend joins by code, the first player leaves and the f
         const handed = await b.next('GT', (e) => e.data.creatore && e.data.creatore._id === lb.data._id);
         assert.equal(handed.data.tst, '');
         assert.equal(b.got.filter((e) => e.en === 'RTS').length, 0);
+
+        // The first player joins again and the friend starts; the first leaves mid-match and the friend wins.
+        a.req('joinPrivateTable', { code, game: 'ludo' });
+        await a.next('GT');
+        b.req('startLudoPrivateGame', { tbid: created.data._id });
+        await a.next('UTS', () => true, 20);
+        a.req('leaveTable', {});
+        const result = await b.next('userWinner');
+        assert.equal(result.data.pi[0]._id, lb.data._id);
+        assert.equal(result.data.pi[0].userWinnerChips, 360);
+        assert.equal(result.data.leaveUser[0]._id, la.data._id);
+
+        // Both find the game in their history, its results, each other as buddies, and themselves on the board.
+        for (const [link, other] of [[a, lb], [b, la]]) {
+            link.req('playWithFriendsGameHistory', { all: false });
+            const h = await link.next('playWithFriendsGameHistory');
+            assert.equal(h.data.History.length, 1);
+            assert.equal(h.data.History[0].privateTableCode, code);
+            assert.equal(h.data.History[0].result, undefined);
+            link.req('getCompleteGameHistory', { _id: h.data.History[0]._id });
+            const full = await link.next('getCompleteGameHistory');
+            assert.equal(full.data.game, 'ludo');
+            assert.equal(full.data.ms, 2);
+            link.req('buddyList', {});
+            assert.deepEqual((await link.next('buddyList')).data.map((r) => r._id), [other.data._id]);
+        }
+        b.req('leaderBoardForGame', { type: 'normal', subType: 'daily' });
+        const board = (await b.next('leaderBoardForGame')).data.historyData;
+        const place = (id) => board.findIndex((r) => r._id === id);
+        assert.ok(place(lb.data._id) >= 0 && place(lb.data._id) < place(la.data._id));
+        assert.ok(board.some((r) => r.userName.startsWith('Bot ')));
     } finally {
         a.close();
         b.close();
