@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/Theme.h"
 #include "lobby/LobbyArt.h"
@@ -49,6 +50,7 @@ WagerUI::WagerUI(QWidget* parent) : QWidget(parent) {
     setObjectName("WagerUI");
     buildView();
     hide();
+    CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
 }
 
 WagerUI::~WagerUI() = default;
