@@ -64,6 +64,7 @@ TEST_F(LobbyRoad, APlayGroundTableSeatsItsCreatorAndTheAcceptedPlayer) {
     ASSERT_TRUE(waitFor([] { return PlayGroundUI::Inst->reqCount->text() == "1"; }, 5));
     app.click("request");
     ASSERT_TRUE(waitFor([] { return PlayGroundRequestUI::Inst && PlayGroundRequestUI::Inst->rowCount() == 1; }, 10));
+    ASSERT_TRUE(waitFor([] { return shown(PlayGroundRequestUI::Inst); }, 5));
     app.shot("lobby_road_join_request");
     app.click("accept");
     ASSERT_TRUE(waitFor([] {
@@ -78,6 +79,7 @@ TEST_F(LobbyRoad, APlayGroundTableSeatsItsCreatorAndTheAcceptedPlayer) {
 TEST_F(LobbyRoad, ABuddyRequestAcceptedFromItsNoticeListsTheBuddy) {
     app.click("tab_buddies");
     ASSERT_TRUE(waitFor([] { return BuddiesUI::Inst && BuddiesUI::Inst->rowCount() == 2; }, 10));
+    ASSERT_TRUE(waitFor([] { return shown(BuddiesUI::Inst); }, 5));
     app.shot("lobby_road_buddies");
     BuddiesUI::Inst->OnClose();
     peer.call("/_ctl/lobby/buddyRequest", Json::object());
@@ -97,13 +99,16 @@ TEST_F(LobbyRoad, HistoryReopensAPastGameAndTheBoardsOpenWithRows) {
     app.shot("lobby_road_history");
     app.click("result");
     ASSERT_TRUE(waitFor([] { return !Ludo_WinUI::Inst.isNull(); }, 10));
+    waitFor([] { return false; }, 1);
     app.shot("lobby_road_history_result");
     Ludo_WinUI::Inst->closeNow();
+    PlayWithFriendsUIHistory::Inst->closeNow();
 
     app.click("leaderboard");
     ASSERT_TRUE(waitFor([] { return LeaderboardUI::Inst && LeaderboardUI::Inst->rowCount() == 4; }, 10));
     LeaderboardUI::Inst->closeNow();
     DashboardUI::Inst->OnDashboardBtnClick("notification");
     ASSERT_TRUE(waitFor([] { return NotificationScreen::Inst && NotificationScreen::Inst->rowCount() == 2; }, 10));
+    ASSERT_TRUE(waitFor([] { return shown(NotificationScreen::Inst); }, 5));
     app.shot("lobby_road_notifications");
 }

@@ -42,10 +42,11 @@ function history() {
 }
 
 function ludoResult() {
-    return { game: 'ludo', ms: 2, _id: 'g-1', bv: 500,
-             winner: [{ _id: ME, name: 'asha', si: 0, prize: 900 }],
-             pi: [{ _id: ME, name: 'asha', si: 0, pp: '1', referralCode: 'ASH77' },
-                  { _id: 'u21', name: 'ravi', si: 1, pp: '3', referralCode: 'RAVI21' }] };
+    return { game: 'ludo', ms: 2, _id: 'g-1', bv: 500, gameMode: 'classic', modeType: 4, privateTableCode: 'RC1234',
+             pi: [{ _id: ME, name: 'asha', si: 0, pp: '1', referralCode: 'ASH77', color: 'red', isWin: true, win: true,
+                    winPosition: 1, userWinnerChips: 900, stat: { gamePlayed: 11, gameWon: 6, killOpp: 9, killedByOpp: 4 } },
+                  { _id: 'u21', name: 'ravi', si: 1, pp: '3', referralCode: 'RAVI21', color: 'green', isWin: false,
+                    win: false, winPosition: 2, stat: { gamePlayed: 20, gameWon: 8, killOpp: 12, killedByOpp: 10 } }] };
 }
 
 function seat(id, si, name, color) {
