@@ -17,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/FrameDriver.h"
 #include "platform/ShareSheet.h"
+#include "wallet/WalletScreens.h"
 
 Startup::Startup() = default;
 Startup::~Startup() = default;
@@ -49,6 +50,7 @@ void Startup::start(const QStringList& args) {
     new FirebaseManager(this);
     new OTPHandler(this);
     SmsStandIn::configure(args);  // --sms "text": a development SMS with the code
+    provideWalletScreens(this);   // the wallet's keys and its handlers for the whole run
 
     // The screens that live for the whole run.
     new LoginUI(MainWindow::screensLayer());  // splash, entry screen and sign-in panel

@@ -11,6 +11,7 @@
 #include "core/ScreenBus.h"
 #include "core/SocketHandler.h"
 #include "core/UiHooks.h"
+#include "platform/Money.h"
 #include "platform/Prefs.h"
 
 namespace {
@@ -326,7 +327,7 @@ void GS::onCashPush(const Json& data) {
     const QString type = STRING_ParseAndGetValue(data, "type", "");
     const double action = DOUBLE_ParseAndGetValue(data, "actionCash", 0);
     if (type == "Deposit")
-        UiHooks::alert("You have successfully added ₹" + FormatNumber(action) + " to your wallet", "Alert");
+        UiHooks::alert("You have successfully added " + Money::rupees(action) + " to your wallet", "Alert");
     if (type == "userWinner" || type == "Withdrawal" || type == "TransferToFriend") _myDetail.winnCash += action;
     UiHooks::screenEvent("UCash", data);
 }
