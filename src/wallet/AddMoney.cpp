@@ -35,7 +35,7 @@ AddMoney::AddMoney(QWidget* layer) : PopupBase(layer) {
     c->addWidget(Wallet::label(tr("Choose an amount"), panel(), 16, true), 0, Qt::AlignHCenter);
     c->addLayout(Wallet::presetGrid(this, amountList, amountBtnList, [this](int i) { SelectButtons(i); }));
     c->addWidget(Wallet::label(tr("or type the amount in rupees"), panel(), 14, false, Theme::kInkSoft.name()));
-    amountField = Wallet::field(panel(), "amountField", tr("Amount"), 7);
+    amountField = Wallet::field(panel(), "amountField", tr("Amount"), 12);
     amountField->setInputMethodHints(Qt::ImhDigitsOnly);
     c->addWidget(amountField);
     c->addSpacing(Theme::px(6));

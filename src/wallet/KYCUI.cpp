@@ -38,8 +38,8 @@ KYCUI::KYCUI(QWidget* layer) : PopupBase(layer) {
     auto* c = content();
     c->setSpacing(Theme::px(6));
     c->addWidget(Wallet::label(tr("Aadhaar number"), panel(), 14, true));
-    adhharNumberField = Wallet::field(panel(), "adhharNumberField", tr("12-digit number"), 12);
-    adhharNumberField->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,12}"), this));
+    adhharNumberField = Wallet::field(panel(), "adhharNumberField", tr("12-digit number"), 16);
+    adhharNumberField->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,16}"), this));
     c->addWidget(adhharNumberField);
     btnOtp = plainKey(this, panel(), "otp", tr("Get OTP"));
     c->addWidget(btnOtp);

@@ -39,7 +39,7 @@ ManualPayment::ManualPayment(QWidget* layer) : PopupBase(layer) {
     qrCode = new QLabel(panel());
     qrCode->setObjectName("qrCode");
     qrCode->setFixedSize(Theme::px(180), Theme::px(180));
-    qrCode->setScaledContents(true);
+    qrCode->setAlignment(Qt::AlignCenter);
     qrCode->setStyleSheet("background: white; border: 1px solid #e2c48e;");
     c->addWidget(qrCode, 0, Qt::AlignHCenter);
     auto* row = new QHBoxLayout;
@@ -77,7 +77,9 @@ void ManualPayment::LoadAdsBanner(const QString& url) {
     QPointer<ManualPayment> self(this);
     auto shown = [self](bool ok, const QImage& img) {
         if (!self || !ok || img.isNull()) return;  // a failed picture leaves the image as it was
-        self->qrCode->setPixmap(IMGLoader::getSprite(img));
+        // Square modules stay square: a QR code must not be smoothed to scan.
+        self->qrCode->setPixmap(IMGLoader::getSprite(img).scaled(self->qrCode->size(), Qt::KeepAspectRatio,
+                                                                 Qt::FastTransformation));
         self->qrLoaded = true;
     };
     if (IMGLoader::fetcher) {

@@ -83,7 +83,7 @@ WithdrawBankDetailsScreen::WithdrawBankDetailsScreen(QWidget* layer) : PopupBase
         t->hide();
         c->addWidget(t);
     }
-    withdrawField = Wallet::field(panel(), "withdrawField", tr("Amount in rupees"), 10);
+    withdrawField = Wallet::field(panel(), "withdrawField", tr("Amount in rupees"), 12);
     c->addWidget(withdrawField);
     btnWithdraw = Wallet::keyButton(this, "withdraw", tr("Withdraw"));
     btnWithdraw->setEnabled(false);

@@ -34,7 +34,7 @@ TransferToFriends::TransferToFriends(QWidget* layer) : PopupBase(layer) {
     transferUserCode = Wallet::field(panel(), "transferUserCode", tr("Player ID"), 24);
     c->addWidget(transferUserCode);
     c->addLayout(Wallet::presetGrid(this, amountList, amountBtnList, [this](int i) { SelectButtons(i); }));
-    amountField = Wallet::field(panel(), "amountField", tr("Amount"), 10);
+    amountField = Wallet::field(panel(), "amountField", tr("Amount"), 12);
     c->addWidget(amountField);
     c->addWidget(Wallet::keyButton(this, "proceed", tr("Send")));
     SelectButtons(0);

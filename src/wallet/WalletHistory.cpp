@@ -91,6 +91,8 @@ void RecentWalletHistoryCell::Init(const Json& data) {
     // Only a deposit that went through has reached the balance.
     credited = s.isEmpty() || s == "success" || s == "completed";
     Theme::setPlain(credit, Money::format(amount));
+    // Green only for money that has arrived.
+    credit->setStyleSheet(QStringLiteral("color: %1;").arg((credited ? Theme::kGreen : Theme::kInkSoft).name()));
     Theme::setPlain(balance, Money::format(credited ? pre + amount : pre));
     Theme::setPlain(dateTime, Wallet::shownDate(GS::STRING_ParseAndGetValue(data, "cd", "")));
     if (credited) {

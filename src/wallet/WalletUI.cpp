@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
@@ -66,7 +67,7 @@ WalletUI::WalletUI(QWidget* layer) : PopupBase(layer) {
         grid->addWidget(pct, 3, col);
     };
     addShare(0, tr("Deposited"), cashAmount, cashAmountProgressTxt, cashAmountProgress, Theme::kBlue);
-    addShare(1, tr("Winnings (withdrawable)"), withdrawalBalance, withdrawalBalanceProgressTxt,
+    addShare(1, tr("Withdrawable"), withdrawalBalance, withdrawalBalanceProgressTxt,
              withdrawalBalanceProgress, Theme::kGreen);
     cashAmount->setObjectName("cashAmount");
     withdrawalBalance->setObjectName("withdrawalBalance");
@@ -79,12 +80,10 @@ WalletUI::WalletUI(QWidget* layer) : PopupBase(layer) {
     c->addLayout(money);
     c->addWidget(Wallet::keyButton(this, "transferToFriend", tr("Transfer to a Friend"), false));
     c->addSpacing(Theme::px(4));
-    c->addWidget(Wallet::label(tr("Histories"), panel(), 15, true), 0, Qt::AlignHCenter);
-    auto* hist = new QHBoxLayout;
-    hist->addWidget(Wallet::keyButton(this, "depositHistory", tr("Deposits"), false));
-    hist->addWidget(Wallet::keyButton(this, "withdrawHistory", tr("Withdrawals"), false));
-    hist->addWidget(Wallet::keyButton(this, "transferToFriendHistory", tr("Transfers"), false));
-    c->addLayout(hist);
+    for (const auto& [key, text] : {std::pair{"depositHistory", tr("Deposit history")},
+                                    std::pair{"withdrawHistory", tr("Withdrawal history")},
+                                    std::pair{"transferToFriendHistory", tr("Transfer history")}})
+        c->addWidget(Wallet::keyButton(this, key, text, false));
 
     // Balances follow the server's cash pushes while the wallet is open.
     ScreenBus::on(this, "UCash", [this](const Json&, const Json&) { refresh(); });

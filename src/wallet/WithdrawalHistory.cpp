@@ -84,9 +84,11 @@ WithdrawHistoryCell::WithdrawHistoryCell(QWidget* parent) : QFrame(parent) {
     top->addLayout(amt);
     l->addLayout(top);
 
-    auto* bottom = new QHBoxLayout;
     dateTime = cap({});
-    bottom->addWidget(dateTime, 1);
+    dateTime->setWordWrap(false);
+    l->addWidget(dateTime);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
     btnDetails = Theme::button(tr("Details"), this, Theme::Button::Secondary);
     btnDetails->setObjectName("details");
     btnCancel = Theme::button(tr("Cancel"), this, Theme::Button::Danger);

@@ -33,7 +33,7 @@ WithdrawalUI::WithdrawalUI(QWidget* layer) : PopupBase(layer) {
     withdrawAmount->setAlignment(Qt::AlignHCenter);
     c->addWidget(withdrawAmount);
     c->addWidget(Wallet::label(tr("Amount"), panel(), 14, true));
-    withdrawField = Wallet::field(panel(), "withdrawField", tr("Amount in rupees"), 10);
+    withdrawField = Wallet::field(panel(), "withdrawField", tr("Amount in rupees"), 12);
     withdrawField->setInputMethodHints(Qt::ImhDigitsOnly);
     c->addWidget(withdrawField);
     c->addWidget(Wallet::label(tr("Your UPI id"), panel(), 14, true));
