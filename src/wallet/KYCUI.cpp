@@ -64,7 +64,13 @@ KYCUI::KYCUI(QWidget* layer) : PopupBase(layer) {
     c->addWidget(UploadPopup);
     c->addWidget(plainKey(this, panel(), "upload", tr("Upload a document instead"), false));
 
-    ScreenBus::on(this, "verifyAdhaar", [this](const Json& data, const Json&) { onAdharOtpGenerated(data); });
+    ScreenBus::on(this, "verifyAdhaar", [this](const Json& payload, const Json&) { onAdharOtpGenerated(payload); });
+    // The server's word on the code is the result: say it, and the check is done.
+    ScreenBus::on(this, "verifyAdhaarOtp", [this](const Json&, const Json& env) {
+        const QString m = GS::STRING_ParseAndGetValue(env, "message", "");
+        Ui::alert(m.isEmpty() ? QString("Verification submitted") : m.left(300), "Alert");
+        OnClose();
+    });
 }
 
 void KYCUI::OnClick(const QString& key) {
@@ -101,8 +107,8 @@ void KYCUI::OnClick(const QString& key) {
     }
 }
 
-void KYCUI::onAdharOtpGenerated(const Json& data) {
-    const QString ref = GS::STRING_ParseAndGetValue(data, "ref_id", "").left(128);
+void KYCUI::onAdharOtpGenerated(const Json& payload) {
+    const QString ref = GS::STRING_ParseAndGetValue(payload, "ref_id", "").left(128);
     if (ref.isEmpty()) return;
     ref_id = ref;
     enterOtpObj->show();

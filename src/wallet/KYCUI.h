@@ -19,7 +19,7 @@ public:
 
     void OnClick(const QString& key);
     void OnUIBtnClick(const QString& key) override { OnClick(key); }
-    void onAdharOtpGenerated(const Json& data);
+    void onAdharOtpGenerated(const Json& payload);
 
     QLineEdit *adhharNumberField = nullptr, *otpField = nullptr;
     QWidget *enterOtpObj = nullptr, *enterOtpDisabled = nullptr, *UploadPopup = nullptr;

@@ -16,14 +16,14 @@
 #include "platform/Money.h"
 #include "wallet/WalletCommon.h"
 
-ManualPayment* ManualPayment::open(const Json& data, double amount) {
+ManualPayment* ManualPayment::open(const Json& payload, double amount) {
     ManualPayment* m = Inst;
     if (!m) {
         m = new ManualPayment(MainWindow::lobbyLayer());
         m->PopupBase::open();
         m->panel()->show();
     }
-    m->Init(data, amount);
+    m->Init(payload, amount);
     return m;
 }
 
@@ -60,12 +60,12 @@ ManualPayment::ManualPayment(QWidget* layer) : PopupBase(layer) {
     c->addWidget(Wallet::keyButton(this, "proceed", tr("Submit")));
 }
 
-void ManualPayment::Init(const Json& data, double amount) {
+void ManualPayment::Init(const Json& payload, double amount) {
     finalAmount = amount;
     Theme::setPlain(amountTxt, "Send " + Money::rupees(amount) + " on");
-    method = GS::STRING_ParseAndGetValue(data, "method", "");
-    Theme::setPlain(admin_UPI, GS::STRING_ParseAndGetValue(data, "UPI", "").left(80));
-    LoadAdsBanner(GS::STRING_ParseAndGetValue(data, "QR", ""));
+    method = GS::STRING_ParseAndGetValue(payload, "method", "");
+    Theme::setPlain(admin_UPI, GS::STRING_ParseAndGetValue(payload, "UPI", "").left(80));
+    LoadAdsBanner(GS::STRING_ParseAndGetValue(payload, "QR", ""));
 }
 
 QString ManualPayment::getUrl(const QString& url) { return Wallet::pictureAddress(url, IMGLoader::pictureBase()); }

@@ -13,10 +13,10 @@ class ManualPayment : public PopupBase {
     Q_OBJECT
 public:
     static inline QPointer<ManualPayment> Inst;
-    static ManualPayment* open(const Json& data, double amount);
+    static ManualPayment* open(const Json& payload, double amount);
     explicit ManualPayment(QWidget* layer);
 
-    void Init(const Json& data, double amount);
+    void Init(const Json& payload, double amount);
     void OnUIBtnClick(const QString& key) override;
     // The QR picture's address for a "QR" value.
     static QString getUrl(const QString& url);

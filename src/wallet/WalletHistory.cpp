@@ -78,15 +78,15 @@ RecentWalletHistoryCell::RecentWalletHistoryCell(QWidget* parent) : QFrame(paren
     g->setColumnStretch(3, 1);
 }
 
-void RecentWalletHistoryCell::Init(const Json& data) {
-    _id = GS::STRING_ParseAndGetValue(data, "_id", "").left(64);
-    const QString type = GS::STRING_ParseAndGetValue(data, "type", "");
+void RecentWalletHistoryCell::Init(const Json& payload) {
+    _id = GS::STRING_ParseAndGetValue(payload, "_id", "").left(64);
+    const QString type = GS::STRING_ParseAndGetValue(payload, "type", "");
     profilleObj->setVisible(type == "transfer");
     diamondObj->setVisible(type == "diamond");
     cashObj->setVisible(type == "merchantUpi" || type == "manual" || type == "Mrcnt_UPI");
-    const double amount = GS::DOUBLE_ParseAndGetValue(data, "amount", 0);
-    const double pre = GS::DOUBLE_ParseAndGetValue(data, "preBalance", 0);
-    const QString status = GS::STRING_ParseAndGetValue(data, "status", "");
+    const double amount = GS::DOUBLE_ParseAndGetValue(payload, "amount", 0);
+    const double pre = GS::DOUBLE_ParseAndGetValue(payload, "preBalance", 0);
+    const QString status = GS::STRING_ParseAndGetValue(payload, "status", "");
     const QString s = status.trimmed().toLower();
     // Only a deposit that went through has reached the balance.
     credited = s.isEmpty() || s == "success" || s == "completed";
@@ -94,7 +94,7 @@ void RecentWalletHistoryCell::Init(const Json& data) {
     // Green only for money that has arrived.
     credit->setStyleSheet(QStringLiteral("color: %1;").arg((credited ? Theme::kGreen : Theme::kInkSoft).name()));
     Theme::setPlain(balance, Money::format(credited ? pre + amount : pre));
-    Theme::setPlain(dateTime, Wallet::shownDate(GS::STRING_ParseAndGetValue(data, "cd", "")));
+    Theme::setPlain(dateTime, Wallet::shownDate(GS::STRING_ParseAndGetValue(payload, "cd", "")));
     if (credited) {
         Theme::setPlain(walletLbl, tr("Wallet"));
         Theme::setPlain(wallet, Money::format(pre));
@@ -127,15 +127,15 @@ WalletHistory::WalletHistory(QWidget* layer) : PopupBase(layer) {
     container = Wallet::scrollList(this);
     auto* add = Wallet::keyButton(this, "addMoney", tr("Add Money"));
     content()->addWidget(add);
-    ScreenBus::on(this, "userDepositHistory", [this](const Json& data, const Json&) { Init(data); });
+    ScreenBus::on(this, "userDepositHistory", [this](const Json& payload, const Json&) { Init(payload); });
 }
 
-void WalletHistory::Init(const Json& data) {
+void WalletHistory::Init(const Json& payload) {
     for (auto& c : historyList)
         if (c) c->deleteLater();
     historyList.clear();
-    if (data.is_array())
-        for (const auto& item : data) {
+    if (payload.is_array())
+        for (const auto& item : payload) {
             if (int(historyList.size()) >= Wallet::kMaxRows) break;
             auto* cell = new RecentWalletHistoryCell(container->parentWidget());
             cell->Init(item);

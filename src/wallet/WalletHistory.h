@@ -14,7 +14,7 @@ class RecentWalletHistoryCell : public QFrame {
     Q_OBJECT
 public:
     explicit RecentWalletHistoryCell(QWidget* parent);
-    void Init(const Json& data);
+    void Init(const Json& payload);
 
     QString _id;
     QLabel *credit = nullptr, *balance = nullptr, *wallet = nullptr, *walletLbl = nullptr, *dateTime = nullptr;
@@ -31,7 +31,7 @@ public:
     static WalletHistory* open();
     explicit WalletHistory(QWidget* layer);
 
-    void Init(const Json& data);
+    void Init(const Json& payload);
     void OnUIBtnClick(const QString& key) override;
 
     QLabel* error = nullptr;

@@ -107,8 +107,8 @@ WithdrawHistoryCell::WithdrawHistoryCell(QWidget* parent) : QFrame(parent) {
     l->addLayout(bottom);
 }
 
-void WithdrawHistoryCell::Init(const Json& data) {
-    _data = data.is_object() ? data : Json::object();
+void WithdrawHistoryCell::Init(const Json& payload) {
+    _data = payload.is_object() ? payload : Json::object();
     const QString type = text(_data, "type");
     const bool tff = type == "TFF";
     profilleObj->setVisible(tff);
@@ -196,24 +196,24 @@ WithdrawalDetails::WithdrawalDetails(QWidget* layer) : PopupBase(layer) {
     content()->addStretch(1);
 }
 
-void WithdrawalDetails::Init(const Json& data) {
-    const QString st = text(data, "status");
+void WithdrawalDetails::Init(const Json& payload) {
+    const QString st = text(payload, "status");
     const QString low = st.toLower();
     if (low == "cancelled") Theme::setPlain(SuccessfullLbl, tr("Cancelled On"));
     else if (low == "rejected") Theme::setPlain(SuccessfullLbl, tr("Rejected On"));
     else if (low == "pending") Theme::setPlain(SuccessfullLbl, tr("Expected By"));
-    const QString wType = text(data, "withdrawalType");
+    const QString wType = text(payload, "withdrawalType");
     Theme::setPlain(BeneficiaryDetailsTextLbl, wType.isEmpty() ? tr("Beneficiary") : wType);
     if (wType == "BANK") {
-        const Json bd = data.is_object() && data.contains("bankDetails") ? data["bankDetails"] : Json::object();
+        const Json bd = payload.is_object() && payload.contains("bankDetails") ? payload["bankDetails"] : Json::object();
         Theme::setPlain(BeneficiaryDetailsText, text(bd, "accountHolderName"));
     } else if (wType == "UPI") {
-        Theme::setPlain(BeneficiaryDetailsText, text(data, "UPI"));
+        Theme::setPlain(BeneficiaryDetailsText, text(payload, "UPI"));
     }
-    Theme::setPlain(point1Text, text(data, "time"));
-    Theme::setPlain(WithdrawAmount, text(data, "withdrawAmount"));
-    Theme::setPlain(WithdrawalID, text(data, "withdraw_id"));
-    const QString action = text(data, "actionDate");
+    Theme::setPlain(point1Text, text(payload, "time"));
+    Theme::setPlain(WithdrawAmount, text(payload, "withdrawAmount"));
+    Theme::setPlain(WithdrawalID, text(payload, "withdraw_id"));
+    const QString action = text(payload, "actionDate");
     Theme::setPlain(SuccessfullOntxt, action.isEmpty() ? "-" : action);
     point3->hide();
     Theme::setPlain(point4DateText, {});
@@ -236,7 +236,7 @@ void WithdrawalDetails::Init(const Json& data) {
         shown.remove('<').remove('>');
         setTagged(StatusLbl, "<color=#c62828>Withdrawal " + shown + "</color>");
         setTagged(point4TitleText, "<color=#c62828>Withdrawal " + shown + "</color>");
-        Theme::setPlain(point4NoteText, st == "rejected" ? text(data, "reson")
+        Theme::setPlain(point4NoteText, st == "rejected" ? text(payload, "reson")
                                                          : tr("Withdrawal Amount Credited In Your Wallet"));
         Theme::setPlain(point4DateText, action);
     }
@@ -270,14 +270,14 @@ WithdrawalHistory::WithdrawalHistory(QWidget* layer) : PopupBase(layer) {
     });
 }
 
-void WithdrawalHistory::Init(const Json& data, bool isWithdrawal) {
+void WithdrawalHistory::Init(const Json& payload, bool isWithdrawal) {
     Theme::setPlain(Title, isWithdrawal ? tr("Withdrawal History") : tr("Friend Transfer History"));
     for (auto& c : rows)
         if (c) c->deleteLater();
     rows.clear();
     cancelling = nullptr;
-    if (data.is_array())
-        for (const auto& item : data) {
+    if (payload.is_array())
+        for (const auto& item : payload) {
             if (int(rows.size()) >= Wallet::kMaxRows) break;
             auto* cell = new WithdrawHistoryCell(container->parentWidget());
             cell->Init(item);
@@ -287,10 +287,10 @@ void WithdrawalHistory::Init(const Json& data, bool isWithdrawal) {
     error->setVisible(rows.empty());
 }
 
-void WithdrawalHistory::OpenWithdrawDetails(const Json& data) {
+void WithdrawalHistory::OpenWithdrawDetails(const Json& payload) {
     if (WithdrawalDetails::Inst) return;
     auto* d = new WithdrawalDetails(MainWindow::lobbyLayer());
-    d->Init(data);
+    d->Init(payload);
     d->PopupBase::open();
     d->panel()->show();
 }

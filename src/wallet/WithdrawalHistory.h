@@ -18,7 +18,7 @@ class WithdrawHistoryCell : public QFrame {
     Q_OBJECT
 public:
     explicit WithdrawHistoryCell(QWidget* parent);
-    void Init(const Json& data);
+    void Init(const Json& payload);
     void OnClick(const QString& key);
     // The server's answer to this row's cancel.
     void cancelled();
@@ -37,7 +37,7 @@ class WithdrawalDetails : public PopupBase {
 public:
     static inline QPointer<WithdrawalDetails> Inst;
     explicit WithdrawalDetails(QWidget* layer);
-    void Init(const Json& data);
+    void Init(const Json& payload);
 
     QLabel *WithdrawAmount = nullptr, *StatusLbl = nullptr, *WithdrawalID = nullptr, *SuccessfullOntxt = nullptr;
     QLabel *SuccessfullLbl = nullptr, *BeneficiaryDetailsText = nullptr, *BeneficiaryDetailsTextLbl = nullptr;
@@ -53,8 +53,8 @@ public:
     static WithdrawalHistory* open();
     explicit WithdrawalHistory(QWidget* layer);
 
-    void Init(const Json& data, bool isWithdrawal);
-    void OpenWithdrawDetails(const Json& data);
+    void Init(const Json& payload, bool isWithdrawal);
+    void OpenWithdrawDetails(const Json& payload);
     void OnUIBtnClick(const QString& key) override;
 
     QLabel* Title = nullptr;

@@ -377,7 +377,9 @@ TEST_F(WalletTest, DepositAmountsAsATable) {
         press(find<QPushButton>(AddMoney::Inst, "proceed"));
         expected += sends;
         ASSERT_EQ(int(sent("saveTransactionData").size()), expected) << text;
-        if (!sends) EXPECT_EQ(toastShown(), "Please Add Valid Amount") << text;
+        if (!sends) {
+            EXPECT_EQ(toastShown(), "Please Add Valid Amount") << text;
+        }
         reply("saveTransactionData", Json::object(), "error", "try later");
         closeAlert();
         if (AddMoney::Inst) AddMoney::Inst->closeNow();
@@ -527,8 +529,11 @@ TEST_F(WalletTest, TransferChecksInOrder) {
         TransferToFriends* t = TransferToFriends::Inst;
         ASSERT_TRUE(t);
         typeInto(t->transferUserCode, c.code);
-        if (*c.amount) typeInto(t->amountField, c.amount);
-        else t->amountField->clear();
+        if (*c.amount) {
+            typeInto(t->amountField, c.amount);
+        } else {
+            t->amountField->clear();
+        }
         press(find<QPushButton>(t, "proceed"));
         expected += c.sends;
         ASSERT_EQ(sent("transferCashToFriend").size(), expected) << c.code << " " << c.amount;
@@ -582,4 +587,7 @@ TEST_F(WalletTest, IdentityCheckLocksTheNumberOnceTheCodeIsAskedFor) {
     closeAlert();
     press(submit);
     EXPECT_EQ(sent("verifyAdhaarOtp").size(), 2u);
+    reply("verifyAdhaarOtp", Json::object(), "success", "KYC verified");
+    EXPECT_EQ(alertText(), "KYC verified");
+    EXPECT_TRUE(KYCUI::Inst->isClosing());
 }
