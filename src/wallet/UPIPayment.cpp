@@ -1,13 +1,16 @@
 #include "wallet/UPIPayment.h"
 
 #include <QPushButton>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 
 #include "core/GS.h"
 #include "core/ScreenBus.h"
 #include "core/UiServices.h"
+#include "platform/Aes.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Engine.h"
 #include "platform/Money.h"
@@ -18,12 +21,29 @@ Q_LOGGING_CATEGORY(lcUpi, "kestrow.wallet.upi")
 namespace {
 constexpr int kMaxKept = 16;
 
-// [{"user": id, "responce": text}, ...]
+// The file's key, tied to this device: the answers are never on disk in clear.
+QString storeKey() {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(("kept-payment:" + DeviceInfo::deviceUniqueIdentifier()).toUtf8(),
+                                 QCryptographicHash::Sha256)
+            .toHex()
+            .left(32));
+}
+
+// [{"user": id, "responce": text}, ...], stored as "<iv>\n<cipher>".
 Json readStore() {
     QFile f(UPIPayment::storePath());
-    if (!f.exists() || f.size() > 256 * 1024 || !f.open(QIODevice::ReadOnly)) return Json::array();
-    const Json j = Json::parse(f.readAll().toStdString(), nullptr, false);
-    return j.is_array() ? j : Json::array();
+    if (!f.exists() || f.size() > 512 * 1024 || !f.open(QIODevice::ReadOnly)) return Json::array();
+    const QList<QByteArray> parts = f.readAll().split('\n');
+    if (parts.size() != 2) return Json::array();
+    try {
+        const QString plain = Aes::decrypt(QString::fromLatin1(parts[1]), storeKey(), QString::fromLatin1(parts[0]));
+        const Json j = Json::parse(plain.toStdString(), nullptr, false);
+        return j.is_array() ? j : Json::array();
+    } catch (const AesError&) {
+        qCWarning(lcUpi) << "kept payment answers could not be read";
+        return Json::array();
+    }
 }
 
 // The answer exactly as the payment app gave it.
@@ -47,7 +67,9 @@ void writeStore(const Json& items) {
         qCWarning(lcUpi) << "payment answer could not be kept";
         return;
     }
-    f.write(QByteArray::fromStdString(items.dump()));
+    QString iv;
+    for (int i = 0; i < 16; ++i) iv += QChar("0123456789abcdef"[QRandomGenerator::system()->bounded(16)]);
+    f.write(iv.toLatin1() + '\n' + Aes::encrypt(qs(items.dump()), storeKey(), iv).toLatin1());
 }
 }  // namespace
 

@@ -2,7 +2,7 @@
 // The deposit through the phone's UPI payment app. The server registers the
 // deposit first ("saveTransactionData"); the payment app's answer is then
 // handed to the server unchanged ("updatePaymentStatus"). Until the server has
-// acknowledged it, the answer is kept in a file only this user can read, and it
+// acknowledged it, the answer is kept encrypted in a file only this user can read, and it
 // is sent once per run, after a sign-in reply, while the link is up. Only the
 // server's cash push tells the player that money arrived.
 #include <QObject>

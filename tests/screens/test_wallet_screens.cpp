@@ -11,7 +11,12 @@
 #include "WalletFixture.h"
 #include "core/IMGLoader.h"
 #include "core/Theme.h"
+#include <QLoggingCategory>
+
+#include "platform/CheckoutPlugin.h"
 #include "wallet/AddMoney.h"
+#include "wallet/CashFeeCallback.h"
+#include "wallet/PayoutAccounts.h"
 #include "wallet/KYCUI.h"
 #include "wallet/ManualPayment.h"
 #include "wallet/TransferToFriends.h"
@@ -314,6 +319,13 @@ TEST_F(WalletTest, AnswerWhileTheLinkIsDownIsKeptAndSentOnceAfterTheLoginReply) 
     const auto perms = std::filesystem::status(UPIPayment::storePath().toStdString()).permissions();
     EXPECT_EQ(perms & std::filesystem::perms::mask, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(UPIPayment::Inst->pendingCount(), 1);
+    {
+        QFile kept(UPIPayment::storePath());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        const QByteArray bytes = kept.readAll();
+        EXPECT_FALSE(bytes.contains("TXN-6001"));  // never in clear
+        EXPECT_FALSE(bytes.contains("Status"));
+    }
 
     // The link is back, but nothing goes before the player is signed in again.
     link->up();
@@ -590,4 +602,141 @@ TEST_F(WalletTest, IdentityCheckLocksTheNumberOnceTheCodeIsAskedFor) {
     reply("verifyAdhaarOtp", Json::object(), "success", "KYC verified");
     EXPECT_EQ(alertText(), "KYC verified");
     EXPECT_TRUE(KYCUI::Inst->isClosing());
+}
+
+TEST_F(WalletTest, PayoutAccountsAndTheirAnswers) {
+    gs->_myDetail.email = "asha@example.com";
+    gs->_myDetail.username = "asha verma";
+    ASSERT_TRUE(ScreenRegistry::open("payoutAccounts"));
+    WithdrawBankDetailsScreen* p = WithdrawBankDetailsScreen::Inst;
+    ASSERT_TRUE(p);
+    EXPECT_EQ(sent("userBankDetails").size(), 1u);
+    // A bank record and no UPI id: the bank tab, the UPI link offered, the bank button gone.
+    reply("userBankDetails", Json::parse(R"({"bankDetails":{"accountNumber":"001122334455","IFSC":"SBIN0001234",
+        "bankName":"State Bank","accountHolderName":"Asha Verma"},"UPI":[]})"));
+    EXPECT_EQ(p->selectedTab, 1);
+    EXPECT_EQ(p->accountNumberText->text(), "xxxx4455");
+    EXPECT_EQ(p->bankNameText->text(), "Ac/- State Bank");
+    EXPECT_FALSE(p->btnLinkUPI->isHidden());
+    EXPECT_TRUE(p->btnAddBank->isHidden());
+    EXPECT_EQ(gs->_myBankDetails["IFSC"], "SBIN0001234");
+    typeInto(p->withdrawField, "151");
+    press(p->btnWithdraw);
+    EXPECT_EQ(alertText(), "You don't have enough cash to withdraw");
+    closeAlert();
+    typeInto(p->withdrawField, "150");
+    press(p->btnWithdraw);
+    press(p->btnWithdraw);
+    ASSERT_EQ(sent("withdrawMoney").size(), 1u);
+    EXPECT_EQ(sent("withdrawMoney")[0].dump(),
+              R"({"amount":150,"transferMode":"banktransfer","beneDetails":{"bankAccount":"001122334455",)"
+              R"("ifsc":"SBIN0001234","name":"Asha Verma","phone":"9876543210","email":"asha@example.com",)"
+              R"("address1":"india"}})");
+    reply("placeWithdrawReuest", {{"balance", 0}}, "success", "Payout requested");
+    EXPECT_EQ(gs->_myDetail.winnCash, 0);
+    EXPECT_EQ(p->withdrawAmount->text(), QString::fromUtf8("₹0"));
+    EXPECT_TRUE(p->withdrawField->text().isEmpty());
+    closeAlert();
+
+    // A bank form closes on the answer, not before it.
+    press(p->btnAddBank);
+    ASSERT_TRUE(BankDetailsScreen::Inst);
+    BankDetailsScreen* b = BankDetailsScreen::Inst;
+    b->OnClick("editBankDetails");
+    EXPECT_EQ(b->accountNumber->text(), "001122334455");
+    typeInto(b->reAccountNumber, "001122334456");
+    b->OnClick("AddBankDetail");
+    EXPECT_EQ(alertText(), "Account number not matched");
+    closeAlert();
+    typeInto(b->reAccountNumber, "001122334455");
+    b->OnClick("AddBankDetail");
+    ASSERT_EQ(sent("addBankDetails").size(), 1u);
+    EXPECT_FALSE(b->isClosing());
+    reply("addBankDetails", Json::parse(R"({"type":"BANK","bankDetails":{"accountNumber":"77","bankName":"Co-op",
+        "accountHolderName":"Asha","IFSC":"COOP0000001"}})"), "success", "Bank account saved");
+    EXPECT_TRUE(b->isClosing());
+    EXPECT_EQ(p->accountNumberText->text(), "xxxx");  // too short to show any digit
+    closeAlert();
+
+    // A saved UPI id goes only when the server agrees.
+    auto* cell = new UPIidCell(p->panel());
+    cell->Init("asha@okbank");
+    QPointer<UPIidCell> alive(cell);
+    cell->OnRemove();
+    EXPECT_EQ(sent("addBankDetails").back().dump(), R"({"UPI":"asha@okbank","type":"RMU"})");
+    fail("addBankDetails", "Try again");
+    closeAlert();
+    EXPECT_TRUE(alive);
+    cell->OnRemove();
+    reply("addBankDetails", {{"type", "RMU"}, {"UPI", "asha@okbank"}});
+    settle();
+    EXPECT_FALSE(alive);
+
+    auto* offer = new WithdrawCell(p->panel());
+    offer->Init({{"id", 3}, {"chips", 10000}, {"amount", 50}});
+    EXPECT_EQ(offer->coinTxt->text(), QString::fromUtf8("₹50"));
+    EXPECT_EQ(offer->priceTxt->text(), "10000 CHIPS");
+}
+
+TEST_F(WalletTest, CheckoutAnswersAndWhatItLogs) {
+    auto plugin = std::make_unique<ScriptedCheckout>();
+    ScriptedCheckout* co = plugin.get();
+    CheckoutPlugin::install(std::move(plugin));
+    ASSERT_TRUE(CashFeeCallback::Inst);
+    CashFeeCallback* cf = CashFeeCallback::Inst;
+    QStringList logged;
+    static QStringList* sink = nullptr;
+    sink = &logged;
+    QLoggingCategory::setFilterRules("kestrow.*=true");
+    auto prev = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        if (sink) sink->append(m);
+    });
+
+    struct Case {
+        Json order;
+        const char* stage;
+        const char* name;
+    };
+    const Case cases[] = {
+        {{{"UserId", "u77"}, {"customerName", "Asha"}}, "prod", "Asha"},
+        {{{"stage", "PROD"}}, "prod", "Asha"},
+        {{{"stage", "sandbox"}, {"UserId", "u77"}}, "test", "u77"},
+    };
+    for (const auto& c : cases) {
+        Json order = c.order;
+        order["token"] = "tok-secret-9";
+        order["customerPhone"] = "9123456780";
+        order["customerEmail"] = "asha@example.com";
+        co->answer = ScriptedCheckout::Answer::Verify;
+        cf->OnReceieveCashFreeRequest(order);
+        settle(0.1);
+        const Json req = Json::parse(co->lastRequest.toStdString());
+        EXPECT_EQ(req["stage"], c.stage);
+        EXPECT_EQ(req["customerName"], c.name);
+    }
+    // A success callback that reports a failure says so; any other says nothing.
+    co->answer = ScriptedCheckout::Answer::Success;
+    co->text = R"({"txStatus":"FAILED","txMsg":"Card declined"})";
+    cf->OnClickProcess();
+    settle(0.1);
+    EXPECT_EQ(alertText(), "Card declined");
+    closeAlert();
+    co->text = R"({"txStatus":"SUCCESS","txMsg":"ok"})";
+    cf->OnClickProcess();
+    settle(0.1);
+    EXPECT_EQ(alertText(), "");
+    co->answer = ScriptedCheckout::Answer::Failed;
+    cf->OnClickProcess();
+    settle(0.1);
+    EXPECT_EQ(alertText(), "Payment Failed.");
+    closeAlert();
+
+    qInstallMessageHandler(prev);
+    sink = nullptr;
+    QLoggingCategory::setFilterRules({});
+    CheckoutPlugin::install(nullptr);
+    const QString all = logged.join('\n');
+    EXPECT_TRUE(all.contains("checkout"));
+    for (const char* secret : {"tok-secret-9", "9123456780", "asha@example.com"})
+        EXPECT_FALSE(all.contains(secret)) << secret;
 }
