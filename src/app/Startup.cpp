@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 
+#include "account/AccountScreens.h"
 #include "account/FirebaseManager.h"
 #include "account/LoginUI.h"
 #include "account/OTPHandler.h"
@@ -13,6 +14,9 @@
 #include "core/MainWindow.h"
 #include "core/SocketHandler.h"
 #include "lobby/DashboardUI.h"
+#include "lobby/LobbyEvents.h"
+#include "ludo_offline/OfflineScreens.h"
+#include "ludo_online/LudoOnlineScreens.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "platform/AppSettings.h"
 #include "platform/Engine.h"
@@ -48,10 +52,16 @@ void Startup::start(const QStringList& args) {
     window_->createServices();
     // The desktop share sheet tells the player where the shared picture went.
     ShareSheet::setNotifier([](const QString& m) { GS::ShowToastMsg(m, 1); });
+    // What each subsystem offers the others, and the replies that create their screen.
+    provideAccountScreens();
+    provideLudoOnlineScreens();
+    provideLudoOfflineScreens();
     new Ludo_ServerEvents(this);  // the Ludo table events, for the whole run
     new FirebaseManager(this);
     new AdsManager(this);  // keeps one rewarded video loaded
     provideRewardScreens();
+    new LobbyEvents(this);  // the lobby's rooms that open on a reply
+    provideLobbyScreens();
     new OTPHandler(this);
     SmsStandIn::configure(args);  // --sms "text": a development SMS with the code
     provideWalletScreens(this);   // the wallet's keys and its handlers for the whole run

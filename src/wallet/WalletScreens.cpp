@@ -37,14 +37,16 @@ WalletEvents::WalletEvents(QObject* parent) : QObject(parent) {
     if (Inst && Inst != this) delete Inst.data();
     Inst = this;
     Wallet::settleAll();
-    for (const char* a : kAnswers) {
-        const QString en = QString::fromLatin1(a);
-        ScreenBus::on(this, en, [en](const Json&, const Json&) { Wallet::settle(en); });
-        ScreenBus::onError(this, en, [en](const QString&, const Json&) { Wallet::settle(en); });
-    }
-    // A new sign-in: nothing of the last link is still coming.
-    ScreenBus::on(this, "GAME_LOGIN", [](const Json&, const Json&) { Wallet::settleAll(); });
-    ScreenBus::on(this, "UC", [](const Json&, const Json&) { Wallet::settle("withdrawChips"); });
+    // Every answer, heard or not by a screen (the core keeps some from them),
+    // success or error, settles its request once the screens have had it.
+    GS::OnSocketResponse().connect(this, [](const Json& msg) {
+        const QString en = GS::STRING_ParseAndGetValue(msg, "en", "");
+        // A new sign-in: nothing of the last link is still coming.
+        if (en == "GAME_LOGIN") Wallet::settleAll();
+        if (en == "UC") Wallet::settle("withdrawChips");
+        for (const char* a : kAnswers)
+            if (en == QLatin1String(a)) Wallet::settle(en);
+    });
 
     ScreenBus::on(this, "checkActivePaymentMethod", [](const Json& data, const Json&) {
         // The core has already refused a UPI method without its payee.

@@ -32,10 +32,10 @@ protected:
         UpiPaymentApp::install(nullptr);
         LobbyTest::TearDown();
     }
-    // A reply as the server sends it, through the dispatcher.
+    // A reply as the link hands it on: the dispatcher, then whoever else listens.
     void reply(const char* en, const Json& data, const char* status = "success", const char* message = "done") {
         Json e = {{"en", en}, {"status", status}, {"message", message}, {"data", data}};
-        gs->SocketHandler_OnSocketResponse(e);
+        GS::OnSocketResponse()(e);
         QCoreApplication::processEvents();
     }
     void fail(const char* en, const char* message) { reply(en, Json::object(), "error", message); }
