@@ -95,12 +95,11 @@ const std::unordered_map<std::string, Handler>& table() {
              gs.SocketHandler_OnSocketEmit("getPlayGroundTableList", Json::object());
              alertWithMessage(m);
          })},
-        {"requestToJoinPrivateTable",
-         [](GS& gs, A, A data, M) {
-             if (data.empty() || !data.is_structured()) return false;
-             gs.playGroundRequestCount += 1;
-             return true;
-         }},
+        // With a request in it: one more for the player's tables; without: the
+        // server took this player's own request (the play ground says so).
+        {"requestToJoinPrivateTable", always([](GS& gs, A, A data, M) {
+             if (!data.empty() && data.is_structured()) gs.playGroundRequestCount += 1;
+         })},
         // Never below zero; an open request list recounts its rows.
         {"removeRequest",
          always([](GS& gs, A, A, M) { gs.playGroundRequestCount = std::max(0, gs.playGroundRequestCount - 1); })},
