@@ -322,3 +322,29 @@ test('a turn left to run out costs a life and is played by the server; a timed m
         server.proc.kill('SIGTERM');
     }
 });
+
+test('the wallet takes no money: deposits stay pending whatever the payment app says; transfers need winning cash', async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-'));
+    const server = await startServer(dir);
+    const link = new Link(server.port);
+    try {
+        const { login } = await signIn(link, '9000000031', 'Mina');
+        link.req('saveTransactionData', { amount: 500 });
+        const saved = await link.next('saveTransactionData');
+        link.req('updatePaymentStatus', { responce: `txnId=1&txnRef=${saved.data._id}&Status=SUCCESS` });
+        await link.next('updatePaymentStatus');
+        link.req('userDepositHistory', {});
+        const deposits = (await link.next('userDepositHistory')).data;
+        assert.equal(deposits[0].status, 'PENDING');
+        link.req('transferCashToFriend', { referralCode: 'ZZZZZZ', amount: 10 });
+        assert.equal((await link.next('transferCashToFriend')).status, 'error');
+        link.req('verifyAdhaar', { adhaar: '123412341234' });
+        assert.equal((await link.next('verifyAdhaar')).status, 'error');
+        await new Promise((r) => setTimeout(r, 300));
+        assert.ok(!link.got.some((e) => e.en === 'UCash'), 'no cash moved');
+        assert.equal(login.data.cash, 0);
+    } finally {
+        link.close();
+        server.proc.kill('SIGTERM');
+    }
+});
