@@ -24,7 +24,7 @@ function whole(v) {
 const keep = (list, row) => list.unshift(row) > 50 && list.pop();
 
 const handlers = {
-    checkActivePaymentMethod: () => ok('checkActivePaymentMethod', { method: 'manual', merchantUPI: '', UPI: 'deposits@kestrow.demo', QR: '' }),
+    checkActivePaymentMethod: () => ok('checkActivePaymentMethod', { method: 'manual', merchantUPI: '', UPI: 'demo-server-takes-no-money', QR: '' }),
     saveTransactionData: (api, me, d) => {
         const amount = whole(d.amount);
         if (!amount) return fail('saveTransactionData', 'Invalid amount');
