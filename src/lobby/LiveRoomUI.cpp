@@ -48,7 +48,7 @@ LiveRoomUI::LiveRoomUI(QWidget* layer) : ListPopup(layer, tr("Live Rooms")) {
 }
 
 LiveRoomUI* LiveRoomUI::open() {
-    if (Inst) return Inst;
+    if (PopupBase::showing(Inst)) return Inst;
     auto* l = new LiveRoomUI(MainWindow::lobbyLayer());
     l->PopupBase::open();
     l->panel()->show();

@@ -90,7 +90,7 @@ PlayGroundUI::PlayGroundUI(QWidget* layer) : ListPopup(layer, tr("Play Ground"))
 }
 
 PlayGroundUI* PlayGroundUI::show(const Json& data) {
-    PlayGroundUI* p = Inst;
+    PlayGroundUI* p = PopupBase::showing(Inst) ? Inst.data() : nullptr;
     if (!p) {
         p = new PlayGroundUI(MainWindow::lobbyLayer());
         p->PopupBase::open();
@@ -324,7 +324,7 @@ PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
 }
 
 PlayGroundBetNow* PlayGroundBetNow::open() {
-    if (Inst) return Inst;
+    if (PopupBase::showing(Inst)) return Inst;
     auto* p = new PlayGroundBetNow(MainWindow::lobbyLayer());
     p->PopupBase::open();
     p->panel()->show();
@@ -413,7 +413,7 @@ QSet<QString>& PlayGroundRequestUI::acceptedCodes() {
 }
 
 PlayGroundRequestUI* PlayGroundRequestUI::show(const Json& data) {
-    PlayGroundRequestUI* p = Inst;
+    PlayGroundRequestUI* p = PopupBase::showing(Inst) ? Inst.data() : nullptr;
     if (!p) {
         p = new PlayGroundRequestUI(MainWindow::lobbyLayer());
         p->PopupBase::open();
