@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 
+#include "account/AccountScreens.h"
 #include "account/FirebaseManager.h"
 #include "account/LoginUI.h"
 #include "account/OTPHandler.h"
@@ -54,6 +55,7 @@ void Startup::start(const QStringList& args) {
     new LoginUI(MainWindow::screensLayer());  // splash, entry screen and sign-in panel
     new DashboardUI(MainWindow::screensLayer());  // the lobby's hub, shown by the "Dashboard" broadcast
     new SettingUI(MainWindow::lobbyLayer());
+    provideAccountScreens(this);  // profiles, support and the password forms, by key
     if (socket_->isDebugLog) SmsStandIn::installDebugKey(window_.get());
 
     // Pause is the app going to the background (minimised, hidden or

@@ -36,5 +36,9 @@ void send(const QString& en, const Json& data) {
 void copy(const QString& text) {
     if (GS::Inst) GS::Inst->CopyToClipboard(text);
 }
+Event<bool>& playerChanged() {
+    static Event<bool> e;
+    return e;
+}
 QString myId() { return GS::Inst ? GS::Inst->_myDetail._id : QString(); }
 }  // namespace Ui

@@ -3,6 +3,7 @@
 // toasts, alerts, the busy overlay, the link state, requests, the clipboard.
 #include <QString>
 
+#include "platform/Event.h"
 #include "platform/Json.h"
 
 namespace Ui {
@@ -22,4 +23,7 @@ void send(const QString& en, const Json& data);
 void copy(const QString& text);
 // The signed-in player's user id ("" before sign-in).
 QString myId();
+// The signed-in player's record changed (name, balances; with `picture` true also
+// the picture): the lobby header redraws.
+Event<bool>& playerChanged();
 }  // namespace Ui

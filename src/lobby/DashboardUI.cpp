@@ -15,6 +15,7 @@
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
 #include "core/ScreenRegistry.h"
+#include "core/UiServices.h"
 #include "core/Theme.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/LobbyServices.h"
@@ -76,6 +77,11 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
     hide();
     // Listens for the whole run; the screen itself is never destroyed.
     GS::OnOpenUI().connect(this, [this](const QString& name) { OpenDashboardUI(name); });
+    // The profile screens change the player's name, balances and picture.
+    Ui::playerChanged().connect(this, [this](bool picture) {
+        DashboardDataUI();
+        if (picture) ImageUpdate();
+    });
     // The alert's rewarded-video offer grants its chips through the dashboard.
     AlertUI::grantChips = [](double amount) {
         if (Inst) Engine::get().start(Inst, Inst->UpdateUserChips(amount, false), "UpdateUserChips");
