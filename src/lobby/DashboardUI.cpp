@@ -126,7 +126,17 @@ void DashboardUI::buildView() {
     profilePic->setScaledContents(true);
     pictureLoader_ = new IMGLoader(profilePic);
     pictureLoader_->Clear();  // the default picture until the player's own arrives
-    hl->addWidget(profilePic);
+    // The picture and the name together are the "profile" key.
+    auto* me = keyButton(new QPushButton(header), "profile");
+    me->setFlat(true);
+    me->setStyleSheet("QPushButton { background: transparent; border: none; padding: 0; text-align: left; }");
+    me->setMinimumWidth(1);
+    auto* meRow = new QHBoxLayout(me);
+    meRow->setContentsMargins(0, 0, 0, 0);
+    meRow->setSpacing(Theme::px(6));
+    // A button does not size itself by its layout: it is as tall as the picture.
+    scaled([=] { me->setMinimumHeight(Theme::px(50)); });
+    meRow->addWidget(profilePic);
     auto* who = new QVBoxLayout;
     who->setSpacing(0);
     _userName = makeLabel("Player", header, 16, true);
@@ -136,7 +146,8 @@ void DashboardUI::buildView() {
     _userId->setMinimumWidth(1);
     who->addWidget(_userName);
     who->addWidget(_userId);
-    hl->addLayout(who, 1);
+    meRow->addLayout(who, 1);
+    hl->addWidget(me, 1);
     auto pill = [&](QLabel** value, QPixmap (*pic)(int), const QString& key) {
         auto* box = new QFrame(header);
         box->setObjectName("pill");
