@@ -99,6 +99,22 @@ TEST_F(ProfileScreens, DashboardKeyAsksAndTheReplyOpensTheOwnProfile) {
     EXPECT_TRUE(ProfileUI::Inst.isNull());
 }
 
+TEST_F(ProfileScreens, TheSmallWindowKeepsEveryPartInside) {
+    win->resize(360, 640);
+    settle(0.1);
+    ProfileUI* p = openOwn();
+    ASSERT_TRUE(p);
+    const QRect inside = p->rect();
+    EXPECT_TRUE(inside.contains(p->panel()->geometry())) << p->panel()->geometry().width();
+    shot("profile_own_360");
+    p->OnUIBtnClick("updatepicture");
+    settle(0.1);
+    QWidget* card = p->profileSelectionRect->findChild<QFrame*>();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(p->profileSelectionRect->rect().contains(card->geometry()));
+    shot("profile_panel_360");
+}
+
 TEST_F(ProfileScreens, AnUnknownCountryShowsNoFlag) {
     Json r = ownRecord();
     r["countryCode"] = "ZZ";
