@@ -17,13 +17,7 @@
 #include "ludo_online/Ludo_MatchMaking.h"
 
 namespace {
-Json envelope(const char* en, const Json& data, const char* game = nullptr) {
-    Json e = {{"en", en}};
-    if (game) e["game"] = game;
-    e["status"] = "success";
-    e["data"] = data;
-    return e;
-}
+using testenv::serverEnvelope;
 
 Json loginReply() {
     return Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tok-1","data":{"_id":"u77",
@@ -123,13 +117,13 @@ TEST_F(ProfileRoad, NameAvatarAndAnUploadedPictureReachTheHeader) {
 }
 
 TEST_F(ProfileRoad, ASeatAtTheTableOpensTheOtherPlayerAndAddsABuddy) {
-    peer.push(envelope("GT", {{"_id", "tbl-9"}, {"ms", 2}, {"bv", 100}, {"gameMode", "classic"}, {"modeType", 4},
+    peer.push(serverEnvelope("GT", {{"_id", "tbl-9"}, {"ms", 2}, {"bv", 100}, {"gameMode", "classic"}, {"modeType", 4},
                               {"_ip", 0}, {"userTurnTimer", 30}, {"tst", ""},
                               {"pi", {seat("u77", 0, "asha", "red"), seat("op1", 1, "ravi", "green")}}},
                        "ludo"));
     ASSERT_TRUE(waitFor([] { return LPlayUI::Inst != nullptr; }, 10));
-    peer.push(envelope("RTS", {{"rts", 3}, {"qId", "Q1"}}, "ludo"));
-    peer.push(envelope("GameStart", Json::object(), "ludo"));
+    peer.push(serverEnvelope("RTS", {{"rts", 3}, {"qId", "Q1"}}, "ludo"));
+    peer.push(serverEnvelope("GameStart", Json::object(), "ludo"));
     ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("LudoPlay"); }, 10));
     ASSERT_TRUE(waitFor([] { return !Ludo_MatchMaking::Inst || !Ludo_MatchMaking::Inst->isOpened; }, 10));
     LSubPlayer* ravi = nullptr;
