@@ -62,7 +62,7 @@ QWidget* block(QWidget* parent, const QString& title, const QStringList& caption
 ProfileRecord ProfileRecord::read(const Json& data) {
     ProfileRecord r;
     r._id = GS::STRING_ParseAndGetValue(data, "_id", "");
-    r.pp = GS::STRING_ParseAndGetValue(data, "pp", "");
+    r.pp = GS::STRING_ParseAndGetValue(data, "pp", "").left(1024);
     r.buddy = GS::INT_ParseAndGetValue(data, "if", 0);
     r.existingRq = GS::BOOL_ParseAndGetValue(data, "existingRq", false);
     r.isRobot = GS::BOOL_ParseAndGetValue(data, "isRobot", false);

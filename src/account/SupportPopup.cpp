@@ -58,6 +58,8 @@ SupportPopup::SupportPopup(QWidget* layer) : PopupBase(layer) {
     more->setObjectName("contactUs");
     bindKey(more, "contactUs");
     v->addWidget(more, 0, Qt::AlignHCenter);
+    more->setVisible(!SupportLinks::mailAddress().isEmpty() || !SupportLinks::phone().isEmpty() ||
+                     !SupportLinks::messenger().isEmpty());
 }
 
 SupportPopup* SupportPopup::Open(QWidget* layer) {

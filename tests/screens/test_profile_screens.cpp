@@ -115,6 +115,25 @@ TEST_F(ProfileScreens, TheSmallWindowKeepsEveryPartInside) {
     shot("profile_panel_360");
 }
 
+TEST_F(ProfileScreens, OddRecordsOpenOneSafePopup) {
+    const std::string longName(5000, 'x');
+    const Json odd[] = {
+        Json::array({1, 2}),
+        Json("text"),
+        Json(),
+        Json::parse(R"({"_id":["u9"],"if":"yes","existingRq":"maybe","LudoStatastics":"none","chips":"1e400"})"),
+        Json::parse(R"({"_id":"u9","LudoStatastics":{"gamePlayed":-3,"gameWon":1e300},"pp":"../../etc/passwd"})"),
+        Json{{"_id", "u9"}, {"userName", longName}, {"countryCode", longName}},
+    };
+    for (const Json& r : odd) reply("userProfile", r);
+    ASSERT_TRUE(OppProfileUI::Inst);
+    EXPECT_LE(OppProfileUI::Inst->txt_ProfileName->text().size(), 40);
+    EXPECT_EQ(OppProfileUI::Inst->profileCountryName->text(), "Country code not found");
+    int popups = 0;
+    for (QWidget* w : MainWindow::lobbyLayer()->findChildren<OppProfileUI*>()) popups += w->isVisible();
+    EXPECT_EQ(popups, 1);
+}
+
 TEST_F(ProfileScreens, AnUnknownCountryShowsNoFlag) {
     Json r = ownRecord();
     r["countryCode"] = "ZZ";
