@@ -29,6 +29,7 @@ OppProfileUI::OppProfileUI(QWidget* layer) : ProfilePopup(layer) {
     profileImg->setStyleSheet(QString("background: #fff4dc; border: %1px solid #ffc82e; border-radius: %2px;")
                                   .arg(Theme::px(3))
                                   .arg(Theme::px(44)));
+    profileImg->setMask(QRegion(profileImg->rect(), QRegion::Ellipse));
     profileLoader = new IMGLoader(profileImg);
     top->addWidget(profileImg, 0, Qt::AlignTop);
     auto* right = new QVBoxLayout;

@@ -33,6 +33,8 @@ QLabel* picture(QWidget* parent, int side) {
     l->setStyleSheet(QString("background: #fff4dc; border: %1px solid #ffc82e; border-radius: %2px;")
                          .arg(Theme::px(3))
                          .arg(Theme::px(side) / 2));
+    // Uploaded pictures are square: shown round like the built-in avatars.
+    l->setMask(QRegion(l->rect(), QRegion::Ellipse));
     return l;
 }
 

@@ -120,6 +120,8 @@ void DashboardUI::buildView() {
         hl->setContentsMargins(Theme::px(8), Theme::px(6), Theme::px(8), Theme::px(6));
         hl->setSpacing(Theme::px(6));
         profilePic->setFixedSize(Theme::px(48), Theme::px(48));
+        // An uploaded picture is square: shown round like the avatars.
+        profilePic->setMask(QRegion(0, 0, Theme::px(48), Theme::px(48), QRegion::Ellipse));
         profilePic->setStyleSheet("background: #fff4dc; border: " + pxs(2) + " solid #ffc82e; border-radius: " +
                                   radius(48) + ";");
     });

@@ -355,6 +355,8 @@ TEST_F(ProfileUpload, AGoodAnswerSetsThePicture) {
     ASSERT_EQ(sent("changeProfile").size(), 1u);
     EXPECT_EQ(sent("changeProfile")[0]["pp"], up["name"]);
     EXPECT_EQ(gs->_myDetail.profilePicUrl, qs(up["name"].get<std::string>()));
+    settle(0.3);
+    shot("profile_uploaded_picture");
 }
 
 TEST_F(ProfileUpload, AServerErrorIsAnUploadError) {
