@@ -400,6 +400,8 @@ void ProfileUI::OnUIBtnClick(const QString& key) {
         if (!ScreenRegistry::open("kyc")) Ui::toast("Coming Soon");
         OnClose();
     } else if (key == "leaderboard") {
+        // The lobby's leaderboard when it has one; the bare request's answer shows nothing.
+        if (ScreenRegistry::open("leaderboard")) return;
         Ui::showBusy(10);
         Ui::send("leaderBoard", Json::object());
     } else if (key == "selectCountry") {

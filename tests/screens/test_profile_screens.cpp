@@ -134,6 +134,19 @@ TEST_F(ProfileScreens, OddRecordsOpenOneSafePopup) {
     EXPECT_EQ(popups, 1);
 }
 
+TEST_F(ProfileScreens, LeaderboardKeyPrefersTheLobbysScreen) {
+    ProfileUI* p = openOwn();
+    ASSERT_TRUE(p);
+    p->OnUIBtnClick("leaderboard");
+    ASSERT_EQ(sent("leaderBoard").size(), 1u);
+    EXPECT_EQ(sent("leaderBoard")[0], Json::object());
+    int opened = 0;
+    ScreenRegistry::provide("leaderboard", [&](const Json&) { ++opened; });
+    p->OnUIBtnClick("leaderboard");
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(sent("leaderBoard").size(), 1u);
+}
+
 TEST_F(ProfileScreens, AnUnknownCountryShowsNoFlag) {
     Json r = ownRecord();
     r["countryCode"] = "ZZ";
