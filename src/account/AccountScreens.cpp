@@ -1,5 +1,6 @@
 #include "account/AccountScreens.h"
 
+#include "account/BlockUserAlert.h"
 #include "account/LoginUI.h"
 #include "account/OppProfileUI.h"
 #include "account/PasswordForms.h"
@@ -9,7 +10,6 @@
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
-#include "core/TableScreens.h"
 #include "core/UiServices.h"
 
 namespace AccountScreens {
@@ -22,8 +22,7 @@ void askProfile(const QString& userId) {
 }
 
 void OpenProfile(const Json& data) {
-    const bool atTable =
-        TableScreens::ask(TableScreens::ludoTableOpen) || TableScreens::ask(TableScreens::snakeTableOpen);
+    const bool atTable = ScreenRegistry::ask("ludoTableOpen") || ScreenRegistry::ask("snakeTableOpen");
     QWidget* parent = atTable ? MainWindow::tableLayer() : MainWindow::lobbyLayer();
     const QString id = GS::STRING_ParseAndGetValue(data, "_id", "");
     const bool inLobby = GS::Inst && GS::Inst->currentState == UIState::Dashboard && !atTable;
@@ -42,7 +41,11 @@ void OpenProfile(const Json& data) {
 }
 }  // namespace AccountScreens
 
-void provideAccountScreens(QObject* runOwner) {
+void provideAccountScreens() {
+    // A blocked account gets its notice whichever screen shows; a second block keeps the first notice.
+    ScreenBus::on(nullptr, "BlockUserByAdmin", [](const Json&, const Json& envelope) {
+        BlockUserAlert::Show(GS::STRING_ParseAndGetValue(envelope, "message", "Nil"), "Blocked");
+    });
     ScreenRegistry::provide("profile", [](const Json&) {
         if (ProfileUI::Inst && !ProfileUI::Inst->isClosing()) return;
         AccountScreens::askProfile(Ui::myId());
@@ -56,7 +59,5 @@ void provideAccountScreens(QObject* runOwner) {
     ScreenRegistry::provide("forgotPassword", [form](const Json&) { ForgotPassword::Open(form()); });
     ScreenRegistry::provide("changePassword", [](const Json&) { ChangePasswordUI::Open(MainWindow::lobbyLayer()); });
     // Every profile reply opens a popup, so the handler lives for the whole run.
-    auto* handler = new QObject(runOwner);
-    handler->setObjectName("profileReplies");
-    ScreenBus::on(handler, "userProfile", [](const Json& data, const Json&) { AccountScreens::OpenProfile(data); });
+    ScreenBus::on(nullptr, "userProfile", [](const Json& data, const Json&) { AccountScreens::OpenProfile(data); });
 }

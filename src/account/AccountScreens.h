@@ -1,17 +1,16 @@
 #pragma once
-// The account screens other subsystems open by key, and the handler that
-// turns every "userProfile" reply into a profile popup.
+// The account subsystem's whole-run wiring: the replies that create their own
+// screen, and the screens other subsystems open by key. Startup calls it once;
+// screen tests call it themselves.
 //   "profile"        the own profile (asks the server first)
 //   "oppProfile"     any player's profile, args {"userId": id}
 //   "support"        the support form; "contactUs" the other ways to reach support
 //   "changePassword", "forgotPassword"  the password forms
-#include <QObject>
+#include <QString>
 
 #include "platform/Json.h"
 
-// Provides the keys and creates the "userProfile" handler under `runOwner`
-// (an object that lives for the whole run).
-void provideAccountScreens(QObject* runOwner);
+void provideAccountScreens();
 
 namespace AccountScreens {
 // Sends "userProfile" for `userId` behind the busy overlay.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "account/CountryCodes.h"
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
@@ -136,5 +137,5 @@ void ProfilePopup::OpenProfileScreen(bool isEnable) {
 void ProfilePopup::OnClose() {
     if (!isOpen() || isClosing()) return;
     PopupBase::OnClose();
-    Engine::get().invoke(GS::Inst, "profileClosed", AccountUi::transition(), [] { Ui::playerChanged()(false); });
+    Engine::get().invoke(GS::Inst, "profileClosed", AccountUi::transition(), [] { CoreEvents::headerChanged()(); });
 }

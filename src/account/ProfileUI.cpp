@@ -13,6 +13,7 @@
 #include "account/CountryCodes.h"
 #include "account/ProfilePicture.h"
 #include "account/SupportLinks.h"
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/ScreenBus.h"
@@ -344,7 +345,7 @@ void ProfileUI::Init(const Json& reply) {
         gs->_myDetail.chips = r.chips;
         gs->_myDetail.diamond = r.diamond;
         gs->_myDetail.cash = r.cash;
-        Ui::playerChanged()(false);
+        CoreEvents::headerChanged()();
         btnEditProfile->setVisible(state == UIState::Dashboard);
     }
     profileLoader->LoadIMG(r.pp, r.isRobot);
@@ -435,7 +436,7 @@ void ProfileUI::SaveName() {
     pendingName_.clear();
     if (name.isEmpty() || !GS::Inst) return;
     GS::Inst->_myDetail.username = name;
-    Ui::playerChanged()(false);
+    CoreEvents::headerChanged()();
     Theme::setPlain(txt_ProfileName, name);
     Theme::setPlain(txt_ProfileName2, name);
     nameField->clear();
@@ -450,7 +451,7 @@ void ProfileUI::OnProfileSelected(AvtarCell* cell) {
     gs->_myDetail.profilePicUrl = cell->avtarName;
     profileLoader->LoadIMG(cell->avtarName);
     profileLoader2->LoadIMG(cell->avtarName);
-    Ui::playerChanged()(true);
+    CoreEvents::headerChanged()();
     Json d = Json::object();
     d["pp"] = ss(cell->avtarName);
     Ui::send("changeProfile", d);
@@ -479,7 +480,7 @@ void ProfileUI::OnProfileOptionBtnClick(const QString& key) {
         for (AvtarCell* c : cellList) c->setTick(false);
         profileLoader->Clear();
         profileLoader2->Clear();
-        Ui::playerChanged()(true);
+        CoreEvents::headerChanged()();
         Ui::showBusy(2, "Removing.");
         Json d = Json::object();
         d["pp"] = "101";
@@ -546,7 +547,7 @@ void ProfileUI::applyUpload(const HttpResult& r, ProfileUI* ui) {
     }
     Ui::toast("Upload successfully.");
     gs->_myDetail.profilePicUrl = *name;
-    Ui::playerChanged()(true);
+    CoreEvents::headerChanged()();
     Ui::showBusy(3, "Updating.");
     Json d = Json::object();
     d["pp"] = ss(*name);

@@ -15,6 +15,8 @@
 #include "core/SocketHandler.h"
 #include "lobby/DashboardUI.h"
 #include "lobby/LobbyEvents.h"
+#include "ludo_offline/OfflineScreens.h"
+#include "ludo_online/LudoOnlineScreens.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "platform/AppSettings.h"
 #include "platform/Engine.h"
@@ -49,6 +51,10 @@ void Startup::start(const QStringList& args) {
     window_->createServices();
     // The desktop share sheet tells the player where the shared picture went.
     ShareSheet::setNotifier([](const QString& m) { GS::ShowToastMsg(m, 1); });
+    // What each subsystem offers the others, and the replies that create their screen.
+    provideAccountScreens();
+    provideLudoOnlineScreens();
+    provideLudoOfflineScreens();
     new Ludo_ServerEvents(this);  // the Ludo table events, for the whole run
     new FirebaseManager(this);
     new AdsManager(this);  // keeps one rewarded video loaded
@@ -62,7 +68,6 @@ void Startup::start(const QStringList& args) {
     new LoginUI(MainWindow::screensLayer());  // splash, entry screen and sign-in panel
     new DashboardUI(MainWindow::screensLayer());  // the lobby's hub, shown by the "Dashboard" broadcast
     new SettingUI(MainWindow::lobbyLayer());
-    provideAccountScreens(this);  // profiles, support and the password forms, by key
     if (socket_->isDebugLog) SmsStandIn::installDebugKey(window_.get());
 
     // Pause is the app going to the background (minimised, hidden or

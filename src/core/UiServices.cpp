@@ -30,15 +30,12 @@ bool linkReady() {
            !GS::Inst->isReloginCalled;
 }
 bool online() { return GS::Inst && (GS::Inst->internetAvail() || GS::Inst->isReachable); }
+void openScreen(const QString& name) { GS::OpenScreenUI(name); }
 void send(const QString& en, const Json& data) {
     if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit(en, data);
 }
 void copy(const QString& text) {
     if (GS::Inst) GS::Inst->CopyToClipboard(text);
-}
-Event<bool>& playerChanged() {
-    static Event<bool> e;
-    return e;
 }
 QString myId() { return GS::Inst ? GS::Inst->_myDetail._id : QString(); }
 }  // namespace Ui

@@ -3,7 +3,6 @@
 // toasts, alerts, the busy overlay, the link state, requests, the clipboard.
 #include <QString>
 
-#include "platform/Event.h"
 #include "platform/Json.h"
 
 namespace Ui {
@@ -18,12 +17,11 @@ void hideBusy();
 bool linkReady();
 // The device is online (platform reachability or the probe).
 bool online();
+// The screen-name broadcast ("LoginUI", "Dashboard", "LudoPlay", "SnakeLadderPlay").
+void openScreen(const QString& name);
 // One request to the server in the common envelope.
 void send(const QString& en, const Json& data);
 void copy(const QString& text);
 // The signed-in player's user id ("" before sign-in).
 QString myId();
-// The signed-in player's record changed (name, balances; with `picture` true also
-// the picture): the lobby header redraws.
-Event<bool>& playerChanged();
 }  // namespace Ui

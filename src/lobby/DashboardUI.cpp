@@ -12,9 +12,11 @@
 #include "account/SettingUI.h"
 #include "core/AdsManager.h"
 #include "core/AlertUI.h"
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
+#include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/UiServices.h"
 #include "core/Theme.h"
@@ -22,7 +24,6 @@
 #include "lobby/LobbyServices.h"
 #include "lobby/TableRequest.h"
 #include "lobby/WagerUI.h"
-#include "ludo_offline/PassNPlay.h"
 #include "platform/ShareSheet.h"
 #include "platform/Prefs.h"
 
@@ -78,15 +79,21 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
     hide();
     // Listens for the whole run; the screen itself is never destroyed.
     GS::OnOpenUI().connect(this, [this](const QString& name) { OpenDashboardUI(name); });
-    // The profile screens change the player's name, balances and picture.
-    Ui::playerChanged().connect(this, [this](bool picture) {
-        DashboardDataUI();
-        if (picture) ImageUpdate();
-    });
     // The alert's rewarded-video offer grants its chips through the dashboard.
-    AlertUI::grantChips = [](double amount) {
+    ScreenRegistry::provide("grantChips", [](const Json& args) {
+        const double amount = GS::DOUBLE_ParseAndGetValue(args, "amount", 0);
         if (Inst) Engine::get().start(Inst, Inst->UpdateUserChips(amount, false), "UpdateUserChips");
-    };
+    });
+    CoreEvents::headerChanged().connect(this, [this] {
+        DashboardDataUI();
+        // A new picture value (an avatar, an upload, none) is loaded; the same one is not fetched again.
+        if (GS::Inst && GS::Inst->_myDetail.profilePicUrl != shownPicture_) ImageUpdate();
+    });
+    // Subscribed before any wager picker exists, so the dashboard hears the counts first.
+    CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
+    ScreenBus::on(this, "collectBonus", [this](const Json& data, const Json&) {
+        PathAnimation(GS::INT_ParseAndGetValue(data, "bonus", 0), GS::STRING_ParseAndGetValue(data, "type", "") == "chips");
+    });
 }
 
 DashboardUI::~DashboardUI() = default;
@@ -438,10 +445,15 @@ void DashboardUI::DashboardDataUI() {
 }
 
 void DashboardUI::ImageUpdate() {
-    if (GS::Inst) pictureLoader_->LoadIMG(GS::Inst->_myDetail.profilePicUrl);
+    if (!GS::Inst) return;
+    shownPicture_ = GS::Inst->_myDetail.profilePicUrl;
+    pictureLoader_->LoadIMG(shownPicture_);
 }
 
-void DashboardUI::showDefaultPicture() { pictureLoader_->Clear(); }
+void DashboardUI::showDefaultPicture() {
+    shownPicture_.clear();
+    pictureLoader_->Clear();
+}
 
 void DashboardUI::PlayerCounts() {
     if (!GS::Inst) return;
@@ -507,10 +519,6 @@ void DashboardUI::OnDashboardBtnClick(const QString& key) {
         };
         AdsManager::Inst->showRewardAd();
         OnDashboardBtnClick("coins");
-        return;
-    }
-    if (key == "passnplay") {
-        if (!PassNPlay::Inst) PassNPlay::open(popupLayer());
         return;
     }
     if (key == "exit") {

@@ -8,7 +8,7 @@
 #include "core/ScreenRegistry.h"
 #include "core/IMGLoader.h"
 #include <QLabel>
-#include "core/UiHooks.h"
+#include "core/UiServices.h"
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LudoArt.h"
@@ -249,7 +249,7 @@ void LSubPlayer::OpenProfile() {
     Json args = Json::object();
     args["userId"] = _player._id.toStdString();
     if (ScreenRegistry::open("oppProfile", args)) return;
-    UiHooks::showBusy(10);
+    Ui::showBusy(10);
     Json d = Json::object();
     d["userId"] = _player._id.toStdString();
     GS::Inst->SocketHandler_OnSocketEmit("userProfile", d);

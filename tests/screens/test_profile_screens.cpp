@@ -37,7 +37,7 @@ class ProfileScreens : public LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
-        provideAccountScreens(gs.get());
+        provideAccountScreens();
         gs->_myDetail._id = "u1";
         gs->_myDetail.mobile = "9876543210";
         gs->_myDetail.profilePicUrl = "2";
@@ -288,7 +288,8 @@ TEST_F(ProfileScreens, AddBuddyHidesBothControlsAndSendsTheId) {
 }
 
 TEST_F(ProfileScreens, AtATableEveryProfileOpensAboveTheTable) {
-    TableScreens::ludoTableOpen = [] { return true; };
+    QObject table;
+    ScreenRegistry::answer(&table, "ludoTableOpen", [] { return true; });
     gs->currentState = UIState::LudoPlay;
     // A seat tap asks through the key; the own profile at a table is the read-only one, with the chips.
     ScreenRegistry::open("oppProfile", Json{{"userId", "u1"}});
@@ -302,7 +303,8 @@ TEST_F(ProfileScreens, AtATableEveryProfileOpensAboveTheTable) {
 }
 
 TEST_F(ProfileScreens, SnakeTableShowsTheSnakeStatisticsWhenPresent) {
-    TableScreens::snakeTableOpen = [] { return true; };
+    QObject table;
+    ScreenRegistry::answer(&table, "snakeTableOpen", [] { return true; });
     gs->currentState = UIState::SnakeLadderPlay;
     reply("userProfile", ownRecord());
     OppProfileUI* o = OppProfileUI::Inst;
