@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "core/GS.h"
+#include "core/ScreenRegistry.h"
 #include "core/IMGLoader.h"
 #include <QLabel>
 #include "core/UiServices.h"
@@ -244,6 +245,10 @@ void LSubPlayer::ShowPlayerChip() {
 
 void LSubPlayer::OpenProfile() {
     if (_player._id.isEmpty() || !GS::Inst) return;
+    // The account screens ask for the profile and open it above the table.
+    Json args = Json::object();
+    args["userId"] = _player._id.toStdString();
+    if (ScreenRegistry::open("oppProfile", args)) return;
     Ui::showBusy(10);
     Json d = Json::object();
     d["userId"] = _player._id.toStdString();
