@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Enums.h"
+#include "ludo_online/LudoBoardView.h"
 #include "ludo_online/LudoRecords.h"
 #include "platform/Engine.h"
 #include "platform/Event.h"
@@ -21,24 +22,6 @@ class LPlayer;
 class LSubPlayer;
 class DiceScript;
 class Ludo_ReRotateDice;
-struct BoardCell;
-
-// The board square: paints the board and the seat overlays; pawns and glows
-// are children of its two layers. Board units map to pixels by unit().
-class LudoBoardView : public QWidget {
-    Q_OBJECT
-public:
-    explicit LudoBoardView(QWidget* parent);
-    double unit() const;  // pixels per board unit
-    QPointF toPixels(const QPointF& board) const { return board * unit(); }
-    int localColour = 0;
-    QWidget* otherParent = nullptr;  // glows
-    QWidget* pinParent = nullptr;    // pawns
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-};
 
 class LPlayUI : public QWidget {
     Q_OBJECT
@@ -119,7 +102,6 @@ public:
     void InitPin(int slot);
     void RepositionPlayerKukari();
     void RepositionEnableKookriCells(const std::vector<PinCell*>& moveblePin);
-    bool isHorizonalSet(const BoardCell* sourceRect) const;
 
     // --- turn flow and match end ---
     void PlayerTurn(const Json& data);
