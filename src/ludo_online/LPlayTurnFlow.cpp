@@ -7,13 +7,101 @@
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LPlayer.h"
+#include "ludo_online/LudoRules.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/Ludo_WinUI.h"
 #include "ludo_online/PinCell.h"
+#include "platform/Rng.h"
 
 namespace {
 Ludo_ServerEvents* events() { return Ludo_ServerEvents::Inst.data(); }
+
+std::vector<int> indicesOf(const std::vector<PinCell*>& pins) {
+    std::vector<int> v;
+    for (auto* p : pins) v.push_back(p->_pin.pinIndex);
+    return v;
+}
 }  // namespace
+
+// ---------------------------------------------------------------- the local player's intents
+namespace {
+// The pawns of the colour whose turn it is, by pawn number.
+std::vector<PinCell*> turnPawns(const LPlayUI* t) {
+    std::vector<PinCell*> own;
+    for (auto* p : t->allPin())
+        if (p->_pin.pinType == t->currentTurnType) own.push_back(p);
+    std::stable_sort(own.begin(), own.end(),
+                     [](PinCell* a, PinCell* b) { return a->_pin.pinNumber < b->_pin.pinNumber; });
+    return own;
+}
+}  // namespace
+
+void LPlayUI::OnDiceTapped() {
+    if (isDiceEnable()) RollDice(false);
+}
+
+void LPlayUI::RollDice(bool isReRoll) {
+    const int value = LudoRules::drawDice(indicesOf(turnPawns(this)), dice->Ldv, Rng::global());
+    isDiceRolled = true;
+    Json d = Json::object();
+    d["diceValue"] = value;
+    d["si"] = GS::Inst ? GS::Inst->_myDetail.si : 0;
+    d["reRotation"] = isReRoll;
+    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("RC", d);
+    dice->RotateOtherUserDice(value, false);
+    dice->Arrow = false;
+    update();
+}
+
+void LPlayUI::MarkMovablePawns() {
+    // A roll the server made for an expired turn marks nothing: the server moves.
+    if (!isMyTurn || dice->_isTimeOut) return;
+    const auto own = turnPawns(this);
+    LPlayer* v = currentPlayer();
+    const auto* ev = events();
+    const auto r = LudoRules::afterResult(indicesOf(own), dice->steps, ev && ev->L_Table.isClassic(),
+                                          v && v->isHomeLocked, ev && ev->L_Table.isQuick());
+    std::vector<PinCell*> selectable;
+    for (int i : r.marked) {
+        PinCell* p = own[size_t(i)];
+        p->setIndicator(true);
+        if (r.autoMove) {
+            p->setIndicator(false);
+            QPointer<PinCell> pp(p);
+            Engine::get().invoke(p, "MoveKukriAfterDelay", 0.55, [this, pp] {
+                if (pp) MoveLocalPawn(pp);
+            }, true);
+        } else {
+            p->setBoardSize({38, 44});
+            selectable.push_back(p);
+        }
+    }
+    RepositionEnableKookriCells(selectable);
+}
+
+void LPlayUI::OnPawnTapped(PinCell* p) {
+    if (!p || !p->pinIndicatorObj || isdiceRotating || ispinMoving || !isMyTurn || currentTurnType != p->_pin.pinType)
+        return;
+    MoveLocalPawn(p);
+}
+
+bool LPlayUI::MoveLocalPawn(PinCell* p) {
+    if (!p->MoveKukri()) return false;
+    reRotate->Enable(false);
+    isMyTurn = false;
+    DisablePinIndicater();
+    OnLudoTimer("", 0);
+    Json d = Json::object();
+    d["kukari"] = p->_pin.pinNumber;
+    PinCell* victim = p->victim();
+    d["wk"] = victim != nullptr;
+    if (victim) {
+        d["okukari"] = victim->_pin.pinNumber;
+        d["osi"] = victim->_pin.seatIndex;
+    }
+    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("MUK", d);
+    return true;
+}
 
 void LPlayUI::PlayerTurn(const Json& data) {
     hideWaiting();
@@ -89,7 +177,7 @@ void LPlayUI::OpponentPlayerMoveKukari(const Json& data, bool autoMove) {
     const int kukari = int(GS::DOUBLE_ParseAndGetValue(data, "kukari", 0));
     for (auto& p : v->playerPins)
         if (p && p->_pin.pinNumber == kukari) {
-            p->MoveKukri(false, data.contains("dvp") ? parseDvp(data["dvp"]) : std::nullopt);
+            p->MoveKukri(data.contains("dvp") ? parseDvp(data["dvp"]) : std::nullopt);
             return;
         }
 }

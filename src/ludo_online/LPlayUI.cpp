@@ -60,6 +60,7 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 4; ++i) playersList[size_t(i)] = new LSubPlayer(this, i);
     for (int s = 0; s < 4; ++s) originalPlayerList[size_t(s)] = new LPlayer(this, s);
     LPlayerList = originalPlayerList;
+    board->setSeats(LPlayerList);
     const int ms = events() ? events()->L_Table.ms : 4;
     for (int s = 0; s < 4; ++s) originalPlayerList[size_t(s)]->Init(ms, s);
 
@@ -86,6 +87,10 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
 
     dice = new DiceScript(this);
     reRotate = new Ludo_ReRotateDice(this);
+    connect(dice, &DiceScript::tapped, this, [this] { OnDiceTapped(); });
+    connect(dice, &DiceScript::resultShown, this, [this] { MarkMovablePawns(); });
+    connect(reRotate, &Ludo_ReRotateDice::reRollPressed, this, [this] { RollDice(true); });
+    connect(board, &LudoBoardView::pawnTapped, this, [this](PinCell* p) { OnPawnTapped(p); });
 
     waitingPanel = new QWidget(this);
     waitingPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -383,6 +388,7 @@ void LPlayUI::PlayerReOrder(int, int c, bool isGT) {
     if (isGT) {
         for (int k = 0; k < 4; ++k) originalPlayerList[size_t(k)]->applyColour(LudoGeometry::slotColour(c, k));
         LPlayerList = originalPlayerList;
+        board->setSeats(LPlayerList);
         for (auto& info : ev->ludoplayerInfoList) PlayerJoinTable(info);
     } else if (!ev->ludoplayerInfoList.empty()) {
         PlayerJoinTable(ev->ludoplayerInfoList.back());

@@ -103,6 +103,16 @@ public:
     void RepositionPlayerKukari();
     void RepositionEnableKookriCells(const std::vector<PinCell*>& moveblePin);
 
+    // --- the local player's intents: the table decides and reports ---
+    void OnDiceTapped();
+    void OnPawnTapped(PinCell* pawn);
+    // The draw, "RC" and the local animation.
+    void RollDice(bool isReRoll);
+    // Marks the pawns the shown value lets move; a lone one in classic moves by itself.
+    void MarkMovablePawns();
+    // Starts the local player's move of `pawn` and reports it with "MUK".
+    bool MoveLocalPawn(PinCell* pawn);
+
     // --- turn flow and match end ---
     void PlayerTurn(const Json& data);
     void startPlayerTurn(int seatIndex, double wait, double turnTimer);

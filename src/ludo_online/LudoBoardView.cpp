@@ -1,11 +1,11 @@
 #include "ludo_online/LudoBoardView.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
-#include "ludo_online/LPlayUI.h"
 #include "ludo_online/LPlayer.h"
 #include "ludo_online/LudoArt.h"
 #include "ludo_online/LudoBoard.h"
@@ -19,6 +19,35 @@ LudoBoardView::LudoBoardView(QWidget* parent) : QWidget(parent) {
     otherParent = new QWidget(this);
     otherParent->setAttribute(Qt::WA_TransparentForMouseEvents);
     pinParent = new QWidget(this);
+    pinParent->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LudoBoardView::setSeats(const std::array<LPlayer*, 4>& seats) {
+    for (size_t k = 0; k < seats.size(); ++k) seats_[k] = seats[k];
+    update();
+}
+
+PinCell* LudoBoardView::pawnAt(QPoint pos) const {
+    const auto all = pins();
+    // Children paint in order, so the last one is on top.
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        PinCell* p = *it;
+        if (p->isVisible() && p->acceptsTaps && p->pinIndicatorObj && p->geometry().contains(pos)) return p;
+    }
+    return nullptr;
+}
+
+void LudoBoardView::mousePressEvent(QMouseEvent* e) {
+    pressed_ = pawnAt(e->position().toPoint());
+    if (!pressed_) e->ignore();
+}
+
+void LudoBoardView::mouseReleaseEvent(QMouseEvent* e) {
+    PinCell* p = pressed_.data();
+    pressed_ = nullptr;
+    // A press that slid off its pawn is no tap.
+    if (!p || !p->geometry().contains(e->position().toPoint())) return;
+    emit pawnTapped(p);
 }
 
 double LudoBoardView::unit() const {
@@ -57,11 +86,9 @@ void LudoBoardView::paintEvent(QPaintEvent*) {
     }
     p.drawImage(0, 0, cache);
 
-    auto* t = qobject_cast<LPlayUI*>(parentWidget());
-    if (!t) return;
     p.scale(u, u);
     const double cell = LudoBoard::get().cellSize();
-    for (auto* v : t->LPlayerList) {
+    for (const auto& v : seats_) {
         if (!v) continue;
         QRectF yard;
         for (const auto* c : v->arm->homePositions) yard = yard.isNull() ? c->rect : yard.united(c->rect);

@@ -1,6 +1,7 @@
 #include "LudoTableFixture.h"
 
 #include <QImage>
+#include <QWindow>
 #include <set>
 
 #include "TestEnv.h"
@@ -203,7 +204,7 @@ TEST_F(LudoTableFixture, LocalRollMoveAndCapture) {
     EXPECT_FALSE(table()->isMyTurn);
     EXPECT_FALSE(slot(0)->BoxIndicateObj);  // the clock stops once the move is sent
     EXPECT_FALSE(pin(0, 1)->pinIndicatorObj);
-    pin(0, 1)->OnPointerUp();
+    table()->OnPawnTapped(pin(0, 1));
     EXPECT_EQ(sent("MUK").size(), 1u);
 
     // The walk (0.37 s a cell), then the victim walks back (0.05 s a cell) and home to base.
@@ -219,6 +220,50 @@ TEST_F(LudoTableFixture, LocalRollMoveAndCapture) {
     EXPECT_EQ(victim->boardSize, QSizeF(35, 40));
     for (const char* clip : {":/sounds/dice_roll.wav", ":/sounds/pawn_step.wav", ":/sounds/capture.wav"})
         EXPECT_TRUE(played.contains(clip)) << clip;
+}
+
+TEST_F(LudoTableFixture, PressAtTheCentreOfAnOwnPawnUnderAnOpponentMovesIt) {
+    // The local pawn on its star (index 8) and the opponent's on the same cell (its 34).
+    twoSeats("classic", "[8,20,-1,-1]", "[34,-1,-1,-1]");
+    turn(1, "[34,-1,-1,-1]", "[8,20,-1,-1]");
+    PinCell* mine = pin(0, 0);
+    PinCell* theirs = pin(2, 0);
+    ASSERT_TRUE(LudoGeometry::samePlace(mine->sourceRect, theirs->sourceRect));
+    QTest::mouseClick(table()->dice, Qt::LeftButton);
+    Engine::get().advance(0.25);
+    ASSERT_TRUE(mine->pinIndicatorObj);
+    // The opponent's pawn is drawn over the centre of the local one.
+    theirs->raise();
+    const QPoint centre = mine->geometry().center();
+    ASSERT_TRUE(theirs->geometry().contains(centre));
+    // A real press through the window, hit-tested as a player's finger would be.
+    QWindow* w = win->windowHandle();
+    ASSERT_TRUE(w);
+    const QPoint at = mine->mapTo(win.get(), mine->rect().center());
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    ASSERT_EQ(sent("MUK").size(), 1u);
+    EXPECT_EQ(sent("MUK")[0]["kukari"], 0);
+    // A press on the opponent's pawn alone, away from any own pawn, does nothing.
+    turn(1, "[34,-1,-1,-1]", "[8,20,-1,-1]");
+    QTest::mouseClick(table()->dice, Qt::LeftButton);
+    Engine::get().advance(0.25);
+    QTest::mouseClick(w, Qt::LeftButton, {}, pin(2, 1)->mapTo(win.get(), pin(2, 1)->rect().center()));
+    EXPECT_EQ(sent("MUK").size(), 1u);
+}
+
+TEST_F(LudoTableFixture, ExtraCellPawnIsNotOfferedOnceTheHomeLockBroke) {
+    twoSeats("quick", "[57,10,-1,-1]", "[0,0,-1,-1]");
+    turn(1, "[0,0,-1,-1]", "[57,10,-1,-1]", true);
+    feed("BreakHomeLock", R"({"si":1})");
+    table()->dice->OnDiceClick();
+    Engine::get().advance(0.25);
+    EXPECT_FALSE(pin(0, 0)->pinIndicatorObj);  // no move is left on the extra cell
+    EXPECT_TRUE(pin(0, 1)->pinIndicatorObj);
+    // While the lock holds, the same pawn circles on.
+    turn(1, "[0,0,-1,-1]", "[57,10,-1,-1]", true);
+    table()->dice->OnDiceClick();
+    Engine::get().advance(0.25);
+    EXPECT_TRUE(pin(0, 0)->pinIndicatorObj);
 }
 
 TEST_F(LudoTableFixture, LonePawnOutMovesByItselfInClassic) {
