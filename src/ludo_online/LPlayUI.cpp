@@ -25,6 +25,7 @@
 #include "core/SharedWidgets.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/PinCell.h"
+#include "ludo_online/TableLook.h"
 #include "ludo_online/TableUi.h"
 #include "platform/DeviceInfo.h"
 #include "platform/ShareSheet.h"
@@ -34,10 +35,8 @@ Ludo_ServerEvents* events() { return Ludo_ServerEvents::Inst.data(); }
 
 QString myId() { return GS::Inst ? GS::Inst->_myDetail._id : QString(); }
 
-QLabel* makeLabel(QWidget* parent, const QString& style) {
-    auto* l = new QLabel(parent);
-    l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(style);
+// Labels over the table never take a tap from what lies beneath.
+QLabel* passive(QLabel* l) {
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
@@ -64,24 +63,18 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     const int ms = events() ? events()->L_Table.ms : 4;
     for (int s = 0; s < 4; ++s) originalPlayerList[size_t(s)]->Init(ms, s);
 
-    const QString chip = "color:white; background:rgba(20,10,50,170); border-radius:10px; padding:3px 8px;";
-    gameIDText = makeLabel(this, "color:rgba(255,255,255,200); font-size:11px;");
-    ludoTablePotTxt = makeLabel(this, chip + "font-weight:bold; font-size:14px; color:#ffd66b;");
-    winningAmountText = makeLabel(this, "color:#9ae6b4; font-size:11px; font-weight:bold;");
+    const QColor faint(look::kOnDark.red(), look::kOnDark.green(), look::kOnDark.blue(), 150);
+    gameIDText = passive(look::label("", this, 11, false, faint));
+    ludoTablePotTxt = passive(look::badge("", this, 14, true, look::kGold, look::kPanelDark, 10));
+    winningAmountText = passive(look::label("", this, 11, true, look::kGold));
     winningAmountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    winningCaption = makeLabel(this, "color:rgba(255,255,255,150); font-size:10px;");
+    winningCaption = passive(look::label("Winner gets", this, 10, false, faint));
     winningCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    winningCaption->setText("Winner gets");
-    versionTxt = makeLabel(this, "color:rgba(255,255,255,120); font-size:10px;");
-    versionTxt->setText("version: " + DeviceInfo::appVersion());
-    dateTime = makeLabel(this, "color:rgba(255,255,255,150); font-size:10px;");
-    ludoBackBtn = new QPushButton(QString::fromUtf8("\u2190"), this);
-    ludoBackBtn->setStyleSheet("QPushButton{color:white; background:#6c3fd1; border-radius:18px; font-size:20px;"
-                               "font-weight:bold;} QPushButton:disabled{background:#4a4068; color:#9990b0;}");
+    versionTxt = passive(look::label("version: " + DeviceInfo::appVersion(), this, 10, false, faint));
+    dateTime = passive(look::label("", this, 10, false, faint));
+    ludoBackBtn = look::smallButton(QString::fromUtf8("\u2190"), this, Theme::Button::Primary, 20);
     connect(ludoBackBtn, &QPushButton::clicked, this, [this] { OnUIClick("back"); });
-    ludoPrivateCodeTxt = new QPushButton(this);
-    ludoPrivateCodeTxt->setStyleSheet("QPushButton{color:white; background:rgba(20,10,50,170); border-radius:10px;"
-                                      "padding:4px 10px; font-size:13px; font-weight:bold;}");
+    ludoPrivateCodeTxt = look::smallButton("", this, Theme::Button::Gold, 13);
     connect(ludoPrivateCodeTxt, &QPushButton::clicked, this, [this] { OnUIClick("private"); });
     ludoPrivateCodeTxt->hide();
 
@@ -92,25 +85,21 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     connect(reRotate, &Ludo_ReRotateDice::reRollPressed, this, [this] { RollDice(true); });
     connect(board, &LudoBoardView::pawnTapped, this, [this](PinCell* p) { OnPawnTapped(p); });
 
-    waitingPanel = new QWidget(this);
+    waitingPanel = look::darkPanel(this, 14);
     waitingPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    waitingPanel->setStyleSheet("background:rgba(20,10,50,205); border-radius:14px;");
-    waitingLbl = makeLabel(waitingPanel, "color:white; font-size:17px; font-weight:bold; background:transparent;");
+    waitingLbl = passive(look::label("", waitingPanel, 17, true, look::kOnDark));
+    waitingLbl->setAlignment(Qt::AlignCenter);
     waitingLbl->setWordWrap(true);
     waitingPanel->hide();
-    gameTimerPanel = new QWidget(this);
-    gameTimerPanel->setStyleSheet("background:rgba(20,10,50,205); border-radius:10px;");
-    gameTimerText = makeLabel(gameTimerPanel, "color:#ffd66b; font-size:16px; font-weight:bold; background:transparent;");
+    gameTimerPanel = look::darkPanel(this, 10);
+    gameTimerText = passive(look::label("", gameTimerPanel, 16, true, look::kGold));
+    gameTimerText->setAlignment(Qt::AlignCenter);
     gameTimerPanel->hide();
-    TimeOutObj = makeLabel(this, "color:white; background:#d93636; border-radius:12px; font-size:16px; font-weight:bold;");
-    TimeOutObj->setText("Time Out! You lost a life");
+    TimeOutObj = passive(look::badge("Time Out! You lost a life", this, 16, true, look::kOnDark, look::kRed, 12));
     TimeOutObj->hide();
-    timeUpPopup = makeLabel(this, "color:white; background:rgba(20,10,50,230); border:2px solid #ffd66b;"
-                                  "border-radius:16px; font-size:22px; font-weight:bold;");
-    timeUpPopup->setText("Time Up!");
+    timeUpPopup = passive(look::badge("Time Up!", this, 22, true, look::kOnDark, look::kPanelDark, 16, look::kGold));
     timeUpPopup->hide();
-    watchingObj = makeLabel(this, "color:white; background:#d9365e; border-radius:8px; font-size:11px; font-weight:bold;");
-    watchingObj->setText("WATCHING");
+    watchingObj = passive(look::badge("WATCHING", this, 11, true, look::kOnDark, look::kRed, 8));
     watchingObj->hide();
 
     GS::OnOpenUI().connect(this, [this](const QString& name) { onScreenName(name); });
@@ -241,8 +230,8 @@ void LPlayUI::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(0x4a, 0x2a, 0x9a));
-    g.setColorAt(1, QColor(0x1c, 0x10, 0x44));
+    g.setColorAt(0, Theme::kBgTop);
+    g.setColorAt(1, Theme::kBgBottom);
     p.fillRect(rect(), g);
     // Soft light behind the board.
     QRadialGradient halo(board->geometry().center(), board->width() * 0.75);
@@ -258,13 +247,10 @@ void LPlayUI::paintEvent(QPaintEvent*) {
         bubble.lineTo(r.left() - 7, r.center().y());
         bubble.lineTo(r.left(), r.center().y() + 6);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xff, 0xf4, 0xdc));
+        p.setBrush(Theme::kPanel);
         p.drawPath(bubble.simplified());
-        p.setPen(QColor(0x3a, 0x1a, 0x0a));
-        QFont f = font();
-        f.setPixelSize(11);
-        f.setBold(true);
-        p.setFont(f);
+        p.setPen(Theme::kInk);
+        p.setFont(Theme::font(11, true));
         p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, "Not happy? Roll again with diamonds");
     }
     if (dice->Arrow && dice->isVisible()) {
@@ -280,8 +266,8 @@ void LPlayUI::paintEvent(QPaintEvent*) {
         a.lineTo(tip + QPointF(4, -14));
         a.lineTo(tip + QPointF(11, -14));
         a.closeSubpath();
-        p.setPen(QPen(QColor(0x7a, 0x4a, 0x00), 1.5));
-        p.setBrush(QColor(0xff, 0xd6, 0x2e));
+        p.setPen(QPen(Theme::kPanelEdge, 1.5));
+        p.setBrush(Theme::kGold);
         p.drawPath(a);
     }
 }
