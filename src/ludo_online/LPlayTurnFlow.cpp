@@ -205,12 +205,9 @@ void LPlayUI::ShowTimeUp() {
 
 void LPlayUI::ShowPartialWinner(const Json& data) {
     LPlayer* v = seatView(GS::INT_ParseAndGetValue(data, "si", 0));
+    // An event without "isWin" is no finishing report.
     if (!v || !data.contains("isWin")) return;
-    const bool isWin = GS::BOOL_ParseAndGetValue(data, "isWin", false);
-    const bool win = GS::BOOL_ParseAndGetValue(data, "win", false);
-    const int wp = GS::INT_ParseAndGetValue(data, "winPosition", 0);
-    const int place = win && !isWin && wp == 0 ? 1 : wp;
-    if (place >= 1) v->ShowWinner(place - 1);
+    if (const int place = finishPlace(data); place >= 1) v->ShowWinner(place - 1);
 }
 
 void LPlayUI::OpenWinUI(const Json& data) {

@@ -112,35 +112,8 @@ void LudoBoardView::paintEvent(QPaintEvent*) {
             p.setBrush(QColor(255, 255, 255, 110));
             p.drawRoundedRect(square.adjusted(4, 4, -4, -4), 12, 12);
         }
-        if (v->leftUserIcon) {
-            QFont f = font();
-            f.setPixelSize(22);
-            f.setBold(true);
-            p.setFont(f);
-            p.setPen(QColor(0x40, 0x30, 0x30));
-            p.drawText(square, Qt::AlignCenter, "LEFT");
-        }
-        if (v->crownShown) {
-            const QPointF c = square.center();
-            QPainterPath crown;
-            crown.moveTo(c + QPointF(-40, 20));
-            crown.lineTo(c + QPointF(-44, -22));
-            crown.lineTo(c + QPointF(-20, 0));
-            crown.lineTo(c + QPointF(0, -32));
-            crown.lineTo(c + QPointF(20, 0));
-            crown.lineTo(c + QPointF(44, -22));
-            crown.lineTo(c + QPointF(40, 20));
-            crown.closeSubpath();
-            p.setPen(QPen(QColor(0xa8, 0x74, 0x00), 2.5));
-            p.setBrush(QColor(0xff, 0xc8, 0x2e));
-            p.drawPath(crown);
-            QFont f = font();
-            f.setPixelSize(26);
-            f.setBold(true);
-            p.setFont(f);
-            p.setPen(QColor(0x5a, 0x3a, 0x00));
-            p.drawText(QRectF(c.x() - 30, c.y() - 14, 60, 36), Qt::AlignCenter, QString::number(v->crownNumber + 1));
-        }
+        if (v->leftUserIcon) LudoArt::paintLeftMark(p, square);
+        if (v->crownShown) LudoArt::paintCrown(p, square.center(), v->crownNumber + 1);
         if (v->homeLockShown && v->homeLockOpacity > 0) {
             const QPointF c = v->arm->innerPath[5]->center();
             p.save();

@@ -534,6 +534,21 @@ TEST_F(LudoTableFixture, GameClockCrownsHomeLockAndTimeUp) {
     EXPECT_FALSE(table()->timeUpPopup->isVisible());
 }
 
+TEST_F(LudoTableFixture, RejoinSnapshotKeepsTheCrownsOfSeatsThatFinished) {
+    // The finish is read as "PartialWiner" reads it: "winPosition", or 1 for a plain win.
+    feed("GT", R"({"_id":"t","ms":4,"gameMode":"classic","tst":"RoundStarted","Timer":10,"tos":0,"pi":[
+        {"_id":"me","si":0},
+        {"_id":"a","si":1,"isWin":false,"win":false,"winPosition":2},
+        {"_id":"b","si":2,"win":true,"isWin":false,"winPosition":0},
+        {"_id":"c","si":3,"isWin":false,"win":false,"winPosition":0}]})");
+    EXPECT_FALSE(slot(0)->crownShown);
+    EXPECT_TRUE(slot(1)->crownShown);
+    EXPECT_EQ(slot(1)->crownNumber, 1);
+    EXPECT_TRUE(slot(2)->crownShown);
+    EXPECT_EQ(slot(2)->crownNumber, 0);
+    EXPECT_FALSE(slot(3)->crownShown);
+}
+
 TEST_F(LudoTableFixture, BackKeyOpensTheExitAlertOnlyWhenAllowed) {
     twoSeats("classic");
     feed("RTS", R"({"rts":3})");
