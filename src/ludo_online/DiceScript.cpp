@@ -122,6 +122,8 @@ void Ludo_ReRotateDice::setScale(double s) {
 }
 
 void Ludo_ReRotateDice::Enable(bool value) {
+    // The turn-clock warning stops once the roll is decided.
+    if (auto* t = LPlayUI::Inst.data(); t && t->localTimerSFX) t->localTimerSFX->Stop();
     const double balance = GS::Inst ? GS::Inst->_myDetail.diamond : 0;
     diamonds = QString::number(balance);
     btnInteractable = false;

@@ -136,6 +136,8 @@ void LPlayUI::startPlayerTurn(int seat, double, double turnTimer) {
     ispinMoving = false;
     LPlayer* v = seatView(seat);
     if (!v) return;
+    // A turn is played on the board: never on a hidden one, whatever came first.
+    if (gameUIOpacity != 1) showBoard();
     currentTurnType = v->_playerData.userType;
     isMyTurn = v->isLocalUser();
     reRotate->isRotateOnce = isMyTurn;

@@ -56,6 +56,7 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     if (!parent) resize(450, 800);
     board = new LudoBoardView(this);
+    board->hide();
     for (int i = 0; i < 4; ++i) playersList[size_t(i)] = new LSubPlayer(this, i);
     for (int s = 0; s < 4; ++s) originalPlayerList[size_t(s)] = new LPlayer(this, s);
     LPlayerList = originalPlayerList;
@@ -80,6 +81,12 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
 
     dice = new DiceScript(this);
     reRotate = new Ludo_ReRotateDice(this);
+    localTimerSFX = new AudioSource(this);
+    localTimerSFX->setClip(":/sounds/timer_warning.wav");
+    boardStartSFX = new AudioSource(this);
+    boardStartSFX->setClip(":/sounds/board_start.wav");
+    pinSFX = new AudioSource(this);
+    pinSFX->setClip(":/sounds/safe.wav");
     connect(dice, &DiceScript::tapped, this, [this] { OnDiceTapped(); });
     connect(dice, &DiceScript::resultShown, this, [this] { MarkMovablePawns(); });
     connect(reRotate, &Ludo_ReRotateDice::reRollPressed, this, [this] { RollDice(true); });
@@ -154,7 +161,7 @@ void LPlayUI::closeScreen() {
 void LPlayUI::onScreenName(const QString& name) {
     if (name == "LudoPlay") {
         if (GS::Inst) GS::Inst->currentState = UIState::LudoPlay;
-        gameUIOpacity = 1;
+        showBoard();
         show();
         raise();
         return;
@@ -181,6 +188,10 @@ LPlayer* LPlayUI::currentPlayer() const {
 }
 
 std::vector<PinCell*> LPlayUI::allPin() const { return board->pins(); }
+
+void LPlayUI::PlayTableSound(AudioSource* source) {
+    if (source && GS::Inst && GS::Inst->isSound) source->Play();
+}
 
 void LPlayUI::PlaySFX(int id) {
     // 0 boot collection (the coin click), 1 the local player's turn starts.
@@ -232,12 +243,14 @@ void LPlayUI::paintEvent(QPaintEvent*) {
     QLinearGradient g(0, 0, 0, height());
     g.setColorAt(0, Theme::kBgTop);
     g.setColorAt(1, Theme::kBgBottom);
+    p.setOpacity(backgroundOpacity);
     p.fillRect(rect(), g);
     // Soft light behind the board.
     QRadialGradient halo(board->geometry().center(), board->width() * 0.75);
     halo.setColorAt(0, QColor(255, 255, 255, 45));
     halo.setColorAt(1, QColor(255, 255, 255, 0));
     p.fillRect(rect(), halo);
+    p.setOpacity(1);
     if (toolTipShown_ && reRotate->isVisible()) {
         // The one-time hint beside the re-roll button.
         const QRectF r = toolTipRect().adjusted(6, 2, -2, -2);
@@ -329,7 +342,15 @@ void LPlayUI::Init() {
     StartTable();
     if (events()) ludoPrivateCodeTxt->setText("Code - " + events()->privateTableCode);
     ludoPrivateCodeTxt->setVisible(events() && events()->_isPrivate && !isPlaying);
-    setWindowOpacity(1);
+    Engine::get().tween(this, 0, 1, 0.25).onUpdate([this](double v) {
+        backgroundOpacity = v;
+        update();
+    });
+}
+
+void LPlayUI::showBoard() {
+    gameUIOpacity = 1;
+    board->show();
 }
 
 void LPlayUI::InitPrivateUI() {

@@ -17,6 +17,7 @@
 #include "platform/Event.h"
 #include "platform/Json.h"
 
+class AudioSource;
 class PinCell;
 class LPlayer;
 class LSubPlayer;
@@ -50,6 +51,10 @@ public:
     LudoBoardView* board = nullptr;
     DiceScript* dice = nullptr;
     Ludo_ReRotateDice* reRotate = nullptr;
+    // The table's own sounds.
+    AudioSource* localTimerSFX = nullptr;  // the local turn clock runs low
+    AudioSource* boardStartSFX = nullptr;  // a match starts
+    AudioSource* pinSFX = nullptr;         // a pawn lands on a safe cell
     std::array<LSubPlayer*, 4> playersList{};      // panels by panel index
     std::array<LPlayer*, 4> originalPlayerList{};  // seat views by slot
     std::array<LPlayer*, 4> LPlayerList{};
@@ -68,6 +73,7 @@ public:
     bool isPlaying = false;
     bool isInBackground = false;
     double gameUIOpacity = 0;  // 1 once "LudoPlay" shows the board
+    double backgroundOpacity = 0;  // faded in when the table is initialised
     bool topPlayersVisible = false, botomPlayersVisible = false;
 
     bool isDiceEnable() const { return isMyTurn && !ispinMoving && !isDiceRolled && !isdiceRotating; }
@@ -94,6 +100,8 @@ public:
     void showWaiting(const QString& text);
     void hideWaiting();
     void setGameId(const QString& qId);
+    // The board stays hidden until the match shows ("LudoPlay").
+    void showBoard();
 
     // --- board model ---
     int getPlayerPosIndex(int si) const;
@@ -128,6 +136,8 @@ public:
     // Closes the screen: hidden at once, deleted at the end of the frame.
     void closeScreen();
     void PlaySFX(int id);
+    // Plays one of the table's own sounds when sound is on.
+    static void PlayTableSound(AudioSource* source);
     static QString privateShareText(const QString& code, double bootValue);
 
 protected:

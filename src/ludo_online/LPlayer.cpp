@@ -152,8 +152,7 @@ Routine LPlayer::ringRoutine(double t) {
                 _subPlayer->timerRed = true;
                 if (isLocalUser() && !warned) {
                     warned = true;
-                    // The warning: the click clip until the table has a clip of its own.
-                    if (GS::Inst) GS::Inst->PlaySFX(0);
+                    if (table) LPlayUI::PlayTableSound(table->localTimerSFX);
                 }
             }
             _subPlayer->update();

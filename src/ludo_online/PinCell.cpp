@@ -214,6 +214,7 @@ void PinCell::LastMove() {
         t->ispinMoving = false;
         t->RepositionPlayerKukari();
     }
+    if (!home && _pin.isPinSafe() && t) LPlayUI::PlayTableSound(t->pinSFX);
     if (home) {
         if (AudioFX::Inst) AudioFX::Inst->PieceAtFinalHome();
         // The home burst: a quick pop of the pawn.

@@ -123,6 +123,51 @@ TEST_F(LudoTableFixture, CountdownBootCollectionAndPot) {
     EXPECT_EQ(table()->gameIDText->text(), "Game Id : Q8");
 }
 
+TEST_F(LudoTableFixture, BoardStaysHiddenUntilTheMatchShows) {
+    // A rejoin during the countdown: the board waits for "GameStart".
+    feed("GT", R"({"_id":"t","ms":2,"bv":10,"pi":[{"_id":"me","si":0},{"_id":"a","si":1}],
+        "tst":"RoundTimerStarted","Timer":4})");
+    EXPECT_FALSE(table()->board->isVisibleTo(table()));
+    EXPECT_DOUBLE_EQ(table()->backgroundOpacity, 0);
+    Engine::get().advance(0.12);
+    EXPECT_GT(table()->backgroundOpacity, 0.2);
+    EXPECT_LT(table()->backgroundOpacity, 0.8);
+    Engine::get().advance(0.2);
+    EXPECT_DOUBLE_EQ(table()->backgroundOpacity, 1);
+    Engine::get().advance(5);
+    EXPECT_FALSE(table()->board->isVisibleTo(table()));
+    feed("GameStart", "{}");
+    EXPECT_TRUE(table()->board->isVisibleTo(table()));
+    // A running match shows it at once.
+    feed("GT", R"({"_id":"t","ms":2,"pi":[{"_id":"me","si":0},{"_id":"a","si":1}],"tst":"RoundStarted","Timer":9,"tos":1})");
+    EXPECT_TRUE(table()->board->isVisibleTo(table()));
+}
+
+TEST_F(LudoTableFixture, TheTablePlaysItsOwnSounds) {
+    twoSeats("classic", "[-1,-1,-1,-1]", "[2,20,-1,-1]");
+    feed("GameStart", "{}");
+    EXPECT_TRUE(played.contains(":/sounds/board_start.wav"));
+    EXPECT_FALSE(played.contains(":/sounds/turn.wav"));  // not the shared turn chime
+    // Another seat's pawn walks 2 -> 8, a star: the safe landing sounds once it arrives.
+    turn(0, "[2,20,-1,-1]", "[-1,-1,-1,-1]");
+    feed("MUK", R"({"si":0,"dv":6,"kukari":0,"dvp":[8,20,-1,-1]})");
+    Engine::get().advance(6 * 0.37 - 0.1);
+    EXPECT_FALSE(played.contains(":/sounds/safe.wav"));
+    Engine::get().advance(0.4);
+    EXPECT_EQ(played.count(":/sounds/safe.wav"), 1);
+    // And 20 -> 23, an ordinary cell, does not.
+    turn(0, "[8,20,-1,-1]", "[-1,-1,-1,-1]");
+    feed("MUK", R"({"si":0,"dv":3,"kukari":1,"dvp":[8,23,-1,-1]})");
+    Engine::get().advance(2);
+    EXPECT_EQ(played.count(":/sounds/safe.wav"), 1);
+    // The local turn clock's warning has a sound of its own, once.
+    turn(1, "[8,23,-1,-1]", "[-1,-1,-1,-1]");
+    played.clear();
+    Engine::get().advance(21);
+    EXPECT_EQ(played.count(":/sounds/timer_warning.wav"), 1);
+    EXPECT_FALSE(played.contains(":/sounds/click.wav"));
+}
+
 TEST_F(LudoTableFixture, TurnRingRunsOutAndBlocksTheDice) {
     twoSeats("classic");
     turn(1, "[-1,-1,-1,-1]", "[-1,-1,-1,-1]");
