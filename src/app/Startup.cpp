@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 
+#include "account/AccountScreens.h"
 #include "account/FirebaseManager.h"
 #include "account/LoginUI.h"
 #include "account/OTPHandler.h"
@@ -14,12 +15,15 @@
 #include "core/SocketHandler.h"
 #include "lobby/DashboardUI.h"
 #include "lobby/LobbyEvents.h"
+#include "ludo_offline/OfflineScreens.h"
+#include "ludo_online/LudoOnlineScreens.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "platform/AppSettings.h"
 #include "platform/Engine.h"
 #include "platform/FrameDriver.h"
 #include "platform/ShareSheet.h"
 #include "wallet/RewardScreens.h"
+#include "wallet/WalletScreens.h"
 
 Startup::Startup() = default;
 Startup::~Startup() = default;
@@ -48,6 +52,10 @@ void Startup::start(const QStringList& args) {
     window_->createServices();
     // The desktop share sheet tells the player where the shared picture went.
     ShareSheet::setNotifier([](const QString& m) { GS::ShowToastMsg(m, 1); });
+    // What each subsystem offers the others, and the replies that create their screen.
+    provideAccountScreens();
+    provideLudoOnlineScreens();
+    provideLudoOfflineScreens();
     new Ludo_ServerEvents(this);  // the Ludo table events, for the whole run
     new FirebaseManager(this);
     new AdsManager(this);  // keeps one rewarded video loaded
@@ -56,6 +64,7 @@ void Startup::start(const QStringList& args) {
     provideLobbyScreens();
     new OTPHandler(this);
     SmsStandIn::configure(args);  // --sms "text": a development SMS with the code
+    provideWalletScreens(this);   // the wallet's keys and its handlers for the whole run
 
     // The screens that live for the whole run.
     new LoginUI(MainWindow::screensLayer());  // splash, entry screen and sign-in panel

@@ -6,6 +6,7 @@
 
 #include "core/AudioFX.h"
 #include "core/GS.h"
+#include "core/ScreenBus.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LudoArt.h"
 
@@ -111,6 +112,10 @@ Ludo_ReRotateDice::Ludo_ReRotateDice(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     setScale(0);
     Engine::get().invoke(this, "firstFrame", 0, [this] {
+        if (GS::Inst) setDiamonds(GS::Inst->_myDetail.diamond);
+    });
+    // The diamond balance the re-roll offer shows follows the server's pushes.
+    ScreenBus::on(this, "UD", [this](const Json&, const Json&) {
         if (GS::Inst) setDiamonds(GS::Inst->_myDetail.diamond);
     });
 }

@@ -12,10 +12,10 @@
 #include "core/AlertUI.h"
 #include "core/AudioFX.h"
 #include "core/GS.h"
-#include "core/TableScreens.h"
 #include "core/ScreenBus.h"
+#include "core/ScreenRegistry.h"
 #include "core/SocketHandler.h"
-#include "core/UiHooks.h"
+#include "core/UiServices.h"
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayer.h"
 #include "ludo_online/LudoBoard.h"
@@ -112,8 +112,8 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
 
     GS::OnOpenUI().connect(this, [this](const QString& name) { onScreenName(name); });
     qApp->installEventFilter(this);
-    TableScreens::ludoTableOpen = [] { return !LPlayUI::Inst.isNull(); };
-    TableScreens::ludoTableHandlesBack = [] { return LPlayUI::Inst && LPlayUI::Inst->isBackPressed; };
+    ScreenRegistry::answer(this, "ludoTableOpen", [] { return true; });
+    ScreenRegistry::answer(this, "ludoTableHandlesBack", [this] { return isBackPressed; });
     GS::OnApplicationPause().connect(this, [this](bool paused) { onAppPause(paused); });
     // A blocked player leaves the table at once: the link closes before the server could answer.
     ScreenBus::on(this, "BlockUserByAdmin", [this](const Json&, const Json&) {
@@ -499,7 +499,7 @@ void LPlayUI::StartRoundTIMER(double seconds) {
 
 Routine LPlayUI::roundTimer(double seconds) {
     setBackInteractable(false);
-    UiHooks::closeAlert();
+    Ui::closeAlert();
     int count = int(seconds);
     while (count > 0) {
         showWaiting("Game Starting In " + QString::number(count) + " Seconds");
@@ -568,8 +568,8 @@ void LPlayUI::LeaveUser(const Json& data) {
     if (uid == myId()) {
         if (!Ludo_WinUI::Inst && GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
         if (auto* ev = events()) Engine::get().stopAll(ev);
-        UiHooks::closeAlert();
-        UiHooks::openScreen("Dashboard");
+        Ui::closeAlert();
+        Ui::openScreen("Dashboard");
     }
     LPlayer* v = nullptr;
     for (auto* lp : LPlayerList)
@@ -608,7 +608,7 @@ void LPlayUI::OnUIClick(const QString& key) {
     if (key == "private") {
         const QString code = events() ? events()->privateTableCode : QString();
         if (GS::Inst) GS::Inst->CopyToClipboard(code);
-        UiHooks::toast("Private code coppied", 2);
+        Ui::toast("Private code coppied", 2);
         ShareSheet::get().share({GS::Inst ? GS::Inst->GameIconPath : QString(),
                                  DeviceInfo::productName() + DeviceInfo::appVersion(), privateShareText(code, ludoBootVal),
                                  QString()});

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "account/AccountScreens.h"
 #include "account/BlockUserAlert.h"
 #include "ludo_online/ChatUI.h"
 #include "ludo_online/LudoBoard.h"
@@ -465,6 +466,7 @@ TEST_F(LudoTableFixture, PlayersLeavingTheTable) {
 }
 
 TEST_F(LudoTableFixture, BlockedPlayerLeavesTheOnlineTableBeforeTheLinkCloses) {
+    provideAccountScreens();  // the blocked notice
     twoSeats("classic");
     turn(1, "[-1,-1,-1,-1]", "[-1,-1,-1,-1]");
     QStringList names;
