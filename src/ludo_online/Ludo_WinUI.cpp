@@ -561,8 +561,8 @@ void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {
         seat.left = r.contains("left");
         seat.player.SetPlayerData(r);
         // A crown for the rows that won, numbered as the table numbers a finish.
-        const bool won = GS::BOOL_ParseAndGetValue(r, "isWin", false) || GS::BOOL_ParseAndGetValue(r, "win", false);
-        seat.place = won ? finishPlace(r) : 0;
+        const bool rowWon = GS::BOOL_ParseAndGetValue(r, "isWin", false) || GS::BOOL_ParseAndGetValue(r, "win", false);
+        seat.place = rowWon ? finishPlace(r) : 0;
         if (!seat.left) {
             const PawnPositions pos = parseDvp(r.contains("dvp") ? r["dvp"] : Json()).value_or(startPositions(gameMode));
             for (int i = 0; i < 4; ++i) pawns.push_back({slot, i, std::min(pos[size_t(i)], 56), seat.userType});
