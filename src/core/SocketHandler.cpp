@@ -169,7 +169,14 @@ void SocketHandler::Init() {
     Engine::get().start(this, heartbeat(), "heartbeat");
 }
 
+bool SocketHandler::claimLogin() {
+    if (loginLink_ == linkDrops_) return false;
+    loginLink_ = linkDrops_;
+    return true;
+}
+
 void SocketHandler::onLinkDown(bool isClose) {
+    ++linkDrops_;
     GS* gs = GS::Inst;
     if (!gs) return;
     if (!gs->isReloginCalled) {
@@ -283,7 +290,13 @@ void SocketHandler::ReLogin() {
     GS* gs = GS::Inst;
     if (!gs) return;
     if (gs->currentState != UIState::Login) {
-        CoreEvents::reloginNeeded()();
+        if (claimLogin()) {
+            CoreEvents::reloginNeeded()();
+            return;
+        }
+        // This link's login is already out; its reply clears the flags, or did
+        // so before this routine came round.
+        if (!gs->isSocketDisconnect) gs->onceTry = gs->isReloginCalled = false;
         return;
     }
     gs->onceTry = false;

@@ -58,12 +58,8 @@ void LPlayer::UpdatePlayerInfo(const Json& data) {
         _subPlayer->setShown(true);
     }
     PlayerKookriObj = true;
-    const bool isWin = GS::BOOL_ParseAndGetValue(data, "isWin", false);
-    const bool win = GS::BOOL_ParseAndGetValue(data, "win", false);
-    if (!isWin && !win) return;
-    int place = GS::INT_ParseAndGetValue(data, "winPosition", 0);
-    if (win && !isWin && place == 0) place = 1;
-    if (place >= 1) ShowWinner(place - 1);
+    // A rejoin's snapshot keeps the crowns of seats that already finished.
+    if (const int place = finishPlace(data); place >= 1) ShowWinner(place - 1);
 }
 
 void LPlayer::ClearLudoPlayer() {
@@ -157,8 +153,7 @@ Routine LPlayer::ringRoutine(double t) {
                 _subPlayer->timerRed = true;
                 if (isLocalUser() && !warned) {
                     warned = true;
-                    // The warning: the click clip until the table has a clip of its own.
-                    if (GS::Inst) GS::Inst->PlaySFX(0);
+                    if (table) LPlayUI::PlayTableSound(table->localTimerSFX);
                 }
             }
             _subPlayer->update();
@@ -221,7 +216,7 @@ void LSubPlayer::UpdateUserData(const LUDOPlayerData& data) {
     playerName = data.userName.size() >= 10 ? data.userName.left(8) + ".." : data.userName;
     PlayerID = "ID: " + data.referralCode;
     playerChips = GS::FormatNumber(data.userchips);
-    if (isLocalUser() && GS::Inst) playerDiamond = QString::number(GS::Inst->_myDetail.diamond);
+    if (isLocalUser() && GS::Inst) playerDiamond = GS::FormatNumber(GS::Inst->_myDetail.diamond);
     profilePic->LoadIMG(data.userPP, data.isRobo);
     pin = data.userType;
     lifeCount = 5 - data.TCount;
