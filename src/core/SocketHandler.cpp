@@ -50,7 +50,9 @@ SocketHandler::SocketHandler(QObject* parent, SocketIOClient* link) : QObject(pa
     _server = s.server;
     _versionUrls = s.versionUrls;
     _uploadImgpaths = s.uploadImgpaths;
-    Engine::get().onUpdate(this, [this] { everyFrame(); });
+    // Watches the link's state, which only changes on link events: they wake the clock.
+    Engine::get().onUpdate(
+        this, [this] { everyFrame(); }, [] { return false; });
 }
 
 SocketHandler::~SocketHandler() = default;
@@ -175,6 +177,7 @@ void SocketHandler::Init() {
 void SocketHandler::onLinkDown(bool isClose) {
     GS* gs = GS::Inst;
     if (!gs) return;
+    Engine::get().wake();  // the per-frame watchers of the link's state look again
     if (!gs->isReloginCalled) {
         gs->isSocketDisconnect = true;
         return;
