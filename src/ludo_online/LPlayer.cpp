@@ -57,12 +57,8 @@ void LPlayer::UpdatePlayerInfo(const Json& data) {
         _subPlayer->setShown(true);
     }
     PlayerKookriObj = true;
-    const bool isWin = GS::BOOL_ParseAndGetValue(data, "isWin", false);
-    const bool win = GS::BOOL_ParseAndGetValue(data, "win", false);
-    if (!isWin && !win) return;
-    int place = GS::INT_ParseAndGetValue(data, "winPosition", 0);
-    if (win && !isWin && place == 0) place = 1;
-    if (place >= 1) ShowWinner(place - 1);
+    // A rejoin's snapshot keeps the crowns of seats that already finished.
+    if (const int place = finishPlace(data); place >= 1) ShowWinner(place - 1);
 }
 
 void LPlayer::ClearLudoPlayer() {
@@ -156,8 +152,7 @@ Routine LPlayer::ringRoutine(double t) {
                 _subPlayer->timerRed = true;
                 if (isLocalUser() && !warned) {
                     warned = true;
-                    // The warning: the click clip until the table has a clip of its own.
-                    if (GS::Inst) GS::Inst->PlaySFX(0);
+                    if (table) LPlayUI::PlayTableSound(table->localTimerSFX);
                 }
             }
             _subPlayer->update();

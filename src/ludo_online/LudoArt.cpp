@@ -224,3 +224,37 @@ void paintDiceSpin(QPainter& p, const QRectF& r, int frame, const QColor& tint) 
 }
 
 }  // namespace LudoArt
+
+void LudoArt::paintCrown(QPainter& p, const QPointF& c, int place) {
+    QPainterPath crown;
+    crown.moveTo(c + QPointF(-40, 20));
+    crown.lineTo(c + QPointF(-44, -22));
+    crown.lineTo(c + QPointF(-20, 0));
+    crown.lineTo(c + QPointF(0, -32));
+    crown.lineTo(c + QPointF(20, 0));
+    crown.lineTo(c + QPointF(44, -22));
+    crown.lineTo(c + QPointF(40, 20));
+    crown.closeSubpath();
+    p.save();
+    p.setPen(QPen(QColor(0xa8, 0x74, 0x00), 2.5));
+    p.setBrush(QColor(0xff, 0xc8, 0x2e));
+    p.drawPath(crown);
+    QFont f = p.font();
+    f.setPixelSize(26);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(0x5a, 0x3a, 0x00));
+    p.drawText(QRectF(c.x() - 30, c.y() - 14, 60, 36), Qt::AlignCenter, QString::number(place));
+    p.restore();
+}
+
+void LudoArt::paintLeftMark(QPainter& p, const QRectF& square) {
+    p.save();
+    QFont f = p.font();
+    f.setPixelSize(22);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(0x40, 0x30, 0x30));
+    p.drawText(square, Qt::AlignCenter, "LEFT");
+    p.restore();
+}

@@ -18,5 +18,9 @@ void paintPawn(QPainter& p, const QRectF& r, UserType t);
 void paintDice(QPainter& p, const QRectF& r, int face, const QColor& tint);
 // One of the five frames of the spinning dice.
 void paintDiceSpin(QPainter& p, const QRectF& r, int frame, const QColor& tint);
+// The finishing crown with its place number, centred on `c` (board units).
+void paintCrown(QPainter& p, const QPointF& c, int place);
+// The leaver mark over a seat's corner square (board units).
+void paintLeftMark(QPainter& p, const QRectF& square);
 void paintStar(QPainter& p, const QPointF& c, double radius, const QColor& fill);
 }  // namespace LudoArt

@@ -34,6 +34,11 @@ inline QFont font(double units, bool bold = false) { return Theme::font(units, b
 // A label that shows its text as typed (never markup), in its own size and colour.
 QLabel* label(const QString& text, QWidget* parent, double size, bool bold = false, QColor color = kInk);
 void recolor(QLabel* l, double size, bool bold, QColor color);
+// A centred label on a rounded fill (an optional rim), for notices and chips over the table.
+QLabel* badge(const QString& text, QWidget* parent, double size, bool bold, QColor color, QColor fill, double radius,
+              QColor rim = {});
+// A rounded dark panel for notices over the board.
+QWidget* darkPanel(QWidget* parent, double radius);
 QPushButton* button(const QString& text, QWidget* parent, Theme::Button kind);
 // A themed button made small enough for a corner switch.
 // Keep `w` covering its parent as the parent resizes.
