@@ -178,9 +178,10 @@ Routine LoginUI::rememberLoginRoutine() {
     while (!(SocketHandler::Inst && SocketHandler::Inst->isSocketConnected())) co_await WaitRealSeconds{0.1};
     // Only a mobile (guest) login can be sent again; any other stored type
     // would leave the splash up for good, so it leads to the entry screen.
-    if (GS::Inst && GS::Inst->session == GameSession::Guest)
-        LoginUser();
-    else
+    if (GS::Inst && GS::Inst->session == GameSession::Guest) {
+        // A re-login may already have signed in on this link.
+        if (!SocketHandler::Inst || SocketHandler::Inst->claimLogin()) LoginUser();
+    } else
         GS::OnOpenUI()("LoginUI");
 }
 

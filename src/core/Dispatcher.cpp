@@ -4,6 +4,8 @@
 // in here as it lands.
 #include <QDebug>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <unordered_map>
 
@@ -41,6 +43,16 @@ void appendTexts(const Json& data, const char* key, QStringList& out) {
 
 // A key with a value; balance pushes without their key leave the balance alone.
 bool has(const Json& data, const char* key) { return data.is_object() && data.contains(key); }
+// A balance push changes a balance only with a number: null, text or a missing key keep it.
+bool hasNumber(const Json& data, const char* key) {
+    if (!has(data, key)) return false;
+    const Json& v = data[key];
+    if (v.is_number()) return std::isfinite(v.get<double>());
+    if (!v.is_string()) return false;
+    bool ok = false;
+    const double d = QString::fromStdString(v.get<std::string>()).trimmed().toDouble(&ok);
+    return ok && std::isfinite(d);
+}
 
 const std::unordered_map<std::string, Handler>& table() {
     static const std::unordered_map<std::string, Handler> t = {
@@ -48,13 +60,13 @@ const std::unordered_map<std::string, Handler>& table() {
         {"UC",
          [](GS& gs, const Json&, const Json& data, const QString&) {
              // A push without "chips" would otherwise write 0 over the balance.
-             if (has(data, "chips")) gs._myDetail.chips = GS::DOUBLE_ParseAndGetValue(data, "chips", 0);
+             if (hasNumber(data, "chips")) gs._myDetail.chips = GS::DOUBLE_ParseAndGetValue(data, "chips", 0);
              UiHooks::refreshHeader();
              UiHooks::freeChipsBalance(gs._myDetail.chips);
          }},
         {"UD",
          [](GS& gs, const Json&, const Json& data, const QString&) {
-             if (has(data, "diamond")) gs._myDetail.diamond = GS::DOUBLE_ParseAndGetValue(data, "diamond", 0);
+             if (hasNumber(data, "diamond")) gs._myDetail.diamond = GS::DOUBLE_ParseAndGetValue(data, "diamond", 0);
              UiHooks::reRollDiamonds(gs._myDetail.diamond);
              UiHooks::refreshHeader();
          }},
@@ -103,20 +115,12 @@ const std::unordered_map<std::string, Handler>& table() {
          }},
         {"removeRequest",
          [](GS& gs, const Json&, const Json& data, const QString&) {
-             gs.playGroundRequestCount -= 1;
+             // Never below zero; an open request list recounts its rows.
+             gs.playGroundRequestCount = std::max(0, gs.playGroundRequestCount - 1);
              UiHooks::screenEvent("removeRequest", data);
          }},
-        {"AcceptTableJoinRequest",
-         [](GS& gs, const Json&, const Json& data, const QString&) {
-             if (GS::STRING_ParseAndGetValue(data, "type", "") != "Reject") {
-                 UiHooks::showBusy(10);
-                 Json req = Json::object();
-                 req["code"] = ss(GS::STRING_ParseAndGetValue(data, "privateTableCode", ""));
-                 req["game"] = "ludo";
-                 gs.SocketHandler_OnSocketEmit("joinPrivateTable", req);
-             }
-             UiHooks::screenEvent("AcceptTableJoinRequest", data);
-         }},
+        // Seating after an accept is the lobby's: it knows whether this player accepted.
+        {"AcceptTableJoinRequest", nullptr},
         {"collectBonus",
          [](GS&, const Json&, const Json& data, const QString&) {
              const int amount = GS::INT_ParseAndGetValue(data, "bonus", 0);
@@ -322,7 +326,7 @@ void GS::onLoginReply(const Json& env, const Json& data) {
 }
 
 void GS::onCashPush(const Json& data) {
-    if (has(data, "cash")) _myDetail.cash = DOUBLE_ParseAndGetValue(data, "cash", 0);
+    if (hasNumber(data, "cash")) _myDetail.cash = DOUBLE_ParseAndGetValue(data, "cash", 0);
     UiHooks::refreshHeader();
     const QString type = STRING_ParseAndGetValue(data, "type", "");
     const double action = DOUBLE_ParseAndGetValue(data, "actionCash", 0);

@@ -121,8 +121,12 @@ public:
     void UpdateLanguage(GameLanguage gl);
 
     // --- reachability ---
-    // True unless the platform reports no network at all.
+    // The platform's answer where it has a reachability back end (false when it
+    // reports no network at all); where it has none, the probe's last result.
     bool internetAvail() const;
+    static bool reachableFrom(std::optional<bool> platform, bool probe) { return platform.value_or(probe); }
+    // What the platform reports: nothing where it has no back end or does not know yet.
+    static std::optional<bool> platformReachability();
     // The last result of the reachability probe.
     bool INTERNETAvail() const { return isReachable; }
     // Test seam: force what the platform reports.
@@ -160,6 +164,9 @@ public:
     static QString GetFirstName(const QString& str);
     static QString FirstLetterToUpper(const QString& str);
     static QString getStringTimeSpan(double time_span);
+    // A server date-time text ("2024-03-05T14:07:00Z", with or without a zone) in the
+    // device's local time, printed with a Qt date format in the C locale; "" when unreadable.
+    static QString localDateText(const QString& text, const QString& format);
     static QString getStringTimeSpanWithSeconds(double time_span);
     static QString getStringTimeSpanWithSecondsWithoutHMS(double time_span);
     static QString getMobileNumberXXXFormat(const QString& phoneNumber);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/GS.h"
+#include "platform/AppSettings.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -89,6 +90,13 @@ QString GS::FormatNumber(double Value) {
     s.replace('e', 'E');
     if (s == "-0") s = "0";
     return s;
+}
+
+QString GS::localDateText(const QString& text, const QString& format) {
+    QDateTime d = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+    if (!d.isValid()) d = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+    if (!d.isValid()) return {};
+    return QLocale::c().toString(d.toLocalTime(), format);
 }
 
 QString GS::GetFirstName(const QString& str) { return str.split(' ').value(0); }
@@ -184,7 +192,11 @@ std::vector<QPointF> GS::AddCurve(const std::vector<QPointF>& points, int segmen
     return out;
 }
 
-QString GS::getShareRateUrl() const { return _config ? _config->shareLink : QString(); }
+QString GS::getShareRateUrl() const {
+    // Offline, or before the configuration arrives, shares carry the build's own link.
+    if (_config && !_config->shareLink.isEmpty()) return _config->shareLink;
+    return AppSettings::current().shareLink;
+}
 
 void GS::CardTap(const QString& nm) {
     if (OnCardTap.hasSubscribers()) OnCardTap(nm);

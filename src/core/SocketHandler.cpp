@@ -174,7 +174,14 @@ void SocketHandler::Init() {
     Engine::get().start(this, heartbeat(), "heartbeat");
 }
 
+bool SocketHandler::claimLogin() {
+    if (loginLink_ == linkDrops_) return false;
+    loginLink_ = linkDrops_;
+    return true;
+}
+
 void SocketHandler::onLinkDown(bool isClose) {
+    ++linkDrops_;
     GS* gs = GS::Inst;
     if (!gs) return;
     Engine::get().wake();  // the per-frame watchers of the link's state look again
@@ -289,7 +296,13 @@ void SocketHandler::ReLogin() {
     GS* gs = GS::Inst;
     if (!gs) return;
     if (gs->currentState != UIState::Login) {
-        if (seams().loginUser) seams().loginUser();
+        if (claimLogin()) {
+            if (seams().loginUser) seams().loginUser();
+            return;
+        }
+        // This link's login is already out; its reply clears the flags, or did
+        // so before this routine came round.
+        if (!gs->isSocketDisconnect) gs->onceTry = gs->isReloginCalled = false;
         return;
     }
     gs->onceTry = false;

@@ -78,11 +78,14 @@ void tableMessage(const QString& game, const Json& envelope) {
     if (game == "ludo" && Ludo_ServerEvents::Inst) Ludo_ServerEvents::Inst->SocketHandler_OnSocketResponse(envelope);
 }
 void reRollDiamonds(double diamonds) {
-    if (Ludo_ReRotateDice::Inst) Ludo_ReRotateDice::Inst->diamonds = QString::number(diamonds);
+    if (Ludo_ReRotateDice::Inst) Ludo_ReRotateDice::Inst->setDiamonds(diamonds);
 }
 void leaveTablesForBlock() {
+    // An online table is left before the link closes, so the request still goes out;
+    // the table screen itself returns to the dashboard when it hears the block.
     // The offline table answers a block by opening its menu, as its back button does.
     const bool online = TableScreens::ask(TableScreens::ludoTableOpen) || TableScreens::ask(TableScreens::snakeTableOpen);
+    if (online && GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("leaveTable", Json::object());
     if (!online && LudoOffline_PlayUI::Inst) LudoOffline_PlayUI::Inst->OnUIClick("back");
 }
 

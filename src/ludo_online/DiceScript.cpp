@@ -111,8 +111,7 @@ Ludo_ReRotateDice::Ludo_ReRotateDice(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     setScale(0);
     Engine::get().invoke(this, "firstFrame", 0, [this] {
-        if (GS::Inst) diamonds = QString::number(GS::Inst->_myDetail.diamond);
-        update();
+        if (GS::Inst) setDiamonds(GS::Inst->_myDetail.diamond);
     });
 }
 
@@ -121,11 +120,16 @@ void Ludo_ReRotateDice::setScale(double s) {
     setVisible(s > 0);
 }
 
+void Ludo_ReRotateDice::setDiamonds(double balance) {
+    diamonds = GS::FormatNumber(balance);
+    update();
+}
+
 void Ludo_ReRotateDice::Enable(bool value) {
     // The turn-clock warning stops once the roll is decided.
     if (auto* t = LPlayUI::Inst.data(); t && t->localTimerSFX) t->localTimerSFX->Stop();
     const double balance = GS::Inst ? GS::Inst->_myDetail.diamond : 0;
-    diamonds = QString::number(balance);
+    setDiamonds(balance);
     btnInteractable = false;
     toolTip = false;
     minimizedSeconds = 0;

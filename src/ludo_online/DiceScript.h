@@ -70,6 +70,8 @@ public:
     double scale = 0;
 
     void Enable(bool value);
+    // The balance as every balance is written (no exponent at a million).
+    void setDiamonds(double balance);
     void setScale(double s);
     void onPause(bool paused);
     void press();

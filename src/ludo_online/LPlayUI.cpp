@@ -13,6 +13,7 @@
 #include "core/AudioFX.h"
 #include "core/GS.h"
 #include "core/TableScreens.h"
+#include "core/ScreenBus.h"
 #include "core/SocketHandler.h"
 #include "core/UiHooks.h"
 #include "ludo_online/DiceScript.h"
@@ -114,6 +115,12 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     TableScreens::ludoTableOpen = [] { return !LPlayUI::Inst.isNull(); };
     TableScreens::ludoTableHandlesBack = [] { return LPlayUI::Inst && LPlayUI::Inst->isBackPressed; };
     GS::OnApplicationPause().connect(this, [this](bool paused) { onAppPause(paused); });
+    // A blocked player leaves the table at once: the link closes before the server could answer.
+    ScreenBus::on(this, "BlockUserByAdmin", [this](const Json&, const Json&) {
+        Json me = Json::object();
+        me["uid"] = myId().toStdString();
+        LeaveUser(me);
+    });
     // The clock label and the pulses of the turn frame and pawn halos.
     Engine::get().onUpdate(this, [this] {
         const QString now = tableui::clockText();
@@ -131,7 +138,7 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
         if (GS::Inst)
             for (auto* panel : playersList)
                 if (panel->shown && panel->isLocalUser()) {
-                    const QString d = QString::number(GS::Inst->_myDetail.diamond);
+                    const QString d = GS::FormatNumber(GS::Inst->_myDetail.diamond);
                     if (panel->playerDiamond != d) {
                         panel->playerDiamond = d;
                         panel->update();

@@ -215,7 +215,7 @@ void LSubPlayer::UpdateUserData(const LUDOPlayerData& data) {
     playerName = data.userName.size() >= 10 ? data.userName.left(8) + ".." : data.userName;
     PlayerID = "ID: " + data.referralCode;
     playerChips = GS::FormatNumber(data.userchips);
-    if (isLocalUser() && GS::Inst) playerDiamond = QString::number(GS::Inst->_myDetail.diamond);
+    if (isLocalUser() && GS::Inst) playerDiamond = GS::FormatNumber(GS::Inst->_myDetail.diamond);
     profilePic->LoadIMG(data.userPP, data.isRobo);
     pin = data.userType;
     lifeCount = 5 - data.TCount;

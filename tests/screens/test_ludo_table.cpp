@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "account/BlockUserAlert.h"
 #include "ludo_online/ChatUI.h"
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/Ludo_MatchMaking.h"
@@ -418,6 +419,12 @@ TEST_F(LudoTableFixture, ReRollIsOfferedOncePerTurnAndOnlyWithDiamonds) {
     EXPECT_FALSE(re->btnInteractable);
     EXPECT_EQ(sent("RC").size(), 3u);
 
+    // A balance push at a million reads as every balance does.
+    gs->SocketHandler_OnSocketResponse(Json::parse(R"({"en":"UD","status":"success","data":{"diamond":1234567}})"));
+    EXPECT_EQ(re->diamonds, "1234567");
+    re->Enable(false);
+    EXPECT_EQ(re->diamonds, "1234567");
+
     // Classic tables have no re-roll control.
     twoSeats("classic");
     EXPECT_FALSE(table()->reRotate->isVisibleTo(table()));
@@ -455,6 +462,26 @@ TEST_F(LudoTableFixture, PlayersLeavingTheTable) {
     Engine::get().advance(0.05);
     EXPECT_TRUE(events->ludoplayerInfoList.size() == 1u);
     feed("UTS", R"({"nt":1,"turnTime":30})");  // no screen: ignored
+}
+
+TEST_F(LudoTableFixture, BlockedPlayerLeavesTheOnlineTableBeforeTheLinkCloses) {
+    twoSeats("classic");
+    turn(1, "[-1,-1,-1,-1]", "[-1,-1,-1,-1]");
+    QStringList names;
+    GS::OnOpenUI().connect(events.get(), [&](const QString& n) { names << n; });
+    gs->SocketHandler_OnSocketResponse(
+        Json::parse(R"({"en":"BlockUserByAdmin","status":"success","message":"Your account is blocked"})"));
+    ASSERT_EQ(sent("leaveTable").size(), 1u);
+    EXPECT_EQ(sent("leaveTable")[0], Json::object());
+    EXPECT_EQ(link->softCloses, 1);
+    EXPECT_FALSE(table());
+    EXPECT_EQ(names, QStringList{"Dashboard"});
+    ASSERT_TRUE(BlockUserAlert::Inst);
+    EXPECT_TRUE(BlockUserAlert::Inst->isVisible());
+    // A second block neither sends nor shows anything more.
+    gs->SocketHandler_OnSocketResponse(Json::parse(R"({"en":"BlockUserByAdmin","status":"success","message":"again"})"));
+    EXPECT_EQ(sent("leaveTable").size(), 1u);
+    delete BlockUserAlert::Inst.data();
 }
 
 TEST_F(LudoTableFixture, ExpiredTableLeavesWithTheAlertUnlessCreator) {

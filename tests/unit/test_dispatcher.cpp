@@ -18,7 +18,7 @@ struct Dispatch : ::testing::Test {
         link->connected = true;
         GS::OnOpenUI().connect(&gs, [this](const QString& s) { broadcasts << s; });
     }
-    void feed(const char* text) { gs.SocketHandler_OnSocketResponse(Json::parse(text)); }
+    void feed(const std::string& text) { gs.SocketHandler_OnSocketResponse(Json::parse(text)); }
 };
 }  // namespace
 
@@ -86,6 +86,15 @@ TEST_F(Dispatch, BalancePushesWithoutTheirKeyKeepTheBalance) {
     feed(R"({"en":"UD","status":"success","data":{"other":1}})");
     EXPECT_DOUBLE_EQ(gs._myDetail.chips, 100);
     EXPECT_DOUBLE_EQ(gs._myDetail.diamond, 4);
+    // A key that is there but holds no number changes nothing either.
+    for (const char* bad : {"null", "\"\"", "\"abc\"", "true", "{}", "[]"}) {
+        feed(std::string(R"({"en":"UC","status":"success","data":{"chips":)") + bad + "}}");
+        feed(std::string(R"({"en":"UD","status":"success","data":{"diamond":)") + bad + "}}");
+        feed(std::string(R"({"en":"UCash","status":"success","data":{"cash":)") + bad + "}}");
+        EXPECT_DOUBLE_EQ(gs._myDetail.chips, 100) << bad;
+        EXPECT_DOUBLE_EQ(gs._myDetail.diamond, 4) << bad;
+        EXPECT_DOUBLE_EQ(gs._myDetail.cash, 50) << bad;
+    }
     feed(R"({"en":"UC","status":"success","data":{"chips":"250"}})");
     EXPECT_DOUBLE_EQ(gs._myDetail.chips, 250);
 
@@ -127,14 +136,6 @@ TEST_F(Dispatch, LiveCountsAndCountersAndIgnoredNames) {
     feed(R"({"en":"noSuchEvent","status":"ok","data":{}})");
     feed(R"({"status":"ok"})");
     EXPECT_TRUE(link->sent.size() == 1);
-}
-
-TEST_F(Dispatch, AcceptedJoinRequestJoinsByCode) {
-    feed(R"({"en":"AcceptTableJoinRequest","status":"ok","data":{"type":"Accept","privateTableCode":"ABC123"}})");
-    ASSERT_EQ(link->requestNames(), QStringList{"joinPrivateTable"});
-    EXPECT_EQ(link->sent[0].data["data"].dump(), R"({"code":"ABC123","game":"ludo"})");
-    feed(R"({"en":"AcceptTableJoinRequest","status":"ok","data":{"type":"Reject"}})");
-    EXPECT_EQ(link->requestNames().size(), 1);
 }
 
 TEST_F(Dispatch, ForcedLogoutClearsTheRememberedSignIn) {
