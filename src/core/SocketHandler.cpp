@@ -47,7 +47,9 @@ SocketHandler::SocketHandler(QObject* parent, SocketIOClient* link) : QObject(pa
     _server = s.server;
     _versionUrls = s.versionUrls;
     _uploadImgpaths = s.uploadImgpaths;
-    Engine::get().onUpdate(this, [this] { everyFrame(); });
+    // Watches the link's state, which only changes on link events: they wake the clock.
+    Engine::get().onUpdate(
+        this, [this] { everyFrame(); }, [] { return false; });
 }
 
 SocketHandler::~SocketHandler() = default;
@@ -179,6 +181,7 @@ void SocketHandler::onLinkDown(bool isClose) {
     ++linkDrops_;
     GS* gs = GS::Inst;
     if (!gs) return;
+    Engine::get().wake();  // the per-frame watchers of the link's state look again
     if (!gs->isReloginCalled) {
         gs->isSocketDisconnect = true;
         return;

@@ -121,32 +121,52 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
         me["uid"] = myId().toStdString();
         LeaveUser(me);
     });
-    // The clock label and the pulses of the turn frame and pawn halos.
-    Engine::get().onUpdate(this, [this] {
-        const QString now = tableui::clockText();
-        if (dateTime->text() != now) dateTime->setText(now);
-        bool pulse = false;
-        for (auto* v : LPlayerList) pulse = pulse || (v && v->BoxIndicateObj);
-        if (pulse) board->update();
-        for (auto* p : allPin())
-            if (p->pinIndicatorObj) p->update();
-        if (dice->Arrow) update(dice->geometry().adjusted(-10, -40, 10, 0));
-        if (reRotate->toolTip != toolTipShown_) {
-            toolTipShown_ = reRotate->toolTip;
-            update(toolTipRect());
-        }
-        if (GS::Inst)
-            for (auto* panel : playersList)
-                if (panel->shown && panel->isLocalUser()) {
-                    const QString d = GS::FormatNumber(GS::Inst->_myDetail.diamond);
-                    if (panel->playerDiamond != d) {
-                        panel->playerDiamond = d;
-                        panel->update();
-                    }
-                }
-    });
+    tableui::keepClock(dateTime);
+    // What the table shows of state that changes on server events and taps:
+    // looked at in the frames those make, without keeping the clock awake.
+    Engine::get().onUpdate(
+        this, [this] { watchTable(); }, [] { return false; });
     layoutChildren();
     TableSideControls::Attach(this);  // waiting screens, chat, emoji and the table menu
+}
+
+bool LPlayUI::anythingPulses() const {
+    for (auto* v : LPlayerList)
+        if (v && v->BoxIndicateObj) return true;
+    for (auto* p : allPin())
+        if (p->pinIndicatorObj) return true;
+    return dice->Arrow;
+}
+
+void LPlayUI::watchTable() {
+    if (reRotate->toolTip != toolTipShown_) {
+        toolTipShown_ = reRotate->toolTip;
+        update(toolTipRect());
+    }
+    if (GS::Inst)
+        for (auto* panel : playersList)
+            if (panel->shown && panel->isLocalUser()) {
+                const QString d = GS::FormatNumber(GS::Inst->_myDetail.diamond);
+                if (panel->playerDiamond != d) {
+                    panel->playerDiamond = d;
+                    panel->update();
+                }
+            }
+    // The turn frame, the pawn halos and the dice hint pulse at 12 frames a
+    // second, a stroke's width at a time: only their own pixels are redrawn.
+    if (anythingPulses() && !Engine::get().isInvoking(this, "pulse"))
+        Engine::get().invokeRepeating(this, "pulse", 0, 1.0 / 12, [this] { pulse(); });
+}
+
+void LPlayUI::pulse() {
+    if (!anythingPulses()) {
+        Engine::get().cancelInvoke(this, "pulse");
+        return;
+    }
+    board->updateTurnFrames();
+    for (auto* p : allPin())
+        if (p->pinIndicatorObj) p->update();
+    if (dice->Arrow) update(dice->geometry().adjusted(-10, -40, 10, 0));
 }
 
 LPlayUI::~LPlayUI() {
@@ -244,19 +264,31 @@ void LPlayUI::layoutChildren() {
 
 void LPlayUI::resizeEvent(QResizeEvent*) { layoutChildren(); }
 
-void LPlayUI::paintEvent(QPaintEvent*) {
+void LPlayUI::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, Theme::kBgTop);
-    g.setColorAt(1, Theme::kBgBottom);
-    p.setOpacity(backgroundOpacity);
-    p.fillRect(rect(), g);
-    // Soft light behind the board.
-    QRadialGradient halo(board->geometry().center(), board->width() * 0.75);
-    halo.setColorAt(0, QColor(255, 255, 255, 45));
-    halo.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(rect(), halo);
+    // The backdrop's gradients are filled once per size: a repaint of a ring or
+    // a pulsing frame copies its few pixels instead of filling the window again.
+    const QSize px = size() * devicePixelRatioF();
+    const QRect boardAt = board->geometry();
+    if (backdrop_.size() != px || backdropBoard_ != boardAt) {
+        backdrop_ = QPixmap(px);
+        backdrop_.setDevicePixelRatio(devicePixelRatioF());
+        backdrop_.fill(Theme::kBgTop);  // opaque: copied, not blended
+        QPainter bp(&backdrop_);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, Theme::kBgTop);
+        g.setColorAt(1, Theme::kBgBottom);
+        bp.fillRect(rect(), g);
+        // Soft light behind the board.
+        QRadialGradient halo(boardAt.center(), boardAt.width() * 0.75);
+        halo.setColorAt(0, QColor(255, 255, 255, 45));
+        halo.setColorAt(1, QColor(255, 255, 255, 0));
+        bp.fillRect(rect(), halo);
+        backdropBoard_ = boardAt;
+    }
+    if (backgroundOpacity < 1) p.setOpacity(backgroundOpacity);
+    look::drawExposed(p, e->region(), backdrop_);
     p.setOpacity(1);
     if (toolTipShown_ && reRotate->isVisible()) {
         // The one-time hint beside the re-roll button.
@@ -351,6 +383,8 @@ void LPlayUI::Init() {
     ludoPrivateCodeTxt->setVisible(events() && events()->_isPrivate && !isPlaying);
     Engine::get().tween(this, 0, 1, 0.25).onUpdate([this](double v) {
         backgroundOpacity = v;
+        // Faded in, the backdrop covers the window: nothing behind it need be painted.
+        setAttribute(Qt::WA_OpaquePaintEvent, v >= 1);
         update();
     });
 }

@@ -4,6 +4,7 @@
 // end of a match. Built on every table snapshot, it closes itself when any
 // screen other than "LudoPlay" is opened.
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -156,6 +157,11 @@ private:
     void collectChip(LPlayer* v, double amount);
     void setBackInteractable(bool on);
     QRect toolTipRect() const;
+    bool anythingPulses() const;
+    void watchTable();
+    void pulse();
+    QPixmap backdrop_;  // the window's gradients, for the size and board place below
+    QRect backdropBoard_;
     std::uint64_t roundTimerId_ = 0;
     bool toolTipShown_ = false;
     bool closing_ = false;

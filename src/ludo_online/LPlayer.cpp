@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 #include "core/GS.h"
 #include "core/ScreenRegistry.h"
@@ -141,25 +142,23 @@ Routine LPlayer::ringRoutine(double t) {
     bool warned = false;
     isProgress = true;
     while (progress < 1) {
-        if (_subPlayer) _subPlayer->glow = true;
         if (minimizedSeconds > 0) {
             progress += minimizedSeconds / T;
             minimizedSeconds = 0;
         }
         const double fill = std::clamp(1 - progress, 0.0, 1.0);
         if (_subPlayer) {
-            _subPlayer->timerFill = fill;
-            if (fill < 0.3 && !_subPlayer->timerRed) {
-                _subPlayer->timerRed = true;
-                if (isLocalUser() && !warned) {
-                    warned = true;
-                    if (table) LPlayUI::PlayTableSound(table->localTimerSFX);
-                }
+            const bool red = fill < 0.3;
+            if (red && !_subPlayer->timerRed && isLocalUser() && !warned) {
+                warned = true;
+                if (table) LPlayUI::PlayTableSound(table->localTimerSFX);
             }
-            _subPlayer->update();
+            _subPlayer->showTurnTime(fill, red || _subPlayer->timerRed);
         }
-        co_await NextFrame{};
-        progress += Engine::get().deltaTime() * rate;
+        // The ring moves on when its arc has shortened by about a pixel, not every frame.
+        const double before = Engine::get().time();
+        co_await WaitSeconds{std::clamp(T / (_subPlayer ? _subPlayer->ringPixels() : 60.0), 1.0 / 60, 0.25)};
+        progress += (Engine::get().time() - before) * rate;
     }
     isProgress = false;
     if (table) {
@@ -266,6 +265,25 @@ QRectF LSubPlayer::avatarRect() const {
     const QPointF ac = isRightSide ? QPointF(r.right() - av / 2 - 8, r.center().y())
                                    : QPointF(r.left() + av / 2 + 8, r.center().y());
     return QRectF(ac - QPointF(av / 2, av / 2), QSizeF(av, av));
+}
+
+double LSubPlayer::ringPixels() const { return std::max(1.0, M_PI * avatarRect().width()); }
+
+void LSubPlayer::showTurnTime(double fill, bool red) {
+    // The card's border lights up with the turn: that is the one whole repaint.
+    if (!glow) {
+        glow = true;
+        timerFill = fill;
+        timerRed = red;
+        update();
+        return;
+    }
+    const double px = ringPixels();
+    const bool moved = std::ceil(fill * px) != std::ceil(timerFill * px) || red != timerRed;
+    timerFill = fill;
+    timerRed = red;
+    // The arc lies on the avatar's edge: only that square is redrawn.
+    if (moved) update(avatarRect().adjusted(-3, -3, 3, 3).toAlignedRect());
 }
 
 void LSubPlayer::resizeEvent(QResizeEvent*) {

@@ -4,6 +4,8 @@
 #include <QRadialGradient>
 #include <QLinearGradient>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "ludo_online/LudoBoard.h"
 
@@ -167,6 +169,36 @@ void paintPawn(QPainter& p, const QRectF& box, UserType t) {
     p.setBrush(hg);
     p.drawEllipse(head);
     p.restore();
+}
+
+void drawPawn(QPainter& p, const QRectF& r, UserType t, qreal dpr) {
+    struct Key {
+        int type, w, h;
+        qreal dpr;
+        bool operator==(const Key& o) const { return type == o.type && w == o.w && h == o.h && dpr == o.dpr; }
+    };
+    // A pawn swelling or shrinking passes through many sizes: the pictures are
+    // few and small, and all of them are let go once there are too many.
+    static std::vector<std::pair<Key, QPixmap>> cache;
+    constexpr std::size_t kMaxPictures = 64;
+    const QSize px(int(std::ceil(r.width() * dpr)), int(std::ceil(r.height() * dpr)));
+    if (px.isEmpty()) return;
+    const Key key{int(t), px.width(), px.height(), dpr};
+    const QPixmap* pic = nullptr;
+    for (const auto& [k, pm] : cache)
+        if (k == key) pic = &pm;
+    if (!pic) {
+        if (cache.size() >= kMaxPictures) cache.clear();
+        QPixmap pm(px);
+        pm.setDevicePixelRatio(dpr);
+        pm.fill(Qt::transparent);
+        QPainter pp(&pm);
+        paintPawn(pp, QRectF(0, 0, px.width() / dpr, px.height() / dpr), t);
+        pp.end();
+        cache.emplace_back(key, std::move(pm));
+        pic = &cache.back().second;
+    }
+    p.drawPixmap(r.topLeft(), *pic);
 }
 
 namespace {

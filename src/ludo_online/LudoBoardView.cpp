@@ -10,6 +10,7 @@
 #include "ludo_online/LudoArt.h"
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/PinCell.h"
+#include "ludo_online/TableLook.h"
 
 namespace {
 const QSizeF kBase{35, 40}, kAlone{38, 44}, kStacked{22, 26};
@@ -68,31 +69,29 @@ std::vector<PinCell*> LudoBoardView::pins() const {
     return out;
 }
 
-void LudoBoardView::paintEvent(QPaintEvent*) {
+void LudoBoardView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double u = unit();
     // The board art is painted once per size and colour.
-    static QImage cache;
+    static QPixmap cache;
     static int cacheColour = -1;
     if (cache.size() != size() * devicePixelRatioF() || cacheColour != localColour) {
-        cache = QImage(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+        cache = QPixmap(size() * devicePixelRatioF());
         cache.setDevicePixelRatio(devicePixelRatioF());
         cache.fill(Qt::transparent);
         QPainter cp(&cache);
+        cp.setRenderHint(QPainter::Antialiasing);
         cp.scale(u, u);
         LudoArt::paintBoard(cp, localColour);
         cacheColour = localColour;
     }
-    p.drawImage(0, 0, cache);
+    look::drawExposed(p, e->region(), cache);
 
     p.scale(u, u);
-    const double cell = LudoBoard::get().cellSize();
     for (const auto& v : seats_) {
         if (!v) continue;
-        QRectF yard;
-        for (const auto* c : v->arm->homePositions) yard = yard.isNull() ? c->rect : yard.united(c->rect);
-        const QRectF square(yard.center() - QPointF(3 * cell, 3 * cell), QSizeF(6 * cell, 6 * cell));
+        const QRectF square = cornerSquare(*v);
         if (v->BoxIndicateObj) {
             // The turn frame pulses between the seat colour and white.
             const double period = 0.3;
@@ -129,6 +128,31 @@ void LudoBoardView::paintEvent(QPaintEvent*) {
             p.restore();
         }
     }
+}
+
+QRectF LudoBoardView::cornerSquare(const LPlayer& v) {
+    const double cell = LudoBoard::get().cellSize();
+    QRectF yard;
+    for (const auto* c : v.arm->homePositions) yard = yard.isNull() ? c->rect : yard.united(c->rect);
+    return QRectF(yard.center() - QPointF(3 * cell, 3 * cell), QSizeF(6 * cell, 6 * cell));
+}
+
+void LudoBoardView::updateTurnFrames() {
+    const double u = unit();
+    QRegion frames;
+    for (const auto& v : seats_) {
+        if (!v || !v->BoxIndicateObj) continue;
+        // The frame's pen (7 units) runs 4 units inside the square with rounded
+        // corners of 12: the straight sides lie within 8 units of the edge, the
+        // corners within 16. What is left inside is two crossing strips.
+        const QRectF sq = cornerSquare(*v);
+        const auto px = [u](const QRectF& r) { return QRectF(r.topLeft() * u, r.bottomRight() * u); };
+        const QRect outer = px(sq).toAlignedRect().adjusted(-1, -1, 1, 1);
+        QRegion inside(px(sq.adjusted(8, 16, -8, -16)).toRect().adjusted(2, 2, -2, -2));
+        inside += px(sq.adjusted(16, 8, -16, -8)).toRect().adjusted(2, 2, -2, -2);
+        frames += QRegion(outer).subtracted(inside);
+    }
+    if (!frames.isEmpty()) update(frames);
 }
 
 // ---------------------------------------------------------------- pawn stacking

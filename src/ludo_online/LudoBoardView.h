@@ -25,6 +25,8 @@ public:
     QPointF toPixels(const QPointF& board) const { return board * unit(); }
     int localColour = 0;
     std::vector<PinCell*> pins() const;
+    // Repaints only the outlines of the pulsing turn frames, not the board and its pawns.
+    void updateTurnFrames();
     // Lays out pawns sharing a cell; the selectable ones come last, full size.
     void stackPawns();
     void stackSelectable(const std::vector<PinCell*>& selectable);
@@ -41,6 +43,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    // A seat's corner square in board units.
+    static QRectF cornerSquare(const LPlayer& seat);
     std::array<QPointer<LPlayer>, 4> seats_{};
     QPointer<PinCell> pressed_;
 };

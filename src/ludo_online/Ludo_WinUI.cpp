@@ -403,11 +403,7 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
 
     effects_ = new Confetti(this);
     effects_->hide();
-    Engine::get().onUpdate(this, [this] {
-        if (!isVisible() || !dateTime->isVisible()) return;
-        const QString now = tableui::clockText();
-        if (dateTime->text() != now) dateTime->setText(now);
-    });
+    tableui::keepClock(dateTime);
     Engine::get().invoke(this, "showSound", 0, [this] { showSound(); });
     showSound();
 }

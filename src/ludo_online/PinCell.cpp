@@ -105,7 +105,8 @@ void PinCell::paintEvent(QPaintEvent*) {
     }
     const double grow = pinIndicatorObj ? 1.35 : 1.0;
     const QSizeF inner(r.width() / grow, r.height() / grow);
-    LudoArt::paintPawn(p, QRectF(r.center() - QPointF(inner.width() / 2, inner.height() / 2), inner), _pin.pinType);
+    LudoArt::drawPawn(p, QRectF(r.center() - QPointF(inner.width() / 2, inner.height() / 2), inner), _pin.pinType,
+                      devicePixelRatioF());
 }
 
 void PinCell::TapMoved() {

@@ -1,5 +1,9 @@
 #include "ludo_online/TableLook.h"
 
+#include <QPainter>
+#include <QPixmap>
+#include <QRegion>
+
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -89,5 +93,12 @@ QPushButton* smallButton(const QString& text, QWidget* parent, Theme::Button kin
                          .arg(px(6))
                          .arg(px(3)));
     return b;
+}
+void drawExposed(QPainter& p, const QRegion& exposed, const QPixmap& picture) {
+    const qreal dpr = picture.devicePixelRatio();
+    Theme::forEachBand(exposed, [&](const QRect& r) {
+        const QRectF source(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
+        p.drawPixmap(QRectF(r), picture, source);
+    });
 }
 }  // namespace look

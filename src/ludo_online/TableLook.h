@@ -8,6 +8,9 @@
 #include "core/Theme.h"
 
 class QLabel;
+class QPainter;
+class QPixmap;
+class QRegion;
 class QPushButton;
 class QWidget;
 
@@ -25,6 +28,11 @@ using Theme::kRed;
 inline const QColor kPanelDark{0x4a, 0x12, 0x0a, 240};
 inline const QColor kMine{0xd7, 0xf5, 0xc8};
 inline const QColor kTheirs{0xff, 0xff, 0xff};
+
+// Copies a cached picture drawn at the widget's origin into the exposed part
+// only, in bands (Theme::forEachBand): drawn whole under a small clip, the
+// whole picture goes to Qt's painting threads and a ring's repaint costs a window's.
+void drawExposed(QPainter& p, const QRegion& exposed, const QPixmap& picture);
 
 // The four seat colours by UserType: blue, red, green, yellow.
 QColor seatColor(int userType);
