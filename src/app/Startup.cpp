@@ -12,11 +12,13 @@
 #include "core/MainWindow.h"
 #include "core/SocketHandler.h"
 #include "lobby/DashboardUI.h"
+#include "lobby/FriendsTablePopup.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "platform/AppSettings.h"
 #include "platform/Engine.h"
 #include "platform/FrameDriver.h"
 #include "platform/ShareSheet.h"
+#include "snakes_ladders/SnakeLadder_ServerEvents.h"
 
 Startup::Startup() = default;
 Startup::~Startup() = default;
@@ -46,6 +48,8 @@ void Startup::start(const QStringList& args) {
     // The desktop share sheet tells the player where the shared picture went.
     ShareSheet::setNotifier([](const QString& m) { GS::ShowToastMsg(m, 1); });
     new Ludo_ServerEvents(this);  // the Ludo table events, for the whole run
+    provideSnakeLadderScreens(this);  // the Snake & Ladder table events and results
+    provideFriendsTableScreens();     // the dashboard's friends-table popups
     new FirebaseManager(this);
     new OTPHandler(this);
     SmsStandIn::configure(args);  // --sms "text": a development SMS with the code

@@ -28,7 +28,7 @@ namespace {
 // Keys whose screens are not part of this client yet; they answer "Coming Soon"
 // rather than doing nothing.
 const char* const kComingSoon[] = {"buddies",        "video",         "playWithFriendsHistory", "coins",
-                                   "diamonds",       "playWithFriend", "snakeLadder",           "profile",
+                                   "diamonds",       "profile",
                                    "refer",          "wallet",         "addMoney",              "transferToFriend",
                                    "notification",   "friendrequest",  "request",               "playGround",
                                    "contactUs",      "youTube",        "help",                  "leaderboard",

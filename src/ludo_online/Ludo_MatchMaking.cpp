@@ -240,6 +240,9 @@ void Ludo_MatchMaking::AddPlayer() {
 
 void Ludo_MatchMaking::Init(const MatchMakingTable& t) {
     table_ = t;
+    // A new table starts with empty seats.
+    for (auto* c : _2Players) c->Remove();
+    for (auto* c : _4Players) c->Remove();
     entryLbl->setText(entryText(t.modeType, t.gameMode, t.bootValue));
     const bool two = t.ms == 2;
     players = two ? _2Players : _4Players;

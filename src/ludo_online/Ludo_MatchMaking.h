@@ -114,7 +114,7 @@ protected:
     virtual bool searching() const { return true; }
     void showSearching(bool on);
     // Number of seated players (those holding a card).
-    int seatedCount() const;
+    virtual int seatedCount() const;
 
     // Place the countdown (caption over the number) in `r`.
     void placeCountdown(const QRect& r);

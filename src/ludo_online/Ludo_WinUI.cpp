@@ -13,6 +13,7 @@
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/TableScreens.h"
+#include "ludo_online/Confetti.h"
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/TableLook.h"
@@ -165,38 +166,6 @@ private:
     Ludo_WinnerRend* row_;
 };
 
-class Confetti : public QWidget {
-public:
-    explicit Confetti(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        for (int i = 0; i < 70; ++i)
-            bits_.push_back({Rng::global().range(0.0, 1.0), Rng::global().range(-0.6, 0.0), Rng::global().range(0.25, 0.55),
-                             Rng::global().range(0, 4)});
-    }
-    void step(double t) {
-        t_ = t;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        for (const Bit& b : bits_) {
-            const double y = (b.y + b.speed * t_ * 3) * height();
-            if (y < 0 || y > height()) continue;
-            const double x = b.x * width() + std::sin(t_ * 9 + b.x * 20) * 8;
-            p.fillRect(QRectF(x, y, 6, 10), look::seatColor(b.colour));
-        }
-    }
-
-private:
-    struct Bit {
-        double x, y, speed;
-        int colour;
-    };
-    std::vector<Bit> bits_;
-    double t_ = 0;
-};
 }  // namespace
 
 Ludo_WinnerRend::Ludo_WinnerRend(QWidget* parent) : QWidget(parent) {
@@ -549,15 +518,7 @@ void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {
 
 bool Ludo_WinUI::effectsPlaying() const { return !effects_->isHidden(); }
 
-void Ludo_WinUI::playEffects() {
-    effects_->show();
-    effects_->raise();
-    auto* confetti = static_cast<Confetti*>(effects_);
-    Engine::get()
-        .tween(effects_, 0, 1, 3.0)
-        .onUpdate([confetti](double t) { confetti->step(t); })
-        .onComplete([this] { effects_->hide(); });
-}
+void Ludo_WinUI::playEffects() { static_cast<Confetti*>(effects_)->play(3.0); }
 
 void Ludo_WinUI::showSound() {
     const bool on = GS::Inst && GS::Inst->isSound;
