@@ -359,7 +359,7 @@ void SnakeLadder_PlayUI::layoutChildren() {
                                            "font-size:%2px; font-weight:bold;}")
                                        .arg(px(10))
                                        .arg(px(13)));
-    const int panelH = px(70), panelW = int(W * 0.46);
+    const int panelH = px(70), panelW = int(W * 0.4);
     const int side = std::min(W - px(8), int((H - top - 2 * panelH - px(60)) / 1.1));
     const int boardH = int(side * 1.1);
     const int upperY = top + px(4);
@@ -370,7 +370,8 @@ void SnakeLadder_PlayUI::layoutChildren() {
                             QRect(W - px(6) - panelW, upperY, panelW, panelH),
                             QRect(W - px(6) - panelW, lowerY, panelW, panelH)};
     for (int s = 0; s < 4; ++s) players[size_t(s)]->setGeometry(seatRects[s]);
-    const int diceSide = px(56);
+    // The dice stands in the gap between two panels of a row.
+    const int diceSide = std::min(px(56), W - 2 * panelW - px(12) - 8);
     dice->resize(diceSide, diceSide);
     waitingPanel->setGeometry(board->x() + side / 8, boardY + side / 2 - px(40), side * 3 / 4, px(80));
     waitingLbl->setGeometry(waitingPanel->rect().adjusted(8, 4, -8, -4));
@@ -521,6 +522,8 @@ void SnakeLadder_PlayUI::showPot() {
 void SnakeLadder_PlayUI::InitGame() {
     hideWaiting();
     CleanPlay(false);
+    // Every match starts with every pawn off the board (a rejoin places them after this).
+    board->ResetBoard();
     board->show();
     privateTableTxt->hide();
     dice->show();

@@ -59,6 +59,10 @@ void SnakeLadder_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
         t->InitPrivateUI();
     } else if (en == "RTS") {
         t->CleanPlay(false);
+        // The next match at the same table: the results close, the pawns go home.
+        if (SnakeLadder_WinUI::Inst && !SnakeLadder_WinUI::Inst->isHistory) SnakeLadder_WinUI::Inst->closeNow();
+        t->board->ResetBoard();
+        t->board->show();
         qId = GS::STRING_ParseAndGetValue(data, "qid", "");
         const double rts = GS::DOUBLE_ParseAndGetValue(data, "rts", 0);
         t->StartRoundTIMER(rts);

@@ -181,6 +181,8 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
     // A refill replaces the earlier rows and pawns.
     for (auto* r : renders) r->hide();
     board->ResetBoard();
+    // The small board shows the pawns of the listed players only.
+    for (auto* p : board->playersTokenList) p->hide();
     won = false;
     std::vector<SnakeLadder_WinnerRend*> order;
     std::size_t next = 0;
@@ -194,7 +196,10 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
         SnakeLadder_WinnerRend* r = renders[next++];
         r->show();
         r->Init(row, true);
-        if (validSeat(si) && movePos >= 1) board->SetWinningBoardData(si, movePos);
+        if (validSeat(si)) {
+            board->playersTokenList[size_t(si)]->show();
+            if (movePos >= 1) board->SetWinningBoardData(si, movePos);
+        }
         const bool mine = !Ui::myId().isEmpty() && GS::STRING_ParseAndGetValue(row, "_id", "") == Ui::myId();
         if (mine && row.contains("userWinnerChips")) {
             won = true;
