@@ -70,6 +70,7 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title) : Pop
     bal->addStretch(1);
     bal->addWidget(coin);
     chips.push_back(text("0", panel(), 15, true));
+    chips.back()->setMinimumWidth(Theme::px(90));
     bal->addWidget(chips.back());
     bal->addStretch(1);
     v->addLayout(bal);
@@ -89,6 +90,7 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title) : Pop
         auto* b = Theme::button(t, stakeBox, Theme::Button::Gold);
         b->setObjectName(name);
         b->setFixedSize(Theme::px(44), Theme::px(44));
+        b->setStyleSheet("QPushButton { font-size: " + LobbyArt::pxs(26) + "; padding: 0; }");
         QPointer<FriendsTablePopup> self(this);
         bindUIKey(b, name, [self, plus](const QString&) {
             if (self) self->onPlusBet(plus);
@@ -162,13 +164,11 @@ void FriendsTablePopup::showStake() { bootAmount->setText(GS::FormatNumber(betVa
 
 void FriendsTablePopup::OnUiClick(const QString& key) {
     if (key == "create") {
-        tabBtns[0]->setEnabled(false);
-        tabBtns[1]->setEnabled(true);
+        markChoice(tabBtns, 0);
         privateObj->show();
         joinObj->hide();
     } else if (key == "join") {
-        tabBtns[0]->setEnabled(true);
-        tabBtns[1]->setEnabled(false);
+        markChoice(tabBtns, 1);
         joinCodeField->clear();
         privateObj->hide();
         joinObj->show();
@@ -220,11 +220,11 @@ void FriendsTablePopup::OnPlayOptionsClick() {
 void provideFriendsTableScreens() {
     auto layer = [] { return MainWindow::lobbyLayer(); };
     ScreenRegistry::provide("playWithFriend", [layer](const Json&) {
-        if (PlayWithFriendsUI::Inst) return;
+        if (PlayWithFriendsUI::Inst && PlayWithFriendsUI::Inst->isOpen()) return;
         (new PlayWithFriendsUI(layer()))->open();
     });
     ScreenRegistry::provide("snakeLadder", [layer](const Json&) {
-        if (PrivateUI::Inst) return;
+        if (PrivateUI::Inst && PrivateUI::Inst->isOpen()) return;
         (new PrivateUI(layer()))->openAway();
     });
 }

@@ -17,6 +17,7 @@ public:
     void openAway();
     void onPlayersSelection(int index);
     void onPownSelection(int index);
+    using FriendsTablePopup::OnPlayOptionsClick;
     void OnPlayOptionsClick(int) { FriendsTablePopup::OnPlayOptionsClick(); }
 
     Json createRequest() const override;

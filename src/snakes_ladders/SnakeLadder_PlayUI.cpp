@@ -440,6 +440,7 @@ void SnakeLadder_PlayUI::AddTablePlayerDetail(const Json& obj) {
     v->bind(obj);
     playersData.push_back(v);
     if (waitingRoom) waitingRoom->AddPlayer(obj);
+    syncPawns();
     dice->move(v->diecPosRef(dice->size()));
     if (playersData.size() > 1) hideWaiting();
     else showWaiting("Waiting for other players");
@@ -615,6 +616,7 @@ void SnakeLadder_PlayUI::LeaveUser(const Json& obj) {
         board->LeaveUser(si);
         v->clear();
         std::erase(playersData, v);
+        syncPawns();
     }
     if (waitingRoom && !uid.isEmpty()) waitingRoom->RemoveUser(uid);
 }
@@ -623,7 +625,12 @@ void SnakeLadder_PlayUI::ClearPlayTable() {
     for (auto* v : playersData) v->clear();
     playersData.clear();
     board->ResetBoard();
+    syncPawns();
     CleanPlay(true);
+}
+
+void SnakeLadder_PlayUI::syncPawns() {
+    for (int si = 0; si < 4; ++si) board->playersTokenList[size_t(si)]->setVisible(seatView(si) != nullptr);
 }
 
 // ------------------------------------------------------------ buttons

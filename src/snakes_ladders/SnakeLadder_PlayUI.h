@@ -146,5 +146,7 @@ private:
     void onAppPause(bool paused);
     void flyChip(SnakeLadder_SPlayer* from, double amount);
     void showPot();
+    // Only seated players' pawns are on the board.
+    void syncPawns();
     std::uint64_t roundTimerId_ = 0;
 };
