@@ -16,6 +16,7 @@
 #include "ludo_online/Confetti.h"
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/Ludo_ServerEvents.h"
+#include "ludo_online/ResultsParts.h"
 #include "ludo_online/TableLook.h"
 #include "ludo_online/TableUi.h"
 #include "platform/Rng.h"
@@ -271,25 +272,7 @@ void Ludo_WinUI::CloseForNextMatch() {
 Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     Inst = this;
     setObjectName("Ludo_WinUI");
-    auto* v = new QVBoxLayout(panel());
-    v->setContentsMargins(look::px(14), look::px(10), look::px(14), look::px(12));
-    v->setSpacing(look::px(6));
-
-    auto* top = new QHBoxLayout;
-    dateTime = look::label("", panel(), 11, false, look::kInkSoft);
-    SoundOn = look::smallButton("Sound: On", panel(), Theme::Button::Primary);
-    SoundOff = look::smallButton("Sound: Off", panel(), Theme::Button::Danger);
-    for (QPushButton* b : {SoundOn, SoundOff}) {
-        b->setFixedHeight(look::px(28));
-        bindKey(b, "sound");
-    }
-    top->addWidget(dateTime, 1);
-    top->addWidget(SoundOn);
-    top->addWidget(SoundOff);
-    v->addLayout(top);
-
-    auto* banner = Theme::banner("RESULTS", panel());
-    v->addWidget(banner, 0, Qt::AlignHCenter);
+    auto* v = ResultsParts::frame(this, dateTime, SoundOn, SoundOff);
     mode = look::label("", panel(), 14, true, look::kInk);
     mode2 = look::label("", panel(), 14, true, look::kInk);
     for (QLabel* l : {mode, mode2}) {
@@ -318,12 +301,7 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     board_->setFixedSize(look::px(190), look::px(190));
     mid->addWidget(board_);
     auto* stats = new QGridLayout;
-    auto stat = [&](int row, const QString& name) {
-        stats->addWidget(look::label(name, panel(), 13, false, look::kInkSoft), row, 0);
-        auto* value = look::label("0", panel(), 15, true, look::kInk);
-        stats->addWidget(value, row, 1, Qt::AlignRight);
-        return value;
-    };
+    auto stat = [&](int row, const QString& name) { return ResultsParts::stat(stats, this, row, name); };
     wonGame = stat(0, "Games won");
     loseGame = stat(1, "Games lost");
     killByYou = stat(2, "Times captured");
@@ -336,15 +314,11 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     countDownTxt->setAlignment(Qt::AlignCenter);
     v->addWidget(countDownTxt);
 
-    auto* shareRow = new QHBoxLayout;
+    ResultsParts::shareRow(this, v);
     auto named = [](QPushButton* b, const char* key) {
         b->setObjectName(key);
         return b;
     };
-    shareRow->addWidget(bindKey(named(look::smallButton("Share", panel(), Theme::Button::Secondary, 16), "share"), "share"));
-    shareRow->addWidget(
-        bindKey(named(look::smallButton("Telegram", panel(), Theme::Button::Secondary, 16), "teleGram"), "teleGram"));
-    v->addLayout(shareRow);
     auto* main = new QHBoxLayout;
     main->addWidget(bindKey(named(look::button("Exit", panel(), Theme::Button::Danger), "exit"), "exit"));
     main->addWidget(bindKey(named(look::button("Play Again", panel(), Theme::Button::Primary), "playAgain"), "playAgain"));
@@ -352,11 +326,6 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
 
     effects_ = new Confetti(this);
     effects_->hide();
-    Engine::get().onUpdate(this, [this] {
-        if (!isVisible() || !dateTime->isVisible()) return;
-        const QString now = tableui::clockText();
-        if (dateTime->text() != now) dateTime->setText(now);
-    });
     Engine::get().invoke(this, "showSound", 0, [this] { showSound(); });
     showSound();
 }

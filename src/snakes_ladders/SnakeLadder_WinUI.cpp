@@ -12,6 +12,7 @@
 #include "core/TableScreens.h"
 #include "core/UiServices.h"
 #include "ludo_online/Confetti.h"
+#include "ludo_online/ResultsParts.h"
 #include "ludo_online/TableLook.h"
 #include "ludo_online/TableUi.h"
 #include "platform/ShareSheet.h"
@@ -58,25 +59,7 @@ void SnakeLadder_WinnerRend::Init(const Json& data, bool) {
 SnakeLadder_WinUI::SnakeLadder_WinUI(QWidget* layer) : PopupBase(layer) {
     Inst = this;
     setObjectName("SnakeLadder_WinUI");
-    auto* v = new QVBoxLayout(panel());
-    v->setContentsMargins(look::px(14), look::px(10), look::px(14), look::px(12));
-    v->setSpacing(look::px(5));
-
-    auto* top = new QHBoxLayout;
-    dateTime = look::label("", panel(), 11, false, look::kInkSoft);
-    SoundOn = look::smallButton("Sound: On", panel(), Theme::Button::Primary);
-    SoundOff = look::smallButton("Sound: Off", panel(), Theme::Button::Danger);
-    for (QPushButton* b : {SoundOn, SoundOff}) {
-        b->setFixedHeight(look::px(28));
-        bindKey(b, "sound");
-    }
-    top->addWidget(dateTime, 1);
-    top->addWidget(SoundOn);
-    top->addWidget(SoundOff);
-    v->addLayout(top);
-
-    auto* banner = Theme::banner("RESULTS", panel());
-    v->addWidget(banner, 0, Qt::AlignHCenter);
+    auto* v = ResultsParts::frame(this, dateTime, SoundOn, SoundOff);
     mode = look::label("", panel(), 14, true, look::kInk);
     mode->setAlignment(Qt::AlignCenter);
     v->addWidget(mode);
@@ -105,12 +88,7 @@ SnakeLadder_WinUI::SnakeLadder_WinUI(QWidget* layer) : PopupBase(layer) {
     board->setFixedSize(look::px(170), look::px(170));
     mid->addWidget(board);
     auto* stats = new QGridLayout;
-    auto stat = [&](int row, const QString& name) {
-        stats->addWidget(look::label(name, panel(), 13, false, look::kInkSoft), row, 0);
-        auto* value = look::label("0", panel(), 15, true, look::kInk);
-        stats->addWidget(value, row, 1, Qt::AlignRight);
-        return value;
-    };
+    auto stat = [&](int row, const QString& name) { return ResultsParts::stat(stats, this, row, name); };
     wonGame = stat(0, "Games won");
     loseGame = stat(1, "Games lost");
     killByYou = stat(2, "Ladders climbed");
@@ -118,24 +96,15 @@ SnakeLadder_WinUI::SnakeLadder_WinUI(QWidget* layer) : PopupBase(layer) {
     mid->addLayout(stats, 1);
     v->addLayout(mid);
 
-    auto* shareRow = new QHBoxLayout;
+    ResultsParts::shareRow(this, v);
     auto named = [](QPushButton* b, const char* key) {
         b->setObjectName(key);
         return b;
     };
-    shareRow->addWidget(bindKey(named(look::smallButton("Share", panel(), Theme::Button::Secondary, 16), "share"), "share"));
-    shareRow->addWidget(
-        bindKey(named(look::smallButton("Telegram", panel(), Theme::Button::Secondary, 16), "teleGram"), "teleGram"));
-    v->addLayout(shareRow);
     v->addWidget(bindKey(named(look::button("Exit", panel(), Theme::Button::Danger), "exit"), "exit"));
 
     particles_ = new Confetti(this);
     particles_->hide();
-    Engine::get().onUpdate(this, [this] {
-        if (!isVisible() || !dateTime->isVisible()) return;
-        const QString now = tableui::clockText();
-        if (dateTime->text() != now) dateTime->setText(now);
-    });
     showSound();
 }
 
