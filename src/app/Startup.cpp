@@ -8,6 +8,7 @@
 #include "account/OTPHandler.h"
 #include "account/SettingUI.h"
 #include "account/SmsStandIn.h"
+#include "core/AdsManager.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
 #include "core/SocketHandler.h"
@@ -19,6 +20,7 @@
 #include "platform/FrameDriver.h"
 #include "platform/ShareSheet.h"
 #include "snakes_ladders/SnakeLadder_ServerEvents.h"
+#include "wallet/RewardScreens.h"
 
 Startup::Startup() = default;
 Startup::~Startup() = default;
@@ -51,6 +53,8 @@ void Startup::start(const QStringList& args) {
     provideSnakeLadderScreens(this);  // the Snake & Ladder table events and results
     provideFriendsTableScreens();     // the dashboard's friends-table popups
     new FirebaseManager(this);
+    new AdsManager(this);  // keeps one rewarded video loaded
+    provideRewardScreens();
     new OTPHandler(this);
     SmsStandIn::configure(args);  // --sms "text": a development SMS with the code
 

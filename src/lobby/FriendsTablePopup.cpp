@@ -199,10 +199,9 @@ void FriendsTablePopup::onPlusBet(bool isPlus) {
         const double have = GS::Inst ? GS::Inst->_myDetail.chips : 0;
         if (have >= betValue + kStep) {
             betValue += kStep;
-        } else if (ScreenRegistry::open("freeChips")) {
+        } else if (!ScreenRegistry::isOpen("FreeChips")) {
             // More chips are one ad away; the set-up closes so the player sees them.
-            OnClose();
-        } else {
+            if (ScreenRegistry::open("FreeChips")) return OnClose();
             Ui::toast("Not enough chips for a higher entry fee", 2);
         }
     } else if (betValue - kStep > 0) {

@@ -57,7 +57,7 @@ TEST_F(FriendsTables, StakeStepsByAHundredBetweenTheFloorAndTheBalance) {
 TEST_F(FriendsTables, TooFewChipsOpenTheFreeChipsPath) {
     gs->_myDetail.chips = 150;
     int opened = 0;
-    ScreenRegistry::provide("freeChips", [&](const Json&) { ++opened; });
+    ScreenRegistry::provide("FreeChips", [&](const Json&) { ++opened; });
     PrivateUI* p = openSnakes();
     p->onPlusBet(true);
     EXPECT_DOUBLE_EQ(p->betValue, 100);
@@ -65,6 +65,14 @@ TEST_F(FriendsTables, TooFewChipsOpenTheFreeChipsPath) {
     settle(1);
     EXPECT_FALSE(PrivateUI::Inst);  // it made way for the free chips
     EXPECT_EQ(requestCount(), 0);
+
+    // With the free-chips screen already showing, the step changes nothing.
+    ScreenRegistry::provideIsOpen("FreeChips", [] { return true; });
+    p = openSnakes();
+    p->onPlusBet(true);
+    EXPECT_EQ(opened, 1);
+    settle(1);
+    EXPECT_TRUE(PrivateUI::Inst);
 }
 
 TEST_F(FriendsTables, SnakesCreateAndJoinRequests) {

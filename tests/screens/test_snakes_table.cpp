@@ -26,7 +26,9 @@ TEST_F(Snakes, StartRuleDecidesPlayTheMessageOrWaiting) {
         ASSERT_TRUE(room() && room()->isOpened);
         EXPECT_EQ(room()->btnPlay->isVisibleTo(room()), c.play);
         EXPECT_EQ(room()->oppStartgameMsgTxt->isVisibleTo(room()), c.message);
-        if (c.message) EXPECT_EQ(room()->oppStartgameMsgTxt->text(), "Asha  will start the game");
+        if (c.message) {
+            EXPECT_EQ(room()->oppStartgameMsgTxt->text(), "Asha  will start the game");
+        }
         const bool searching = room()->search2->isVisibleTo(room()) || room()->search4->isVisibleTo(room());
         EXPECT_EQ(searching, !c.play && !c.message);
     }
