@@ -17,6 +17,7 @@ public:
     ~SnakeLadder_MatchMakingPrivate() override;
 
     static QString shareText(const QString& code);
+    using Ludo_MatchMakingPrivate::Init;
     // Fills the room from the table record of the last snapshot.
     void Init();
     void Show(bool value);

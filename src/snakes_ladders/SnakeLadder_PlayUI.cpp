@@ -581,16 +581,16 @@ void SnakeLadder_PlayUI::PlayerTurn(int seatIndex, double turnTime) {
     }
 }
 
-void SnakeLadder_PlayUI::RotateDice(const Json& data) {
-    const int value = GS::INT_ParseAndGetValue(data, "dice", 0);
-    const int si = GS::INT_ParseAndGetValue(data, "si", 0);
-    const int movePos = GS::INT_ParseAndGetValue(data, "movePos", 0);
+void SnakeLadder_PlayUI::RotateDice(const Json& push) {
+    const int value = GS::INT_ParseAndGetValue(push, "dice", 0);
+    const int si = GS::INT_ParseAndGetValue(push, "si", 0);
+    const int movePos = GS::INT_ParseAndGetValue(push, "movePos", 0);
     // A value the dice has no face for, or a seat the board has no pawn for, is not a roll.
     if (value < 1 || value > 6 || !validSeat(si)) {
         qWarning() << "snakes: ignored a roll of" << value << "for seat" << si;
         return;
     }
-    dice->RollTheDice(value, si, movePos, GS::BOOL_ParseAndGetValue(data, "autoMove", false));
+    dice->RollTheDice(value, si, movePos, GS::BOOL_ParseAndGetValue(push, "autoMove", false));
 }
 
 void SnakeLadder_PlayUI::showTimeOut() {

@@ -115,7 +115,7 @@ public:
     void UpdatePotValue(double amount);
     void SetReJoinData();
     void PlayerTurn(int seatIndex, double turnTime);
-    void RotateDice(const Json& data);
+    void RotateDice(const Json& push);
     void showTimeOut();
     void HideTimeOut();
     void LeaveUser(const Json& obj);

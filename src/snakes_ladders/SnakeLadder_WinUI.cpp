@@ -28,12 +28,12 @@ QString plain(double v) { return QString::number(v, 'g', 15); }
 // ------------------------------------------------------------ one row
 SnakeLadder_WinnerRend::SnakeLadder_WinnerRend(QWidget* parent) : Ludo_WinnerRend(parent) {}
 
-void SnakeLadder_WinnerRend::Init(const Json& data, bool) {
+void SnakeLadder_WinnerRend::Init(const Json& row, bool) {
     profileIMage->Clear();
-    profileIMage->LoadIMG(GS::STRING_ParseAndGetValue(data, "pp", ""), false);
-    playerName->setText(GS::STRING_ParseAndGetValue(data, "name", ""));
-    playersID->setText("ID: " + GS::STRING_ParseAndGetValue(data, "referralCode", ""));
-    const double prize = GS::DOUBLE_ParseAndGetValue(data, "userWinnerChips", 0);
+    profileIMage->LoadIMG(GS::STRING_ParseAndGetValue(row, "pp", ""), false);
+    playerName->setText(GS::STRING_ParseAndGetValue(row, "name", ""));
+    playersID->setText("ID: " + GS::STRING_ParseAndGetValue(row, "referralCode", ""));
+    const double prize = GS::DOUBLE_ParseAndGetValue(row, "userWinnerChips", 0);
     chipsIcon->setVisible(prize > 0);
     crown->setVisible(prize > 0);
     crownRank = prize > 0 ? 1 : 0;
@@ -41,9 +41,9 @@ void SnakeLadder_WinnerRend::Init(const Json& data, bool) {
     if (prize > 0) {
         chipsText->setText(GS::FormatNumber(prize));
         lbl->clear();
-    } else if (data.contains("left")) {
+    } else if (row.contains("left")) {
         chipsText->clear();
-        lbl->setText(GS::BOOL_ParseAndGetValue(data, "autoLeave", false) ? "Auto Exit" : "Left");
+        lbl->setText(GS::BOOL_ParseAndGetValue(row, "autoLeave", false) ? "Auto Exit" : "Left");
     } else {
         lbl->setText("Lost");
         chipsText->clear();
@@ -51,7 +51,7 @@ void SnakeLadder_WinnerRend::Init(const Json& data, bool) {
         look::recolor(lbl, 15, true, look::kRed);
     }
     chipsText->setVisible(!chipsText->text().isEmpty());
-    winnerObj->setVisible(!Ui::myId().isEmpty() && GS::STRING_ParseAndGetValue(data, "_id", "") == Ui::myId());
+    winnerObj->setVisible(!Ui::myId().isEmpty() && GS::STRING_ParseAndGetValue(row, "_id", "") == Ui::myId());
     update();
 }
 
