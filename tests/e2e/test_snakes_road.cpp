@@ -209,3 +209,43 @@ TEST_F(SnakesRoad, ADropMidMatchRejoinsWithEveryPawnOnItsCell) {
     ASSERT_TRUE(waitFor([] { return table()->board->cellOf(0) == 27; }, 10));
     f.link.close();
 }
+
+TEST_F(SnakesRoad, FourSeatsWithARobotAndATimedOutTurn) {
+    app->click("snakeLadder");
+    ASSERT_TRUE(waitFor([] { return PrivateUI_open(); }, 5));
+    app->click("players1");  // four players
+    app->click("createTable");
+    ASSERT_TRUE(waitFor([] { return room() && room()->isOpened; }, 10));
+    EXPECT_EQ(peer.receivedEvents("req", "createPrivateTable")[0]["data"]["ms"], 4);
+    const QString code = room()->roomCode->text();
+
+    Friend f(peer);
+    ASSERT_TRUE(waitFor([&] { return f.link.isConnected(); }, 10));
+    f.send("joinPrivateTable", {{"code", ss(code)}, {"game", "SnakesAndLadders"}});
+    ASSERT_TRUE(waitFor([] { return table() && table()->playersData.size() == 2; }, 10));
+    EXPECT_FALSE(room()->btnPlay->isVisible());  // two of four: not yet
+    peer.call("/_ctl/snakes/robot", {{"code", ss(code)}, {"name", "Robo"}});
+    ASSERT_TRUE(waitFor([] { return room()->btnPlay->isVisible(); }, 10));  // three of four may start
+
+    // Me 1 (enter), Farah times out and the server plays her 1, Robo rolls 1 by itself.
+    peer.call("/_ctl/snakes/dice", {{"values", {1, 1, 1}}});
+    app->click("btnPlay");
+    ASSERT_TRUE(waitFor([] { return !room()->isOpened && table()->isMyTurn; }, 15));
+    EXPECT_DOUBLE_EQ(table()->_tableAmount, 300);
+    myTurn();
+    ASSERT_TRUE(waitFor([&] {
+        const int uts = f.lastIndex("UTS");
+        return uts >= 0 && f.heard[size_t(uts)]["data"]["nt"] == 1;
+    }, 15));
+    peer.call("/_ctl/snakes/timeout", Json::object());
+    ASSERT_TRUE(waitFor([] { return table()->board->cellOf(1) == 1; }, 10));
+    EXPECT_EQ(table()->seatView(1)->lifeCount, 4);
+    ASSERT_TRUE(waitFor([] { return table()->board->cellOf(2) == 1 && !table()->board->isMoving(); }, 10));
+    // Three pawns share cell 1; only my own move was reported by this client.
+    EXPECT_EQ(app->sent("saveMove"), 1);
+    EXPECT_DOUBLE_EQ(table()->board->playersTokenList[0]->scale, 0.8);
+    ASSERT_TRUE(waitFor([] { return table()->isMyTurn; }, 10));
+    waitFor([] { return false; }, 0.3);
+    app->shot("snakes_road_four_seats");
+    f.link.close();
+}
