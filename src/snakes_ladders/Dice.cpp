@@ -1,5 +1,6 @@
 #include "snakes_ladders/Dice.h"
 
+#include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -38,27 +39,37 @@ void Dice::AutoRotateDice() {
     Ui::send("rotateDice", Json::array());
 }
 
-bool Dice::spinning() const { return spins_ > 0; }
+bool Dice::spinning() const { return spinning_; }
 
 void Dice::RollTheDice(int diceValue, int si, int saveMove, bool autoMove) {
-    Engine::get().start(this, roll(diceValue, si, saveMove, autoMove), "RollTheDice");
+    // Rolls are shown in the order they came; a flood beyond the bound is dropped.
+    if (pending_.size() >= kMaxPending) {
+        qWarning() << "snakes: roll dropped, the dice is behind";
+        return;
+    }
+    pending_.push_back({diceValue, si, saveMove, autoMove});
+    if (!spinning()) Engine::get().start(this, rollAll(), "RollTheDice");
 }
 
-Routine Dice::roll(int diceValue, int si, int saveMove, bool autoMove) {
-    table_->isDiceRotateComplete = true;
-    HideToolTip();
-    if (AudioFX::Inst && GS::Inst && GS::Inst->isSound) AudioFX::Inst->DiceRoll();
-    ++spins_;
-    for (int i = 0; i < kSpinFrames; ++i) {
-        rollingFrame = Rng::global().range(0, 6);
+Routine Dice::rollAll() {
+    spinning_ = true;
+    while (!pending_.empty()) {
+        const Pending r = pending_.front();
+        pending_.pop_front();
+        table_->isDiceRotateComplete = true;
+        HideToolTip();
+        if (AudioFX::Inst && GS::Inst && GS::Inst->isSound) AudioFX::Inst->DiceRoll();
+        for (int i = 0; i < kSpinFrames; ++i) {
+            rollingFrame = Rng::global().range(0, 6);
+            update();
+            co_await WaitSeconds{kSpinFrame};
+        }
+        rollingFrame = -1;
+        face = r.value;
         update();
-        co_await WaitSeconds{kSpinFrame};
+        if (auto* b = table_->board) b->MovePlayer(r.si, r.value, r.movePos, table_->reportsFor(r.si, r.autoMove));
     }
-    --spins_;
-    rollingFrame = -1;
-    face = diceValue;
-    update();
-    if (auto* b = table_->board) b->MovePlayer(si, diceValue, saveMove, table_->reportsFor(si, autoMove));
+    spinning_ = false;
 }
 
 void Dice::SetDiceColor(int si) {

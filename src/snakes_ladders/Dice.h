@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
+#include <deque>
 
 #include "platform/Engine.h"
 
@@ -19,6 +20,7 @@ public:
 
     static constexpr int kSpinFrames = 11;
     static constexpr double kSpinFrame = 0.01;
+    static constexpr std::size_t kMaxPending = 16;
 
     int face = 1;          // the face shown, 1..6
     int rollingFrame = -1;  // 0..5 while spinning, -1 at rest
@@ -38,7 +40,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
-    Routine roll(int diceValue, int si, int saveMove, bool autoMove);
+    struct Pending {
+        int value, si, movePos;
+        bool autoMove;
+    };
+    Routine rollAll();
     SnakeLadder_PlayUI* table_;
-    int spins_ = 0;
+    std::deque<Pending> pending_;
+    bool spinning_ = false;
 };

@@ -364,3 +364,16 @@ TEST_F(Snakes, MidMatchPictureAtTheSmallSize) {
     Engine::get().advance(0.5);
     shot("snakes_board_360");
 }
+
+TEST_F(Snakes, AFloodOfRollsStaysBoundedAndInOrder) {
+    runningMatch(10, 10);
+    for (int i = 0; i < 200; ++i) roll(1, 1, 0);
+    EXPECT_LE(board()->pendingMoves(), 16);
+    Engine::get().advance(60);
+    // The first rolls were played one cell each, in order; the rest were dropped
+    // (two hundred ones from cell 10 would have finished the board).
+    EXPECT_GT(board()->cellOf(1), 20);
+    EXPECT_LT(board()->cellOf(1), 100);
+    EXPECT_FALSE(board()->isMoving());
+    EXPECT_TRUE(sent("saveMove").empty());
+}
