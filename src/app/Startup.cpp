@@ -14,6 +14,7 @@
 #include "core/SocketHandler.h"
 #include "lobby/DashboardUI.h"
 #include "lobby/FriendsTablePopup.h"
+#include "lobby/LobbyEvents.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "platform/AppSettings.h"
 #include "platform/Engine.h"
@@ -55,6 +56,8 @@ void Startup::start(const QStringList& args) {
     new FirebaseManager(this);
     new AdsManager(this);  // keeps one rewarded video loaded
     provideRewardScreens();
+    new LobbyEvents(this);  // the lobby's rooms that open on a reply
+    provideLobbyScreens();
     new OTPHandler(this);
     SmsStandIn::configure(args);  // --sms "text": a development SMS with the code
 

@@ -4,6 +4,7 @@
 // in here as it lands.
 #include <QDebug>
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 
@@ -103,20 +104,12 @@ const std::unordered_map<std::string, Handler>& table() {
          }},
         {"removeRequest",
          [](GS& gs, const Json&, const Json& data, const QString&) {
-             gs.playGroundRequestCount -= 1;
+             // Never below zero; an open request list recounts its rows.
+             gs.playGroundRequestCount = std::max(0, gs.playGroundRequestCount - 1);
              UiHooks::screenEvent("removeRequest", data);
          }},
-        {"AcceptTableJoinRequest",
-         [](GS& gs, const Json&, const Json& data, const QString&) {
-             if (GS::STRING_ParseAndGetValue(data, "type", "") != "Reject") {
-                 UiHooks::showBusy(10);
-                 Json req = Json::object();
-                 req["code"] = ss(GS::STRING_ParseAndGetValue(data, "privateTableCode", ""));
-                 req["game"] = "ludo";
-                 gs.SocketHandler_OnSocketEmit("joinPrivateTable", req);
-             }
-             UiHooks::screenEvent("AcceptTableJoinRequest", data);
-         }},
+        // Seating after an accept is the lobby's: it knows whether this player accepted.
+        {"AcceptTableJoinRequest", nullptr},
         {"collectBonus",
          [](GS&, const Json&, const Json& data, const QString&) {
              const int amount = GS::INT_ParseAndGetValue(data, "bonus", 0);

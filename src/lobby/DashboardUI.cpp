@@ -269,7 +269,7 @@ void DashboardUI::buildView() {
     const std::pair<const char*, const char*> smalls[] = {{"freechips", "Free"},     {"dailyBonus", "Bonus"},
                                                           {"leaderboard", "Ranks"}, {"refer", "Refer"},
                                                           {"share", "Share"},       {"wallet", "Wallet"},
-                                                          {"exit", "Exit"}};
+                                                          {"menu", "More"},         {"exit", "Exit"}};
     for (const auto& [key, text] : smalls) {
         auto* b = keyButton(new QPushButton(text, this), key);
         // Equal shares of the row whatever the text; the font shrinks to fit instead.
@@ -439,7 +439,13 @@ void DashboardUI::SelectedFooterButtons(int index) {
         footerBtns[i]->setEnabled(i != index);
         footerBtnsSelected[i]->setVisible(i == index);
     }
-    // The tab screens of the other tabs close themselves here once they exist.
+    // The screens of the other tabs close themselves.
+    FooterSelected()(index);
+}
+
+Event<int>& DashboardUI::FooterSelected() {
+    static Event<int> e;
+    return e;
 }
 
 // ------------------------------------------------------------------ buttons
@@ -461,9 +467,12 @@ void DashboardUI::OnDashboardBtnClick(const QString& key) {
         SelectedFooterButtons(0);
         return;
     }
-    if (key == "coins" || key == "diamonds") {
+    // Footer tabs and the keys that belong to one select their tab first.
+    static const std::map<QString, int> kFooterOf = {
+        {"buddies", 1}, {"video", 2}, {"playWithFriendsHistory", 3}, {"coins", 4}, {"diamonds", 4}};
+    if (auto tab = kFooterOf.find(key); tab != kFooterOf.end()) {
         if (!ScreenRegistry::has(key)) return comingSoon();
-        SelectedFooterButtons(4);
+        SelectedFooterButtons(tab->second);
         ScreenRegistry::open(key);
         return;
     }
