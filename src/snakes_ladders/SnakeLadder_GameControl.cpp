@@ -135,7 +135,8 @@ QPointF SnakeLadder_GameControl::cellPoint(int cell) const { return SnakeRules::
 QPointF SnakeLadder_GameControl::startPoint(int si) const { return {0.06 + 0.09 * si, 1.05}; }
 
 QSizeF SnakeLadder_GameControl::pawnSize() const {
-    const double cell = boardRect().width() / 10.0;
+    // The small board's pawns are drawn larger than a cell's share so they stay easy to find.
+    const double cell = boardRect().width() / 10.0 * (miniature_ ? 1.5 : 1.0);
     return {cell * 0.62, cell * 0.84};
 }
 

@@ -301,6 +301,9 @@ void SnakeLadder_PlayUI::closeScreen() {
     if (isDEstroy) return;
     isDEstroy = true;
     Engine::get().stopAll(this);
+    // Nothing of a closing table plays on or reports a move.
+    Engine::get().stopAll(dice);
+    board->ResetBoard();
     hide();
     if (Inst == this) Inst = nullptr;
     Engine::get().post([self = QPointer<SnakeLadder_PlayUI>(this)] { delete self.data(); });
