@@ -377,3 +377,32 @@ TEST_F(Snakes, AFloodOfRollsStaysBoundedAndInOrder) {
     EXPECT_FALSE(board()->isMoving());
     EXPECT_TRUE(sent("saveMove").empty());
 }
+
+TEST_F(Snakes, SnapshotStatesRestoreWhereTheTableStands) {
+    // "Timer" 3 of the 10-second countdown has run: both countdowns show 7.
+    Json t = table(2, Json::array({seat("me", 0), seat("op", 1)}), "RoundTimerStarted");
+    t["Timer"] = 3;
+    feed("GT", t);
+    EXPECT_EQ(screen()->waitingLbl->text(), "Game starting in 7 second");
+    EXPECT_EQ(room()->timerText->text(), "7");
+    Json w = table(4, Json::array({seat("me", 0), seat("op", 1)}), "winnerDeclare");
+    w["ap"] = 4;
+    w["pv"] = 500;
+    feed("GT", w);
+    EXPECT_EQ(screen()->waitingLbl->text(), "Wait for next round to start");
+    EXPECT_DOUBLE_EQ(screen()->_tableAmount, 0);  // no pot at the end of a match
+    feed("GT", table(2, Json::array({seat("me", 0)}), "-"));  // no state: seated, no room, no turn
+    EXPECT_FALSE(room()->isOpened);
+    EXPECT_FALSE(screen()->isMyTurn);
+}
+
+TEST_F(Snakes, PauseAfterAResumeClosesTheLink) {
+    runningMatch();
+    GS::OnApplicationPause()(true);  // a pause without a resume first keeps the link
+    Engine::get().advance(1);
+    EXPECT_EQ(link->closes, 0);
+    GS::OnApplicationPause()(false);
+    GS::OnApplicationPause()(true);
+    Engine::get().advance(1);
+    EXPECT_GE(link->closes, 1);
+}
