@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 
+#include "account/AccountScreens.h"
 #include "account/FirebaseManager.h"
 #include "account/LoginUI.h"
 #include "account/OTPHandler.h"
@@ -15,6 +16,8 @@
 #include "lobby/DashboardUI.h"
 #include "lobby/FriendsTablePopup.h"
 #include "lobby/LobbyEvents.h"
+#include "ludo_offline/OfflineScreens.h"
+#include "ludo_online/LudoOnlineScreens.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "platform/AppSettings.h"
 #include "platform/Engine.h"
@@ -50,6 +53,10 @@ void Startup::start(const QStringList& args) {
     window_->createServices();
     // The desktop share sheet tells the player where the shared picture went.
     ShareSheet::setNotifier([](const QString& m) { GS::ShowToastMsg(m, 1); });
+    // What each subsystem offers the others, and the replies that create their screen.
+    provideAccountScreens();
+    provideLudoOnlineScreens();
+    provideLudoOfflineScreens();
     new Ludo_ServerEvents(this);  // the Ludo table events, for the whole run
     provideSnakeLadderScreens(this);  // the Snake & Ladder table events and results
     provideFriendsTableScreens();     // the dashboard's friends-table popups

@@ -139,10 +139,13 @@ public:
     // --- the message dispatcher (Dispatcher.cpp) ---
     void SocketHandler_OnSocketResponse(const Json& obj);
     static bool isKnownEvent(const QString& en);
+    // Every event name the dispatcher knows, sorted.
+    static QStringList knownEvents();
     void onErrorReply(const QString& en, const QString& message);
     void onLoginReply(const Json& env, const Json& data);
     void onCashPush(const Json& data);
-    void onBlocked(const QString& message);
+    // The core part of a block; the screens still hear it.
+    bool onBlocked(const QString& message);
     void onForcedLogout(const Json& env);
 
     // --- JSON readers (never fail; see GS_readers.cpp) ---
@@ -179,9 +182,6 @@ public:
     // Counts a label from one whole number to another over `duration`, one step a frame.
     void ChipsAnimation(QLabel* txt, double duration, double _from, double _to);
     void CardTap(const QString& nm);
-
-    // Seam for the daily-bonus screen while it is open: (message, spin enabled).
-    std::function<void(const QString&, bool)> dayBonusMessage;
 
 private:
     Routine probe();

@@ -12,16 +12,17 @@
 #include "account/SettingUI.h"
 #include "core/AdsManager.h"
 #include "core/AlertUI.h"
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
+#include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/TableRequest.h"
 #include "lobby/WagerUI.h"
-#include "ludo_offline/PassNPlay.h"
 #include "platform/ShareSheet.h"
 #include "platform/Prefs.h"
 
@@ -78,9 +79,16 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
     // Listens for the whole run; the screen itself is never destroyed.
     GS::OnOpenUI().connect(this, [this](const QString& name) { OpenDashboardUI(name); });
     // The alert's rewarded-video offer grants its chips through the dashboard.
-    AlertUI::grantChips = [](double amount) {
+    ScreenRegistry::provide("grantChips", [](const Json& args) {
+        const double amount = GS::DOUBLE_ParseAndGetValue(args, "amount", 0);
         if (Inst) Engine::get().start(Inst, Inst->UpdateUserChips(amount, false), "UpdateUserChips");
-    };
+    });
+    CoreEvents::headerChanged().connect(this, [this] { DashboardDataUI(); });
+    // Subscribed before any wager picker exists, so the dashboard hears the counts first.
+    CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
+    ScreenBus::on(this, "collectBonus", [this](const Json& data, const Json&) {
+        PathAnimation(GS::INT_ParseAndGetValue(data, "bonus", 0), GS::STRING_ParseAndGetValue(data, "type", "") == "chips");
+    });
 }
 
 DashboardUI::~DashboardUI() = default;
@@ -488,10 +496,6 @@ void DashboardUI::OnDashboardBtnClick(const QString& key) {
         };
         AdsManager::Inst->showRewardAd();
         OnDashboardBtnClick("coins");
-        return;
-    }
-    if (key == "passnplay") {
-        if (!PassNPlay::Inst) PassNPlay::open(popupLayer());
         return;
     }
     if (key == "exit") {

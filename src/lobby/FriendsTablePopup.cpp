@@ -199,9 +199,9 @@ void FriendsTablePopup::onPlusBet(bool isPlus) {
         const double have = GS::Inst ? GS::Inst->_myDetail.chips : 0;
         if (have >= betValue + kStep) {
             betValue += kStep;
-        } else if (!ScreenRegistry::isOpen("FreeChips")) {
+        } else if (!ScreenRegistry::ask("freeChipsOpen")) {
             // More chips are one ad away; the set-up closes so the player sees them.
-            if (ScreenRegistry::open("FreeChips")) return OnClose();
+            if (ScreenRegistry::open("freeChips")) return OnClose();
             Ui::toast("Not enough chips for a higher entry fee", 2);
         }
     } else if (betValue - kStep > 0) {

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "core/GS.h"
-#include "core/TableScreens.h"
+#include "core/ScreenRegistry.h"
 #include "snakes_ladders/SnakeLadder_PlayUI.h"
 #include "snakes_ladders/SnakeLadder_ServerEvents.h"
 
@@ -13,9 +13,7 @@ SnakeLadder_MatchMakingPrivate::SnakeLadder_MatchMakingPrivate(SnakeLadder_PlayU
     setObjectName("SnakeLadder_MatchMakingPrivate");
     title->setText("Snake & Ladder");
     // The network-lost overlay stays away while the room shows.
-    TableScreens::snakeWaitingShown = [] {
-        return SnakeLadder_MatchMakingPrivate::Inst && SnakeLadder_MatchMakingPrivate::Inst->isOpened;
-    };
+    ScreenRegistry::answer(this, "snakeWaitingShown", [this] { return isOpened; });
 }
 
 SnakeLadder_MatchMakingPrivate::~SnakeLadder_MatchMakingPrivate() {

@@ -15,7 +15,7 @@
 #include "core/IMGLoader.h"
 #include "core/SharedWidgets.h"
 #include "core/SocketHandler.h"
-#include "core/TableScreens.h"
+#include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "ludo_online/LudoArt.h"
@@ -285,7 +285,7 @@ SnakeLadder_PlayUI::SnakeLadder_PlayUI(QWidget* parent) : QWidget(parent) {
 
     GS::OnOpenUI().connect(this, [this](const QString& name) { onScreenName(name); });
     GS::OnApplicationPause().connect(this, [this](bool paused) { onAppPause(paused); });
-    TableScreens::snakeTableOpen = [] { return !SnakeLadder_PlayUI::Inst.isNull(); };
+    ScreenRegistry::answer(this, "snakeTableOpen", [this] { return !isDEstroy; });
     Engine::get().onUpdate(this, [this] {
         const QString now = tableui::clockText();
         if (dateTime->text() != now) dateTime->setText(now);

@@ -9,7 +9,6 @@
 
 #include "core/GS.h"
 #include "core/IMGLoader.h"
-#include "core/TableScreens.h"
 #include "core/UiServices.h"
 #include "ludo_online/Confetti.h"
 #include "ludo_online/ResultsParts.h"

@@ -57,7 +57,7 @@ TEST_F(FriendsTables, StakeStepsByAHundredBetweenTheFloorAndTheBalance) {
 TEST_F(FriendsTables, TooFewChipsOpenTheFreeChipsPath) {
     gs->_myDetail.chips = 150;
     int opened = 0;
-    ScreenRegistry::provide("FreeChips", [&](const Json&) { ++opened; });
+    ScreenRegistry::provide("freeChips", [&](const Json&) { ++opened; });
     PrivateUI* p = openSnakes();
     p->onPlusBet(true);
     EXPECT_DOUBLE_EQ(p->betValue, 100);
@@ -67,7 +67,7 @@ TEST_F(FriendsTables, TooFewChipsOpenTheFreeChipsPath) {
     EXPECT_EQ(requestCount(), 0);
 
     // With the free-chips screen already showing, the step changes nothing.
-    ScreenRegistry::provideIsOpen("FreeChips", [] { return true; });
+    ScreenRegistry::answer(win.get(), "freeChipsOpen", [] { return true; });
     p = openSnakes();
     p->onPlusBet(true);
     EXPECT_EQ(opened, 1);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeLink.h"
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
 #include "platform/Prefs.h"
@@ -57,7 +58,7 @@ TEST_F(Dispatch, LoginReplyFillsThePlayerAndSendsRejoinBeforeLiveCounts) {
 
 TEST_F(Dispatch, DailyBonusCountdownFromTheLoginReply) {
     std::vector<std::pair<QString, bool>> shown;
-    gs.dayBonusMessage = [&](const QString& m, bool spin) { shown.push_back({m, spin}); };
+    CoreEvents::dayBonusMessage().connect(&gs, [&](const QString& m, bool spin) { shown.push_back({m, spin}); });
     feed(R"({"en":"GAME_LOGIN","status":"success","data":{"day_bonus_time":3}})");
     Engine::get().advance(3.1);
     ASSERT_EQ(shown.size(), 4u);
