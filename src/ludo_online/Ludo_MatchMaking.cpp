@@ -152,7 +152,7 @@ Ludo_MatchMaking::~Ludo_MatchMaking() = default;
 
 void Ludo_MatchMaking::build() {
     // The network-lost overlay stays hidden while a waiting screen shows.
-    ScreenRegistry::answer(this, "ludoWaitingShown", [this] { return isOpened; });
+    ScreenRegistry::answer(this, "ludoWaitingShown", [this] { return ludoRoom_ && isOpened; });
     setProperty("layerFree", true);
     content = new QWidget(this);
     dateTime = look::label("", content, 12, false, look::kOnDark);

@@ -120,6 +120,7 @@ protected:
     void placeCountdown(const QRect& r);
 
     QWidget* content = nullptr;  // where the private screen adds its parts
+    bool ludoRoom_ = true;       // false for another game's room built on this one
     MatchMakingTable table_;
 
 private:

@@ -13,6 +13,7 @@ SnakeLadder_MatchMakingPrivate::SnakeLadder_MatchMakingPrivate(SnakeLadder_PlayU
     setObjectName("SnakeLadder_MatchMakingPrivate");
     title->setText("Snake & Ladder");
     // The network-lost overlay stays away while the room shows.
+    ludoRoom_ = false;
     ScreenRegistry::answer(this, "snakeWaitingShown", [this] { return isOpened; });
 }
 

@@ -41,6 +41,10 @@ TEST_F(Snakes, CreatorAloneWaitsThenAFriendArrivesAndPlayStartsIt) {
     EXPECT_EQ(room()->entryLbl->text(), "Entry Amount: 100");
     EXPECT_EQ(screen()->waitingLbl->text(), "Waiting for other players");
     EXPECT_FALSE(room()->btnPlay->isVisibleTo(room()));
+    // The network-lost overlay asks these: a Snake & Ladder table with its room showing.
+    EXPECT_TRUE(ScreenRegistry::ask("snakeTableOpen"));
+    EXPECT_TRUE(ScreenRegistry::ask("snakeWaitingShown"));
+    EXPECT_FALSE(ScreenRegistry::ask("ludoWaitingShown"));
     feed("JT", seat("op", 1));
     feed("JT", seat("op", 1));  // a seat already shown is ignored
     EXPECT_EQ(screen()->playersData.size(), 2u);
