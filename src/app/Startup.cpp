@@ -25,6 +25,7 @@
 #include "platform/ShareSheet.h"
 #include "snakes_ladders/SnakeLadder_ServerEvents.h"
 #include "wallet/RewardScreens.h"
+#include "wallet/WalletScreens.h"
 
 Startup::Startup() = default;
 Startup::~Startup() = default;
@@ -67,6 +68,7 @@ void Startup::start(const QStringList& args) {
     provideLobbyScreens();
     new OTPHandler(this);
     SmsStandIn::configure(args);  // --sms "text": a development SMS with the code
+    provideWalletScreens(this);   // the wallet's keys and its handlers for the whole run
 
     // The screens that live for the whole run.
     new LoginUI(MainWindow::screensLayer());  // splash, entry screen and sign-in panel

@@ -15,6 +15,7 @@
 #include "core/ScreenBus.h"
 #include "core/SocketHandler.h"
 #include "core/UiServices.h"
+#include "platform/Money.h"
 #include "platform/Prefs.h"
 
 namespace {
@@ -283,7 +284,7 @@ void GS::onCashPush(const Json& data) {
     const QString type = STRING_ParseAndGetValue(data, "type", "");
     const double action = DOUBLE_ParseAndGetValue(data, "actionCash", 0);
     if (type == "Deposit")
-        Ui::alert("You have successfully added ₹" + FormatNumber(action) + " to your wallet", "Alert");
+        Ui::alert("You have successfully added " + Money::rupees(action) + " to your wallet", "Alert");
     if (type == "userWinner" || type == "Withdrawal" || type == "TransferToFriend") _myDetail.winnCash += action;
 }
 

@@ -17,7 +17,6 @@ namespace {
 // only while a table is open ("UD" by the re-roll dice), or waiting for a screen
 // that has not landed.
 const QStringList kNoListenerYet = {
-    "AMTA",
     "GOD",
     "HP",
     "UC",
@@ -27,9 +26,7 @@ const QStringList kNoListenerYet = {
     "addBankDetails",
     "buddyListForWatch",
     "cancelWithdrawReuest",
-    "cashTransferHistory",
     "changeProfile",
-    "checkActivePaymentMethod",
     "createPrivateTable",
     "getLiveGameRoom",
     "getLiveUserCount",
@@ -38,19 +35,14 @@ const QStringList kNoListenerYet = {
     "getNotificationData",
     "leaderBoard",
     "leaderBoardWinRatio",
-    "manualDeposit",
-    "manualWithdrawReq",
     "placeWithdrawReuest",
     "popLiveGameRoom",
     "pushLiveGameRoom",
-    "saveTransactionData",
-    "transferCashToFriend",
     "updateLiveGameRoom",
     "userBankDetails",
     "userDepositHistory",
     "userGameHistory",
     "userProfile",
-    "userWithdrawalHistory",
     "verifyAdhaar",
 };
 }  // namespace

@@ -5,7 +5,8 @@
 // the rejoin snapshot ("RJT" answered with "GT" where the match stands).
 //
 // Players are known by the token of their requests (register them with
-// POST /_ctl/snakes/players); an unknown token plays as "guest-<token>".
+// POST /_ctl/snakes/players), else by the server's own account of the link
+// (api.account, where the server has one); otherwise as "guest-<token>".
 //
 //   POST /_ctl/snakes/players {players:[{token,_id,name,referralCode,pp,chips}]}
 //   POST /_ctl/snakes/options {startSeconds, turnSeconds, autoTimeout, gapMs, stepMs}
@@ -40,9 +41,12 @@ function envelope(en, data, status = 'success', message = '') {
     return { en, game: GAME, status, message, data };
 }
 
-function identity(entry) {
+function identity(api, socket, entry) {
     const known = st.players.get(entry.token);
     if (known) return known;
+    // A server with accounts of its own (the demo) names the signed-in player.
+    const a = api.account && api.account(socket);
+    if (a) return { _id: String(a._id), name: a.userName || 'Player', referralCode: a.referralCode || '', pp: a.pp || '', chips: a.chips };
     return { _id: 'guest-' + entry.token, name: 'Guest', referralCode: 'G' + entry.token, pp: '', chips: 1000 };
 }
 
@@ -214,7 +218,7 @@ module.exports = {
     onRequest(api, socket, entry) {
         api0 = api;
         const d = entry.data && typeof entry.data === 'object' ? entry.data : {};
-        const me = identity(entry);
+        const me = identity(api, socket, entry);
         const mine = tableOf(me._id);
         const seat = mine && seatOf(mine, me._id);
         if (seat && seat.socket !== socket) seat.socket = socket;  // a link that came back
