@@ -347,3 +347,35 @@ test('the wallet takes no money: deposits stay pending whatever the payment app 
         assert.equal(login.data.cash, 0);
     });
 });
+
+test('a Snake & Ladder friends table: a friend joins by code, the creator starts, turns roll and leaving ends it', async () => {
+    const server = await startServer(fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-')));
+    const a = new Link(server.port);
+    const b = new Link(server.port);
+    try {
+        await signIn(a, '9000000031', 'Asha');
+        await signIn(b, '9000000032', 'Farah');
+        a.req('createPrivateTable', { bv: 100, ms: 2, modeType: 1, _ip: 1, gameType: 'privateTable', game: 'SnakesAndLadders' });
+        const created = await a.next('GT');
+        assert.equal(created.game, 'SnakesAndLadders');
+        const code = created.data.privateTableCode;
+        b.req('joinPrivateTable', { code, game: 'SnakesAndLadders' });
+        assert.equal((await b.next('GT')).game, 'SnakesAndLadders');
+        a.req('startLudoPrivateGame', { tbid: created.data._id });
+        await a.next('RTS', () => true, 15);
+        const turn = await a.next('UTS', () => true, 20);
+        const mover = turn.data.nt === 0 ? a : b;
+        mover.req('rotateDice', []);
+        const rolled = await mover.next('rotateDice', () => true, 10);
+        assert.ok(rolled.data.dice >= 1 && rolled.data.dice <= 6);
+        mover.req('saveMove', { movePos: rolled.data.movePos });
+        // A Ludo request of a player at no Ludo table is not the Ludo tables' to answer.
+        b.req('leaveTable', {});
+        const after = await Promise.race([a.next('leaveTable', () => true, 10), a.next('userWinner', () => true, 10)]);
+        assert.equal(after.game, 'SnakesAndLadders');
+    } finally {
+        a.close();
+        b.close();
+        server.proc.kill('SIGTERM');
+    }
+});
