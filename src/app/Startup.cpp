@@ -9,6 +9,7 @@
 #include "account/OTPHandler.h"
 #include "account/SettingUI.h"
 #include "account/SmsStandIn.h"
+#include "core/AdsManager.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
 #include "core/SocketHandler.h"
@@ -20,6 +21,7 @@
 #include "platform/Engine.h"
 #include "platform/FrameDriver.h"
 #include "platform/ShareSheet.h"
+#include "wallet/RewardScreens.h"
 
 Startup::Startup() = default;
 Startup::~Startup() = default;
@@ -54,6 +56,8 @@ void Startup::start(const QStringList& args) {
     provideLudoOfflineScreens();
     new Ludo_ServerEvents(this);  // the Ludo table events, for the whole run
     new FirebaseManager(this);
+    new AdsManager(this);  // keeps one rewarded video loaded
+    provideRewardScreens();
     new OTPHandler(this);
     SmsStandIn::configure(args);  // --sms "text": a development SMS with the code
 

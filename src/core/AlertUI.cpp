@@ -1,5 +1,7 @@
 #include "core/AlertUI.h"
 
+#include "core/AdsManager.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -190,7 +192,8 @@ void AlertUI::OnAlertBtnClick(const QString& str) {
         // A desktop has no per-app permission page; permissions count as granted.
         OnClose();
     } else if (str == "freechip") {
-        ScreenRegistry::run("rewardAd");
+        // No callback of its own: the reward goes to the one stored last.
+        if (!ScreenRegistry::run("rewardAd") && AdsManager::Inst) AdsManager::Inst->showRewardAd();
         OnClose();
     }
     // "logOut" and unknown keys do nothing.
