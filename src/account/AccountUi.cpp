@@ -40,13 +40,6 @@ void confirmLogout() {
     if (AlertUI::Inst) AlertUI::Inst->InitLogOutAlert();
 }
 
-void applyMusic(bool on) {
-    GS* gs = GS::Inst;
-    if (!gs || !gs->BgSfx) return;
-    gs->BgSfx->setMute(!on);
-    gs->BgSfx->Play();
-}
-
 QWidget* noticeLayer() { return MainWindow::alertLayer(); }
 
 bool openLink(const QString& address) {

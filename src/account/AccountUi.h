@@ -23,8 +23,6 @@ void click();
 void alert(const QString& message, const QString& title);
 // The logout question; its confirm button logs out.
 void confirmLogout();
-// Background music muted exactly when off, and (re)started.
-void applyMusic(bool on);
 // The layer that covers everything, for the two notices (null without a window).
 QWidget* noticeLayer();
 

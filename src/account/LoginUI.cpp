@@ -153,12 +153,12 @@ void LoginUI::GameLogin(Json data) {
 }
 
 void LoginUI::GuestLogin() {
-    Json data = Json::object();
-    data["un"] = "Guest";
-    data["ue"] = "EN";
-    data["ult"] = "guest";
-    data["mobile"] = ss(Prefs::get().getString("mobile", ""));
-    GameLogin(data);
+    Json payload = Json::object();
+    payload["un"] = "Guest";
+    payload["ue"] = "EN";
+    payload["ult"] = "guest";
+    payload["mobile"] = ss(Prefs::get().getString("mobile", ""));
+    GameLogin(payload);
 }
 
 void LoginUI::LoginUser() {

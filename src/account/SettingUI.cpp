@@ -8,6 +8,7 @@
 
 #include "account/AccountUi.h"
 #include "core/GS.h"
+#include "core/UiServices.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/SocketHandler.h"
@@ -159,16 +160,14 @@ void SettingUI::openConfigLink(const QString& key) {
 void SettingUI::OnSettingBtnClick(const QString& key) {
     if (resetTap) return;
     AccountUi::click();
-    GS* gs = GS::Inst;
     if (key == "sound") {
-        if (gs) gs->isSound = !gs->isSound;
+        Ui::toggle(Ui::Setting::Sound);
         refreshSwitches();
     } else if (key == "music") {
-        if (gs) gs->isMusic = !gs->isMusic;
+        Ui::toggle(Ui::Setting::Music);
         refreshSwitches();
-        if (gs) AccountUi::applyMusic(gs->isMusic);
     } else if (key == "vibrate") {
-        if (gs) gs->isVibrate = !gs->isVibrate;
+        Ui::toggle(Ui::Setting::Vibration);
         refreshSwitches();
     } else if (key == "logout") {
         AccountUi::confirmLogout();

@@ -46,10 +46,10 @@ SigninUI::SigninUI(QWidget* parent) : QWidget(parent) {
     nameAndMailVerify->setVisible(false);
     setVisible(false);
     if (OTPHandler::Inst) OTPHandler::Inst->signinUI = this;
-    ScreenBus::on(this, "generateOtp", [this](const Json& data, const Json&) { OnGenerateOtpReply(data); });
-    ScreenBus::on(this, "verifyOtp", [this](const Json& data, const Json&) { OnVerifyOtpReply(data); });
+    ScreenBus::on(this, "generateOtp", [this](const Json& reply, const Json&) { OnGenerateOtpReply(reply); });
+    ScreenBus::on(this, "verifyOtp", [this](const Json& reply, const Json&) { OnVerifyOtpReply(reply); });
     // The dispatcher passes on only a code the server found valid.
-    ScreenBus::on(this, "validateReferralCode", [this](const Json& data, const Json&) { OnValidatedCode(data); });
+    ScreenBus::on(this, "validateReferralCode", [this](const Json& reply, const Json&) { OnValidatedCode(reply); });
 }
 
 SigninUI::~SigninUI() = default;
@@ -206,10 +206,10 @@ void SigninUI::OnClose() {
 
 // ------------------------------------------------------------ buttons
 void SigninUI::sendGenerateOtp() {
-    Json data = Json::object();
-    data["mobile"] = ss(mobileNumber->text());
-    data["cCode"] = ss(kCountryCode);
-    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("generateOtp", data);
+    Json payload = Json::object();
+    payload["mobile"] = ss(mobileNumber->text());
+    payload["cCode"] = ss(kCountryCode);
+    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("generateOtp", payload);
     SmsStandIn::codeRequested();
 }
 
@@ -239,34 +239,34 @@ void SigninUI::OnUIBtnCLick(const QString& key) {
             AccountUi::toast("Please Fill All Fields");
             return;
         }
-        Json data = Json::object();
-        data["otp"] = ss(otp->text());
-        data["mobile"] = ss(mobileNumber->text());
-        data["cCode"] = ss(kCountryCode);
-        if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("verifyOtp", data);
+        Json payload = Json::object();
+        payload["otp"] = ss(otp->text());
+        payload["mobile"] = ss(mobileNumber->text());
+        payload["cCode"] = ss(kCountryCode);
+        if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("verifyOtp", payload);
     } else if (key == "validate") {
         if (referalCode->text().isEmpty()) return;
         referraldata = Json::object();
-        Json data = Json::object();
-        data["referralCode"] = ss(referalCode->text());
-        if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("validateReferralCode", data);
+        Json payload = Json::object();
+        payload["referralCode"] = ss(referalCode->text());
+        if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("validateReferralCode", payload);
     } else if (key == "register") {
         if (userName->text().trimmed().isEmpty() || mobileNumber->text().isEmpty() || otp->text().isEmpty()) {
             AccountUi::toast("Please Fill All Fields");
             return;
         }
         AccountUi::showBusy("", 10);
-        Json data = referraldata.is_object() ? referraldata : Json::object();
-        data["un"] = ss(userName->text().trimmed());
-        data["mobile"] = ss(mobileNumber->text());
-        data["otp"] = ss(otp->text());
-        data["email"] = "";
-        data["ult"] = ss(kGuest);
-        if (isReferalValidated) data["referralCode"] = ss(referalCode->text());
+        Json payload = referraldata.is_object() ? referraldata : Json::object();
+        payload["un"] = ss(userName->text().trimmed());
+        payload["mobile"] = ss(mobileNumber->text());
+        payload["otp"] = ss(otp->text());
+        payload["email"] = "";
+        payload["ult"] = ss(kGuest);
+        if (isReferalValidated) payload["referralCode"] = ss(referalCode->text());
         // The name panel goes too, or it would cover the number panel after a later logout.
         nameAndMailVerify->setVisible(false);
         showNumberPanel();
-        LoginUI::GameLogin(data);
+        LoginUI::GameLogin(payload);
     } else if (key == "close") {
         showNumberPanel();
         nameAndMailVerify->setVisible(false);
@@ -301,10 +301,10 @@ void SigninUI::onReferralCodeChange() {
     btnValidate->setEnabled(text != lastCode);
 }
 
-void SigninUI::OnValidatedCode(const Json& data) {
-    validatedData_ = data.is_object() ? data : Json::object();
+void SigninUI::OnValidatedCode(const Json& reply) {
+    validatedData_ = reply.is_object() ? reply : Json::object();
     referraldata = validatedData_;
-    lastCode = GS::STRING_ParseAndGetValue(data, "referralCode", "");
+    lastCode = GS::STRING_ParseAndGetValue(reply, "referralCode", "");
     if (lastCode.isEmpty()) lastCode = referalCode->text();
     btnValidate->setEnabled(false);
     isReferalValidated = true;
@@ -324,27 +324,27 @@ void SigninUI::Login() {
         return;
     }
     AccountUi::showBusy("", 10);
-    Json data = Json::object();
-    data["un"] = "Guest";
-    data["mobile"] = ss(mobileNumber->text());
-    data["otp"] = ss(otp->text());
-    data["ult"] = ss(kGuest);
-    if (isReferalValidated) data["referralCode"] = ss(referalCode->text());
-    LoginUI::GameLogin(data);
+    Json payload = Json::object();
+    payload["un"] = "Guest";
+    payload["mobile"] = ss(mobileNumber->text());
+    payload["otp"] = ss(otp->text());
+    payload["ult"] = ss(kGuest);
+    if (isReferalValidated) payload["referralCode"] = ss(referalCode->text());
+    LoginUI::GameLogin(payload);
     mobileNumber->clear();
     referalCode->clear();
     showNumberPanel();
     hide();
 }
 
-void SigninUI::OnGenerateOtpReply(const Json& data) {
-    if (!GS::BOOL_ParseAndGetValue(data, "isDirectFill", true)) return;
-    otp->setText(GS::STRING_ParseAndGetValue(data, "otp", "").left(kCodeLength));
+void SigninUI::OnGenerateOtpReply(const Json& reply) {
+    if (!GS::BOOL_ParseAndGetValue(reply, "isDirectFill", true)) return;
+    otp->setText(GS::STRING_ParseAndGetValue(reply, "otp", "").left(kCodeLength));
     onOtpBoxUpdated();
 }
 
-void SigninUI::OnVerifyOtpReply(const Json& data) {
-    if (GS::BOOL_ParseAndGetValue(data, "new", false))
+void SigninUI::OnVerifyOtpReply(const Json& reply) {
+    if (GS::BOOL_ParseAndGetValue(reply, "new", false))
         onNewUserEntry();
     else
         Login();

@@ -3,6 +3,8 @@
 #include <QDebug>
 
 #include "core/AlertUI.h"
+#include "core/AudioFX.h"
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/PreLoader.h"
 #include "core/SocketHandler.h"
@@ -38,4 +40,17 @@ void copy(const QString& text) {
     if (GS::Inst) GS::Inst->CopyToClipboard(text);
 }
 QString myId() { return GS::Inst ? GS::Inst->_myDetail._id : QString(); }
+
+bool toggle(Setting setting) {
+    GS* gs = GS::Inst;
+    if (!gs) return false;
+    bool& flag = setting == Setting::Sound ? gs->isSound : setting == Setting::Music ? gs->isMusic : gs->isVibrate;
+    flag = !flag;
+    if (setting == Setting::Music && gs->BgSfx) {
+        gs->BgSfx->setMute(!flag);
+        gs->BgSfx->Play();
+    }
+    CoreEvents::settingsChanged()();
+    return flag;
+}
 }  // namespace Ui

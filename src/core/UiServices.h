@@ -24,4 +24,9 @@ void send(const QString& en, const Json& data);
 void copy(const QString& text);
 // The signed-in player's user id ("" before sign-in).
 QString myId();
+
+// The player's three switches. toggle flips one and raises CoreEvents::settingsChanged;
+// music switched on plays at once, switched off it is muted. Returns the new value.
+enum class Setting { Sound, Music, Vibration };
+bool toggle(Setting setting);
 }  // namespace Ui

@@ -86,8 +86,8 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
     CoreEvents::headerChanged().connect(this, [this] { DashboardDataUI(); });
     // Subscribed before any wager picker exists, so the dashboard hears the counts first.
     CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
-    ScreenBus::on(this, "collectBonus", [this](const Json& data, const Json&) {
-        PathAnimation(GS::INT_ParseAndGetValue(data, "bonus", 0), GS::STRING_ParseAndGetValue(data, "type", "") == "chips");
+    ScreenBus::on(this, "collectBonus", [this](const Json& reply, const Json&) {
+        PathAnimation(GS::INT_ParseAndGetValue(reply, "bonus", 0), GS::STRING_ParseAndGetValue(reply, "type", "") == "chips");
     });
 }
 
@@ -569,10 +569,10 @@ Routine DashboardUI::UpdateUserChips(double bonus, bool isDiamonds) {
     while (!LobbyServices::linkReady()) co_await WaitRealSeconds{0.1};
     const auto& me = GS::Inst->_myDetail;
     askedAt_[isDiamonds ? 1 : 0] = isDiamonds ? me.diamond : me.chips;
-    Json data = Json::object();
-    data["bonus"] = static_cast<long long>(std::trunc(bonus));
-    data["type"] = isDiamonds ? "diamonds" : "chips";
-    LobbyServices::send("collectBonus", data);
+    Json payload = Json::object();
+    payload["bonus"] = static_cast<long long>(std::trunc(bonus));
+    payload["type"] = isDiamonds ? "diamonds" : "chips";
+    LobbyServices::send("collectBonus", payload);
 }
 
 void DashboardUI::getFreeCoins() { Engine::get().start(this, UpdateUserChips(250, false), "UpdateUserChips"); }

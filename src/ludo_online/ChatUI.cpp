@@ -270,9 +270,9 @@ void ChatUI::OnUIBtnClick(const QString& str) {
         // The server takes one line per message.
         QString text = chatInputField->text();
         text.replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ');
-        Json data = Json::object();
-        data["msg"] = ss(text);
-        tableui::send("sendMsg", data);
+        Json payload = Json::object();
+        payload["msg"] = ss(text);
+        tableui::send("sendMsg", payload);
         chatInputField->clear();
         CloseUI();
     } else if (str == "close") {

@@ -183,10 +183,10 @@ void EmojiUI::mousePressEvent(QMouseEvent* e) {
 }
 
 void EmojiUI::OnClickEmoji(int index) {
-    Json data = Json::object();
-    data["index"] = index;
-    data["si"] = receiverSI;
-    data["senderSI"] = GS::Inst ? GS::Inst->_myDetail.si : 0;
-    tableui::send("showEmoji", data);
+    Json payload = Json::object();
+    payload["index"] = index;
+    payload["si"] = receiverSI;
+    payload["senderSI"] = GS::Inst ? GS::Inst->_myDetail.si : 0;
+    tableui::send("showEmoji", payload);
     Show(false);
 }

@@ -719,8 +719,8 @@ void LPlayUI::UpdatePotAmount() {
 }
 
 // ---------------------------------------------------------------- leaving
-void LPlayUI::LeaveUser(const Json& data) {
-    const QString uid = GS::STRING_ParseAndGetValue(data, "uid", "");
+void LPlayUI::LeaveUser(const Json& reply) {
+    const QString uid = GS::STRING_ParseAndGetValue(reply, "uid", "");
     // Without a user id nobody is matched: an empty id would be an empty seat.
     if (uid.isEmpty()) return;
     if (uid == myId()) {
@@ -776,12 +776,12 @@ void LPlayUI::OnUIClick(const QString& key) {
 }
 
 // ---------------------------------------------------------------- turn flow
-void LPlayUI::PlayerTurn(const Json& data) {
+void LPlayUI::PlayerTurn(const Json& reply) {
     hideWaiting();
-    const int nt = GS::INT_ParseAndGetValue(data, "nt", 0);
-    const double turnTime = GS::DOUBLE_ParseAndGetValue(data, "turnTime", 0);
-    if (data.contains("PiValue") && data["PiValue"].is_array()) {
-        for (const auto& item : data["PiValue"]) {
+    const int nt = GS::INT_ParseAndGetValue(reply, "nt", 0);
+    const double turnTime = GS::DOUBLE_ParseAndGetValue(reply, "turnTime", 0);
+    if (reply.contains("PiValue") && reply["PiValue"].is_array()) {
+        for (const auto& item : reply["PiValue"]) {
             LPlayer* v = seatView(GS::INT_ParseAndGetValue(item, "si", 0));
             if (!v) continue;
             v->isHomeLocked = GS::BOOL_ParseAndGetValue(item, "homeLock", false);
@@ -839,18 +839,18 @@ void LPlayUI::DisablePinIndicater() {
     for (auto* p : allPin()) p->setIndicator(false);
 }
 
-void LPlayUI::OpponentPlayerMoveKukari(const Json& data, bool autoMove) {
-    LPlayer* v = seatView(int(GS::DOUBLE_ParseAndGetValue(data, "si", 0)));
+void LPlayUI::OpponentPlayerMoveKukari(const Json& reply, bool autoMove) {
+    LPlayer* v = seatView(int(GS::DOUBLE_ParseAndGetValue(reply, "si", 0)));
     if (!v) return;
-    const int dv = GS::INT_ParseAndGetValue(data, "dv", 0);
+    const int dv = GS::INT_ParseAndGetValue(reply, "dv", 0);
     if (!v->isLocalUser() && dice->isRotateInDelay) dice->RotateOtherUserDice(dv, false);
     dice->steps = dv;
-    if (v->_subPlayer) v->_subPlayer->UpdateScore(GS::INT_ParseAndGetValue(data, "score", 0));
+    if (v->_subPlayer) v->_subPlayer->UpdateScore(GS::INT_ParseAndGetValue(reply, "score", 0));
     if (v->isLocalUser() && !autoMove) return;
-    const int kukari = int(GS::DOUBLE_ParseAndGetValue(data, "kukari", 0));
+    const int kukari = int(GS::DOUBLE_ParseAndGetValue(reply, "kukari", 0));
     for (auto& p : v->playerPins)
         if (p && p->_pin.pinNumber == kukari) {
-            p->MoveKukri(false, data.contains("dvp") ? parseDvp(data["dvp"]) : std::nullopt);
+            p->MoveKukri(false, reply.contains("dvp") ? parseDvp(reply["dvp"]) : std::nullopt);
             return;
         }
 }
@@ -876,29 +876,29 @@ void LPlayUI::ShowTimeUp() {
     timeUpPopup->raise();
 }
 
-void LPlayUI::ShowPartialWinner(const Json& data) {
-    LPlayer* v = seatView(GS::INT_ParseAndGetValue(data, "si", 0));
-    if (!v || !data.contains("isWin")) return;
-    const bool isWin = GS::BOOL_ParseAndGetValue(data, "isWin", false);
-    const bool win = GS::BOOL_ParseAndGetValue(data, "win", false);
-    const int wp = GS::INT_ParseAndGetValue(data, "winPosition", 0);
+void LPlayUI::ShowPartialWinner(const Json& reply) {
+    LPlayer* v = seatView(GS::INT_ParseAndGetValue(reply, "si", 0));
+    if (!v || !reply.contains("isWin")) return;
+    const bool isWin = GS::BOOL_ParseAndGetValue(reply, "isWin", false);
+    const bool win = GS::BOOL_ParseAndGetValue(reply, "win", false);
+    const int wp = GS::INT_ParseAndGetValue(reply, "winPosition", 0);
     const int place = win && !isWin && wp == 0 ? 1 : wp;
     if (place >= 1) v->ShowWinner(place - 1);
 }
 
-void LPlayUI::OpenWinUI(const Json& data) {
+void LPlayUI::OpenWinUI(const Json& reply) {
     timeUpPopup->hide();
     showWaiting("New game starts shortly");
     // The results carry each player's balance after the match; the stored
     // records take it so the board reset below seats with current balances.
-    if (auto* ev = events(); ev && data.contains("pi") && data["pi"].is_array())
-        for (const auto& row : data["pi"])
+    if (auto* ev = events(); ev && reply.contains("pi") && reply["pi"].is_array())
+        for (const auto& row : reply["pi"])
             if (row.is_object() && row.contains("chips"))
                 ev->updateStoredChips(GS::STRING_ParseAndGetValue(row, "_id", ""),
                                       GS::DOUBLE_ParseAndGetValue(row, "chips", 0));
     QWidget* layer = GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
     Ludo_WinUI* win = Ludo_WinUI::Inst ? Ludo_WinUI::Inst.data() : Ludo_WinUI::Create(layer, events() ? events()->L_Table.ms : 4);
-    win->OpenWinUI(data, false);
+    win->OpenWinUI(reply, false);
     StartTable();
     showWaiting("New game starts shortly");
 }

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/GS.h"
+#include "core/UiServices.h"
 #include "core/IMGLoader.h"
 #include "core/ScreenRegistry.h"
 #include "ludo_online/LudoBoard.h"
@@ -247,25 +248,25 @@ QString Ludo_WinnerRend::prizeText(double prize) {
     return GS::FormatNumber(prize);
 }
 
-void Ludo_WinnerRend::Init(const Json& data, bool isLoadNew) {
+void Ludo_WinnerRend::Init(const Json& result, bool isLoadNew) {
     if (isLoadNew) {
         profileIMage->Clear();
-        profileIMage->LoadIMG(GS::STRING_ParseAndGetValue(data, "pp", ""), GS::INT_ParseAndGetValue(data, "isRobot", 0) == 1);
+        profileIMage->LoadIMG(GS::STRING_ParseAndGetValue(result, "pp", ""), GS::INT_ParseAndGetValue(result, "isRobot", 0) == 1);
     }
-    playerName->setText(GS::STRING_ParseAndGetValue(data, "name", ""));
-    playersID->setText("ID: " + GS::STRING_ParseAndGetValue(data, "referralCode", ""));
-    const double prize = GS::DOUBLE_ParseAndGetValue(data, "userWinnerChips", 0);
+    playerName->setText(GS::STRING_ParseAndGetValue(result, "name", ""));
+    playersID->setText("ID: " + GS::STRING_ParseAndGetValue(result, "referralCode", ""));
+    const double prize = GS::DOUBLE_ParseAndGetValue(result, "userWinnerChips", 0);
     chipsText->setText(GS::FormatNumber(prize));
     lbl->clear();
     chipsIcon->show();
     chipsText->show();
     look::recolor(chipsText, 17, true, look::kInk);
-    const bool isWin = GS::BOOL_ParseAndGetValue(data, "isWin", false);
-    const bool win = GS::BOOL_ParseAndGetValue(data, "win", false);
+    const bool isWin = GS::BOOL_ParseAndGetValue(result, "isWin", false);
+    const bool win = GS::BOOL_ParseAndGetValue(result, "win", false);
     if (!isWin && !win) {
         QString outcome = "Lost";
-        if (data.contains("left"))
-            outcome = GS::BOOL_ParseAndGetValue(data, "autoLeave", false) ? "Auto Exit" : "Left";
+        if (result.contains("left"))
+            outcome = GS::BOOL_ParseAndGetValue(result, "autoLeave", false) ? "Auto Exit" : "Left";
         else
             look::recolor(chipsText, 17, true, look::kRed);
         chipsText->setText(outcome);
@@ -281,10 +282,10 @@ void Ludo_WinnerRend::Init(const Json& data, bool isLoadNew) {
         chipsIcon->hide();
         chipsText->hide();
     }
-    const bool mine = GS::STRING_ParseAndGetValue(data, "_id", "") == tableui::myId();
+    const bool mine = GS::STRING_ParseAndGetValue(result, "_id", "") == tableui::myId();
     winnerObj->setVisible(mine);
     crown->setVisible(prize > 0 || chipsText->text() == "Won");
-    int placeNo = GS::INT_ParseAndGetValue(data, "winPosition", 4);
+    int placeNo = GS::INT_ParseAndGetValue(result, "winPosition", 4);
     if (win && !isWin) placeNo = 1;
     if (placeNo == 0) placeNo = 4;
     winnerNumber = placeNo;
@@ -432,11 +433,11 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
     if (!isOpen()) open();
     const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst;
     gameMode = GS::STRING_ParseAndGetValue(obj, "gameMode", "");
-    const int pawns = isHistory || !ev ? GS::INT_ParseAndGetValue(obj, "modeType", 0) : ev->L_Table.modeType;
+    const int pawnsToWin = isHistory || !ev ? GS::INT_ParseAndGetValue(obj, "modeType", 0) : ev->L_Table.modeType;
     const bool isPrivate = !isHistory && ev && ev->_isPrivate;
     const QString code =
         isHistory ? GS::STRING_ParseAndGetValue(obj, "privateTableCode", "") : (ev ? ev->privateTableCode : QString());
-    const Header h = headerFor(isHistory, isPrivate, pawns, gameMode, code);
+    const Header h = headerFor(isHistory, isPrivate, pawnsToWin, gameMode, code);
     mode->setText(h.mode);
     mode->setVisible(h.modeShown);
     mode2->setText(h.mode2);
@@ -573,13 +574,13 @@ void Ludo_WinUI::OnChooseBtnClick(const QString& str) {
         // From the history without a table joined in this run there is nothing to return to.
         if (tableId.isEmpty()) return;
         tableui::busy(10);
-        Json data = Json::object();
-        data["tbId"] = ss(tableId);
-        tableui::send("playAgain", data);
+        Json payload = Json::object();
+        payload["tbId"] = ss(tableId);
+        tableui::send("playAgain", payload);
     } else if (str == "exit") {
         exitScreen();
     } else if (str == "sound") {
-        if (GS::Inst) GS::Inst->isSound = !GS::Inst->isSound;
+        Ui::toggle(Ui::Setting::Sound);
         showSound();
     }
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/GS.h"
+#include "core/UiServices.h"
 #include "core/MainWindow.h"
 #include "ludo_online/ChatUI.h"
 #include "ludo_online/EmojiUI.h"
@@ -73,12 +74,11 @@ void TableBackOptions::onUIClick(const QString& str) {
         closeNow();
         tableui::exitAlert(false);
     } else if (str == "sound" && gs) {
-        gs->isSound = !gs->isSound;
+        Ui::toggle(Ui::Setting::Sound);
     } else if (str == "vibration" && gs) {
-        gs->isVibrate = !gs->isVibrate;
+        Ui::toggle(Ui::Setting::Vibration);
     } else if (str == "music" && gs) {
-        gs->isMusic = !gs->isMusic;
-        tableui::applyMusic();
+        Ui::toggle(Ui::Setting::Music);
     } else if (str == "close") {
         OnClose();
     }

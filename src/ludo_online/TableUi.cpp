@@ -21,12 +21,6 @@ void exitAlert(bool red) {
     if (AlertUI::Inst) AlertUI::Inst->InitTableExitAlert(red);
 }
 
-void applyMusic() {
-    if (!GS::Inst || !GS::Inst->BgSfx) return;
-    GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
-    GS::Inst->BgSfx->Play();
-}
-
 void restoreMusic() {
     if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
 }

@@ -13,8 +13,6 @@ void click();
 void busy(double seconds);
 // The table-exit confirmation; `red` is the "Do You Want To Leave This Room?" form.
 void exitAlert(bool red);
-// Background music: muted exactly when music is off, and (re)started.
-void applyMusic();
 // Unmute the background music unless music is switched off.
 void restoreMusic();
 // Copy a text to the clipboard (with the system's "copied" notice).
