@@ -14,7 +14,10 @@ for a in "$@"; do
 done
 if [ -n "${CI:-}" ]; then werror=ON; fi
 if [ "$fuzz" = 1 ]; then tools/deps.sh --fuzz; else tools/deps.sh; fi
-if [ -f tests/peer/package-lock.json ]; then (cd tests/peer && npm ci --no-audit --no-fund --loglevel=error); fi
+# The test peer and the demo server, each from its own lock.
+for dir in tests/peer demo; do
+  if [ -f "$dir/package-lock.json" ]; then (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error); fi
+done
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROW_TESTS=ON -DKESTROW_WERROR="$werror" >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"

@@ -14,6 +14,7 @@
 #include "core/MainWindow.h"
 #include "core/SocketHandler.h"
 #include "lobby/DashboardUI.h"
+#include "lobby/LobbyEvents.h"
 #include "ludo_offline/OfflineScreens.h"
 #include "ludo_online/LudoOnlineScreens.h"
 #include "ludo_online/Ludo_ServerEvents.h"
@@ -22,6 +23,7 @@
 #include "platform/FrameDriver.h"
 #include "platform/ShareSheet.h"
 #include "wallet/RewardScreens.h"
+#include "wallet/WalletScreens.h"
 
 Startup::Startup() = default;
 Startup::~Startup() = default;
@@ -58,8 +60,11 @@ void Startup::start(const QStringList& args) {
     new FirebaseManager(this);
     new AdsManager(this);  // keeps one rewarded video loaded
     provideRewardScreens();
+    new LobbyEvents(this);  // the lobby's rooms that open on a reply
+    provideLobbyScreens();
     new OTPHandler(this);
     SmsStandIn::configure(args);  // --sms "text": a development SMS with the code
+    provideWalletScreens(this);   // the wallet's keys and its handlers for the whole run
 
     // The screens that live for the whole run.
     new LoginUI(MainWindow::screensLayer());  // splash, entry screen and sign-in panel

@@ -4,6 +4,7 @@
 // a screen. An event this table does not know is still raised on the bus.
 #include <QDebug>
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 
@@ -14,6 +15,7 @@
 #include "core/ScreenBus.h"
 #include "core/SocketHandler.h"
 #include "core/UiServices.h"
+#include "platform/Money.h"
 #include "platform/Prefs.h"
 
 namespace {
@@ -93,21 +95,16 @@ const std::unordered_map<std::string, Handler>& table() {
              gs.SocketHandler_OnSocketEmit("getPlayGroundTableList", Json::object());
              alertWithMessage(m);
          })},
-        {"requestToJoinPrivateTable",
-         [](GS& gs, A, A data, M) {
-             if (data.empty() || !data.is_structured()) return false;
-             gs.playGroundRequestCount += 1;
-             return true;
-         }},
-        {"removeRequest", always([](GS& gs, A, A, M) { gs.playGroundRequestCount -= 1; })},
-        {"AcceptTableJoinRequest", always([](GS& gs, A, A data, M) {
-             if (GS::STRING_ParseAndGetValue(data, "type", "") == "Reject") return;
-             Ui::showBusy(10);
-             Json req = Json::object();
-             req["code"] = ss(GS::STRING_ParseAndGetValue(data, "privateTableCode", ""));
-             req["game"] = "ludo";
-             gs.SocketHandler_OnSocketEmit("joinPrivateTable", req);
+        // With a request in it: one more for the player's tables; without: the
+        // server took this player's own request (the play ground says so).
+        {"requestToJoinPrivateTable", always([](GS& gs, A, A data, M) {
+             if (!data.empty() && data.is_structured()) gs.playGroundRequestCount += 1;
          })},
+        // Never below zero; an open request list recounts its rows.
+        {"removeRequest",
+         always([](GS& gs, A, A, M) { gs.playGroundRequestCount = std::max(0, gs.playGroundRequestCount - 1); })},
+        // Seating after an accept is the lobby's: it knows whether this player accepted.
+        {"AcceptTableJoinRequest", nullptr},
         // A bonus of nothing has nothing to show.
         {"collectBonus", [](GS&, A, A data, M) { return GS::INT_ParseAndGetValue(data, "bonus", 0) >= 1; }},
         {"changeProfile", always([](GS& gs, A, A data, M) {
@@ -196,7 +193,7 @@ void GS::SocketHandler_OnSocketResponse(const Json& obj) {
     }
     // The core's own part first, then every screen that listens.
     auto it = table().find(en.toStdString());
-    if (it != table().end() && !it->second(*this, obj, data, message)) return;
+    if (it != table().end() && it->second && !it->second(*this, obj, data, message)) return;
     ScreenBus::raise(en, data, obj);
 }
 
@@ -205,7 +202,7 @@ void GS::onErrorReply(const QString& en, const QString& message) {
     if (en == "GT" || en == "createPrivateTable") {
         if (message.contains("no enough")) {
             // Without a free-chips screen, say why the table could not be joined.
-            if (!ScreenRegistry::open("FreeChips")) Ui::toast("Not enough chips for this table", 2);
+            if (!ScreenRegistry::open("freeChips")) Ui::toast("Not enough chips for this table", 2);
             return;
         }
         Ui::alert(message, "Notice!");
@@ -287,7 +284,7 @@ void GS::onCashPush(const Json& data) {
     const QString type = STRING_ParseAndGetValue(data, "type", "");
     const double action = DOUBLE_ParseAndGetValue(data, "actionCash", 0);
     if (type == "Deposit")
-        Ui::alert("You have successfully added ₹" + FormatNumber(action) + " to your wallet", "Alert");
+        Ui::alert("You have successfully added " + Money::rupees(action) + " to your wallet", "Alert");
     if (type == "userWinner" || type == "Withdrawal" || type == "TransferToFriend") _myDetail.winnCash += action;
 }
 

@@ -163,6 +163,9 @@ public:
     static QString GetFirstName(const QString& str);
     static QString FirstLetterToUpper(const QString& str);
     static QString getStringTimeSpan(double time_span);
+    // A server date-time text ("2024-03-05T14:07:00Z", with or without a zone) in the
+    // device's local time, printed with a Qt date format in the C locale; "" when unreadable.
+    static QString localDateText(const QString& text, const QString& format);
     static QString getStringTimeSpanWithSeconds(double time_span);
     static QString getStringTimeSpanWithSecondsWithoutHMS(double time_span);
     static QString getMobileNumberXXXFormat(const QString& phoneNumber);

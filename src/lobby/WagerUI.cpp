@@ -349,9 +349,9 @@ void WagerUI::onPlusBet(bool isPlus) {
     if (isPlus) {
         if (GS::Inst->_myDetail.chips >= 2 * betValue) {
             betValue *= 2;
-        } else if (!ScreenRegistry::isOpen("FreeChips")) {
+        } else if (!ScreenRegistry::ask("freeChipsOpen")) {
             // Too few chips for a higher stake: the way to free chips, in place of the picker.
-            if (ScreenRegistry::open("FreeChips")) {
+            if (ScreenRegistry::open("freeChips")) {
                 OnClose();
                 return;
             }

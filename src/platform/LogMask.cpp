@@ -10,6 +10,31 @@ QStringList& exact() {
 }
 // Parts of key names that always mean a secret.
 const char* kParts[] = {"token", "password", "otp", "adhar", "aadhaar", "aadhar", "upi", "accountno", "accountnumber"};
+
+// Payment and identity details: the payment app's answer, bank and payout
+// details, the identity number and its code reference, contact details.
+const char* kPaymentParts[] = {"adhaar", "ifsc", "utr", "responce", "transactionid", "accountholder", "bankname",
+                               "mobile", "phone", "email", "ref_id", "reqid", "bankaccount", "vpa"};
+
+bool isPaymentKey(const QString& k) {
+    for (const char* p : kPaymentParts)
+        if (k.contains(QLatin1String(p))) return true;
+    return false;
+}
+
+// Every plain value inside a secret value (a list of UPI ids, say).
+Json maskAll(const Json& v) {
+    if (v.is_structured()) {
+        Json out = v.is_object() ? Json::object() : Json::array();
+        if (v.is_object())
+            for (auto it = v.begin(); it != v.end(); ++it) out[it.key()] = maskAll(it.value());
+        else
+            for (const auto& x : v) out.push_back(maskAll(x));
+        return out;
+    }
+    if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) return v;
+    return Json("***");
+}
 }  // namespace
 
 namespace LogMask {
@@ -18,7 +43,7 @@ bool isSecretKey(const QString& key) {
     if (exact().contains(k)) return true;
     for (const char* p : kParts)
         if (k.contains(QLatin1String(p))) return true;
-    return false;
+    return isPaymentKey(k);
 }
 
 void addSecretKey(const QString& key) {
@@ -29,8 +54,8 @@ Json masked(const Json& v) {
     if (v.is_object()) {
         Json out = Json::object();
         for (auto it = v.begin(); it != v.end(); ++it) {
-            if (isSecretKey(qs(it.key())) && !it.value().is_null() && !it.value().is_structured())
-                out[it.key()] = (it.value().is_string() && it.value().get<std::string>().empty()) ? Json("") : Json("***");
+            if (isSecretKey(qs(it.key())))
+                out[it.key()] = maskAll(it.value());
             else
                 out[it.key()] = masked(it.value());
         }

@@ -131,14 +131,6 @@ TEST_F(Dispatch, LiveCountsAndCountersAndIgnoredNames) {
     EXPECT_TRUE(link->sent.size() == 1);
 }
 
-TEST_F(Dispatch, AcceptedJoinRequestJoinsByCode) {
-    feed(R"({"en":"AcceptTableJoinRequest","status":"ok","data":{"type":"Accept","privateTableCode":"ABC123"}})");
-    ASSERT_EQ(link->requestNames(), QStringList{"joinPrivateTable"});
-    EXPECT_EQ(link->sent[0].data["data"].dump(), R"({"code":"ABC123","game":"ludo"})");
-    feed(R"({"en":"AcceptTableJoinRequest","status":"ok","data":{"type":"Reject"}})");
-    EXPECT_EQ(link->requestNames().size(), 1);
-}
-
 TEST_F(Dispatch, ForcedLogoutClearsTheRememberedSignIn) {
     auto& p = Prefs::get();
     p.setInt("session", 1);
