@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "account/AccountUi.h"
+#include "core/UiServices.h"
+#include "core/UiWidgets.h"
 #include "account/DownloadPopup.h"
 #include "account/FirebaseManager.h"
 #include "account/SettingUI.h"
@@ -109,7 +110,7 @@ void LoginUI::build() {
     v->setContentsMargins(Theme::px(40), 0, Theme::px(40), Theme::px(56));
     v->setSpacing(Theme::px(14));
     v->addStretch(1);
-    v->addWidget(AccountUi::keyButton("Login with Mobile Number", entryUI, "login", Theme::Button::Gold,
+    v->addWidget(Ui::keyButton("Login with Mobile Number", entryUI, "login", Theme::Button::Gold,
                                       [this](const QString& key) { OnUIBtnCLick(key); }));
     QLabel* note = Theme::plainLabel("Play fair, have fun. Your number is only used to sign you in.", entryUI,
                                      Theme::Text::OnDark);
@@ -181,7 +182,7 @@ Routine LoginUI::rememberLoginRoutine() {
 }
 
 void LoginUI::LoadSuccessDashboard() {
-    AccountUi::hideBusy();
+    Ui::hideBusy();
     GS::OnOpenUI()("Dashboard");
 }
 
@@ -218,7 +219,7 @@ void LoginUI::OpenLoginUI(const QString& str) {
 }
 
 void LoginUI::OnUIBtnCLick(const QString& str) {
-    AccountUi::click();
+    Ui::click();
     // "register" leads to the e-mail registration, which this client does not offer.
     if (str == "login" && signin) signin->show();
 }

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "account/AccountUi.h"
+#include "core/UiWidgets.h"
 #include "core/GS.h"
 #include "core/UiServices.h"
 #include "core/ScreenBus.h"
@@ -38,7 +38,7 @@ void SettingUI::build() {
     setObjectName("SettingUI");
     const auto handler = [this](const QString& key) { OnSettingBtnClick(key); };
     auto button = [&](const QString& text, const QString& key, Theme::Button kind = Theme::Button::Secondary) {
-        return AccountUi::keyButton(text, this, key, kind, handler);
+        return Ui::keyButton(text, this, key, kind, handler);
     };
 
     auto* outer = new QVBoxLayout(this);
@@ -51,7 +51,7 @@ void SettingUI::build() {
     auto* v = new QVBoxLayout(_UI);
     v->setContentsMargins(Theme::px(20), Theme::px(12), Theme::px(20), Theme::px(20));
     v->setSpacing(Theme::px(12));
-    v->addLayout(AccountUi::titleRow(_UI, "Settings", handler));
+    v->addLayout(Ui::titleRow(_UI, "Settings", handler));
 
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(Theme::px(12));
@@ -106,13 +106,13 @@ void SettingUI::build() {
         "removed for good.",
         DeleteRequestPopup, Theme::Text::Body));
     auto* dRow = new QHBoxLayout();
-    dRow->addWidget(AccountUi::keyButton("Later", DeleteRequestPopup, "later", Theme::Button::Secondary, handler));
-    dRow->addWidget(AccountUi::keyButton("OK", DeleteRequestPopup, "delete", Theme::Button::Primary, handler));
+    dRow->addWidget(Ui::keyButton("Later", DeleteRequestPopup, "later", Theme::Button::Secondary, handler));
+    dRow->addWidget(Ui::keyButton("OK", DeleteRequestPopup, "delete", Theme::Button::Primary, handler));
     d->addLayout(dRow);
     DeleteRequestPopup->setVisible(false);
 }
 
-void SettingUI::paintEvent(QPaintEvent*) { AccountUi::paintDim(this); }
+void SettingUI::paintEvent(QPaintEvent*) { Ui::paintDim(this); }
 
 void SettingUI::refreshSwitches() {
     GS* gs = GS::Inst;
@@ -135,7 +135,7 @@ void SettingUI::InitUI(bool siblingChange) {
     setVisible(true);
     refreshSwitches();
     DeleteRequestPopup->setVisible(false);
-    AccountUi::fade(this, 0, 1, AccountUi::transition());
+    Ui::fade(this, 0, 1, Ui::transition());
     resetTap = true;
     Engine::get().cancelInvoke(this, "ResetTAP");
     Engine::get().invoke(this, "ResetTAP", kTapGuard, [this] { ResetTAP(); });
@@ -154,12 +154,12 @@ void SettingUI::openConfigLink(const QString& key) {
     const Config& c = *gs->_config;
     const QString address = key == "fb" ? c.fb : key == "insta" ? c.insta : key == "x" ? c.x
                           : key == "yt" ? c.yt : c.tutorialUrl;
-    AccountUi::openLink(address);
+    Ui::openLink(address);
 }
 
 void SettingUI::OnSettingBtnClick(const QString& key) {
     if (resetTap) return;
-    AccountUi::click();
+    Ui::click();
     if (key == "sound") {
         Ui::toggle(Ui::Setting::Sound);
         refreshSwitches();
@@ -170,7 +170,7 @@ void SettingUI::OnSettingBtnClick(const QString& key) {
         Ui::toggle(Ui::Setting::Vibration);
         refreshSwitches();
     } else if (key == "logout") {
-        AccountUi::confirmLogout();
+        Ui::confirmLogout();
     } else if (key == "close") {
         CloseSetting();
     } else if (key == "contactUs") {
@@ -199,7 +199,7 @@ void SettingUI::OnSettingBtnClick(const QString& key) {
 void SettingUI::CloseSetting() {
     if (scale_ != 1) return;
     resetTap = true;
-    AccountUi::fade(this, 1, 0, AccountUi::transition(), [this] {
+    Ui::fade(this, 1, 0, Ui::transition(), [this] {
         scale_ = 0.001;
         setVisible(false);
         if (isSiblingChange && parentWidget()) {
@@ -210,7 +210,7 @@ void SettingUI::CloseSetting() {
         }
     });
     Engine::get().cancelInvoke(this, "ResetTAP");
-    Engine::get().invoke(this, "ResetTAP", AccountUi::transition(), [this] { ResetTAP(); });
+    Engine::get().invoke(this, "ResetTAP", Ui::transition(), [this] { ResetTAP(); });
     if (GS::Inst) GS::Inst->RemoveScreen("SettingUI");
 }
 

@@ -8,7 +8,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "account/AccountUi.h"
+#include "core/UiServices.h"
+#include "core/UiWidgets.h"
 #include "account/LoginUI.h"
 #include "account/OTPHandler.h"
 #include "account/SmsStandIn.h"
@@ -68,7 +69,7 @@ void SigninUI::build() {
     auto* card = new QVBoxLayout(UI);
     card->setContentsMargins(Theme::px(20), Theme::px(12), Theme::px(20), Theme::px(22));
     card->setSpacing(Theme::px(12));
-    card->addLayout(AccountUi::titleRow(UI, "Sign in", handler));
+    card->addLayout(Ui::titleRow(UI, "Sign in", handler));
 
     // Number panel.
     numberVerify = new QWidget(UI);
@@ -91,7 +92,7 @@ void SigninUI::build() {
         connect(mobileNumber, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("getOtp"); });
         row->addWidget(mobileNumber, 1);
         v->addLayout(row);
-        v->addWidget(AccountUi::keyButton("Get OTP", numberVerify, "getOtp", Theme::Button::Primary, handler));
+        v->addWidget(Ui::keyButton("Get OTP", numberVerify, "getOtp", Theme::Button::Primary, handler));
     }
     card->addWidget(numberVerify);
 
@@ -105,7 +106,7 @@ void SigninUI::build() {
         v->addWidget(text(otpVerify, "Enter the 6-digit code sent to", Theme::Text::Body));
         mobileNumberText = text(otpVerify, "", Theme::Text::Heading);
         v->addWidget(mobileNumberText);
-        v->addWidget(AccountUi::keyButton("Wrong number?", otpVerify, "wrongNumber", Theme::Button::Icon, handler), 0,
+        v->addWidget(Ui::keyButton("Wrong number?", otpVerify, "wrongNumber", Theme::Button::Icon, handler), 0,
                      Qt::AlignHCenter);
 
         auto* boxesHost = new QWidget(otpVerify);
@@ -142,9 +143,9 @@ void SigninUI::build() {
 
         timerText = text(otpVerify, "", Theme::Text::Caption);
         v->addWidget(timerText);
-        btnResendOtp = AccountUi::keyButton("Resend OTP", otpVerify, "resend", Theme::Button::Secondary, handler);
+        btnResendOtp = Ui::keyButton("Resend OTP", otpVerify, "resend", Theme::Button::Secondary, handler);
         v->addWidget(btnResendOtp, 0, Qt::AlignHCenter);
-        v->addWidget(AccountUi::keyButton("Verify", otpVerify, "signIn", Theme::Button::Primary, handler));
+        v->addWidget(Ui::keyButton("Verify", otpVerify, "signIn", Theme::Button::Primary, handler));
     }
     card->addWidget(otpVerify);
 
@@ -167,15 +168,15 @@ void SigninUI::build() {
         referalCode->setPlaceholderText("Referral code");
         connect(referalCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
         row->addWidget(referalCode, 1);
-        btnValidate = AccountUi::keyButton("Apply", nameAndMailVerify, "validate", Theme::Button::Gold, handler);
+        btnValidate = Ui::keyButton("Apply", nameAndMailVerify, "validate", Theme::Button::Gold, handler);
         row->addWidget(btnValidate);
         v->addLayout(row);
-        v->addWidget(AccountUi::keyButton("Let's Play", nameAndMailVerify, "register", Theme::Button::Primary, handler));
+        v->addWidget(Ui::keyButton("Let's Play", nameAndMailVerify, "register", Theme::Button::Primary, handler));
     }
     card->addWidget(nameAndMailVerify);
 }
 
-void SigninUI::paintEvent(QPaintEvent*) { AccountUi::paintDim(this); }
+void SigninUI::paintEvent(QPaintEvent*) { Ui::paintDim(this); }
 
 // ------------------------------------------------------------ open and close
 void SigninUI::show() {
@@ -184,7 +185,7 @@ void SigninUI::show() {
     scale_ = 1;
     setVisible(true);
     if (parentWidget()) raise();
-    AccountUi::fade(this, 0, 1, AccountUi::transition());
+    Ui::fade(this, 0, 1, Ui::transition());
     isReferalValidated = false;
     // A new visit starts without the earlier visit's accepted code.
     lastCode.clear();
@@ -196,7 +197,7 @@ void SigninUI::show() {
 
 void SigninUI::hide() {
     stopTimer();
-    AccountUi::fade(this, 1, 0, AccountUi::transition(), [this] { OnClose(); });
+    Ui::fade(this, 1, 0, Ui::transition(), [this] { OnClose(); });
 }
 
 void SigninUI::OnClose() {
@@ -214,13 +215,13 @@ void SigninUI::sendGenerateOtp() {
 }
 
 void SigninUI::OnUIBtnCLick(const QString& key) {
-    AccountUi::click();
+    Ui::click();
     if (key == "getOtp") {
         if (mobileNumber->text().size() != 10) {
-            AccountUi::toast("Please Enter Mobile Number");
+            Ui::toast("Please Enter Mobile Number");
             return;
         }
-        AccountUi::showBusy("OTP Sending...", 10);
+        Ui::showBusy(10, "OTP Sending...");
         sendGenerateOtp();
         mobileNumberText->setText(kCountryCode + " " + mobileNumber->text());
         numberVerify->setVisible(false);
@@ -229,14 +230,14 @@ void SigninUI::OnUIBtnCLick(const QString& key) {
         otp->setFocus();
     } else if (key == "resend") {
         setBoxes("-");
-        AccountUi::showBusy("OTP Sending...", 10);
+        Ui::showBusy(10, "OTP Sending...");
         sendGenerateOtp();
         StartTimer(kResendSeconds);
     } else if (key == "wrongNumber") {
         showNumberPanel();
     } else if (key == "signIn") {
         if (mobileNumber->text().isEmpty() || otp->text().isEmpty()) {
-            AccountUi::toast("Please Fill All Fields");
+            Ui::toast("Please Fill All Fields");
             return;
         }
         Json payload = Json::object();
@@ -252,10 +253,10 @@ void SigninUI::OnUIBtnCLick(const QString& key) {
         if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("validateReferralCode", payload);
     } else if (key == "register") {
         if (userName->text().trimmed().isEmpty() || mobileNumber->text().isEmpty() || otp->text().isEmpty()) {
-            AccountUi::toast("Please Fill All Fields");
+            Ui::toast("Please Fill All Fields");
             return;
         }
-        AccountUi::showBusy("", 10);
+        Ui::showBusy(10, "");
         Json payload = referraldata.is_object() ? referraldata : Json::object();
         payload["un"] = ss(userName->text().trimmed());
         payload["mobile"] = ss(mobileNumber->text());
@@ -320,10 +321,10 @@ void SigninUI::onNewUserEntry() {
 
 void SigninUI::Login() {
     if (mobileNumber->text().isEmpty() || otp->text().isEmpty()) {
-        AccountUi::toast("Please Fill All Fields");
+        Ui::toast("Please Fill All Fields");
         return;
     }
-    AccountUi::showBusy("", 10);
+    Ui::showBusy(10, "");
     Json payload = Json::object();
     payload["un"] = "Guest";
     payload["mobile"] = ss(mobileNumber->text());

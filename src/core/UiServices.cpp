@@ -1,6 +1,10 @@
 #include "core/UiServices.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
+#include <QDesktopServices>
+#include <QLocale>
 
 #include "core/AlertUI.h"
 #include "core/AudioFX.h"
@@ -33,6 +37,38 @@ bool linkReady() {
 }
 bool online() { return GS::Inst && (GS::Inst->internetAvail() || GS::Inst->isReachable); }
 void openScreen(const QString& name) { GS::OpenScreenUI(name); }
+void exitAlert(bool red) {
+    if (AlertUI::Inst) AlertUI::Inst->InitTableExitAlert(red);
+}
+void confirmLogout() {
+    if (AlertUI::Inst) AlertUI::Inst->InitLogOutAlert();
+}
+void restoreMusic() {
+    if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
+}
+QString clockText() {
+    // 12-hour clock with AM/PM, in English whatever the system locale.
+    return QLocale::c().toString(QDateTime::currentDateTime(), "dd MMM yyyy hh:mm:ss AP");
+}
+bool openLink(const QString& address) {
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https")) {
+        qWarning().noquote() << "link not opened: not a web address";
+        return false;
+    }
+    if (linkOpener)
+        linkOpener(url);
+    else
+        QDesktopServices::openUrl(url);
+    return true;
+}
+void quitApp() {
+    if (quitter)
+        quitter();
+    else
+        QCoreApplication::quit();
+}
 void send(const QString& en, const Json& data) {
     if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit(en, data);
 }

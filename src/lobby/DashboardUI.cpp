@@ -20,7 +20,7 @@
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "lobby/LobbyArt.h"
-#include "lobby/LobbyServices.h"
+#include "core/UiServices.h"
 #include "lobby/TableRequest.h"
 #include "lobby/WagerUI.h"
 #include "platform/ShareSheet.h"
@@ -370,12 +370,12 @@ void DashboardUI::OpenDashboardUI(const QString& name) {
         hide();
         return;
     }
-    LobbyServices::hideBusy();
+    Ui::hideBusy();
     show();
     raise();
     if (GS::Inst) GS::Inst->currentState = UIState::Dashboard;
     if (_freeCoins.empty()) buildPaths();
-    if (LobbyServices::online()) {
+    if (Ui::online()) {
         DashboardDataUI();
         ImageUpdate();
         SelectedFooterButtons(0);
@@ -433,11 +433,11 @@ Event<int>& DashboardUI::FooterSelected() {
 }
 
 // ------------------------------------------------------------------ buttons
-void DashboardUI::comingSoon() { LobbyServices::toast("Coming Soon", 2); }
+void DashboardUI::comingSoon() { Ui::toast("Coming Soon", 2); }
 
 void DashboardUI::OnDashboardBtnClick(const QString& key) {
-    LobbyServices::click();
-    if (!LobbyServices::online()) {
+    Ui::click();
+    if (!Ui::online()) {
         if (showNoInternetRout) Engine::get().stop(showNoInternetRout);
         showNoInternetRout = 0;
         noInternetConnection->hide();
@@ -464,7 +464,7 @@ void DashboardUI::OnDashboardBtnClick(const QString& key) {
     if (ScreenRegistry::open(key)) return;
     if (key == "freechips") {
         if (!AdsManager::isRewardAdAvailable()) {
-            LobbyServices::toast("Reward ad have not loaded", 2);
+            Ui::toast("Reward ad have not loaded", 2);
             return;
         }
         AdsManager::Inst->onRewardCompletCallback = [] {
@@ -516,14 +516,14 @@ void DashboardUI::openWager(int pownWin, const QString& modeType) {
 
 // Offline, a table request can never be answered: show the banner instead.
 bool DashboardUI::blockedOffline() {
-    if (LobbyServices::online()) return false;
+    if (Ui::online()) return false;
     if (showNoInternetRout) Engine::get().stop(showNoInternetRout);
     showNoInternetRout = Engine::get().start(this, showNoInternet(), "showNoInternet");
     return true;
 }
 
 void DashboardUI::OnGotiPlayNow(int goti) {
-    LobbyServices::click();
+    Ui::click();
     if (blockedOffline()) return;
     GS::Inst->isPrivate = false;
     GS::Inst->isTimeBaseGame = false;
@@ -543,21 +543,21 @@ void DashboardUI::OnPlayNow(const QString&) {
     // Without this the busy overlay would block the dashboard for ten seconds.
     if (blockedOffline()) return;
     GS::Inst->isPrivate = false;
-    LobbyServices::showBusy(10);
+    Ui::showBusy(10);
     const TableRequest r = TableRequest::quickMatch();
-    LobbyServices::send(r.eventName(), r.toJson());
+    Ui::send(r.eventName(), r.toJson());
 }
 
 // ------------------------------------------------------------------ rewards
 Routine DashboardUI::UpdateUserChips(double bonus, bool isDiamonds) {
     co_await WaitRealSeconds{1};
-    while (!LobbyServices::linkReady()) co_await WaitRealSeconds{0.1};
+    while (!Ui::linkReady()) co_await WaitRealSeconds{0.1};
     const auto& me = GS::Inst->_myDetail;
     askedAt_[isDiamonds ? 1 : 0] = isDiamonds ? me.diamond : me.chips;
     Json payload = Json::object();
     payload["bonus"] = static_cast<long long>(std::trunc(bonus));
     payload["type"] = isDiamonds ? "diamonds" : "chips";
-    LobbyServices::send("collectBonus", payload);
+    Ui::send("collectBonus", payload);
 }
 
 void DashboardUI::getFreeCoins() { Engine::get().start(this, UpdateUserChips(250, false), "UpdateUserChips"); }

@@ -27,7 +27,6 @@
 #include "core/SharedWidgets.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/PinCell.h"
-#include "ludo_online/TableUi.h"
 #include "platform/DeviceInfo.h"
 #include "platform/ShareSheet.h"
 
@@ -229,7 +228,7 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     GS::OnApplicationPause().connect(this, [this](bool paused) { onAppPause(paused); });
     // The clock label and the pulses of the turn frame and pawn halos.
     Engine::get().onUpdate(this, [this] {
-        const QString now = tableui::clockText();
+        const QString now = Ui::clockText();
         if (dateTime->text() != now) dateTime->setText(now);
         bool pulse = false;
         for (auto* v : LPlayerList) pulse = pulse || (v && v->BoxIndicateObj);

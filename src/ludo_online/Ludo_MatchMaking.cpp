@@ -13,7 +13,7 @@
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/TableLook.h"
-#include "ludo_online/TableUi.h"
+#include "core/UiServices.h"
 
 namespace {
 // The searching animation: a ring of dots turning on the engine clock.
@@ -202,7 +202,7 @@ void Ludo_MatchMaking::build() {
 
     Engine::get().onUpdate(this, [this] {
         if (!isVisible()) return;
-        const QString now = tableui::clockText();
+        const QString now = Ui::clockText();
         if (dateTime->text() != now) dateTime->setText(now);
     });
     look::fillParent(this);
@@ -280,7 +280,7 @@ void Ludo_MatchMaking::Show(bool value) {
 void Ludo_MatchMaking::AddPlayer(const Json& player) {
     if (players.empty()) return;
     Ludo_Match_Player* card = nullptr;
-    if (GS::STRING_ParseAndGetValue(player, "_id", "") == tableui::myId()) {
+    if (GS::STRING_ParseAndGetValue(player, "_id", "") == Ui::myId()) {
         card = players[0];
     } else {
         for (std::size_t i = 1; i < players.size() && !card; ++i)
@@ -352,8 +352,8 @@ int Ludo_MatchMaking::chipsInFlight() const {
 }
 
 void Ludo_MatchMaking::OnUIClick(const QString& str) {
-    tableui::click();
-    if (str == "back") tableui::exitAlert(true);
+    Ui::click();
+    if (str == "back") Ui::exitAlert(true);
 }
 
 void Ludo_MatchMaking::resizeEvent(QResizeEvent*) {

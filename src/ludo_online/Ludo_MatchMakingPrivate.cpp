@@ -6,7 +6,6 @@
 #include "core/GS.h"
 #include "core/UiServices.h"
 #include "ludo_online/TableLook.h"
-#include "ludo_online/TableUi.h"
 #include "platform/ShareSheet.h"
 
 namespace {
@@ -113,7 +112,7 @@ void Ludo_MatchMakingPrivate::showSwitches() {
 
 void Ludo_MatchMakingPrivate::OnUIClick(const QString& str) {
     if (str == "back") return Ludo_MatchMaking::OnUIClick(str);
-    tableui::click();
+    Ui::click();
     if (str == "sound") {
         Ui::toggle(Ui::Setting::Sound);
         showSwitches();
@@ -121,12 +120,12 @@ void Ludo_MatchMakingPrivate::OnUIClick(const QString& str) {
         Ui::toggle(Ui::Setting::Music);
         showSwitches();
     } else if (str == "copyCode") {
-        tableui::copy(table_.privateCode);
+        Ui::copy(table_.privateCode);
     } else if (str == "gameStart") {
-        tableui::busy(10);
+        Ui::showBusy(10);
         Json payload = Json::object();
         payload["tbid"] = ss(table_.tableId);
-        tableui::send("startLudoPrivateGame", payload);
+        Ui::send("startLudoPrivateGame", payload);
         btnPlay->hide();
         btnPlay2->hide();
     } else if (str == "share" || str == "tele") {

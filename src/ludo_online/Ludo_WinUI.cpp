@@ -17,7 +17,6 @@
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/TableLook.h"
-#include "ludo_online/TableUi.h"
 #include "platform/Rng.h"
 #include "platform/ShareSheet.h"
 
@@ -282,7 +281,7 @@ void Ludo_WinnerRend::Init(const Json& result, bool isLoadNew) {
         chipsIcon->hide();
         chipsText->hide();
     }
-    const bool mine = GS::STRING_ParseAndGetValue(result, "_id", "") == tableui::myId();
+    const bool mine = GS::STRING_ParseAndGetValue(result, "_id", "") == Ui::myId();
     winnerObj->setVisible(mine);
     crown->setVisible(prize > 0 || chipsText->text() == "Won");
     int placeNo = GS::INT_ParseAndGetValue(result, "winPosition", 4);
@@ -386,7 +385,7 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     effects_->hide();
     Engine::get().onUpdate(this, [this] {
         if (!isVisible() || !dateTime->isVisible()) return;
-        const QString now = tableui::clockText();
+        const QString now = Ui::clockText();
         if (dateTime->text() != now) dateTime->setText(now);
     });
     Engine::get().invoke(this, "showSound", 0, [this] { showSound(); });
@@ -472,7 +471,7 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
         view->Init(row, isHistory ? false : true);
         if (isHistory && seat) view->profileIMage->LoadIMG(seat->player.userPP, seat->player.isRobo);
         if (!seat) continue;
-        const bool mine = !tableui::myId().isEmpty() && seat->player.userID == tableui::myId();
+        const bool mine = !Ui::myId().isEmpty() && seat->player.userID == Ui::myId();
         if (mine) {
             const bool isWin = GS::BOOL_ParseAndGetValue(row, "isWin", false);
             const bool win = GS::BOOL_ParseAndGetValue(row, "win", false);
@@ -517,7 +516,7 @@ void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {
     for (const Json& r : rows) {
         if (!r.is_object() || !r.contains("si")) continue;
         ++count;
-        if (GS::STRING_ParseAndGetValue(r, "_id", "") == tableui::myId()) {
+        if (GS::STRING_ParseAndGetValue(r, "_id", "") == Ui::myId()) {
             localSI = GS::INT_ParseAndGetValue(r, "si", 0);
             c = ludoColorIndex(GS::STRING_ParseAndGetValue(r, "color", "blue"));
         }
@@ -573,10 +572,10 @@ void Ludo_WinUI::OnChooseBtnClick(const QString& str) {
         const QString tableId = Ludo_ServerEvents::Inst ? Ludo_ServerEvents::Inst->L_Table._id : QString();
         // From the history without a table joined in this run there is nothing to return to.
         if (tableId.isEmpty()) return;
-        tableui::busy(10);
+        Ui::showBusy(10);
         Json payload = Json::object();
         payload["tbId"] = ss(tableId);
-        tableui::send("playAgain", payload);
+        Ui::send("playAgain", payload);
     } else if (str == "exit") {
         exitScreen();
     } else if (str == "sound") {
@@ -588,10 +587,10 @@ void Ludo_WinUI::OnChooseBtnClick(const QString& str) {
 void Ludo_WinUI::exitScreen() {
     if (!_isHistory) {
         if (ScreenRegistry::ask("ludoTableOpen")) {
-            tableui::busy(10);
-            tableui::send("leaveTable", Json::object());
+            Ui::showBusy(10);
+            Ui::send("leaveTable", Json::object());
         }
-        tableui::restoreMusic();
+        Ui::restoreMusic();
     }
     closeNow();
 }

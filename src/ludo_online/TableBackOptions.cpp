@@ -16,7 +16,6 @@
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/TableLook.h"
-#include "ludo_online/TableUi.h"
 
 TableBackOptions* TableBackOptions::Open(QWidget* layer) {
     if (Inst) return Inst;
@@ -72,7 +71,7 @@ void TableBackOptions::onUIClick(const QString& str) {
     if (str == "lobby") {
         // Gone at once, so the confirmation sits alone on the back stack.
         closeNow();
-        tableui::exitAlert(false);
+        Ui::exitAlert(false);
     } else if (str == "sound" && gs) {
         Ui::toggle(Ui::Setting::Sound);
     } else if (str == "vibration" && gs) {
@@ -126,7 +125,7 @@ void TableSideControls::OnUIClick(const QString& key) {
         int target = 0;
         if (const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst)
             for (const auto& p : ev->ludoplayerInfoList)
-                if (p._id != tableui::myId()) {
+                if (p._id != Ui::myId()) {
                     target = GS::INT_ParseAndGetValue(p.data, "si", 0);
                     break;
                 }

@@ -9,7 +9,7 @@
 #include "FakeLink.h"
 #include "Wire.h"
 #include "account/AccountScreens.h"
-#include "account/AccountUi.h"
+#include "core/UiServices.h"
 #include "account/LoginUI.h"
 #include "account/OTPHandler.h"
 #include "account/SigninUI.h"
@@ -37,8 +37,8 @@ struct AccountFixture : ::testing::Test {
 
     void SetUp() override {
         qputenv("KESTROW_NO_AUDIO", "1");
-        AccountUi::linkOpener = [this](const QUrl& u) { opened.push_back(u); };
-        AccountUi::quitter = [this] { ++quits; };
+        Ui::linkOpener = [this](const QUrl& u) { opened.push_back(u); };
+        Ui::quitter = [this] { ++quits; };
         start();
     }
     void TearDown() override { stop(); }

@@ -6,7 +6,7 @@
 #include <QThread>
 #include <vector>
 
-#include "account/AccountUi.h"
+#include "core/UiServices.h"
 #include "account/SmsStandIn.h"
 #include "core/AudioFX.h"
 #include "core/CoreEvents.h"
@@ -51,8 +51,8 @@ void resetAll() {
     AnalyticsSink::set(nullptr);
     DeviceInfo::setRootForTests({});
     SmsStandIn::reset();
-    AccountUi::linkOpener = {};
-    AccountUi::quitter = {};
+    Ui::linkOpener = {};
+    Ui::quitter = {};
     Prefs::install(Prefs::memory());
     Engine::get().reset();
     Rng::global().seed(1);
