@@ -10,6 +10,7 @@
 #include "core/UiWidgets.h"
 #include "account/DownloadPopup.h"
 #include "account/FirebaseManager.h"
+#include "account/RegisterUI.h"
 #include "account/SettingUI.h"
 #include "account/SigninUI.h"
 #include "core/AlertUI.h"
@@ -112,6 +113,10 @@ void LoginUI::build() {
     v->addStretch(1);
     v->addWidget(Ui::keyButton("Login with Mobile Number", entryUI, "login", Theme::Button::Gold,
                                       [this](const QString& key) { OnUIBtnCLick(key); }));
+    QPushButton* email = Ui::keyButton("Register with E-mail", entryUI, "register", Theme::Button::Secondary,
+                                              [this](const QString& key) { OnUIBtnCLick(key); });
+    email->setObjectName("registerEmail");  // the sign-in panel has its own "register"
+    v->addWidget(email);
     QLabel* note = Theme::plainLabel("Play fair, have fun. Your number is only used to sign you in.", entryUI,
                                      Theme::Text::OnDark);
     note->setAlignment(Qt::AlignCenter);
@@ -175,9 +180,10 @@ Routine LoginUI::rememberLoginRoutine() {
     while (!(SocketHandler::Inst && SocketHandler::Inst->isSocketConnected())) co_await WaitRealSeconds{0.1};
     // Only a mobile (guest) login can be sent again; any other stored type
     // would leave the splash up for good, so it leads to the entry screen.
-    if (GS::Inst && GS::Inst->session == GameSession::Guest)
-        LoginUser();
-    else
+    if (GS::Inst && GS::Inst->session == GameSession::Guest) {
+        // A re-login may already have signed in on this link.
+        if (!SocketHandler::Inst || SocketHandler::Inst->claimLogin()) LoginUser();
+    } else
         GS::OnOpenUI()("LoginUI");
 }
 
@@ -220,6 +226,6 @@ void LoginUI::OpenLoginUI(const QString& str) {
 
 void LoginUI::OnUIBtnCLick(const QString& str) {
     Ui::click();
-    // "register" leads to the e-mail registration, which this client does not offer.
     if (str == "login" && signin) signin->show();
+    if (str == "register") RegisterUI::Open(this);
 }

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QLocale>
 
 #include "core/AlertUI.h"
@@ -12,6 +13,7 @@
 #include "core/GS.h"
 #include "core/PreLoader.h"
 #include "core/SocketHandler.h"
+#include "platform/Engine.h"
 
 namespace Ui {
 void click() {
@@ -46,9 +48,24 @@ void confirmLogout() {
 void restoreMusic() {
     if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
 }
-QString clockText() {
+namespace {
+QString clockText(const QDateTime& at) {
     // 12-hour clock with AM/PM, in English whatever the system locale.
-    return QLocale::c().toString(QDateTime::currentDateTime(), "dd MMM yyyy hh:mm:ss AP");
+    return QLocale::c().toString(at, "dd MMM yyyy hh:mm:ss AP");
+}
+}  // namespace
+
+QString clockText() { return clockText(QDateTime::currentDateTime()); }
+
+void keepClock(QLabel* label) {
+    if (!label) return;
+    // Reading the local time costs a time-zone lookup: once a second, just
+    // after the second turns, not once a frame.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString text = clockText(now);
+    if (label->text() != text) label->setText(text);
+    const double untilNext = (1000 - now.time().msec()) / 1000.0 + 0.002;
+    Engine::get().invoke(label, "clock", untilNext, [label] { keepClock(label); }, true);
 }
 bool openLink(const QString& address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);

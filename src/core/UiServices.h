@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <functional>
 
+class QLabel;
+
 #include "platform/Json.h"
 
 namespace Ui {
@@ -27,6 +29,8 @@ void confirmLogout();
 void restoreMusic();
 // Local time as the table screens show it: "dd MMM yyyy hh:mm:ss AM", in English.
 QString clockText();
+// Keeps `label` showing clockText(), renewed once a second just after the second turns.
+void keepClock(QLabel* label);
 // Opens http(s) addresses with the system's link handler; anything else
 // (empty, file:, custom schemes from the configuration) is refused.
 bool openLink(const QString& address);

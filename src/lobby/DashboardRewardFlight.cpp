@@ -47,16 +47,19 @@ void DashboardUI::PathAnimation(int coin, bool isChips) {
     if (_freeCoins.empty()) buildPaths();
     _isChipsAnim = isChips;
     const int kind = isChips ? 0 : 1;
-    // The balance is the server's: a "UC" or "UD" sets it, before or after this
-    // reply. The count-up only shows the gain and ends on the server's figure.
-    const auto& me = GS::Inst->_myDetail;
-    const double balance = isChips ? me.chips : me.diamond;
+    // The stored balance is the one truth the label shows. A "UC" or "UD" that
+    // came before this reply already credited the bonus; otherwise it is credited
+    // here at once, and a later push replaces it with the server's figure.
+    double& stored = isChips ? GS::Inst->_myDetail.chips : GS::Inst->_myDetail.diamond;
+    const double balance = stored;
     const double asked = askedAt_[kind];
     askedAt_[kind] = -1;
     double from = balance, to = balance + coin;
     if (asked >= 0 && balance >= asked + coin) {  // already credited
         from = asked;
         to = balance;
+    } else {
+        stored = to;
     }
     countingUp_[kind] = true;
     countUp_[kind].cancel();  // a second reward takes the label over from the first
@@ -66,12 +69,10 @@ void DashboardUI::PathAnimation(int coin, bool isChips) {
             _isChipsAnim = isChips;
             CollectValueUpdate(v);
         })
-        .onComplete([this, kind, isChips, balance, to] {
+        .onComplete([this, kind, isChips] {
             countingUp_[kind] = false;
             const auto& now = GS::Inst->_myDetail;
-            const double current = isChips ? now.chips : now.diamond;
-            // A balance push during the count-up is the truth; without one the gain stays shown.
-            (isChips ? _userChip : _userDiamonds)->setText(GS::FormatNumber(current != balance ? current : to));
+            (isChips ? _userChip : _userDiamonds)->setText(GS::FormatNumber(isChips ? now.chips : now.diamond));
         });
     Engine::get().start(this, CoinCollectAnimation(isChips), "CoinCollectAnimation");
 }

@@ -18,6 +18,7 @@
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
+#include "core/UiServices.h"
 #include "core/Theme.h"
 #include "lobby/LobbyArt.h"
 #include "core/UiServices.h"
@@ -59,7 +60,11 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
         const double amount = GS::DOUBLE_ParseAndGetValue(args, "amount", 0);
         if (Inst) Engine::get().start(Inst, Inst->UpdateUserChips(amount, false), "UpdateUserChips");
     });
-    CoreEvents::headerChanged().connect(this, [this] { DashboardDataUI(); });
+    CoreEvents::headerChanged().connect(this, [this] {
+        DashboardDataUI();
+        // A new picture value (an avatar, an upload, none) is loaded; the same one is not fetched again.
+        if (GS::Inst && GS::Inst->_myDetail.profilePicUrl != shownPicture_) ImageUpdate();
+    });
     // Subscribed before any wager picker exists, so the dashboard hears the counts first.
     CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
     ScreenBus::on(this, "collectBonus", [this](const Json& reply, const Json&) {
@@ -98,6 +103,8 @@ void DashboardUI::buildView() {
         hl->setContentsMargins(Theme::px(8), Theme::px(6), Theme::px(8), Theme::px(6));
         hl->setSpacing(Theme::px(6));
         profilePic->setFixedSize(Theme::px(48), Theme::px(48));
+        // An uploaded picture is square: shown round like the avatars.
+        profilePic->setMask(QRegion(0, 0, Theme::px(48), Theme::px(48), QRegion::Ellipse));
         profilePic->setStyleSheet("background: #fff4dc; border: " + pxs(2) + " solid #ffc82e; border-radius: " +
                                   radius(48) + ";");
     });
@@ -105,7 +112,17 @@ void DashboardUI::buildView() {
     profilePic->setScaledContents(true);
     pictureLoader_ = new IMGLoader(profilePic);
     pictureLoader_->Clear();  // the default picture until the player's own arrives
-    hl->addWidget(profilePic);
+    // The picture and the name together are the "profile" key.
+    auto* me = keyButton(new QPushButton(header), "profile");
+    me->setFlat(true);
+    me->setStyleSheet("QPushButton { background: transparent; border: none; padding: 0; text-align: left; }");
+    me->setMinimumWidth(1);
+    auto* meRow = new QHBoxLayout(me);
+    meRow->setContentsMargins(0, 0, 0, 0);
+    meRow->setSpacing(Theme::px(6));
+    // A button does not size itself by its layout: it is as tall as the picture.
+    scaled([=] { me->setMinimumHeight(Theme::px(50)); });
+    meRow->addWidget(profilePic);
     auto* who = new QVBoxLayout;
     who->setSpacing(0);
     _userName = makeLabel("Player", header, 16, true);
@@ -115,7 +132,8 @@ void DashboardUI::buildView() {
     _userId->setMinimumWidth(1);
     who->addWidget(_userName);
     who->addWidget(_userId);
-    hl->addLayout(who, 1);
+    meRow->addLayout(who, 1);
+    hl->addWidget(me, 1);
     auto pill = [&](QLabel** value, QPixmap (*pic)(int), const QString& key) {
         auto* box = new QFrame(header);
         box->setObjectName("pill");
@@ -403,10 +421,15 @@ void DashboardUI::DashboardDataUI() {
 }
 
 void DashboardUI::ImageUpdate() {
-    if (GS::Inst) pictureLoader_->LoadIMG(GS::Inst->_myDetail.profilePicUrl);
+    if (!GS::Inst) return;
+    shownPicture_ = GS::Inst->_myDetail.profilePicUrl;
+    pictureLoader_->LoadIMG(shownPicture_);
 }
 
-void DashboardUI::showDefaultPicture() { pictureLoader_->Clear(); }
+void DashboardUI::showDefaultPicture() {
+    shownPicture_.clear();
+    pictureLoader_->Clear();
+}
 
 void DashboardUI::PlayerCounts() {
     if (!GS::Inst) return;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/GS.h"
+#include "core/Theme.h"
 #include "core/UiServices.h"
 #include "ludo_online/TableLook.h"
 

@@ -12,6 +12,7 @@
 #include "core/GS.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/TableLook.h"
+#include "core/Theme.h"
 #include "core/UiServices.h"
 
 namespace {

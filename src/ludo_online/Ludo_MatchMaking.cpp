@@ -13,6 +13,7 @@
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/TableLook.h"
+#include "core/Theme.h"
 #include "core/UiServices.h"
 
 namespace {
@@ -20,11 +21,15 @@ namespace {
 class SearchSpinner : public QWidget {
 public:
     explicit SearchSpinner(QWidget* parent) : QWidget(parent) {
-        Engine::get().onUpdate(this, [this] {
-            if (!isVisible()) return;
-            angle_ = std::fmod(angle_ + Engine::get().deltaTime() * 240.0, 360.0);
-            update();
-        });
+        // Turns only while it is seen; a hidden spinner lets the clock sleep.
+        Engine::get().onUpdate(
+            this,
+            [this] {
+                if (!isVisible()) return;
+                angle_ = std::fmod(angle_ + Engine::get().deltaTime() * 240.0, 360.0);
+                update();
+            },
+            [this] { return isVisible(); });
     }
 
 protected:
@@ -45,6 +50,7 @@ protected:
         p.setFont(look::font(13, true));
         p.drawText(QRect(0, int(2 * r + 8), width(), look::px(22)), Qt::AlignCenter, "Searching for players...");
     }
+    void showEvent(QShowEvent*) override { Engine::get().wake(); }
 
 private:
     double angle_ = 0;
@@ -200,11 +206,7 @@ void Ludo_MatchMaking::build() {
     pot4->hide();
     _2PlayersParent->hide();
 
-    Engine::get().onUpdate(this, [this] {
-        if (!isVisible()) return;
-        const QString now = Ui::clockText();
-        if (dateTime->text() != now) dateTime->setText(now);
-    });
+    Ui::keepClock(dateTime);
     look::fillParent(this);
     hide();  // scale 0 until the dispatcher opens it
 }

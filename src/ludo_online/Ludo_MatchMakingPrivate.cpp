@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/GS.h"
+#include "core/Theme.h"
 #include "core/UiServices.h"
 #include "ludo_online/TableLook.h"
 #include "platform/ShareSheet.h"

@@ -11,9 +11,11 @@
 #include <cmath>
 
 #include "core/GS.h"
+#include "core/Theme.h"
 #include "core/UiServices.h"
 #include "core/IMGLoader.h"
 #include "core/ScreenRegistry.h"
+#include "ludo_online/LudoArt.h"
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/TableLook.h"
@@ -66,6 +68,24 @@ protected:
             p.setBrush(c.lighter(150));
             for (const BoardCell* cell : arm.homePositions)
                 if (cell) p.drawEllipse(cell->rect.adjusted(3, 3, -3, -3));
+        }
+        // Crowns of the seats that finished and the marks of those who left.
+        for (int slot = 0; slot < 4; ++slot) {
+            const MiniSeat& seat = win_->originalPlayerList[size_t(slot)];
+            if (!seat.shown) continue;
+            QRectF yard;
+            for (const BoardCell* cell : b.arm(slot).homePositions)
+                if (cell) yard = yard.isNull() ? cell->rect : yard.united(cell->rect);
+            const double cell = b.cellSize();
+            const QRectF square(yard.center() - QPointF(3 * cell, 3 * cell), QSizeF(6 * cell, 6 * cell));
+            if (seat.left) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(255, 255, 255, 150));
+                p.drawRoundedRect(square.adjusted(4, 4, -4, -4), 12, 12);
+                LudoArt::paintLeftMark(p, square);
+            } else if (seat.place >= 1) {
+                LudoArt::paintCrown(p, square.center(), seat.place);
+            }
         }
         // Pawns, stacked as on the table.
         std::vector<std::pair<const BoardCell*, const MiniPawn*>> placed;
@@ -378,16 +398,13 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     v->addLayout(shareRow);
     auto* main = new QHBoxLayout;
     main->addWidget(bindKey(named(look::button("Exit", panel(), Theme::Button::Danger), "exit"), "exit"));
-    main->addWidget(bindKey(named(look::button("Play Again", panel(), Theme::Button::Primary), "playAgain"), "playAgain"));
+    playAgainBtn = named(look::button("Play Again", panel(), Theme::Button::Primary), "playAgain");
+    main->addWidget(bindKey(playAgainBtn, "playAgain"));
     v->addLayout(main);
 
     effects_ = new Confetti(this);
     effects_->hide();
-    Engine::get().onUpdate(this, [this] {
-        if (!isVisible() || !dateTime->isVisible()) return;
-        const QString now = Ui::clockText();
-        if (dateTime->text() != now) dateTime->setText(now);
-    });
+    Ui::keepClock(dateTime);
     Engine::get().invoke(this, "showSound", 0, [this] { showSound(); });
     showSound();
 }
@@ -427,6 +444,8 @@ QString Ludo_WinUI::shareText() {
 void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
     _isHistory = isHistory;
     dateTime->setVisible(!isHistory);
+    // A past game has no table to return to: the last live table is another one.
+    playAgainBtn->setVisible(!isHistory);
     if (!isHistory && GS::Inst) GS::Inst->PlaySFX(2);
     // A screen still open from the last match is filled again, not stacked twice.
     if (!isOpen()) open();
@@ -538,7 +557,9 @@ void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {
         seat.shown = true;
         seat.left = r.contains("left");
         seat.player.SetPlayerData(r);
-        seat.place = GS::INT_ParseAndGetValue(r, "winPosition", 4);
+        // A crown for the rows that won, numbered as the table numbers a finish.
+        const bool rowWon = GS::BOOL_ParseAndGetValue(r, "isWin", false) || GS::BOOL_ParseAndGetValue(r, "win", false);
+        seat.place = rowWon ? finishPlace(r) : 0;
         if (!seat.left) {
             const PawnPositions pos = parseDvp(r.contains("dvp") ? r["dvp"] : Json()).value_or(startPositions(gameMode));
             for (int i = 0; i < 4; ++i) pawns.push_back({slot, i, std::min(pos[size_t(i)], 56), seat.userType});
@@ -548,6 +569,8 @@ void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {
 }
 
 bool Ludo_WinUI::effectsPlaying() const { return !effects_->isHidden(); }
+
+QWidget* Ludo_WinUI::miniBoard() const { return board_; }
 
 void Ludo_WinUI::playEffects() {
     effects_->show();
@@ -568,7 +591,7 @@ void Ludo_WinUI::showSound() {
 void Ludo_WinUI::OnChooseBtnClick(const QString& str) {
     if (str == "share" || str == "teleGram") {
         Screenshot::shareAfterFrame(this, shareText(), str == "teleGram" ? kTelegramPackage : "");
-    } else if (str == "playAgain" || str == "playAgainPopup") {
+    } else if ((str == "playAgain" || str == "playAgainPopup") && !_isHistory) {
         const QString tableId = Ludo_ServerEvents::Inst ? Ludo_ServerEvents::Inst->L_Table._id : QString();
         // From the history without a table joined in this run there is nothing to return to.
         if (tableId.isEmpty()) return;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/GS.h"
+#include "core/Theme.h"
 #include "core/UiServices.h"
 #include "core/MainWindow.h"
 #include "ludo_online/ChatUI.h"

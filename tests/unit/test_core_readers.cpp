@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QNetworkInformation>
+
 #include "core/Config.h"
 #include "core/GS.h"
 #include "core/PlayerDetail.h"
@@ -172,4 +174,20 @@ TEST(ConfigDocument, VersionGateNeverForcesAnEqualVersion) {
         doc["avfd"] = c.avfd;
         EXPECT_EQ(Config(doc, "").updateForced(c.app), c.forced) << c.av << " vs " << c.app;
     }
+}
+
+TEST(Reachability, ThePlatformAnswersWhereItHasABackEndAndTheProbeElsewhere) {
+    EXPECT_TRUE(GS::reachableFrom(true, false));
+    EXPECT_FALSE(GS::reachableFrom(false, true));
+    EXPECT_TRUE(GS::reachableFrom(std::nullopt, true));
+    EXPECT_FALSE(GS::reachableFrom(std::nullopt, false));
+    GS gs;
+    // The back end is loaded where the platform has one, so its answer is read at all.
+    if (!QNetworkInformation::availableBackends().isEmpty()) {
+        EXPECT_TRUE(QNetworkInformation::instance());
+    }
+    GS::setPlatformReachability(false);
+    gs.isReachable = true;
+    EXPECT_FALSE(gs.internetAvail());  // an offline platform is offline, whatever the last probe said
+    GS::setPlatformReachability(std::nullopt);
 }

@@ -167,6 +167,25 @@ def game_over():
     return fade_edges(normalise(buf, 0.8))
 
 
+def beeps(freq, count, gap, length=0.09):
+    """A short run of equal beeps: a warning that stands apart from the chimes."""
+    buf = silence(gap * (count - 1) + length + 0.02)
+    for i in range(count):
+        mix_into(buf, tone(freq, length, shape="triangle", attack=0.002, decay=18), i * gap, 0.8)
+    return fade_edges(normalise(buf, 0.75))
+
+
+def board_start():
+    """Two drum strokes, then a rising call: the match begins."""
+    buf = silence(1.0)
+    for at in (0.0, 0.14):
+        mix_into(buf, tone(110, 0.25, decay=16, glide=-0.6), at, 0.7)
+    for i, n in enumerate(["G4", "C5", "E5"]):
+        mix_into(buf, tone(note(n), 0.22, shape="triangle", decay=7), 0.28 + i * 0.1, 0.6)
+    mix_into(buf, tone(note("G5"), 0.55, shape="triangle", decay=3.5), 0.58, 0.7)
+    return fade_edges(normalise(buf, 0.85))
+
+
 # ---------------------------------------------------------------- music
 def music_loop():
     """Eight bars of a light folk groove: drone, plucked pentatonic tune, hand drums.
@@ -217,6 +236,10 @@ def main():
         "capture": capture(),
         "win": win(),
         "game_over": game_over(),
+        # Made without the random source, so the clips above and the music stay as they were.
+        "safe": chime(["C6", "G6"], 0.07, 0.35, shape="sine", decay=9),
+        "timer_warning": beeps(988, 3, 0.16),
+        "board_start": board_start(),
     }
     for name, buf in effects.items():
         write(os.path.join(out, name + ".wav"), buf)
