@@ -31,7 +31,7 @@ namespace {
 // Keys whose screens may not be part of this client: unless a subsystem
 // provides them (ScreenRegistry), they answer "Coming Soon" rather than doing nothing.
 const char* const kComingSoon[] = {"buddies",        "video",         "playWithFriendsHistory", "coins",
-                                   "diamonds",       "playWithFriend", "snakeLadder",           "profile",
+                                   "diamonds",       "profile",
                                    "refer",          "wallet",         "addMoney",              "transferToFriend",
                                    "notification",   "friendrequest",  "request",               "playGround",
                                    "contactUs",      "youTube",        "help",                  "leaderboard",

@@ -158,7 +158,7 @@ Ludo_MatchMaking::~Ludo_MatchMaking() = default;
 
 void Ludo_MatchMaking::build() {
     // The network-lost overlay stays hidden while a waiting screen shows.
-    ScreenRegistry::answer(this, "ludoWaitingShown", [this] { return isOpened; });
+    ScreenRegistry::answer(this, "ludoWaitingShown", [this] { return ludoRoom_ && isOpened; });
     setProperty("layerFree", true);
     content = new QWidget(this);
     dateTime = look::label("", content, 12, false, look::kOnDark);
@@ -239,6 +239,9 @@ void Ludo_MatchMaking::AddPlayer() {
 
 void Ludo_MatchMaking::Init(const MatchMakingTable& t) {
     table_ = t;
+    // A new table starts with empty seats.
+    for (auto* c : _2Players) c->Remove();
+    for (auto* c : _4Players) c->Remove();
     entryLbl->setText(entryText(t.modeType, t.gameMode, t.bootValue));
     const bool two = t.ms == 2;
     players = two ? _2Players : _4Players;

@@ -15,9 +15,11 @@
 #include "core/UiServices.h"
 #include "core/IMGLoader.h"
 #include "core/ScreenRegistry.h"
+#include "ludo_online/Confetti.h"
 #include "ludo_online/LudoArt.h"
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/Ludo_ServerEvents.h"
+#include "ludo_online/ResultsParts.h"
 #include "ludo_online/TableLook.h"
 #include "platform/Rng.h"
 #include "platform/ShareSheet.h"
@@ -185,38 +187,6 @@ private:
     Ludo_WinnerRend* row_;
 };
 
-class Confetti : public QWidget {
-public:
-    explicit Confetti(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        for (int i = 0; i < 70; ++i)
-            bits_.push_back({Rng::global().range(0.0, 1.0), Rng::global().range(-0.6, 0.0), Rng::global().range(0.25, 0.55),
-                             Rng::global().range(0, 4)});
-    }
-    void step(double t) {
-        t_ = t;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        for (const Bit& b : bits_) {
-            const double y = (b.y + b.speed * t_ * 3) * height();
-            if (y < 0 || y > height()) continue;
-            const double x = b.x * width() + std::sin(t_ * 9 + b.x * 20) * 8;
-            p.fillRect(QRectF(x, y, 6, 10), look::seatColor(b.colour));
-        }
-    }
-
-private:
-    struct Bit {
-        double x, y, speed;
-        int colour;
-    };
-    std::vector<Bit> bits_;
-    double t_ = 0;
-};
 }  // namespace
 
 Ludo_WinnerRend::Ludo_WinnerRend(QWidget* parent) : QWidget(parent) {
@@ -322,25 +292,7 @@ void Ludo_WinUI::CloseForNextMatch() {
 Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     Inst = this;
     setObjectName("Ludo_WinUI");
-    auto* v = new QVBoxLayout(panel());
-    v->setContentsMargins(look::px(14), look::px(10), look::px(14), look::px(12));
-    v->setSpacing(look::px(6));
-
-    auto* top = new QHBoxLayout;
-    dateTime = look::label("", panel(), 11, false, look::kInkSoft);
-    SoundOn = look::smallButton("Sound: On", panel(), Theme::Button::Primary);
-    SoundOff = look::smallButton("Sound: Off", panel(), Theme::Button::Danger);
-    for (QPushButton* b : {SoundOn, SoundOff}) {
-        b->setFixedHeight(look::px(28));
-        bindKey(b, "sound");
-    }
-    top->addWidget(dateTime, 1);
-    top->addWidget(SoundOn);
-    top->addWidget(SoundOff);
-    v->addLayout(top);
-
-    auto* banner = Theme::banner("RESULTS", panel());
-    v->addWidget(banner, 0, Qt::AlignHCenter);
+    auto* v = ResultsParts::frame(this, dateTime, SoundOn, SoundOff);
     mode = look::label("", panel(), 14, true, look::kInk);
     mode2 = look::label("", panel(), 14, true, look::kInk);
     for (QLabel* l : {mode, mode2}) {
@@ -369,12 +321,7 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     board_->setFixedSize(look::px(190), look::px(190));
     mid->addWidget(board_);
     auto* stats = new QGridLayout;
-    auto stat = [&](int row, const QString& name) {
-        stats->addWidget(look::label(name, panel(), 13, false, look::kInkSoft), row, 0);
-        auto* value = look::label("0", panel(), 15, true, look::kInk);
-        stats->addWidget(value, row, 1, Qt::AlignRight);
-        return value;
-    };
+    auto stat = [&](int row, const QString& name) { return ResultsParts::stat(stats, this, row, name); };
     wonGame = stat(0, "Games won");
     loseGame = stat(1, "Games lost");
     killByYou = stat(2, "Times captured");
@@ -387,15 +334,11 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     countDownTxt->setAlignment(Qt::AlignCenter);
     v->addWidget(countDownTxt);
 
-    auto* shareRow = new QHBoxLayout;
+    ResultsParts::shareRow(this, v);
     auto named = [](QPushButton* b, const char* key) {
         b->setObjectName(key);
         return b;
     };
-    shareRow->addWidget(bindKey(named(look::smallButton("Share", panel(), Theme::Button::Secondary, 16), "share"), "share"));
-    shareRow->addWidget(
-        bindKey(named(look::smallButton("Telegram", panel(), Theme::Button::Secondary, 16), "teleGram"), "teleGram"));
-    v->addLayout(shareRow);
     auto* main = new QHBoxLayout;
     main->addWidget(bindKey(named(look::button("Exit", panel(), Theme::Button::Danger), "exit"), "exit"));
     playAgainBtn = named(look::button("Play Again", panel(), Theme::Button::Primary), "playAgain");
@@ -404,7 +347,6 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
 
     effects_ = new Confetti(this);
     effects_->hide();
-    Ui::keepClock(dateTime);
     Engine::get().invoke(this, "showSound", 0, [this] { showSound(); });
     showSound();
 }
@@ -572,15 +514,7 @@ bool Ludo_WinUI::effectsPlaying() const { return !effects_->isHidden(); }
 
 QWidget* Ludo_WinUI::miniBoard() const { return board_; }
 
-void Ludo_WinUI::playEffects() {
-    effects_->show();
-    effects_->raise();
-    auto* confetti = static_cast<Confetti*>(effects_);
-    Engine::get()
-        .tween(effects_, 0, 1, 3.0)
-        .onUpdate([confetti](double t) { confetti->step(t); })
-        .onComplete([this] { effects_->hide(); });
-}
+void Ludo_WinUI::playEffects() { static_cast<Confetti*>(effects_)->play(3.0); }
 
 void Ludo_WinUI::showSound() {
     const bool on = GS::Inst && GS::Inst->isSound;

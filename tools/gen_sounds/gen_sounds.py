@@ -139,6 +139,34 @@ def capture():
     return fade_edges(normalise(buf, 0.85))
 
 
+def ladder():
+    """A quick rising run: climbing up."""
+    buf = silence(0.55)
+    for i, n in enumerate(["C5", "D5", "E5", "G5", "A5", "C6"]):
+        mix_into(buf, tone(note(n), 0.18, shape="triangle", decay=14), i * 0.06, 0.6)
+    return fade_edges(normalise(buf, 0.75))
+
+
+def snake():
+    """A falling hiss and glide: bitten and sliding down."""
+    buf = silence(0.7)
+    mix_into(buf, tone(880, 0.65, decay=3.5, glide=-1.2, shape="triangle"), 0, 0.7)
+    # Its own random source, so the sounds made after it stay as they were.
+    hiss_rng, prev, hiss = random.Random(7), 0.0, []
+    for i in range(int(0.35 * RATE)):
+        prev += 0.9 * (hiss_rng.uniform(-1, 1) - prev)
+        hiss.append(prev * math.exp(-9 * i / RATE))
+    mix_into(buf, hiss, 0, 0.25)
+    return fade_edges(normalise(buf, 0.75))
+
+
+def coin():
+    buf = silence(0.3)
+    mix_into(buf, tone(note("B5"), 0.08, decay=30), 0, 0.6)
+    mix_into(buf, tone(note("E6"), 0.25, decay=10), 0.07, 0.6)
+    return fade_edges(normalise(buf, 0.7))
+
+
 def chime(notes, gap, length, shape="pluck", decay=5.0):
     buf = silence(length)
     for i, n in enumerate(notes):
@@ -240,6 +268,9 @@ def main():
         "safe": chime(["C6", "G6"], 0.07, 0.35, shape="sine", decay=9),
         "timer_warning": beeps(988, 3, 0.16),
         "board_start": board_start(),
+        "ladder": ladder(),
+        "snake": snake(),
+        "coin": coin(),
     }
     for name, buf in effects.items():
         write(os.path.join(out, name + ".wav"), buf)
