@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "account/AccountUi.h"
+#include "core/UiWidgets.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 
@@ -21,7 +21,7 @@ AccountPanel::AccountPanel(QWidget* parent, const QString& title) : QWidget(pare
     body_ = new QVBoxLayout(card_);
     body_->setContentsMargins(Theme::px(20), Theme::px(12), Theme::px(20), Theme::px(20));
     body_->setSpacing(Theme::px(10));
-    body_->addLayout(AccountUi::titleRow(card_, title, [this](const QString& key) { OnUIBtnCLick(key); }));
+    body_->addLayout(Ui::titleRow(card_, title, [this](const QString& key) { OnUIBtnCLick(key); }));
     if (parent) {
         setGeometry(parent->rect());
         parent->installEventFilter(this);  // keeps covering it when the window resizes
@@ -29,7 +29,7 @@ AccountPanel::AccountPanel(QWidget* parent, const QString& title) : QWidget(pare
     show();
     raise();
     // Faded in on the first frame, as the other account panels are.
-    AccountUi::fade(this, 0, 1, AccountUi::transition());
+    Ui::fade(this, 0, 1, Ui::transition());
 }
 
 QPushButton* AccountPanel::keyButton(const QString& text, QWidget* parent, const QString& key, int kind) {
@@ -48,10 +48,10 @@ void AccountPanel::closePanel() {
     closing_ = true;
     beforeClose();
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    AccountUi::fade(this, 1, 0, AccountUi::transition(), [this] { deleteLater(); });
+    Ui::fade(this, 1, 0, Ui::transition(), [this] { deleteLater(); });
 }
 
-void AccountPanel::paintEvent(QPaintEvent*) { AccountUi::paintDim(this); }
+void AccountPanel::paintEvent(QPaintEvent*) { Ui::paintDim(this); }
 
 bool AccountPanel::eventFilter(QObject* watched, QEvent* e) {
     if (watched == parentWidget() && e->type() == QEvent::Resize) setGeometry(parentWidget()->rect());

@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "account/AccountUi.h"
+#include "core/UiServices.h"
+#include "core/UiWidgets.h"
 #include "core/ScreenRegistry.h"
 
 BlockUserAlert::BlockUserAlert(QWidget* layer) : NoticeBase(layer) {
@@ -22,7 +23,7 @@ BlockUserAlert::~BlockUserAlert() = default;
 
 BlockUserAlert* BlockUserAlert::Show(const QString& msg, const QString& title) {
     if (Inst) return Inst;
-    auto* a = new BlockUserAlert(AccountUi::noticeLayer());
+    auto* a = new BlockUserAlert(Ui::noticeLayer());
     a->setVisible(true);
     if (a->parentWidget()) a->raise();
     a->InitAlert(msg, title);
@@ -32,12 +33,12 @@ BlockUserAlert* BlockUserAlert::Show(const QString& msg, const QString& title) {
 void BlockUserAlert::InitAlert(const QString& msg, const QString& title) {
     Msg->setText(msg);
     titleText->setText(title);
-    AccountUi::fade(_BG, 0, 1, AccountUi::transition());
+    Ui::fade(_BG, 0, 1, Ui::transition());
 }
 
 void BlockUserAlert::OnAlertBtnClick(const QString& key) {
-    AccountUi::click();
-    if (key == "exit") AccountUi::quitApp();
+    Ui::click();
+    if (key == "exit") Ui::quitApp();
 }
 
-void BlockUserAlert::close() { AccountUi::fade(_BG, 1, 0, AccountUi::transition(), [this] { deleteLater(); }); }
+void BlockUserAlert::close() { Ui::fade(_BG, 1, 0, Ui::transition(), [this] { deleteLater(); }); }

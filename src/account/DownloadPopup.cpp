@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "account/AccountUi.h"
+#include "core/UiServices.h"
+#include "core/UiWidgets.h"
 #include "core/GS.h"
 
 namespace {
@@ -30,7 +31,7 @@ DownloadPopup::~DownloadPopup() = default;
 
 DownloadPopup* DownloadPopup::Create() {
     if (Inst) return Inst;
-    auto* p = new DownloadPopup(AccountUi::noticeLayer());
+    auto* p = new DownloadPopup(Ui::noticeLayer());
     p->setVisible(true);
     if (p->parentWidget()) p->raise();
     return p;
@@ -38,16 +39,16 @@ DownloadPopup* DownloadPopup::Create() {
 
 void DownloadPopup::firstFrame() {
     msgText->setText("We suggest you to upgrade the new version for improved gameplay and crash-free experiences.");
-    AccountUi::fade(this, 0, 1, kFade);
+    Ui::fade(this, 0, 1, kFade);
     Engine::get().tween(panelRect, 0, 1, kFade).onUpdate([this](double v) { panelScale_ = v; });
 }
 
 void DownloadPopup::OnUpdateApp() {
     const GS* gs = GS::Inst;
-    if (gs && gs->_config) AccountUi::openLink(gs->_config->shareLink);
+    if (gs && gs->_config) Ui::openLink(gs->_config->shareLink);
 }
 
 void DownloadPopup::onClose() {
     Engine::get().tween(panelRect, panelScale_, 0, kFade).onUpdate([this](double v) { panelScale_ = v; });
-    AccountUi::fade(this, 1, 0, kFade, [this] { deleteLater(); });
+    Ui::fade(this, 1, 0, kFade, [this] { deleteLater(); });
 }

@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "account/AccountUi.h"
+#include "core/UiServices.h"
+#include "core/UiWidgets.h"
 #include "account/DownloadPopup.h"
 #include "account/FirebaseManager.h"
 #include "account/RegisterUI.h"
@@ -110,9 +111,9 @@ void LoginUI::build() {
     v->setContentsMargins(Theme::px(40), 0, Theme::px(40), Theme::px(56));
     v->setSpacing(Theme::px(14));
     v->addStretch(1);
-    v->addWidget(AccountUi::keyButton("Login with Mobile Number", entryUI, "login", Theme::Button::Gold,
+    v->addWidget(Ui::keyButton("Login with Mobile Number", entryUI, "login", Theme::Button::Gold,
                                       [this](const QString& key) { OnUIBtnCLick(key); }));
-    QPushButton* email = AccountUi::keyButton("Register with E-mail", entryUI, "register", Theme::Button::Secondary,
+    QPushButton* email = Ui::keyButton("Register with E-mail", entryUI, "register", Theme::Button::Secondary,
                                               [this](const QString& key) { OnUIBtnCLick(key); });
     email->setObjectName("registerEmail");  // the sign-in panel has its own "register"
     v->addWidget(email);
@@ -158,12 +159,12 @@ void LoginUI::GameLogin(Json data) {
 }
 
 void LoginUI::GuestLogin() {
-    Json data = Json::object();
-    data["un"] = "Guest";
-    data["ue"] = "EN";
-    data["ult"] = "guest";
-    data["mobile"] = ss(Prefs::get().getString("mobile", ""));
-    GameLogin(data);
+    Json payload = Json::object();
+    payload["un"] = "Guest";
+    payload["ue"] = "EN";
+    payload["ult"] = "guest";
+    payload["mobile"] = ss(Prefs::get().getString("mobile", ""));
+    GameLogin(payload);
 }
 
 void LoginUI::LoginUser() {
@@ -187,7 +188,7 @@ Routine LoginUI::rememberLoginRoutine() {
 }
 
 void LoginUI::LoadSuccessDashboard() {
-    AccountUi::hideBusy();
+    Ui::hideBusy();
     GS::OnOpenUI()("Dashboard");
 }
 
@@ -224,7 +225,7 @@ void LoginUI::OpenLoginUI(const QString& str) {
 }
 
 void LoginUI::OnUIBtnCLick(const QString& str) {
-    AccountUi::click();
+    Ui::click();
     if (str == "login" && signin) signin->show();
     if (str == "register") RegisterUI::Open(this);
 }

@@ -5,7 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "account/AccountUi.h"
+#include "core/UiServices.h"
+#include "core/UiWidgets.h"
 
 NoticeBase::NoticeBase(QWidget* layer) : QWidget(layer) {
     auto* outer = new QVBoxLayout(this);
@@ -39,7 +40,7 @@ QPushButton* NoticeBase::addButton(const QString& text, Theme::Button kind) {
     return b;
 }
 
-void NoticeBase::paintEvent(QPaintEvent*) { AccountUi::paintDim(this); }
+void NoticeBase::paintEvent(QPaintEvent*) { Ui::paintDim(this); }
 
 // The cover takes every tap so nothing underneath can be used.
 void NoticeBase::mousePressEvent(QMouseEvent* e) { e->accept(); }

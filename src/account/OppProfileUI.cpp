@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "account/AccountUi.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/Theme.h"

@@ -10,7 +10,7 @@
 #include "core/GS.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
-#include "account/AccountUi.h"
+#include "core/UiWidgets.h"
 
 namespace {
 std::optional<ProfileRecord::Stats> readStats(const Json& data, const char* key, const char* made,
@@ -137,5 +137,5 @@ void ProfilePopup::OpenProfileScreen(bool isEnable) {
 void ProfilePopup::OnClose() {
     if (!isOpen() || isClosing()) return;
     PopupBase::OnClose();
-    Engine::get().invoke(GS::Inst, "profileClosed", AccountUi::transition(), [] { CoreEvents::headerChanged()(); });
+    Engine::get().invoke(GS::Inst, "profileClosed", Ui::transition(), [] { CoreEvents::headerChanged()(); });
 }

@@ -9,7 +9,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "account/AccountUi.h"
 #include "account/CountryCodes.h"
 #include "account/ProfilePicture.h"
 #include "account/SupportLinks.h"
@@ -395,7 +394,7 @@ void ProfileUI::OnUIBtnClick(const QString& key) {
     if (key == "close") {
         OnClose();
     } else if (key == "logout") {
-        AccountUi::confirmLogout();
+        Ui::confirmLogout();
         OnClose();
     } else if (key == "kyc") {
         if (!ScreenRegistry::open("kyc")) Ui::toast("Coming Soon");

@@ -6,12 +6,12 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "account/AccountUi.h"
 #include "account/LoginUI.h"
 #include "account/OtpBoxes.h"
 #include "account/SigninUI.h"
 #include "core/GS.h"
 #include "core/ScreenBus.h"
+#include "core/Theme.h"
 #include "core/UiServices.h"
 #include "platform/DeviceInfo.h"
 

@@ -6,10 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "account/AccountUi.h"
 #include "account/SupportPopup.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/UiServices.h"
+#include "core/UiWidgets.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/SocketHandler.h"
@@ -39,7 +40,7 @@ void SettingUI::build() {
     setObjectName("SettingUI");
     const auto handler = [this](const QString& key) { OnSettingBtnClick(key); };
     auto button = [&](const QString& text, const QString& key, Theme::Button kind = Theme::Button::Secondary) {
-        return AccountUi::keyButton(text, this, key, kind, handler);
+        return Ui::keyButton(text, this, key, kind, handler);
     };
 
     auto* outer = new QVBoxLayout(this);
@@ -52,7 +53,7 @@ void SettingUI::build() {
     auto* v = new QVBoxLayout(_UI);
     v->setContentsMargins(Theme::px(20), Theme::px(12), Theme::px(20), Theme::px(20));
     v->setSpacing(Theme::px(12));
-    v->addLayout(AccountUi::titleRow(_UI, "Settings", handler));
+    v->addLayout(Ui::titleRow(_UI, "Settings", handler));
 
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(Theme::px(12));
@@ -107,13 +108,13 @@ void SettingUI::build() {
         "removed for good.",
         DeleteRequestPopup, Theme::Text::Body));
     auto* dRow = new QHBoxLayout();
-    dRow->addWidget(AccountUi::keyButton("Later", DeleteRequestPopup, "later", Theme::Button::Secondary, handler));
-    dRow->addWidget(AccountUi::keyButton("OK", DeleteRequestPopup, "delete", Theme::Button::Primary, handler));
+    dRow->addWidget(Ui::keyButton("Later", DeleteRequestPopup, "later", Theme::Button::Secondary, handler));
+    dRow->addWidget(Ui::keyButton("OK", DeleteRequestPopup, "delete", Theme::Button::Primary, handler));
     d->addLayout(dRow);
     DeleteRequestPopup->setVisible(false);
 }
 
-void SettingUI::paintEvent(QPaintEvent*) { AccountUi::paintDim(this); }
+void SettingUI::paintEvent(QPaintEvent*) { Ui::paintDim(this); }
 
 void SettingUI::refreshSwitches() {
     GS* gs = GS::Inst;
@@ -136,7 +137,7 @@ void SettingUI::InitUI(bool siblingChange) {
     setVisible(true);
     refreshSwitches();
     DeleteRequestPopup->setVisible(false);
-    AccountUi::fade(this, 0, 1, AccountUi::transition());
+    Ui::fade(this, 0, 1, Ui::transition());
     resetTap = true;
     Engine::get().cancelInvoke(this, "ResetTAP");
     Engine::get().invoke(this, "ResetTAP", kTapGuard, [this] { ResetTAP(); });
@@ -155,25 +156,23 @@ void SettingUI::openConfigLink(const QString& key) {
     const Config& c = *gs->_config;
     const QString address = key == "fb" ? c.fb : key == "insta" ? c.insta : key == "x" ? c.x
                           : key == "yt" ? c.yt : c.tutorialUrl;
-    AccountUi::openLink(address);
+    Ui::openLink(address);
 }
 
 void SettingUI::OnSettingBtnClick(const QString& key) {
     if (resetTap) return;
-    AccountUi::click();
-    GS* gs = GS::Inst;
+    Ui::click();
     if (key == "sound") {
-        if (gs) gs->isSound = !gs->isSound;
+        Ui::toggle(Ui::Setting::Sound);
         refreshSwitches();
     } else if (key == "music") {
-        if (gs) gs->isMusic = !gs->isMusic;
+        Ui::toggle(Ui::Setting::Music);
         refreshSwitches();
-        if (gs) AccountUi::applyMusic(gs->isMusic);
     } else if (key == "vibrate") {
-        if (gs) gs->isVibrate = !gs->isVibrate;
+        Ui::toggle(Ui::Setting::Vibration);
         refreshSwitches();
     } else if (key == "logout") {
-        AccountUi::confirmLogout();
+        Ui::confirmLogout();
     } else if (key == "close") {
         CloseSetting();
     } else if (key == "contactUs") {
@@ -200,7 +199,7 @@ void SettingUI::OnSettingBtnClick(const QString& key) {
 void SettingUI::CloseSetting() {
     if (scale_ != 1) return;
     resetTap = true;
-    AccountUi::fade(this, 1, 0, AccountUi::transition(), [this] {
+    Ui::fade(this, 1, 0, Ui::transition(), [this] {
         scale_ = 0.001;
         setVisible(false);
         if (isSiblingChange && parentWidget()) {
@@ -211,7 +210,7 @@ void SettingUI::CloseSetting() {
         }
     });
     Engine::get().cancelInvoke(this, "ResetTAP");
-    Engine::get().invoke(this, "ResetTAP", AccountUi::transition(), [this] { ResetTAP(); });
+    Engine::get().invoke(this, "ResetTAP", Ui::transition(), [this] { ResetTAP(); });
     if (GS::Inst) GS::Inst->RemoveScreen("SettingUI");
 }
 

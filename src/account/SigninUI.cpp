@@ -8,7 +8,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "account/AccountUi.h"
+#include "core/UiServices.h"
+#include "core/UiWidgets.h"
 #include "account/LoginUI.h"
 #include "account/OTPHandler.h"
 #include "account/OtpBoxes.h"
@@ -40,10 +41,10 @@ SigninUI::SigninUI(QWidget* parent) : QWidget(parent) {
     nameAndMailVerify->setVisible(false);
     setVisible(false);
     if (OTPHandler::Inst) OTPHandler::Inst->signinUI = this;
-    ScreenBus::on(this, "generateOtp", [this](const Json& data, const Json&) { OnGenerateOtpReply(data); });
-    ScreenBus::on(this, "verifyOtp", [this](const Json& data, const Json&) { OnVerifyOtpReply(data); });
+    ScreenBus::on(this, "generateOtp", [this](const Json& reply, const Json&) { OnGenerateOtpReply(reply); });
+    ScreenBus::on(this, "verifyOtp", [this](const Json& reply, const Json&) { OnVerifyOtpReply(reply); });
     // The dispatcher passes on only a code the server found valid.
-    ScreenBus::on(this, "validateReferralCode", [this](const Json& data, const Json&) { OnValidatedCode(data); });
+    ScreenBus::on(this, "validateReferralCode", [this](const Json& reply, const Json&) { OnValidatedCode(reply); });
 }
 
 SigninUI::~SigninUI() = default;
@@ -62,7 +63,7 @@ void SigninUI::build() {
     auto* card = new QVBoxLayout(UI);
     card->setContentsMargins(Theme::px(20), Theme::px(12), Theme::px(20), Theme::px(22));
     card->setSpacing(Theme::px(12));
-    card->addLayout(AccountUi::titleRow(UI, "Sign in", handler));
+    card->addLayout(Ui::titleRow(UI, "Sign in", handler));
 
     // Number panel.
     numberVerify = new QWidget(UI);
@@ -85,7 +86,7 @@ void SigninUI::build() {
         connect(mobileNumber, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("getOtp"); });
         row->addWidget(mobileNumber, 1);
         v->addLayout(row);
-        v->addWidget(AccountUi::keyButton("Get OTP", numberVerify, "getOtp", Theme::Button::Primary, handler));
+        v->addWidget(Ui::keyButton("Get OTP", numberVerify, "getOtp", Theme::Button::Primary, handler));
     }
     card->addWidget(numberVerify);
 
@@ -99,7 +100,7 @@ void SigninUI::build() {
         v->addWidget(text(otpVerify, "Enter the 6-digit code sent to", Theme::Text::Body));
         mobileNumberText = text(otpVerify, "", Theme::Text::Heading);
         v->addWidget(mobileNumberText);
-        v->addWidget(AccountUi::keyButton("Wrong number?", otpVerify, "wrongNumber", Theme::Button::Icon, handler), 0,
+        v->addWidget(Ui::keyButton("Wrong number?", otpVerify, "wrongNumber", Theme::Button::Icon, handler), 0,
                      Qt::AlignHCenter);
 
         auto* boxesHost = codeBoxes = new OtpBoxes(otpVerify);
@@ -110,9 +111,9 @@ void SigninUI::build() {
 
         timerText = text(otpVerify, "", Theme::Text::Caption);
         v->addWidget(timerText);
-        btnResendOtp = AccountUi::keyButton("Resend OTP", otpVerify, "resend", Theme::Button::Secondary, handler);
+        btnResendOtp = Ui::keyButton("Resend OTP", otpVerify, "resend", Theme::Button::Secondary, handler);
         v->addWidget(btnResendOtp, 0, Qt::AlignHCenter);
-        v->addWidget(AccountUi::keyButton("Verify", otpVerify, "signIn", Theme::Button::Primary, handler));
+        v->addWidget(Ui::keyButton("Verify", otpVerify, "signIn", Theme::Button::Primary, handler));
     }
     card->addWidget(otpVerify);
 
@@ -135,15 +136,15 @@ void SigninUI::build() {
         referalCode->setPlaceholderText("Referral code");
         connect(referalCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
         row->addWidget(referalCode, 1);
-        btnValidate = AccountUi::keyButton("Apply", nameAndMailVerify, "validate", Theme::Button::Gold, handler);
+        btnValidate = Ui::keyButton("Apply", nameAndMailVerify, "validate", Theme::Button::Gold, handler);
         row->addWidget(btnValidate);
         v->addLayout(row);
-        v->addWidget(AccountUi::keyButton("Let's Play", nameAndMailVerify, "register", Theme::Button::Primary, handler));
+        v->addWidget(Ui::keyButton("Let's Play", nameAndMailVerify, "register", Theme::Button::Primary, handler));
     }
     card->addWidget(nameAndMailVerify);
 }
 
-void SigninUI::paintEvent(QPaintEvent*) { AccountUi::paintDim(this); }
+void SigninUI::paintEvent(QPaintEvent*) { Ui::paintDim(this); }
 
 // ------------------------------------------------------------ open and close
 void SigninUI::show() {
@@ -152,7 +153,7 @@ void SigninUI::show() {
     scale_ = 1;
     setVisible(true);
     if (parentWidget()) raise();
-    AccountUi::fade(this, 0, 1, AccountUi::transition());
+    Ui::fade(this, 0, 1, Ui::transition());
     isReferalValidated = false;
     // A new visit starts without the earlier visit's accepted code.
     lastCode.clear();
@@ -164,7 +165,7 @@ void SigninUI::show() {
 
 void SigninUI::hide() {
     stopTimer();
-    AccountUi::fade(this, 1, 0, AccountUi::transition(), [this] { OnClose(); });
+    Ui::fade(this, 1, 0, Ui::transition(), [this] { OnClose(); });
 }
 
 void SigninUI::OnClose() {
@@ -174,21 +175,21 @@ void SigninUI::OnClose() {
 
 // ------------------------------------------------------------ buttons
 void SigninUI::sendGenerateOtp() {
-    Json data = Json::object();
-    data["mobile"] = ss(mobileNumber->text());
-    data["cCode"] = ss(kCountryCode);
-    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("generateOtp", data);
+    Json payload = Json::object();
+    payload["mobile"] = ss(mobileNumber->text());
+    payload["cCode"] = ss(kCountryCode);
+    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("generateOtp", payload);
     SmsStandIn::codeRequested();
 }
 
 void SigninUI::OnUIBtnCLick(const QString& key) {
-    AccountUi::click();
+    Ui::click();
     if (key == "getOtp") {
         if (mobileNumber->text().size() != 10) {
-            AccountUi::toast("Please Enter Mobile Number");
+            Ui::toast("Please Enter Mobile Number");
             return;
         }
-        AccountUi::showBusy("OTP Sending...", 10);
+        Ui::showBusy(10, "OTP Sending...");
         sendGenerateOtp();
         mobileNumberText->setText(kCountryCode + " " + mobileNumber->text());
         numberVerify->setVisible(false);
@@ -197,44 +198,44 @@ void SigninUI::OnUIBtnCLick(const QString& key) {
         otp->setFocus();
     } else if (key == "resend") {
         setBoxes("-");
-        AccountUi::showBusy("OTP Sending...", 10);
+        Ui::showBusy(10, "OTP Sending...");
         sendGenerateOtp();
         StartTimer(kResendSeconds);
     } else if (key == "wrongNumber") {
         showNumberPanel();
     } else if (key == "signIn") {
         if (mobileNumber->text().isEmpty() || otp->text().isEmpty()) {
-            AccountUi::toast("Please Fill All Fields");
+            Ui::toast("Please Fill All Fields");
             return;
         }
-        Json data = Json::object();
-        data["otp"] = ss(otp->text());
-        data["mobile"] = ss(mobileNumber->text());
-        data["cCode"] = ss(kCountryCode);
-        if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("verifyOtp", data);
+        Json payload = Json::object();
+        payload["otp"] = ss(otp->text());
+        payload["mobile"] = ss(mobileNumber->text());
+        payload["cCode"] = ss(kCountryCode);
+        if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("verifyOtp", payload);
     } else if (key == "validate") {
         if (referalCode->text().isEmpty()) return;
         referraldata = Json::object();
-        Json data = Json::object();
-        data["referralCode"] = ss(referalCode->text());
-        if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("validateReferralCode", data);
+        Json payload = Json::object();
+        payload["referralCode"] = ss(referalCode->text());
+        if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("validateReferralCode", payload);
     } else if (key == "register") {
         if (userName->text().trimmed().isEmpty() || mobileNumber->text().isEmpty() || otp->text().isEmpty()) {
-            AccountUi::toast("Please Fill All Fields");
+            Ui::toast("Please Fill All Fields");
             return;
         }
-        AccountUi::showBusy("", 10);
-        Json data = referraldata.is_object() ? referraldata : Json::object();
-        data["un"] = ss(userName->text().trimmed());
-        data["mobile"] = ss(mobileNumber->text());
-        data["otp"] = ss(otp->text());
-        data["email"] = "";
-        data["ult"] = ss(kGuest);
-        if (isReferalValidated) data["referralCode"] = ss(referalCode->text());
+        Ui::showBusy(10, "");
+        Json payload = referraldata.is_object() ? referraldata : Json::object();
+        payload["un"] = ss(userName->text().trimmed());
+        payload["mobile"] = ss(mobileNumber->text());
+        payload["otp"] = ss(otp->text());
+        payload["email"] = "";
+        payload["ult"] = ss(kGuest);
+        if (isReferalValidated) payload["referralCode"] = ss(referalCode->text());
         // The name panel goes too, or it would cover the number panel after a later logout.
         nameAndMailVerify->setVisible(false);
         showNumberPanel();
-        LoginUI::GameLogin(data);
+        LoginUI::GameLogin(payload);
     } else if (key == "close") {
         showNumberPanel();
         nameAndMailVerify->setVisible(false);
@@ -274,17 +275,17 @@ void SigninUI::onNewUserEntry() {
 
 void SigninUI::Login() {
     if (mobileNumber->text().isEmpty() || otp->text().isEmpty()) {
-        AccountUi::toast("Please Fill All Fields");
+        Ui::toast("Please Fill All Fields");
         return;
     }
-    AccountUi::showBusy("", 10);
-    Json data = Json::object();
-    data["un"] = "Guest";
-    data["mobile"] = ss(mobileNumber->text());
-    data["otp"] = ss(otp->text());
-    data["ult"] = ss(kGuest);
-    if (isReferalValidated) data["referralCode"] = ss(referalCode->text());
-    LoginUI::GameLogin(data);
+    Ui::showBusy(10, "");
+    Json payload = Json::object();
+    payload["un"] = "Guest";
+    payload["mobile"] = ss(mobileNumber->text());
+    payload["otp"] = ss(otp->text());
+    payload["ult"] = ss(kGuest);
+    if (isReferalValidated) payload["referralCode"] = ss(referalCode->text());
+    LoginUI::GameLogin(payload);
     mobileNumber->clear();
     referalCode->clear();
     showNumberPanel();
@@ -293,17 +294,17 @@ void SigninUI::Login() {
 
 bool SigninUI::otherFormOpen() { return RegisterUI::isOpen() || ForgotPassword::Inst; }
 
-void SigninUI::OnGenerateOtpReply(const Json& data) {
+void SigninUI::OnGenerateOtpReply(const Json& reply) {
     if (otherFormOpen()) return;
-    if (!GS::BOOL_ParseAndGetValue(data, "isDirectFill", true)) return;
-    otp->setText(GS::STRING_ParseAndGetValue(data, "otp", "").left(kCodeLength));
+    if (!GS::BOOL_ParseAndGetValue(reply, "isDirectFill", true)) return;
+    otp->setText(GS::STRING_ParseAndGetValue(reply, "otp", "").left(kCodeLength));
     onOtpBoxUpdated();
 }
 
-void SigninUI::OnVerifyOtpReply(const Json& data) {
+void SigninUI::OnVerifyOtpReply(const Json& reply) {
     // While the e-mail registration or the password reset is open, the code was theirs.
     if (otherFormOpen()) return;
-    if (GS::BOOL_ParseAndGetValue(data, "new", false))
+    if (GS::BOOL_ParseAndGetValue(reply, "new", false))
         onNewUserEntry();
     else
         Login();

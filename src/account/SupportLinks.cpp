@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 
-#include "account/AccountUi.h"
+#include "core/UiServices.h"
 #include "platform/AppSettings.h"
 
 namespace {
@@ -34,9 +34,9 @@ QUrl chat(const QString& number, const QString& text) {
 
 bool open(const QUrl& url) {
     if (!url.isValid() || url.isEmpty()) return false;
-    if (url.scheme() != "mailto") return AccountUi::openLink(url.toString());
-    if (AccountUi::linkOpener)
-        AccountUi::linkOpener(url);
+    if (url.scheme() != "mailto") return Ui::openLink(url.toString());
+    if (Ui::linkOpener)
+        Ui::linkOpener(url);
     else
         QDesktopServices::openUrl(url);
     return true;

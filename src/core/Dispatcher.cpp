@@ -9,8 +9,8 @@
 #include <functional>
 #include <unordered_map>
 
-#include "core/CoreEvents.h"
 #include "core/AudioFX.h"
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/ScreenRegistry.h"
 #include "core/ScreenBus.h"
@@ -212,7 +212,7 @@ void GS::onErrorReply(const QString& en, const QString& message) {
     Ui::closeAlert();
     if (en == "GT" || en == "createPrivateTable") {
         if (message.contains("no enough")) {
-            // Until a free-chips screen is provided, say why the table could not be joined.
+            // Without a free-chips screen, say why the table could not be joined.
             if (!ScreenRegistry::open("freeChips")) Ui::toast("Not enough chips for this table", 2);
             return;
         }

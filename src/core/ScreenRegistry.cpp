@@ -8,7 +8,9 @@ namespace ScreenRegistry {
 namespace {
 struct Answer {
     QPointer<QObject> owner;
+    bool owned = true;
     std::function<bool()> fn;
+    bool alive() const { return !owned || owner; }
 };
 struct Entries {
     QHash<QString, Opener> openers;
@@ -35,19 +37,25 @@ bool open(const QString& key, const Json& args) {
 void answer(QObject* owner, const QString& question, std::function<bool()> fn) {
     if (!owner || !fn) return;
     auto& list = entries().answers[question];
-    std::erase_if(list, [](const Answer& a) { return !a.owner; });
-    list.push_back({owner, std::move(fn)});
+    std::erase_if(list, [](const Answer& a) { return !a.alive(); });
+    list.push_back({owner, true, std::move(fn)});
+}
+
+void provideIsOpen(const QString& key, std::function<bool()> isOpen) {
+    auto& list = entries().answers[key];
+    std::erase_if(list, [](const Answer& a) { return !a.alive() || !a.owned; });
+    if (isOpen) list.push_back({nullptr, false, std::move(isOpen)});
 }
 
 bool ask(const QString& question) {
     auto& a = entries().answers;
     auto it = a.find(question);
     if (it == a.end()) return false;
-    std::erase_if(*it, [](const Answer& e) { return !e.owner; });
+    std::erase_if(*it, [](const Answer& e) { return !e.alive(); });
     // A copy: an answer may create or destroy screens.
     const auto list = *it;
     for (const auto& e : list)
-        if (e.owner && e.fn()) return true;
+        if (e.alive() && e.fn()) return true;
     return false;
 }
 

@@ -1,11 +1,19 @@
 #include "core/UiServices.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLocale>
 
 #include "core/AlertUI.h"
+#include "core/AudioFX.h"
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/PreLoader.h"
 #include "core/SocketHandler.h"
+#include "platform/Engine.h"
 
 namespace Ui {
 void click() {
@@ -31,6 +39,53 @@ bool linkReady() {
 }
 bool online() { return GS::Inst && (GS::Inst->internetAvail() || GS::Inst->isReachable); }
 void openScreen(const QString& name) { GS::OpenScreenUI(name); }
+void exitAlert(bool red) {
+    if (AlertUI::Inst) AlertUI::Inst->InitTableExitAlert(red);
+}
+void confirmLogout() {
+    if (AlertUI::Inst) AlertUI::Inst->InitLogOutAlert();
+}
+void restoreMusic() {
+    if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
+}
+namespace {
+QString clockText(const QDateTime& at) {
+    // 12-hour clock with AM/PM, in English whatever the system locale.
+    return QLocale::c().toString(at, "dd MMM yyyy hh:mm:ss AP");
+}
+}  // namespace
+
+QString clockText() { return clockText(QDateTime::currentDateTime()); }
+
+void keepClock(QLabel* label) {
+    if (!label) return;
+    // Reading the local time costs a time-zone lookup: once a second, just
+    // after the second turns, not once a frame.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString text = clockText(now);
+    if (label->text() != text) label->setText(text);
+    const double untilNext = (1000 - now.time().msec()) / 1000.0 + 0.002;
+    Engine::get().invoke(label, "clock", untilNext, [label] { keepClock(label); }, true);
+}
+bool openLink(const QString& address) {
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https")) {
+        qWarning().noquote() << "link not opened: not a web address";
+        return false;
+    }
+    if (linkOpener)
+        linkOpener(url);
+    else
+        QDesktopServices::openUrl(url);
+    return true;
+}
+void quitApp() {
+    if (quitter)
+        quitter();
+    else
+        QCoreApplication::quit();
+}
 void send(const QString& en, const Json& data) {
     if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit(en, data);
 }
@@ -38,4 +93,17 @@ void copy(const QString& text) {
     if (GS::Inst) GS::Inst->CopyToClipboard(text);
 }
 QString myId() { return GS::Inst ? GS::Inst->_myDetail._id : QString(); }
+
+bool toggle(Setting setting) {
+    GS* gs = GS::Inst;
+    if (!gs) return false;
+    bool& flag = setting == Setting::Sound ? gs->isSound : setting == Setting::Music ? gs->isMusic : gs->isVibrate;
+    flag = !flag;
+    if (setting == Setting::Music && gs->BgSfx) {
+        gs->BgSfx->setMute(!flag);
+        gs->BgSfx->Play();
+    }
+    CoreEvents::settingsChanged()();
+    return flag;
+}
 }  // namespace Ui

@@ -70,14 +70,14 @@ void BuddiesUI::onBuddieOptionCLick(const QString& key) {
     Ui::send(key == "request" ? "buddyNotification" : "buddyList", Json::object());
 }
 
-void BuddiesUI::InitList(const QString& en, const Json& data) {
+void BuddiesUI::InitList(const QString& en, const Json& reply) {
     Ui::hideBusy();
     // A late reply for a tab the player has left is not this tab's list.
     const bool requests = en == "buddyNotification";
     if (requests != (currentStatus == "request")) return;
     clearRows();
     const Json empty = Json::array();
-    const Json& items = data.is_array() ? data : empty;
+    const Json& items = reply.is_array() ? reply : empty;
     if (currentStatus == "online") {
         selectTab(0);
         setTitle(tr("Online"));
@@ -180,7 +180,7 @@ BuddyReqCell* BuddyReqCell::arrive(const Json& data, int layout) {
     return n;
 }
 
-void BuddyReqCell::Init(const Json& data, int lay) {
+void BuddyReqCell::Init(const Json& reply, int lay) {
     layout = lay;
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(8));
@@ -189,7 +189,7 @@ void BuddyReqCell::Init(const Json& data, int lay) {
     pic->setScaledContents(true);
     l->addWidget(pic);
     auto* loader = new IMGLoader(pic);
-    const QString pp = GS::STRING_ParseAndGetValue(data, "pp", "");
+    const QString pp = GS::STRING_ParseAndGetValue(reply, "pp", "");
     if (!pp.isEmpty()) loader->LoadIMG(pp);
     auto* col = new QVBoxLayout;
     nameText = Theme::plainLabel({}, this, Theme::Text::Heading);
@@ -203,23 +203,23 @@ void BuddyReqCell::Init(const Json& data, int lay) {
     l->addLayout(col, 1);
     QString yes, no;
     if (layout == 1) {
-        oppSeat = data.is_object() && data.contains("oppSeat") ? GS::INT_ParseAndGetValue(data, "oppSeat", -1) : -1;
-        tableId = GS::STRING_ParseAndGetValue(data, "tableId", "");
-        inviteUser = GS::STRING_ParseAndGetValue(data, "inviteUser", "");
-        senderUser = GS::STRING_ParseAndGetValue(data, "senderUser", "");
+        oppSeat = reply.is_object() && reply.contains("oppSeat") ? GS::INT_ParseAndGetValue(reply, "oppSeat", -1) : -1;
+        tableId = GS::STRING_ParseAndGetValue(reply, "tableId", "");
+        inviteUser = GS::STRING_ParseAndGetValue(reply, "inviteUser", "");
+        senderUser = GS::STRING_ParseAndGetValue(reply, "senderUser", "");
         Theme::setPlain(nameText, RowParts::bounded(senderUser));
-        const QString type = GS::INT_ParseAndGetValue(data, "_ip", 0) == 1
+        const QString type = GS::INT_ParseAndGetValue(reply, "_ip", 0) == 1
                                  ? QString("Private").toUpper()
-                                 : GS::STRING_ParseAndGetValue(data, "gameType", "").toUpper().left(20);
+                                 : GS::STRING_ParseAndGetValue(reply, "gameType", "").toUpper().left(20);
         msgTxt->setText(Theme::colorTagsToHtml("<color=#FCCA52>Game type: </color>" + type +
                                                "\n<color=#FCCA52>Bet Amount:</color>" +
-                                               GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(data, "bootAmount", 0))));
+                                               GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(reply, "bootAmount", 0))));
         yes = "acceptinvitereq1";
         no = "declineinvitereq";
     } else {
-        s = GS::STRING_ParseAndGetValue(data, "s", "");
-        _id = GS::STRING_ParseAndGetValue(data, "_id", "");
-        Theme::setPlain(nameText, RowParts::bounded(GS::STRING_ParseAndGetValue(data, "userName", "")));
+        s = GS::STRING_ParseAndGetValue(reply, "s", "");
+        _id = GS::STRING_ParseAndGetValue(reply, "_id", "");
+        Theme::setPlain(nameText, RowParts::bounded(GS::STRING_ParseAndGetValue(reply, "userName", "")));
         msgTxt->setText(Theme::colorTagsToHtml("send you buddy request!"));
         yes = "acceptbuddyreq";
         no = "declinebuddyreq";

@@ -21,7 +21,7 @@
 #include "core/UiServices.h"
 #include "core/Theme.h"
 #include "lobby/LobbyArt.h"
-#include "lobby/LobbyServices.h"
+#include "core/UiServices.h"
 #include "lobby/TableRequest.h"
 #include "lobby/WagerUI.h"
 #include "platform/ShareSheet.h"
@@ -36,30 +36,6 @@ const char* const kComingSoon[] = {"buddies",        "video",         "playWithF
                                    "notification",   "friendrequest",  "request",               "playGround",
                                    "contactUs",      "youTube",        "help",                  "leaderboard",
                                    "dailyBonus"};
-
-// A sprite of the bonus flight: a picture that shrinks and turns about its
-// vertical axis while it moves.
-class FlightSprite : public QWidget {
-public:
-    FlightSprite(QWidget* parent, QPixmap pm) : QWidget(parent), pm_(std::move(pm)) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        resize(pm_.size());
-    }
-    void place(QPointF centre) { move(int(centre.x() - width() / 2.0), int(centre.y() - height() / 2.0)); }
-    double scale = 1, yaw = 0;  // yaw in degrees
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const double w = width() * scale * std::max(0.05, std::fabs(std::cos(yaw * M_PI / 180.0)));
-        const double h = height() * scale;
-        p.drawPixmap(QRectF((width() - w) / 2, (height() - h) / 2, w, h), pm_, pm_.rect());
-    }
-
-private:
-    QPixmap pm_;
-};
 
 QLabel* makeLabel(const QString& text, QWidget* parent, int px, bool bold, const QString& color = "#fff8ec") {
     return LobbyArt::label(text, parent, px, bold, color);
@@ -91,8 +67,8 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
     });
     // Subscribed before any wager picker exists, so the dashboard hears the counts first.
     CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
-    ScreenBus::on(this, "collectBonus", [this](const Json& data, const Json&) {
-        PathAnimation(GS::INT_ParseAndGetValue(data, "bonus", 0), GS::STRING_ParseAndGetValue(data, "type", "") == "chips");
+    ScreenBus::on(this, "collectBonus", [this](const Json& reply, const Json&) {
+        PathAnimation(GS::INT_ParseAndGetValue(reply, "bonus", 0), GS::STRING_ParseAndGetValue(reply, "type", "") == "chips");
     });
 }
 
@@ -412,12 +388,12 @@ void DashboardUI::OpenDashboardUI(const QString& name) {
         hide();
         return;
     }
-    LobbyServices::hideBusy();
+    Ui::hideBusy();
     show();
     raise();
     if (GS::Inst) GS::Inst->currentState = UIState::Dashboard;
     if (_freeCoins.empty()) buildPaths();
-    if (LobbyServices::online()) {
+    if (Ui::online()) {
         DashboardDataUI();
         ImageUpdate();
         SelectedFooterButtons(0);
@@ -480,11 +456,11 @@ Event<int>& DashboardUI::FooterSelected() {
 }
 
 // ------------------------------------------------------------------ buttons
-void DashboardUI::comingSoon() { LobbyServices::toast("Coming Soon", 2); }
+void DashboardUI::comingSoon() { Ui::toast("Coming Soon", 2); }
 
 void DashboardUI::OnDashboardBtnClick(const QString& key) {
-    LobbyServices::click();
-    if (!LobbyServices::online()) {
+    Ui::click();
+    if (!Ui::online()) {
         if (showNoInternetRout) Engine::get().stop(showNoInternetRout);
         showNoInternetRout = 0;
         noInternetConnection->hide();
@@ -511,7 +487,7 @@ void DashboardUI::OnDashboardBtnClick(const QString& key) {
     if (ScreenRegistry::open(key)) return;
     if (key == "freechips") {
         if (!AdsManager::isRewardAdAvailable()) {
-            LobbyServices::toast("Reward ad have not loaded", 2);
+            Ui::toast("Reward ad have not loaded", 2);
             return;
         }
         AdsManager::Inst->onRewardCompletCallback = [] {
@@ -563,14 +539,14 @@ void DashboardUI::openWager(int pownWin, const QString& modeType) {
 
 // Offline, a table request can never be answered: show the banner instead.
 bool DashboardUI::blockedOffline() {
-    if (LobbyServices::online()) return false;
+    if (Ui::online()) return false;
     if (showNoInternetRout) Engine::get().stop(showNoInternetRout);
     showNoInternetRout = Engine::get().start(this, showNoInternet(), "showNoInternet");
     return true;
 }
 
 void DashboardUI::OnGotiPlayNow(int goti) {
-    LobbyServices::click();
+    Ui::click();
     if (blockedOffline()) return;
     GS::Inst->isPrivate = false;
     GS::Inst->isTimeBaseGame = false;
@@ -590,112 +566,21 @@ void DashboardUI::OnPlayNow(const QString&) {
     // Without this the busy overlay would block the dashboard for ten seconds.
     if (blockedOffline()) return;
     GS::Inst->isPrivate = false;
-    LobbyServices::showBusy(10);
+    Ui::showBusy(10);
     const TableRequest r = TableRequest::quickMatch();
-    LobbyServices::send(r.eventName(), r.toJson());
+    Ui::send(r.eventName(), r.toJson());
 }
 
 // ------------------------------------------------------------------ rewards
 Routine DashboardUI::UpdateUserChips(double bonus, bool isDiamonds) {
     co_await WaitRealSeconds{1};
-    while (!LobbyServices::linkReady()) co_await WaitRealSeconds{0.1};
+    while (!Ui::linkReady()) co_await WaitRealSeconds{0.1};
     const auto& me = GS::Inst->_myDetail;
     askedAt_[isDiamonds ? 1 : 0] = isDiamonds ? me.diamond : me.chips;
-    Json data = Json::object();
-    data["bonus"] = static_cast<long long>(std::trunc(bonus));
-    data["type"] = isDiamonds ? "diamonds" : "chips";
-    LobbyServices::send("collectBonus", data);
+    Json payload = Json::object();
+    payload["bonus"] = static_cast<long long>(std::trunc(bonus));
+    payload["type"] = isDiamonds ? "diamonds" : "chips";
+    Ui::send("collectBonus", payload);
 }
 
 void DashboardUI::getFreeCoins() { Engine::get().start(this, UpdateUserChips(250, false), "UpdateUserChips"); }
-
-void DashboardUI::CollectValueUpdate(double v) {
-    (_isChipsAnim ? _userChip : _userDiamonds)->setText(GS::FormatNumber(std::trunc(v)));
-}
-
-void DashboardUI::PathAnimation(int coin, bool isChips) {
-    if (coin < 1 || !GS::Inst) return;
-    if (_freeCoins.empty()) buildPaths();
-    _isChipsAnim = isChips;
-    const int kind = isChips ? 0 : 1;
-    // The stored balance is the one truth the label shows. A "UC" or "UD" that
-    // came before this reply already credited the bonus; otherwise it is credited
-    // here at once, and a later push replaces it with the server's figure.
-    double& stored = isChips ? GS::Inst->_myDetail.chips : GS::Inst->_myDetail.diamond;
-    const double balance = stored;
-    const double asked = askedAt_[kind];
-    askedAt_[kind] = -1;
-    double from = balance, to = balance + coin;
-    if (asked >= 0 && balance >= asked + coin) {  // already credited
-        from = asked;
-        to = balance;
-    } else {
-        stored = to;
-    }
-    countingUp_[kind] = true;
-    countUp_[kind].cancel();  // a second reward takes the label over from the first
-    countUp_[kind] = Engine::get()
-        .tween(this, from, to, 2.0)
-        .onUpdate([this, isChips](double v) {
-            _isChipsAnim = isChips;
-            CollectValueUpdate(v);
-        })
-        .onComplete([this, kind, isChips] {
-            countingUp_[kind] = false;
-            const auto& now = GS::Inst->_myDetail;
-            (isChips ? _userChip : _userDiamonds)->setText(GS::FormatNumber(isChips ? now.chips : now.diamond));
-        });
-    Engine::get().start(this, CoinCollectAnimation(isChips), "CoinCollectAnimation");
-}
-
-void DashboardUI::buildPaths() {
-    // Each path starts in the middle of the screen, swings out and lands on its balance.
-    auto pathTo = [this](QLabel* target, double swing) {
-        const QPointF start(width() * 0.5, height() * 0.55);
-        const QPointF end = target->mapTo(this, QPointF(target->width() / 2.0, target->height() / 2.0));
-        const std::vector<QPointF> markers{start, QPointF(width() * swing, height() * 0.45),
-                                           QPointF(end.x(), end.y() + height() * 0.25), end};
-        return GS::AddCurve(markers, 20);
-    };
-    _freeCoins = pathTo(_userChip, 0.1);
-    _freeDiamonds = pathTo(_userDiamonds, 0.9);
-}
-
-Routine DashboardUI::CoinCollectAnimation(bool isChips) {
-    for (int left = 14; left > 0; --left) {
-        launchSprite(isChips);
-        co_await WaitSeconds{0.1};
-    }
-}
-
-void DashboardUI::launchSprite(bool isChips) {
-    const std::vector<QPointF> path = isChips ? _freeCoins : _freeDiamonds;
-    if (path.empty()) return;
-    auto* s = new FlightSprite(this, isChips ? LobbyArt::coin(Theme::px(34)) : LobbyArt::diamond(Theme::px(34)));
-    // Every sprite leaves from the first coin marker, diamonds too.
-    s->place(_freeCoins.front());
-    s->show();
-    s->raise();
-    std::erase_if(sprites_, [](const QPointer<QWidget>& p) { return p.isNull(); });
-    sprites_.push_back(s);
-    auto& eng = Engine::get();
-    eng.tween(s, 0, 1, 2.0).ease(Ease::OutExpo).onUpdate([s, path](double t) {
-        const double pos = t * (path.size() - 1);
-        const int i = std::min(int(pos), int(path.size()) - 2);
-        const double f = pos - i;
-        s->place(path[i] + (path[i + 1] - path[i]) * f);
-    });
-    eng.tween(s, 1, 0.35, 2.0).ease(Ease::OutExpo).onUpdate([s](double v) {
-        s->scale = v;
-        s->update();
-    }).onComplete([s] { s->deleteLater(); });
-    eng.tween(s, 0, 80, 0.4).ease(Ease::InExpo).onUpdate([s](double v) { s->yaw = v; }).onComplete([s] {
-        Engine::get().tween(s, s->yaw, 0, 0.8).ease(Ease::OutExpo).onUpdate([s](double v) { s->yaw = v; });
-    });
-}
-
-int DashboardUI::flyingSprites() const {
-    int n = 0;
-    for (const auto& s : sprites_) n += !s.isNull();
-    return n;
-}

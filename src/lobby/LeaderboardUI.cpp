@@ -46,16 +46,16 @@ void LeaderboardUI::retrive(const QString& type, const QString& subType) {
     Ui::send("leaderBoardForGame", Json{{"type", ss(type)}, {"subType", ss(subType)}});
 }
 
-void LeaderboardUI::Init(const Json& data) {
-    currentType = GS::STRING_ParseAndGetValue(data, "type", "normal");
-    const QString sub = GS::STRING_ParseAndGetValue(data, "subType", "");
+void LeaderboardUI::Init(const Json& reply) {
+    currentType = GS::STRING_ParseAndGetValue(reply, "type", "normal");
+    const QString sub = GS::STRING_ParseAndGetValue(reply, "subType", "");
     optionsImgs[0]->setEnabled(currentType != "normal");
     optionsImgs[1]->setEnabled(currentType == "normal");
     for (int i = 0; i < 3; ++i) subTypeTab[i]->setEnabled(sub != kSubTypes[i]);
     clearRows();
-    if (data.is_object() && data.contains("historyData") && data["historyData"].is_array()) {
+    if (reply.is_object() && reply.contains("historyData") && reply["historyData"].is_array()) {
         int rank = 0;
-        for (const auto& row : data["historyData"]) LeaderboardCell::Init(this, ++rank, row);
+        for (const auto& row : reply["historyData"]) LeaderboardCell::Init(this, ++rank, row);
     }
     refreshEmpty();
 }

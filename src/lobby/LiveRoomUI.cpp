@@ -53,12 +53,12 @@ QString LiveRoomUI::prizeText(double bv, int ms, double commissionPer) {
     return "Winning " + Money::rupees(bv * ms * (1.0 - commissionPer / 100.0));
 }
 
-void LiveRoomUI::Init(const Json& data) {
+void LiveRoomUI::Init(const Json& reply) {
     Ui::hideBusy();
     clearRows();
     cellList.clear();
-    if (data.is_array())
-        for (const auto& room : data) {
+    if (reply.is_array())
+        for (const auto& room : reply) {
             if (GS::BOOL_ParseAndGetValue(room, "leave", false)) continue;
             QFrame* f = addRow();
             fill(f, room);
@@ -67,9 +67,9 @@ void LiveRoomUI::Init(const Json& data) {
     refreshEmpty();
 }
 
-void LiveRoomUI::UpdateData(const Json& data) {
-    const QString id = GS::STRING_ParseAndGetValue(data, "_id", "");
-    const bool gone = GS::BOOL_ParseAndGetValue(data, "leave", false);
+void LiveRoomUI::UpdateData(const Json& reply) {
+    const QString id = GS::STRING_ParseAndGetValue(reply, "_id", "");
+    const bool gone = GS::BOOL_ParseAndGetValue(reply, "leave", false);
     auto it = std::find_if(cellList.begin(), cellList.end(), [&](const Row& r) { return r._id == id; });
     if (it != cellList.end()) {
         if (gone) {
@@ -82,11 +82,11 @@ void LiveRoomUI::UpdateData(const Json& data) {
                 if (child->widget()) child->widget()->deleteLater();
                 delete child;
             }
-            fill(it->frame, data);
+            fill(it->frame, reply);
         }
-    } else if (!gone && GS::INT_ParseAndGetValue(data, "ap", 0) < GS::INT_ParseAndGetValue(data, "ms", 0)) {
+    } else if (!gone && GS::INT_ParseAndGetValue(reply, "ap", 0) < GS::INT_ParseAndGetValue(reply, "ms", 0)) {
         QFrame* f = addRow(true);
-        fill(f, data);
+        fill(f, reply);
         cellList.insert(cellList.begin(), {id, f});
     }
     refreshEmpty();
@@ -181,9 +181,9 @@ InviteUI* InviteUI::open(const Json& data) {
     return i;
 }
 
-void InviteUI::InitUI(const Json& data) {
-    if (data.is_array())
-        for (const auto& item : data) {
+void InviteUI::InitUI(const Json& reply) {
+    if (reply.is_array())
+        for (const auto& item : reply) {
             Row r{GS::STRING_ParseAndGetValue(item, "_id", ""), GS::STRING_ParseAndGetValue(item, "userName", ""),
                   GS::STRING_ParseAndGetValue(item, "pp", ""), false, nullptr};
             QFrame* f = addRow();

@@ -14,8 +14,8 @@ NotificationScreen::NotificationScreen(QWidget* layer) : ListPopup(layer, tr("No
     Inst = this;
     setObjectName("NotificationScreen");
     Theme::setPlain(errorMsg, tr("No notifications"));
-    ScreenBus::on(this, "getNotificationData", [this](const Json& data, const Json&) {
-        Init(data.is_object() && data.contains("PlayerNotofication") ? data["PlayerNotofication"] : Json::array());
+    ScreenBus::on(this, "getNotificationData", [this](const Json& reply, const Json&) {
+        Init(reply.is_object() && reply.contains("PlayerNotofication") ? reply["PlayerNotofication"] : Json::array());
     });
 }
 

@@ -101,7 +101,7 @@ PlayGroundUI* PlayGroundUI::show(const Json& data) {
     return p;
 }
 
-void PlayGroundUI::Init(const Json& data) {
+void PlayGroundUI::Init(const Json& reply) {
     updateReqCount();
     if (GS::Inst) Theme::setPlain(_userCash, GS::FormatNumber(GS::Inst->_myDetail.cash));
     btnBetNow->setEnabled(true);
@@ -109,17 +109,17 @@ void PlayGroundUI::Init(const Json& data) {
     // A refill replaces the rows, it does not add to them.
     clearRows();
     cellList.clear();
-    if (data.is_array())
-        for (const auto& t : data) pushCell(t);
+    if (reply.is_array())
+        for (const auto& t : reply) pushCell(t);
     refreshEmpty();
 }
 
-void PlayGroundUI::pushCell(const Json& data) {
-    if (!data.is_object()) return;
-    const QString id = GS::STRING_ParseAndGetValue(data, "_id", "");
-    const QString code = GS::STRING_ParseAndGetValue(data, "privateTableCode", "");
+void PlayGroundUI::pushCell(const Json& reply) {
+    if (!reply.is_object()) return;
+    const QString id = GS::STRING_ParseAndGetValue(reply, "_id", "");
+    const QString code = GS::STRING_ParseAndGetValue(reply, "privateTableCode", "");
     const Json empty = Json::object();
-    const Json& c = data.contains("creatore") ? data["creatore"] : empty;
+    const Json& c = reply.contains("creatore") ? reply["creatore"] : empty;
     const QString creator = GS::STRING_ParseAndGetValue(c, "_id", "");
     const bool own = !creator.isEmpty() && creator == Ui::myId();
     QFrame* f = addRow();
@@ -129,11 +129,11 @@ void PlayGroundUI::pushCell(const Json& data) {
     col->addWidget(RowParts::text(f, "ID: " + GS::STRING_ParseAndGetValue(c, "referralCode", ""), false, true));
     static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
     auto* info = new QVBoxLayout;
-    auto* boot = RowParts::text(f, Money::rupees(GS::DOUBLE_ParseAndGetValue(data, "bv", 0)), true);
+    auto* boot = RowParts::text(f, Money::rupees(GS::DOUBLE_ParseAndGetValue(reply, "bv", 0)), true);
     boot->setObjectName("boot");
-    auto* goti = RowParts::text(f, gotiText(GS::INT_ParseAndGetValue(data, "modeType", 0)), false, true);
+    auto* goti = RowParts::text(f, gotiText(GS::INT_ParseAndGetValue(reply, "modeType", 0)), false, true);
     goti->setObjectName("goti");
-    auto* mode = RowParts::text(f, GS::STRING_ParseAndGetValue(data, "gameMode", ""), false, true);
+    auto* mode = RowParts::text(f, GS::STRING_ParseAndGetValue(reply, "gameMode", ""), false, true);
     mode->setObjectName("mode");
     info->addWidget(boot);
     info->addWidget(goti);
@@ -156,8 +156,8 @@ void PlayGroundUI::pushCell(const Json& data) {
     refreshEmpty();
 }
 
-void PlayGroundUI::popCell(const Json& data) {
-    const QString id = GS::STRING_ParseAndGetValue(data, "_id", "");
+void PlayGroundUI::popCell(const Json& reply) {
+    const QString id = GS::STRING_ParseAndGetValue(reply, "_id", "");
     auto it = std::find_if(cellList.begin(), cellList.end(), [&](const auto& c) { return c.first == id; });
     if (it != cellList.end()) {
         if (id == ownTableId_) {
@@ -424,13 +424,13 @@ PlayGroundRequestUI* PlayGroundRequestUI::show(const Json& data) {
     return p;
 }
 
-void PlayGroundRequestUI::Init(const Json& data) {
+void PlayGroundRequestUI::Init(const Json& reply) {
     clearRows();
     cellList.clear();
     const int life = GS::Inst && GS::Inst->_config ? int(GS::Inst->_config->rmvReq) : 60;
     const QDateTime now = QDateTime::currentDateTime();
-    if (data.is_array()) {
-        for (const auto& table : data) {
+    if (reply.is_array()) {
+        for (const auto& table : reply) {
             if (!table.is_object() || !table.contains("joinRequest") || !table["joinRequest"].is_array()) continue;
             for (Json req : table["joinRequest"]) {
                 if (!req.is_object()) continue;
@@ -514,9 +514,9 @@ void PlayGroundRequestUI::answer(QFrame* row, const QString& type) {
     }
 }
 
-void PlayGroundRequestUI::popCell(const Json& data) {
-    const QString tb = GS::STRING_ParseAndGetValue(data, "tbId", "");
-    const QString sender = GS::STRING_ParseAndGetValue(data, "sender", "");
+void PlayGroundRequestUI::popCell(const Json& reply) {
+    const QString tb = GS::STRING_ParseAndGetValue(reply, "tbId", "");
+    const QString sender = GS::STRING_ParseAndGetValue(reply, "sender", "");
     auto it = std::find_if(cellList.begin(), cellList.end(),
                            [&](const Row& r) { return r.tbId == tb && r.sender == sender; });
     if (it != cellList.end()) {

@@ -46,17 +46,17 @@ PlayWithFriendsUIHistory* PlayWithFriendsUIHistory::show(const Json& data) {
     return h;
 }
 
-void PlayWithFriendsUIHistory::Init(const Json& data) {
+void PlayWithFriendsUIHistory::Init(const Json& reply) {
     Ui::hideBusy();
     const Json empty = Json::object();
-    const Json& flags = data.is_object() && data.contains("data") && data["data"].is_object() ? data["data"] : empty;
+    const Json& flags = reply.is_object() && reply.contains("data") && reply["data"].is_object() ? reply["data"] : empty;
     setTitle(GS::BOOL_ParseAndGetValue(flags, "playGround", false) ? tr("Play Ground History")
                            : GS::BOOL_ParseAndGetValue(flags, "all", false)      ? tr("All Game History")
                                                                                  : tr("Game History"));
     // A second reply replaces the rows.
     clearRows();
-    if (data.is_object() && data.contains("History") && data["History"].is_array())
-        for (const auto& row : data["History"]) PlayWithFriendsUIHistoryCell::Init(this, row);
+    if (reply.is_object() && reply.contains("History") && reply["History"].is_array())
+        for (const auto& row : reply["History"]) PlayWithFriendsUIHistoryCell::Init(this, row);
     refreshEmpty();
 }
 

@@ -37,10 +37,10 @@ VideoUI::VideoUI(QWidget* layer) : ListPopup(layer, tr("Videos")) {
     });
 }
 
-void VideoUI::InitList(const Json& data) {
+void VideoUI::InitList(const Json& reply) {
     clearRows();
-    if (data.is_object() && data.contains("videoURL") && data["videoURL"].is_array())
-        for (const auto& row : data["videoURL"]) VideoCell::Init(this, row);
+    if (reply.is_object() && reply.contains("videoURL") && reply["videoURL"].is_array())
+        for (const auto& row : reply["videoURL"]) VideoCell::Init(this, row);
     refreshEmpty();
 }
 

@@ -15,7 +15,7 @@
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "lobby/LobbyArt.h"
-#include "lobby/LobbyServices.h"
+#include "core/UiServices.h"
 #include "lobby/TableRequest.h"
 #include "platform/Engine.h"
 
@@ -313,7 +313,7 @@ void WagerUI::ValueUpdateAlphaBG(double alpha, double scale) {
 void WagerUI::CloseUI() {
     if (closing_) return;
     closing_ = true;
-    LobbyServices::click();
+    Ui::click();
     Engine::get().cancelTweens(this);
     const double startAlpha = alpha_;
     Engine::get().tween(this, 0, 1, currentSeconds()).onUpdate([this, startAlpha](double t) {
@@ -329,7 +329,7 @@ void WagerUI::CloseScreen() { deleteLater(); }
 void WagerUI::OnClose() { CloseUI(); }
 
 void WagerUI::onCloseBtnClick() {
-    LobbyServices::click();
+    Ui::click();
     CloseUI();
 }
 
@@ -355,7 +355,7 @@ void WagerUI::onPlusBet(bool isPlus) {
                 OnClose();
                 return;
             }
-            LobbyServices::toast("Not enough chips for a higher entry fee", 2);
+            Ui::toast("Not enough chips for a higher entry fee", 2);
         }
     } else if (betValue > kMinStake) {
         betValue = std::max(kMinStake, betValue / 2);
@@ -403,9 +403,9 @@ void WagerUI::PlayerCounts() {
 void WagerUI::OnPlayNow() {
     if (closing_) return;
     if (mode == "quick") pownWin = 1;
-    LobbyServices::showBusy(10);
+    Ui::showBusy(10);
     const TableRequest r = TableRequest::wager(betValue, maxSeat, pownWin, modeType == "score_based",
                                                GS::Inst->isTimeBaseGame, color, mode);
-    LobbyServices::send(r.eventName(), r.toJson());
+    Ui::send(r.eventName(), r.toJson());
     CloseUI();
 }

@@ -12,6 +12,7 @@
 #include "core/AlertUI.h"
 #include "core/AudioFX.h"
 #include "core/GS.h"
+#include "core/UiServices.h"
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
@@ -295,7 +296,7 @@ void LudoOffline_PlayUI::OnUIClick(const QString& key) {
         ShareSheet::get().share(
             {GS::Inst->GameIconPath, Screenshot::shareSubject(), GS::Inst->_shareTxt + GS::Inst->getShareRateUrl(), {}});
     } else if (key == "sound") {
-        if (GS::Inst) GS::Inst->isSound = !GS::Inst->isSound;
+        Ui::toggle(Ui::Setting::Sound);
         refreshSound();
     }
 }

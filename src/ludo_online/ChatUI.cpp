@@ -16,7 +16,8 @@
 #include <QVBoxLayout>
 
 #include "core/GS.h"
-#include "ludo_online/TableUi.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
 #include "ludo_online/TableLook.h"
 
 // ------------------------------------------------------------ records
@@ -51,7 +52,7 @@ int ChatCell::rowHeight(const QString& msg) { return 45 + 20 * int(msg.size() / 
 
 void ChatCell::bind(const Json& entry) {
     const ChatCellDetail d = ChatCellDetail::from(entry);
-    const bool mine = !d.userId.isEmpty() && d.userId == tableui::myId();
+    const bool mine = !d.userId.isEmpty() && d.userId == Ui::myId();
     layout = mine ? 1 : 0;
     const QString when = QLocale::system().toString(d.time, QLocale::ShortFormat);
     cellNameTxt = when + "  " + (mine ? QStringLiteral("You") : d.userName);
@@ -265,14 +266,14 @@ void ChatUI::CloseUI() {
 
 void ChatUI::OnUIBtnClick(const QString& str) {
     if (resetTap) return;
-    tableui::click();
+    Ui::click();
     if (str == "send") {
         // The server takes one line per message.
         QString text = chatInputField->text();
         text.replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ');
-        Json data = Json::object();
-        data["msg"] = ss(text);
-        tableui::send("sendMsg", data);
+        Json payload = Json::object();
+        payload["msg"] = ss(text);
+        Ui::send("sendMsg", payload);
         chatInputField->clear();
         CloseUI();
     } else if (str == "close") {

@@ -12,7 +12,8 @@
 #include "core/GS.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/TableLook.h"
-#include "ludo_online/TableUi.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
 
 namespace {
 class EmojiButton : public QPushButton {
@@ -147,7 +148,7 @@ void EmojiUI::refreshTargets() {
     if (!ev) return;
     auto* group = new QButtonGroup(targets);
     for (const auto& p : ev->ludoplayerInfoList) {
-        if (p._id == tableui::myId()) continue;
+        if (p._id == Ui::myId()) continue;
         const int si = GS::INT_ParseAndGetValue(p.data, "si", 0);
         auto* b = look::smallButton(GS::STRING_ParseAndGetValue(p.data, "name", ""), targets, Theme::Button::Secondary, 13);
         b->setStyleSheet(b->styleSheet() + "QPushButton:checked{background:#ffc82e;}");
@@ -183,10 +184,10 @@ void EmojiUI::mousePressEvent(QMouseEvent* e) {
 }
 
 void EmojiUI::OnClickEmoji(int index) {
-    Json data = Json::object();
-    data["index"] = index;
-    data["si"] = receiverSI;
-    data["senderSI"] = GS::Inst ? GS::Inst->_myDetail.si : 0;
-    tableui::send("showEmoji", data);
+    Json payload = Json::object();
+    payload["index"] = index;
+    payload["si"] = receiverSI;
+    payload["senderSI"] = GS::Inst ? GS::Inst->_myDetail.si : 0;
+    Ui::send("showEmoji", payload);
     Show(false);
 }

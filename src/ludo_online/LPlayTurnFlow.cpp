@@ -103,12 +103,12 @@ bool LPlayUI::MoveLocalPawn(PinCell* p) {
     return true;
 }
 
-void LPlayUI::PlayerTurn(const Json& data) {
+void LPlayUI::PlayerTurn(const Json& reply) {
     hideWaiting();
-    const int nt = GS::INT_ParseAndGetValue(data, "nt", 0);
-    const double turnTime = GS::DOUBLE_ParseAndGetValue(data, "turnTime", 0);
-    if (data.contains("PiValue") && data["PiValue"].is_array()) {
-        for (const auto& item : data["PiValue"]) {
+    const int nt = GS::INT_ParseAndGetValue(reply, "nt", 0);
+    const double turnTime = GS::DOUBLE_ParseAndGetValue(reply, "turnTime", 0);
+    if (reply.contains("PiValue") && reply["PiValue"].is_array()) {
+        for (const auto& item : reply["PiValue"]) {
             LPlayer* v = seatView(GS::INT_ParseAndGetValue(item, "si", 0));
             if (!v) continue;
             v->isHomeLocked = GS::BOOL_ParseAndGetValue(item, "homeLock", false);
@@ -168,18 +168,18 @@ void LPlayUI::DisablePinIndicater() {
     for (auto* p : allPin()) p->setIndicator(false);
 }
 
-void LPlayUI::OpponentPlayerMoveKukari(const Json& data, bool autoMove) {
-    LPlayer* v = seatView(int(GS::DOUBLE_ParseAndGetValue(data, "si", 0)));
+void LPlayUI::OpponentPlayerMoveKukari(const Json& reply, bool autoMove) {
+    LPlayer* v = seatView(int(GS::DOUBLE_ParseAndGetValue(reply, "si", 0)));
     if (!v) return;
-    const int dv = GS::INT_ParseAndGetValue(data, "dv", 0);
+    const int dv = GS::INT_ParseAndGetValue(reply, "dv", 0);
     if (!v->isLocalUser() && dice->isRotateInDelay) dice->RotateOtherUserDice(dv, false);
     dice->steps = dv;
-    if (v->_subPlayer) v->_subPlayer->UpdateScore(GS::INT_ParseAndGetValue(data, "score", 0));
+    if (v->_subPlayer) v->_subPlayer->UpdateScore(GS::INT_ParseAndGetValue(reply, "score", 0));
     if (v->isLocalUser() && !autoMove) return;
-    const int kukari = int(GS::DOUBLE_ParseAndGetValue(data, "kukari", 0));
+    const int kukari = int(GS::DOUBLE_ParseAndGetValue(reply, "kukari", 0));
     for (auto& p : v->playerPins)
         if (p && p->_pin.pinNumber == kukari) {
-            p->MoveKukri(data.contains("dvp") ? parseDvp(data["dvp"]) : std::nullopt);
+            p->MoveKukri(reply.contains("dvp") ? parseDvp(reply["dvp"]) : std::nullopt);
             return;
         }
 }
@@ -205,26 +205,26 @@ void LPlayUI::ShowTimeUp() {
     timeUpPopup->raise();
 }
 
-void LPlayUI::ShowPartialWinner(const Json& data) {
-    LPlayer* v = seatView(GS::INT_ParseAndGetValue(data, "si", 0));
+void LPlayUI::ShowPartialWinner(const Json& reply) {
+    LPlayer* v = seatView(GS::INT_ParseAndGetValue(reply, "si", 0));
     // An event without "isWin" is no finishing report.
-    if (!v || !data.contains("isWin")) return;
-    if (const int place = finishPlace(data); place >= 1) v->ShowWinner(place - 1);
+    if (!v || !reply.contains("isWin")) return;
+    if (const int place = finishPlace(reply); place >= 1) v->ShowWinner(place - 1);
 }
 
-void LPlayUI::OpenWinUI(const Json& data) {
+void LPlayUI::OpenWinUI(const Json& reply) {
     timeUpPopup->hide();
     showWaiting("New game starts shortly");
     // The results carry each player's balance after the match; the stored
     // records take it so the board reset below seats with current balances.
-    if (auto* ev = events(); ev && data.contains("pi") && data["pi"].is_array())
-        for (const auto& row : data["pi"])
+    if (auto* ev = events(); ev && reply.contains("pi") && reply["pi"].is_array())
+        for (const auto& row : reply["pi"])
             if (row.is_object() && row.contains("chips"))
                 ev->updateStoredChips(GS::STRING_ParseAndGetValue(row, "_id", ""),
                                       GS::DOUBLE_ParseAndGetValue(row, "chips", 0));
     QWidget* layer = GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
     Ludo_WinUI* win = Ludo_WinUI::Inst ? Ludo_WinUI::Inst.data() : Ludo_WinUI::Create(layer, events() ? events()->L_Table.ms : 4);
-    win->OpenWinUI(data, false);
+    win->OpenWinUI(reply, false);
     StartTable();
     showWaiting("New game starts shortly");
 }

@@ -15,6 +15,7 @@
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/SocketHandler.h"
+#include "core/Theme.h"
 #include "core/UiServices.h"
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayer.h"
@@ -27,7 +28,6 @@
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/PinCell.h"
 #include "ludo_online/TableLook.h"
-#include "ludo_online/TableUi.h"
 #include "platform/DeviceInfo.h"
 #include "platform/ShareSheet.h"
 
@@ -121,7 +121,7 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
         me["uid"] = myId().toStdString();
         LeaveUser(me);
     });
-    tableui::keepClock(dateTime);
+    Ui::keepClock(dateTime);
     // What the table shows of state that changes on server events and taps:
     // looked at in the frames those make, without keeping the clock awake.
     Engine::get().onUpdate(
@@ -595,8 +595,8 @@ void LPlayUI::UpdatePotAmount() {
 }
 
 // ---------------------------------------------------------------- leaving
-void LPlayUI::LeaveUser(const Json& data) {
-    const QString uid = GS::STRING_ParseAndGetValue(data, "uid", "");
+void LPlayUI::LeaveUser(const Json& reply) {
+    const QString uid = GS::STRING_ParseAndGetValue(reply, "uid", "");
     // Without a user id nobody is matched: an empty id would be an empty seat.
     if (uid.isEmpty()) return;
     if (uid == myId()) {

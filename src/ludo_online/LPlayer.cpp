@@ -204,21 +204,21 @@ void LSubPlayer::setShown(bool on) {
     setVisible(on);
 }
 
-void LSubPlayer::UpdateUserData(const LUDOPlayerData& data) {
-    _data = data;
+void LSubPlayer::UpdateUserData(const LUDOPlayerData& player) {
+    _data = player;
     _player = PlayerDetail();
-    _player.si = data.seatIndex;
-    _player._id = data.userID;
-    _player.username = data.userName;
-    _player.isRobo = data.isRobo;
-    _player.chips = data.userchips;
-    playerName = data.userName.size() >= 10 ? data.userName.left(8) + ".." : data.userName;
-    PlayerID = "ID: " + data.referralCode;
-    playerChips = GS::FormatNumber(data.userchips);
+    _player.si = player.seatIndex;
+    _player._id = player.userID;
+    _player.username = player.userName;
+    _player.isRobo = player.isRobo;
+    _player.chips = player.userchips;
+    playerName = player.userName.size() >= 10 ? player.userName.left(8) + ".." : player.userName;
+    PlayerID = "ID: " + player.referralCode;
+    playerChips = GS::FormatNumber(player.userchips);
     if (isLocalUser() && GS::Inst) playerDiamond = GS::FormatNumber(GS::Inst->_myDetail.diamond);
-    profilePic->LoadIMG(data.userPP, data.isRobo);
-    pin = data.userType;
-    lifeCount = 5 - data.TCount;
+    profilePic->LoadIMG(player.userPP, player.isRobo);
+    pin = player.userType;
+    lifeCount = 5 - player.TCount;
     UpdateLife(lifeCount);
     const auto* ev = Ludo_ServerEvents::Inst.data();
     scoreShown = ev && (ev->L_Table.scoreBased || ev->L_Table.timeBased);

@@ -13,7 +13,8 @@
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/TableLook.h"
-#include "ludo_online/TableUi.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
 
 namespace {
 // The searching animation: a ring of dots turning on the engine clock.
@@ -205,7 +206,7 @@ void Ludo_MatchMaking::build() {
     pot4->hide();
     _2PlayersParent->hide();
 
-    tableui::keepClock(dateTime);
+    Ui::keepClock(dateTime);
     look::fillParent(this);
     hide();  // scale 0 until the dispatcher opens it
 }
@@ -284,7 +285,7 @@ void Ludo_MatchMaking::Show(bool value) {
 void Ludo_MatchMaking::AddPlayer(const Json& player) {
     if (players.empty()) return;
     Ludo_Match_Player* card = nullptr;
-    if (GS::STRING_ParseAndGetValue(player, "_id", "") == tableui::myId()) {
+    if (GS::STRING_ParseAndGetValue(player, "_id", "") == Ui::myId()) {
         card = players[0];
     } else {
         for (std::size_t i = 1; i < players.size() && !card; ++i)
@@ -356,8 +357,8 @@ int Ludo_MatchMaking::chipsInFlight() const {
 }
 
 void Ludo_MatchMaking::OnUIClick(const QString& str) {
-    tableui::click();
-    if (str == "back") tableui::exitAlert(true);
+    Ui::click();
+    if (str == "back") Ui::exitAlert(true);
 }
 
 void Ludo_MatchMaking::resizeEvent(QResizeEvent*) {

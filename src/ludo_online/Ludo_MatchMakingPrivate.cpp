@@ -5,8 +5,9 @@
 
 #include "core/GS.h"
 #include "core/ScreenBus.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
 #include "ludo_online/TableLook.h"
-#include "ludo_online/TableUi.h"
 #include "platform/ShareSheet.h"
 
 namespace {
@@ -123,21 +124,20 @@ void Ludo_MatchMakingPrivate::showSwitches() {
 
 void Ludo_MatchMakingPrivate::OnUIClick(const QString& str) {
     if (str == "back") return Ludo_MatchMaking::OnUIClick(str);
-    tableui::click();
+    Ui::click();
     if (str == "sound") {
-        if (GS::Inst) GS::Inst->isSound = !GS::Inst->isSound;
+        Ui::toggle(Ui::Setting::Sound);
         showSwitches();
     } else if (str == "music") {
-        if (GS::Inst) GS::Inst->isMusic = !GS::Inst->isMusic;
+        Ui::toggle(Ui::Setting::Music);
         showSwitches();
-        tableui::applyMusic();
     } else if (str == "copyCode") {
-        tableui::copy(table_.privateCode);
+        Ui::copy(table_.privateCode);
     } else if (str == "gameStart") {
-        tableui::busy(10);
-        Json data = Json::object();
-        data["tbid"] = ss(table_.tableId);
-        tableui::send("startLudoPrivateGame", data);
+        Ui::showBusy(10);
+        Json payload = Json::object();
+        payload["tbid"] = ss(table_.tableId);
+        Ui::send("startLudoPrivateGame", payload);
         btnPlay->hide();
         btnPlay2->hide();
     } else if (str == "share" || str == "tele") {

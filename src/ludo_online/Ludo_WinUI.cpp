@@ -11,6 +11,8 @@
 #include <cmath>
 
 #include "core/GS.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
 #include "core/IMGLoader.h"
 #include "core/ScreenRegistry.h"
 #include "ludo_online/Confetti.h"
@@ -19,7 +21,6 @@
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/ResultsParts.h"
 #include "ludo_online/TableLook.h"
-#include "ludo_online/TableUi.h"
 #include "platform/Rng.h"
 #include "platform/ShareSheet.h"
 
@@ -236,25 +237,25 @@ QString Ludo_WinnerRend::prizeText(double prize) {
     return GS::FormatNumber(prize);
 }
 
-void Ludo_WinnerRend::Init(const Json& data, bool isLoadNew) {
+void Ludo_WinnerRend::Init(const Json& result, bool isLoadNew) {
     if (isLoadNew) {
         profileIMage->Clear();
-        profileIMage->LoadIMG(GS::STRING_ParseAndGetValue(data, "pp", ""), GS::INT_ParseAndGetValue(data, "isRobot", 0) == 1);
+        profileIMage->LoadIMG(GS::STRING_ParseAndGetValue(result, "pp", ""), GS::INT_ParseAndGetValue(result, "isRobot", 0) == 1);
     }
-    playerName->setText(GS::STRING_ParseAndGetValue(data, "name", ""));
-    playersID->setText("ID: " + GS::STRING_ParseAndGetValue(data, "referralCode", ""));
-    const double prize = GS::DOUBLE_ParseAndGetValue(data, "userWinnerChips", 0);
+    playerName->setText(GS::STRING_ParseAndGetValue(result, "name", ""));
+    playersID->setText("ID: " + GS::STRING_ParseAndGetValue(result, "referralCode", ""));
+    const double prize = GS::DOUBLE_ParseAndGetValue(result, "userWinnerChips", 0);
     chipsText->setText(GS::FormatNumber(prize));
     lbl->clear();
     chipsIcon->show();
     chipsText->show();
     look::recolor(chipsText, 17, true, look::kInk);
-    const bool isWin = GS::BOOL_ParseAndGetValue(data, "isWin", false);
-    const bool win = GS::BOOL_ParseAndGetValue(data, "win", false);
+    const bool isWin = GS::BOOL_ParseAndGetValue(result, "isWin", false);
+    const bool win = GS::BOOL_ParseAndGetValue(result, "win", false);
     if (!isWin && !win) {
         QString outcome = "Lost";
-        if (data.contains("left"))
-            outcome = GS::BOOL_ParseAndGetValue(data, "autoLeave", false) ? "Auto Exit" : "Left";
+        if (result.contains("left"))
+            outcome = GS::BOOL_ParseAndGetValue(result, "autoLeave", false) ? "Auto Exit" : "Left";
         else
             look::recolor(chipsText, 17, true, look::kRed);
         chipsText->setText(outcome);
@@ -270,10 +271,10 @@ void Ludo_WinnerRend::Init(const Json& data, bool isLoadNew) {
         chipsIcon->hide();
         chipsText->hide();
     }
-    const bool mine = GS::STRING_ParseAndGetValue(data, "_id", "") == tableui::myId();
+    const bool mine = GS::STRING_ParseAndGetValue(result, "_id", "") == Ui::myId();
     winnerObj->setVisible(mine);
     crown->setVisible(prize > 0 || chipsText->text() == "Won");
-    int placeNo = GS::INT_ParseAndGetValue(data, "winPosition", 4);
+    int placeNo = GS::INT_ParseAndGetValue(result, "winPosition", 4);
     if (win && !isWin) placeNo = 1;
     if (placeNo == 0) placeNo = 4;
     winnerNumber = placeNo;
@@ -392,11 +393,11 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
     if (!isOpen()) open();
     const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst;
     gameMode = GS::STRING_ParseAndGetValue(obj, "gameMode", "");
-    const int pawns = isHistory || !ev ? GS::INT_ParseAndGetValue(obj, "modeType", 0) : ev->L_Table.modeType;
+    const int pawnsToWin = isHistory || !ev ? GS::INT_ParseAndGetValue(obj, "modeType", 0) : ev->L_Table.modeType;
     const bool isPrivate = !isHistory && ev && ev->_isPrivate;
     const QString code =
         isHistory ? GS::STRING_ParseAndGetValue(obj, "privateTableCode", "") : (ev ? ev->privateTableCode : QString());
-    const Header h = headerFor(isHistory, isPrivate, pawns, gameMode, code);
+    const Header h = headerFor(isHistory, isPrivate, pawnsToWin, gameMode, code);
     mode->setText(h.mode);
     mode->setVisible(h.modeShown);
     mode2->setText(h.mode2);
@@ -431,7 +432,7 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
         view->Init(row, isHistory ? false : true);
         if (isHistory && seat) view->profileIMage->LoadIMG(seat->player.userPP, seat->player.isRobo);
         if (!seat) continue;
-        const bool mine = !tableui::myId().isEmpty() && seat->player.userID == tableui::myId();
+        const bool mine = !Ui::myId().isEmpty() && seat->player.userID == Ui::myId();
         if (mine) {
             const bool isWin = GS::BOOL_ParseAndGetValue(row, "isWin", false);
             const bool win = GS::BOOL_ParseAndGetValue(row, "win", false);
@@ -476,7 +477,7 @@ void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {
     for (const Json& r : rows) {
         if (!r.is_object() || !r.contains("si")) continue;
         ++count;
-        if (GS::STRING_ParseAndGetValue(r, "_id", "") == tableui::myId()) {
+        if (GS::STRING_ParseAndGetValue(r, "_id", "") == Ui::myId()) {
             localSI = GS::INT_ParseAndGetValue(r, "si", 0);
             c = ludoColorIndex(GS::STRING_ParseAndGetValue(r, "color", "blue"));
         }
@@ -528,14 +529,14 @@ void Ludo_WinUI::OnChooseBtnClick(const QString& str) {
         const QString tableId = Ludo_ServerEvents::Inst ? Ludo_ServerEvents::Inst->L_Table._id : QString();
         // From the history without a table joined in this run there is nothing to return to.
         if (tableId.isEmpty()) return;
-        tableui::busy(10);
-        Json data = Json::object();
-        data["tbId"] = ss(tableId);
-        tableui::send("playAgain", data);
+        Ui::showBusy(10);
+        Json payload = Json::object();
+        payload["tbId"] = ss(tableId);
+        Ui::send("playAgain", payload);
     } else if (str == "exit") {
         exitScreen();
     } else if (str == "sound") {
-        if (GS::Inst) GS::Inst->isSound = !GS::Inst->isSound;
+        Ui::toggle(Ui::Setting::Sound);
         showSound();
     }
 }
@@ -543,10 +544,10 @@ void Ludo_WinUI::OnChooseBtnClick(const QString& str) {
 void Ludo_WinUI::exitScreen() {
     if (!_isHistory) {
         if (ScreenRegistry::ask("ludoTableOpen")) {
-            tableui::busy(10);
-            tableui::send("leaveTable", Json::object());
+            Ui::showBusy(10);
+            Ui::send("leaveTable", Json::object());
         }
-        tableui::restoreMusic();
+        Ui::restoreMusic();
     }
     closeNow();
 }

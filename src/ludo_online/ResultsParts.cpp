@@ -8,7 +8,7 @@
 
 #include "core/PopupBase.h"
 #include "ludo_online/TableLook.h"
-#include "ludo_online/TableUi.h"
+#include "core/UiServices.h"
 #include "platform/Engine.h"
 
 namespace ResultsParts {
@@ -31,7 +31,7 @@ QVBoxLayout* frame(PopupBase* popup, QLabel*& dateTime, QPushButton*& soundOn, Q
     v->addLayout(top);
     v->addWidget(Theme::banner("RESULTS", card), 0, Qt::AlignHCenter);
     // Renewed once a second, not every frame: the clock sleeps between.
-    tableui::keepClock(dateTime);
+    Ui::keepClock(dateTime);
     return v;
 }
 

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "core/GS.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
 #include "core/MainWindow.h"
 #include "ludo_online/ChatUI.h"
 #include "ludo_online/EmojiUI.h"
@@ -15,7 +17,6 @@
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/TableLook.h"
-#include "ludo_online/TableUi.h"
 
 TableBackOptions* TableBackOptions::Open(QWidget* layer) {
     if (Inst) return Inst;
@@ -71,14 +72,13 @@ void TableBackOptions::onUIClick(const QString& str) {
     if (str == "lobby") {
         // Gone at once, so the confirmation sits alone on the back stack.
         closeNow();
-        tableui::exitAlert(false);
+        Ui::exitAlert(false);
     } else if (str == "sound" && gs) {
-        gs->isSound = !gs->isSound;
+        Ui::toggle(Ui::Setting::Sound);
     } else if (str == "vibration" && gs) {
-        gs->isVibrate = !gs->isVibrate;
+        Ui::toggle(Ui::Setting::Vibration);
     } else if (str == "music" && gs) {
-        gs->isMusic = !gs->isMusic;
-        tableui::applyMusic();
+        Ui::toggle(Ui::Setting::Music);
     } else if (str == "close") {
         OnClose();
     }
@@ -126,7 +126,7 @@ void TableSideControls::OnUIClick(const QString& key) {
         int target = 0;
         if (const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst)
             for (const auto& p : ev->ludoplayerInfoList)
-                if (p._id != tableui::myId()) {
+                if (p._id != Ui::myId()) {
                     target = GS::INT_ParseAndGetValue(p.data, "si", 0);
                     break;
                 }

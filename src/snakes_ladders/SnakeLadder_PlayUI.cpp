@@ -20,7 +20,6 @@
 #include "core/UiServices.h"
 #include "ludo_online/LudoArt.h"
 #include "ludo_online/TableLook.h"
-#include "ludo_online/TableUi.h"
 #include "platform/DeviceInfo.h"
 #include "platform/ShareSheet.h"
 #include "snakes_ladders/Dice.h"
@@ -287,7 +286,7 @@ SnakeLadder_PlayUI::SnakeLadder_PlayUI(QWidget* parent) : QWidget(parent) {
     GS::OnApplicationPause().connect(this, [this](bool paused) { onAppPause(paused); });
     ScreenRegistry::answer(this, "snakeTableOpen", [this] { return !isDEstroy; });
     Engine::get().onUpdate(this, [this] {
-        const QString now = tableui::clockText();
+        const QString now = Ui::clockText();
         if (dateTime->text() != now) dateTime->setText(now);
     });
     layoutChildren();

@@ -13,7 +13,6 @@
 #include "ludo_online/Confetti.h"
 #include "ludo_online/ResultsParts.h"
 #include "ludo_online/TableLook.h"
-#include "ludo_online/TableUi.h"
 #include "platform/ShareSheet.h"
 #include "snakes_ladders/SnakeLadderRecords.h"
 #include "snakes_ladders/SnakeLadder_GameControl.h"
@@ -229,7 +228,7 @@ void SnakeLadder_WinUI::exitScreen() {
             Ui::showBusy(10);
             Ui::send("leaveTable", Json::object());
         }
-        tableui::restoreMusic();
+        Ui::restoreMusic();
     }
     closeNow();
 }

@@ -168,9 +168,9 @@ void DailyBonusUI::OnDailyOptionsClick(const QString& str) {
 
 Routine DailyBonusUI::sendWhenLinked(qint64 bonus) {
     while (!Ui::linkReady()) co_await WaitRealSeconds{0.1};
-    Json data = Json::object();
-    data["bonus"] = bonus;
-    Ui::send("collectSpinerBonus", data);
+    Json payload = Json::object();
+    payload["bonus"] = bonus;
+    Ui::send("collectSpinerBonus", payload);
 }
 
 void DailyBonusUI::onCollected() {

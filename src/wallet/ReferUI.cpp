@@ -87,11 +87,11 @@ ReferRankCell::ReferRankCell(QWidget* parent) : QWidget(parent) {
     l->addWidget(userchipTxt);
 }
 
-void ReferRankCell::Init(int rank, const Json& data) {
+void ReferRankCell::Init(int rank, const Json& row) {
     Theme::setPlain(rankTxt, QString::number(rank));
     rankTxt->show();
-    Theme::setPlain(usernameTxt, GS::STRING_ParseAndGetValue(data, "userName", "").left(40));
-    profileImg->LoadIMG(GS::STRING_ParseAndGetValue(data, "pp", ""));
-    earning = GS::DOUBLE_ParseAndGetValue(data, "earning", 0);
+    Theme::setPlain(usernameTxt, GS::STRING_ParseAndGetValue(row, "userName", "").left(40));
+    profileImg->LoadIMG(GS::STRING_ParseAndGetValue(row, "pp", ""));
+    earning = GS::DOUBLE_ParseAndGetValue(row, "earning", 0);
     if (userchipTxt) Theme::setPlain(userchipTxt, GS::FormatNumber(earning));
 }

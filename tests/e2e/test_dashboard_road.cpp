@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "ProgramRun.h"
+#include "Wire.h"
 #include "core/SocketHandler.h"
 #include "lobby/DashboardUI.h"
 #include "lobby/WagerUI.h"
@@ -19,13 +20,7 @@
 #include "platform/AppSettings.h"
 
 namespace {
-Json envelope(const char* en, const Json& data, const char* game = nullptr) {
-    Json e = {{"en", en}};
-    if (game) e["game"] = game;
-    e["status"] = "success";
-    e["data"] = data;
-    return e;
-}
+using wire::envelope;
 
 Json loginReply() {
     return Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tok-1","data":{"_id":"u77",

@@ -13,6 +13,7 @@
 #include "Peer.h"
 #include "ProgramEnv.h"
 #include "TestEnv.h"
+#include "Wire.h"
 #include "app/Startup.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
@@ -31,9 +32,7 @@
 namespace {
 using testenv::waitFor;
 
-Json envelope(const std::string& en, const std::string& data) {
-    return Json::parse(R"({"en":")" + en + R"(","game":"ludo","status":"success","data":)" + data + "}");
-}
+Json envelope(const std::string& en, const std::string& data) { return wire::envelope(en, Json::parse(data), "ludo"); }
 
 Json loginReply(const std::string& tbid = "") {
     return Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tok-l","data":{"_id":"u77",
@@ -59,8 +58,6 @@ struct Client {
     ~Client() {
         program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        GS::setPlatformReachability(std::nullopt);
-        Prefs::install(Prefs::memory());
     }
     Json requests(const QString& en) { return peer.receivedEvents("req", en); }
     void push(const std::string& en, const std::string& data) { peer.push(envelope(en, data)); }

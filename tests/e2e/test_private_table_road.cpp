@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "ProgramRun.h"
+#include "Wire.h"
 #include "lobby/TableRequest.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/Ludo_MatchMaking.h"
@@ -17,13 +18,7 @@
 #include "platform/SocketIOClient.h"
 
 namespace {
-Json envelope(const char* en, const Json& data, const char* game = nullptr) {
-    Json e = {{"en", en}};
-    if (game) e["game"] = game;
-    e["status"] = "success";
-    e["data"] = data;
-    return e;
-}
+using wire::envelope;
 
 Json seat(const char* id, int si, const char* name) {
     return {{"_id", id}, {"si", si}, {"name", name}, {"referralCode", std::string(id) + "R"}, {"pp", "1"},

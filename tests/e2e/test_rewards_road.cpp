@@ -6,15 +6,14 @@
 #include <QLabel>
 
 #include "ProgramRun.h"
+#include "Wire.h"
 #include "core/AdsManager.h"
 #include "lobby/DashboardUI.h"
 #include "wallet/FreeChips.h"
 #include "wallet/StoreUI.h"
 
 namespace {
-Json envelope(const char* en, const Json& data, const char* status = "success") {
-    return {{"en", en}, {"status", status}, {"data", data}};
-}
+using wire::envelope;
 
 class RewardsRoad : public ::testing::Test {
 protected:

@@ -51,9 +51,6 @@ struct Road {
         });
         CoreEvents::reloginNeeded().connect(&gs, [this] { login(); });
     }
-    ~Road() {
-        GS::setPlatformReachability(std::nullopt);
-    }
     void login() {
         Json d = Json::object();
         d["mobile"] = "9876543210";

@@ -7,8 +7,9 @@
 #include <QPushButton>
 
 #include "FakeLink.h"
+#include "Wire.h"
 #include "account/AccountScreens.h"
-#include "account/AccountUi.h"
+#include "core/UiServices.h"
 #include "account/LoginUI.h"
 #include "account/OTPHandler.h"
 #include "account/SigninUI.h"
@@ -36,17 +37,11 @@ struct AccountFixture : ::testing::Test {
 
     void SetUp() override {
         qputenv("KESTROW_NO_AUDIO", "1");
-        Prefs::install(Prefs::memory());
-        SmsStandIn::reset();
-        AccountUi::linkOpener = [this](const QUrl& u) { opened.push_back(u); };
-        AccountUi::quitter = [this] { ++quits; };
+        Ui::linkOpener = [this](const QUrl& u) { opened.push_back(u); };
+        Ui::quitter = [this] { ++quits; };
         start();
     }
-    void TearDown() override {
-        AccountUi::linkOpener = {};
-        AccountUi::quitter = {};
-        stop();
-    }
+    void TearDown() override { stop(); }
     void stop() {
         ToastPlugin::ToastHelper::reset();
         win.reset();
@@ -73,7 +68,7 @@ struct AccountFixture : ::testing::Test {
         GS::OnOpenUI().connect(gs.get(), [this](const QString& s) { broadcasts << s; });
     }
     SigninUI& ui() { return *login->signin; }
-    void feed(const Json& env) { gs->SocketHandler_OnSocketResponse(env); }
+    void feed(const Json& env) { wire::feed(env); }
     void reply(const QString& en, const Json& data) {
         feed(Json{{"en", ss(en)}, {"status", "success"}, {"message", "ok"}, {"data", data}});
     }

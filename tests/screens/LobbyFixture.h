@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "UiFixture.h"
+#include "Wire.h"
 #include "lobby/DashboardUI.h"
 #include "lobby/WagerUI.h"
 #include "ludo_offline/OfflineScreens.h"
@@ -21,22 +22,13 @@ protected:
         gs->_myDetail.diamond = 12;
         gs->referalCode = "R7X2";
     }
-    void TearDown() override {
-        UiFixture::TearDown();
-        GS::setPlatformReachability(std::nullopt);
-    }
     void makeDashboard() { dash = new DashboardUI(MainWindow::screensLayer()); }
     void goOffline() {
         GS::setPlatformReachability(false);
         gs->isReachable = false;
     }
     // Payloads of the requests sent under one event name.
-    std::vector<Json> sent(const QString& en) const {
-        std::vector<Json> out;
-        for (const auto& s : link->sent)
-            if (s.event == "req" && s.data.value("en", "") == ss(en)) out.push_back(s.data.value("data", Json()));
-        return out;
-    }
+    std::vector<Json> sent(const QString& en) const { return wire::sent(*link, en); }
     int requestCount() const { return link->count("req"); }
     static void press(QPushButton* b) {
         ASSERT_NE(b, nullptr);

@@ -2,6 +2,7 @@
 // The online Ludo table on a full window, fed with server messages through the
 // core dispatcher; requests are read back from the scripted link.
 #include "UiFixture.h"
+#include "Wire.h"
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LPlayer.h"
@@ -21,16 +22,9 @@ struct LudoTableFixture : UiFixture {
         events.reset();
         UiFixture::TearDown();
     }
-    void feed(const std::string& en, const std::string& data) {
-        gs->SocketHandler_OnSocketResponse(
-            Json::parse(R"({"en":")" + en + R"(","game":"ludo","status":"success","data":)" + data + "}"));
-    }
-    std::vector<Json> sent(const QString& en) const {
-        std::vector<Json> out;
-        for (const auto& s : link->sent)
-            if (s.data.value("en", "") == en.toStdString()) out.push_back(s.data["data"]);
-        return out;
-    }
+    // One table message of the Ludo game, its data written as JSON text.
+    void feed(const std::string& en, const std::string& data) { wire::feed(wire::envelope(en, Json::parse(data), "ludo")); }
+    std::vector<Json> sent(const QString& en) const { return wire::sent(*link, en); }
     static LPlayUI* table() { return LPlayUI::Inst.data(); }
     static LPlayer* slot(int k) { return table()->LPlayerList[size_t(k)]; }
     static PinCell* pin(int k, int number) { return slot(k)->playerPins[size_t(number)].data(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeLink.h"
+#include "Wire.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
 #include "ludo_online/LudoOnlineScreens.h"
@@ -19,15 +20,7 @@ struct TableSideTest : ::testing::Test {
         provideLudoOnlineScreens();
     }
     // The payloads of every request `en` sent so far.
-    std::vector<Json> sentData(const QString& en) const {
-        std::vector<Json> out;
-        for (const auto& s : link->sent)
-            if (s.data.value("en", "") == ss(en)) out.push_back(s.data["data"]);
-        return out;
-    }
+    std::vector<Json> sentData(const QString& en) const { return wire::sent(*link, en); }
     // One server message through the dispatcher.
-    void feed(const std::string& en, const std::string& data) {
-        gs.SocketHandler_OnSocketResponse(
-            Json::parse(R"({"en":")" + en + R"(","status":"success","data":)" + data + "}"));
-    }
+    void feed(const std::string& en, const std::string& data) { wire::feed(wire::envelope(en, Json::parse(data))); }
 };

@@ -29,7 +29,6 @@ struct UiFixture : ::testing::Test {
 
     void SetUp() override {
         qputenv("KESTROW_NO_AUDIO", "1");
-        Prefs::install(Prefs::memory());
         gs = std::make_unique<GS>();
         link = new FakeLink;
         sh = std::make_unique<SocketHandler>(nullptr, link);
@@ -41,8 +40,6 @@ struct UiFixture : ::testing::Test {
         AudioSource::onPlayed = [this](const QString& clip) { played << clip; };
     }
     void TearDown() override {
-        AudioSource::onPlayed = nullptr;
-        ToastPlugin::ToastHelper::reset();
         win.reset();
         sh.reset();
         gs.reset();

@@ -2,10 +2,11 @@
 #include <QLabel>
 
 #include "UiFixture.h"
+#include "Wire.h"
 
 namespace {
 struct ErrorPath : UiFixture {
-    void feed(const char* text) { gs->SocketHandler_OnSocketResponse(Json::parse(text)); }
+    void feed(const char* text) { wire::feed(text); }
     QString shownTitle() const { return AlertUI::Inst && AlertUI::Inst->shownPanel() ? AlertUI::Inst->title->text() : ""; }
     QString shownMessage() const { return AlertUI::Inst && AlertUI::Inst->shownPanel() ? AlertUI::Inst->Msg->text() : ""; }
 };

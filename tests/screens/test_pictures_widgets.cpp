@@ -24,10 +24,6 @@ struct Pictures : UiFixture {
         sh->_server = 2;
         IMGLoader::fetcher = [this](QObject*, const QString& a, IMGLoader::Done d) { fetches.push_back({a, d}); };
     }
-    void TearDown() override {
-        IMGLoader::fetcher = nullptr;
-        UiFixture::TearDown();
-    }
     static QImage picture(QSize s, QColor c) {
         QImage img(s, QImage::Format_ARGB32);
         img.fill(c);

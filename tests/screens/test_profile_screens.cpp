@@ -10,7 +10,7 @@
 #include "ProgramEnv.h"
 #include "TestEnv.h"
 #include "account/AccountScreens.h"
-#include "account/AccountUi.h"
+#include "core/UiServices.h"
 #include "account/CountryCodes.h"
 #include "account/OppProfileUI.h"
 #include "account/ProfilePicture.h"
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         ProfilePicture::pickFile = {};
-        AccountUi::linkOpener = {};
+        Ui::linkOpener = {};
         LobbyTest::TearDown();
     }
     void reply(const QString& en, const Json& data) {

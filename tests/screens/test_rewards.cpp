@@ -7,6 +7,7 @@
 
 #include "LobbyFixture.h"
 #include "TestEnv.h"
+#include "Wire.h"
 #include "core/AdsManager.h"
 #include "core/Config.h"
 #include "core/ScreenRegistry.h"
@@ -39,7 +40,7 @@ protected:
         LobbyTest::TearDown();
         testenv::resetAll();
     }
-    void feed(const char* text) { gs->SocketHandler_OnSocketResponse(Json::parse(text)); }
+    void feed(const char* text) { wire::feed(text); }
     void shot(QWidget* w, const QString& name, double settleFirst = 1) {
         settle(settleFirst);
         w->window()->grab().save(testenv::artifactDir() + "/rewards_" + name + ".png");
@@ -302,11 +303,11 @@ TEST_F(Rewards, ReferralTextsAreExact) {
     click(ReferUI::Inst, "telegram");
     ShareSheet::set(nullptr);
     ASSERT_EQ(sheet.shared.size(), 2u);
-    const QString link = gs->getShareRateUrl();
+    const QString rateUrl = gs->getShareRateUrl();
     EXPECT_EQ(sheet.shared[0].text,
-              "Hey! Install Kestrow using my Referral code AB12CD & we both get 2000 coins for free!\n" + link);
+              "Hey! Install Kestrow using my Referral code AB12CD & we both get 2000 coins for free!\n" + rateUrl);
     EXPECT_EQ(sheet.shared[1].text, "Hey! Install Kestrow \n using my Referral code \n AB12CD & we both get 2000 \n "
-                                    "coins for free! \n\n " + link);
+                                    "coins for free! \n\n " + rateUrl);
     EXPECT_EQ(sheet.shared[1].targetPackage, "org.telegram.messenger");
     EXPECT_TRUE(sheet.shared[0].targetPackage.isEmpty());
     EXPECT_EQ(sheet.shared[0].subject, Screenshot::shareSubject());

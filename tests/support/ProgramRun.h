@@ -40,11 +40,7 @@ struct ProgramRun {
     QStringList broadcasts;
 
     explicit ProgramRun(Peer& p) : peer(p) { testenv::prepareProgram(dir.path(), peer); }
-    ~ProgramRun() {
-        stop();
-        GS::setPlatformReachability(std::nullopt);
-        Prefs::install(Prefs::memory());
-    }
+    ~ProgramRun() { stop(); }
     // One run of the program over the preference file kept in `dir`;
     // `beforeStart` may write preferences first.
     void start(const std::function<void(Prefs&)>& beforeStart = {}) {

@@ -6,12 +6,22 @@
 #include <QThread>
 #include <vector>
 
+#include "core/UiServices.h"
+#include "account/SmsStandIn.h"
+#include "core/AudioFX.h"
 #include "core/CoreEvents.h"
+#include "core/GS.h"
+#include "core/IMGLoader.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
+#include "core/SharedWidgets.h"
+#include "core/Toast.h"
+#include "platform/DeviceInfo.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
+#include "platform/PushService.h"
 #include "platform/Rng.h"
+#include "platform/ShareSheet.h"
 
 namespace testenv {
 namespace {
@@ -25,9 +35,24 @@ void addReset(std::function<void()> fn) { resets().push_back(std::move(fn)); }
 
 void resetAll() {
     for (auto& fn : resets()) fn();
+    // What the core publishes and what the subsystems offer.
     ScreenBus::clear();
     CoreEvents::clear();
     ScreenRegistry::clear();
+    // Test doubles and forced values of the platform and the shared services.
+    GS::setPlatformReachability(std::nullopt);
+    AudioSource::onPlayed = nullptr;
+    IMGLoader::fetcher = nullptr;
+    TimerController::now = nullptr;
+    ToastPlugin::ToastHelper::reset();
+    ShareSheet::set(nullptr);
+    ShareSheet::setNotifier(nullptr);
+    PushTokenSource::set(nullptr);
+    AnalyticsSink::set(nullptr);
+    DeviceInfo::setRootForTests({});
+    SmsStandIn::reset();
+    Ui::linkOpener = {};
+    Ui::quitter = {};
     Prefs::install(Prefs::memory());
     Engine::get().reset();
     Rng::global().seed(1);

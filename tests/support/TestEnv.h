@@ -4,8 +4,11 @@
 #include <functional>
 
 namespace testenv {
-// Engine clock to zero with nothing scheduled, random source seeded with 1,
-// in-memory preferences. Runs before and after every test.
+// Every global back to its start: no bus or core-signal subscriptions, no
+// provided screens or answers, no test doubles or forced platform values, the
+// engine clock at zero with nothing scheduled, the random source seeded with 1,
+// in-memory preferences. Runs before and after every test, so fixtures keep no
+// reset lists of their own.
 void resetAll();
 // Register extra resets (for single instances of later services).
 void addReset(std::function<void()> fn);

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "TestEnv.h"
 
 namespace {
@@ -18,5 +21,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("kestrow-tests");
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
-    return RUN_ALL_TESTS();
+    const int rc = RUN_ALL_TESTS();
+    // Qt 6.4's sample cache can deadlock with its loader thread in the exit
+    // handlers when a sound was still loading; the results are all written by now.
+    std::fflush(nullptr);
+    std::_Exit(rc);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeLink.h"
+#include "Wire.h"
 #include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
@@ -19,7 +20,7 @@ struct Dispatch : ::testing::Test {
         link->connected = true;
         GS::OnOpenUI().connect(&gs, [this](const QString& s) { broadcasts << s; });
     }
-    void feed(const std::string& text) { gs.SocketHandler_OnSocketResponse(Json::parse(text)); }
+    void feed(const std::string& text) { wire::feed(text.c_str()); }
 };
 }  // namespace
 

@@ -29,9 +29,6 @@ struct Link : ::testing::Test {
         CoreEvents::reloginNeeded().connect(&gs, [this] { ++logins; });
         sh.Init();
     }
-    void TearDown() override {
-        GS::setPlatformReachability(std::nullopt);
-    }
     void advance(double s) { Engine::get().advance(s); }
 };
 }  // namespace

@@ -25,7 +25,6 @@ struct Push : ::testing::Test {
     QtMessageHandler previous = nullptr;
 
     void SetUp() override {
-        testenv::resetAll();
         PushTokenSource::set(&source);
         AnalyticsSink::set(&analytics);
         g_log = &log;
@@ -34,9 +33,6 @@ struct Push : ::testing::Test {
     void TearDown() override {
         qInstallMessageHandler(previous);
         g_log = nullptr;
-        PushTokenSource::set(nullptr);
-        AnalyticsSink::set(nullptr);
-        testenv::resetAll();
     }
     static void nextFrame() {
         QCoreApplication::processEvents();

@@ -5,6 +5,7 @@
 
 #include "FakeLink.h"
 #include "TestEnv.h"
+#include "Wire.h"
 #include "core/GS.h"
 #include "core/ScreenBus.h"
 #include "core/SocketHandler.h"
@@ -17,12 +18,10 @@ struct Bus : ::testing::Test {
     QStringList heard;
 
     void SetUp() override {
-        testenv::resetAll();
         link->setParent(&sh);
         link->connected = true;
     }
-    void TearDown() override { testenv::resetAll(); }
-    void feed(const char* text) { gs.SocketHandler_OnSocketResponse(Json::parse(text)); }
+    void feed(const char* text) { wire::feed(text); }
 };
 }  // namespace
 

@@ -1,8 +1,5 @@
-#include "account/AccountUi.h"
+#include "core/UiWidgets.h"
 
-#include <QCoreApplication>
-#include <QDebug>
-#include <QDesktopServices>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,65 +7,11 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "core/AlertUI.h"
-#include "core/AudioFX.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
-#include "core/PreLoader.h"
 
-namespace AccountUi {
-void toast(const QString& message) { GS::ShowToastMsg(message, 2); }
-
-void showBusy(const QString& text, double seconds) {
-    if (PreLoader::Inst) PreLoader::Inst->EnablePreloader(text, seconds);
-}
-void hideBusy() {
-    if (PreLoader::Inst) PreLoader::Inst->DisablePreloader();
-}
-void click() {
-    if (GS::Inst) GS::Inst->PlaySFX(0);
-}
-
-void alert(const QString& message, const QString& title) {
-    if (AlertUI::Inst)
-        AlertUI::Inst->InitAlert(message, title);
-    else
-        qInfo().noquote() << "alert:" << title << message;
-}
-
-void confirmLogout() {
-    if (AlertUI::Inst) AlertUI::Inst->InitLogOutAlert();
-}
-
-void applyMusic(bool on) {
-    GS* gs = GS::Inst;
-    if (!gs || !gs->BgSfx) return;
-    gs->BgSfx->setMute(!on);
-    gs->BgSfx->Play();
-}
-
+namespace Ui {
 QWidget* noticeLayer() { return MainWindow::alertLayer(); }
-
-bool openLink(const QString& address) {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https")) {
-        qWarning().noquote() << "link not opened: not a web address";
-        return false;
-    }
-    if (linkOpener)
-        linkOpener(url);
-    else
-        QDesktopServices::openUrl(url);
-    return true;
-}
-
-void quitApp() {
-    if (quitter)
-        quitter();
-    else
-        QCoreApplication::quit();
-}
 
 QGraphicsOpacityEffect* fadeGroup(QWidget* w) {
     if (auto* fx = qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect())) return fx;
@@ -113,4 +56,4 @@ void paintDim(QWidget* w) {
     QPainter p(w);
     p.fillRect(w->rect(), Theme::kDim);
 }
-}  // namespace AccountUi
+}  // namespace Ui
