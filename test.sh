@@ -1,10 +1,26 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test.
+#   ./test.sh              the suite
+#   ./test.sh --fuzz       the suite, then each fuzz target briefly
+#   ./test.sh --sanitize   the suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+#                          (float-to-int overflow included) in its own folder, build-sanitize
 set -euo pipefail
 cd "$(dirname "$0")"
+mode="${1:-}"
 tools/deps.sh "$@"
 if [ -f tests/peer/package-lock.json ]; then (cd tests/peer && npm ci --no-audit --no-fund --loglevel=error); fi
+if [ "$mode" = "--sanitize" ]; then
+  san="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer"
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROW_TESTS=ON \
+    -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+  cmake --build build-sanitize
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0"
+  export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+  exit 0
+fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROW_TESTS=ON >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
-if [ "${1:-}" = "--fuzz" ]; then tests/fuzz/run.sh; fi
+if [ "$mode" = "--fuzz" ]; then tests/fuzz/run.sh; fi

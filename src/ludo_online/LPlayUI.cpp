@@ -658,7 +658,7 @@ void LPlayUI::StartRoundTIMER(double seconds) {
 Routine LPlayUI::roundTimer(double seconds) {
     setBackInteractable(false);
     UiHooks::closeAlert();
-    int count = int(seconds);
+    int count = GS::checkedInt(seconds, 0, 0, 86400);
     while (count > 0) {
         showWaiting("Game Starting In " + QString::number(count) + " Seconds");
         co_await WaitRealSeconds{1};
@@ -840,14 +840,14 @@ void LPlayUI::DisablePinIndicater() {
 }
 
 void LPlayUI::OpponentPlayerMoveKukari(const Json& data, bool autoMove) {
-    LPlayer* v = seatView(int(GS::DOUBLE_ParseAndGetValue(data, "si", 0)));
+    LPlayer* v = seatView(GS::checkedInt(GS::DOUBLE_ParseAndGetValue(data, "si", 0), -1));
     if (!v) return;
     const int dv = GS::INT_ParseAndGetValue(data, "dv", 0);
     if (!v->isLocalUser() && dice->isRotateInDelay) dice->RotateOtherUserDice(dv, false);
     dice->steps = dv;
     if (v->_subPlayer) v->_subPlayer->UpdateScore(GS::INT_ParseAndGetValue(data, "score", 0));
     if (v->isLocalUser() && !autoMove) return;
-    const int kukari = int(GS::DOUBLE_ParseAndGetValue(data, "kukari", 0));
+    const int kukari = GS::checkedInt(GS::DOUBLE_ParseAndGetValue(data, "kukari", 0), -1);
     for (auto& p : v->playerPins)
         if (p && p->_pin.pinNumber == kukari) {
             p->MoveKukri(false, data.contains("dvp") ? parseDvp(data["dvp"]) : std::nullopt);

@@ -223,7 +223,7 @@ void LSubPlayer::UpdateUserData(const LUDOPlayerData& data) {
     if (isLocalUser() && GS::Inst) playerDiamond = QString::number(GS::Inst->_myDetail.diamond);
     profilePic->LoadIMG(data.userPP, data.isRobo);
     pin = data.userType;
-    lifeCount = 5 - data.TCount;
+    lifeCount = 5 - GS::checkedInt(data.TCount, 5, 0, 5);
     UpdateLife(lifeCount);
     const auto* ev = Ludo_ServerEvents::Inst.data();
     scoreShown = ev && (ev->L_Table.scoreBased || ev->L_Table.timeBased);

@@ -104,7 +104,10 @@ const state = {
 const conns = new Map();  // sid -> engine.io socket
 const t0 = Date.now();
 
+// KESTROW_PEER_RECORD=file appends every reply envelope as a JSON line (seeds for the fuzz corpus).
+const recordFile = process.env.KESTROW_PEER_RECORD;
 function wrap(envelope, encrypt) {
+    if (recordFile) fs.appendFileSync(recordFile, JSON.stringify(envelope) + '\n');
     const useAes = encrypt === undefined ? state.encrypt : encrypt;
     return useAes ? { data: aesEncrypt(JSON.stringify(envelope)) } : envelope;
 }
