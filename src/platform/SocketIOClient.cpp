@@ -23,8 +23,9 @@ namespace {
 constexpr double kNever = std::numeric_limits<double>::infinity();
 // A socket closed politely gets this long to finish its close handshake before it is torn down.
 constexpr double kLinger = 2.0;
+// Largest message taken from the server; a bigger one ends the link, which re-opens at once.
 constexpr qint64 kMaxIncoming = 16 * 1024 * 1024;
-constexpr qint64 kReadChunk = 64 * 1024;
+constexpr double kStableLink = 10.0;
 const QString kReopen = QStringLiteral("sio-reopen");
 const QString kDeferredFail = QStringLiteral("sio-fail");
 
@@ -55,7 +56,11 @@ struct SocketIOClient::Impl {
     double pingDeadline = kNever;  // server ping expected by then
     double connectTimeout = 10.0;
     double firstDelay = 1.0, capDelay = 5.0;
-    int attempt = 0;       // re-opens since the last successful open
+    // Re-opens since the link last proved itself: by staying up kStableLink
+    // seconds or by delivering an event. A namespace join alone does not
+    // count, or a server that drops every link right after it gets no back-off.
+    int attempt = 0;
+    double upSince = kNever;
     bool refused = false;  // the namespace was refused on the last attempt
     // EVENT frames as received, back to back in one buffer that keeps its
     // capacity, so a burst costs no allocation per frame while it waits.
@@ -134,10 +139,10 @@ struct SocketIOClient::Impl {
         auto* w = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, nullptr);
         ws = w;
         const auto gen = generation;
+        // No read buffer limit: the WebSocket reader waits for a whole frame in
+        // the buffer, so a limit below the frame size stalls it for good.
         w->setMaxAllowedIncomingMessageSize(kMaxIncoming);
-        // Read in bounded chunks: an unbounded read buffer takes all the kernel
-        // holds at once, a fresh mapping per read under a burst.
-        w->setReadBufferSize(kReadChunk);
+        w->setMaxAllowedIncomingFrameSize(kMaxIncoming);
         QObject::connect(w, &QWebSocket::connected, q, [this, gen] {
             if (gen == generation && state == State::Connecting) state = State::Handshaking;
         });
@@ -155,6 +160,11 @@ struct SocketIOClient::Impl {
                                                         code == QWebSocketProtocol::CloseCodeGoingAway ||
                                                         code == QWebSocketProtocol::CloseCodeMissingStatusCode);
             QString why = w->closeReason();
+            if (code == QWebSocketProtocol::CloseCodeTooMuchData) {
+                qCWarning(lcSio) << "a message over" << kMaxIncoming << "bytes was refused; re-opening the link";
+                fail(QStringLiteral("message too large"), true, "message too large", false, true);
+                return;
+            }
             if (why.isEmpty()) why = w->error() == QAbstractSocket::UnknownSocketError ? QString() : w->errorString();
             if (why.isEmpty() && !clean) why = QStringLiteral("connection closed (%1)").arg(int(w->closeCode()));
             fail(why, !clean, "disconnected");
@@ -181,7 +191,7 @@ struct SocketIOClient::Impl {
     // when the link was not up yet, or when `isError`; onClose follows once
     // for a link that was up. A re-open is scheduled before either is raised,
     // so their handlers may call open() or close() freely.
-    void fail(const QString& error, bool isError, const char* why, bool polite = false) {
+    void fail(const QString& error, bool isError, const char* why, bool polite = false, bool reopenNow = false) {
         if (!socketLive()) return;
         if (insideOpen) {
             // Raised from inside QWebSocket::open(): report on the next frame, not re-entrantly.
@@ -195,12 +205,15 @@ struct SocketIOClient::Impl {
             return;
         }
         const bool wasUp = linkUp();
+        if (wasUp && now() - upSince >= kStableLink) attempt = 0;
+        upSince = kNever;
         qCInfo(lcSio) << "link down:" << why << error;
         releaseSocket(polite);
         haveHandshake = false;
         state = State::Waiting;
         stepDeadline = pingDeadline = kNever;
-        const double delay = sio::backoffDelay(refused ? 1000 : attempt, firstDelay, capDelay, Rng::global().value());
+        const double delay =
+            reopenNow ? 0.0 : sio::backoffDelay(refused ? 1000 : attempt, firstDelay, capDelay, Rng::global().value());
         ++attempt;
         Engine::get().invoke(q, kReopen, delay, [this] { connectNow(); }, true);
 
@@ -249,7 +262,7 @@ struct SocketIOClient::Impl {
             if (state != State::Joining) return;
             state = State::Open;
             stepDeadline = kNever;
-            attempt = 0;
+            upSince = now();
             refused = false;
             qCInfo(lcSio) << "link up";
             q->onOpen();
@@ -297,6 +310,7 @@ struct SocketIOClient::Impl {
                 qCDebug(lcSio) << "frame dropped:" << p.reason.c_str();
                 continue;
             }
+            attempt = 0;
             // Handlers are only ever added; look the list up again after each
             // call, as one may have added to it.
             for (std::size_t k = 0;; ++k) {
