@@ -32,6 +32,10 @@ const QString kDeferredFail = QStringLiteral("sio-fail");
 double now() { return Engine::get().realTime(); }
 }  // namespace
 
+namespace {
+constexpr std::size_t kKeepInbox = 4 * 1024 * 1024;
+}
+
 struct SocketIOClient::Impl {
     enum class State {
         Idle,         // never opened
@@ -75,12 +79,19 @@ struct SocketIOClient::Impl {
         bool empty() const { return next >= spans.size(); }
         // The next frame, valid until the next push.
         std::string_view front() const { return std::string_view(text).substr(spans[next].first, spans[next].second); }
+        std::size_t waiting() const { return text.size() - (empty() ? text.size() : spans[next].first); }
         void clear() {
-            text.clear();
-            spans.clear();
+            // A burst's storage is kept for the next one, up to a size.
+            if (text.capacity() > kKeepInbox) std::string().swap(text);
+            else text.clear();
+            if (spans.capacity() > kKeepInbox / 64) decltype(spans)().swap(spans);
+            else spans.clear();
             next = 0;
         }
     } inbox;
+    // Undelivered events past this size mean a server flooding faster than the
+    // frame loop can read: the link is ended and re-opened rather than grown.
+    static constexpr std::size_t kMaxWaiting = 64 * 1024 * 1024;
     // Events are read into the storage of the one before; past this size it is let go after delivery.
     static constexpr std::size_t kKeepDecoded = 64 * 1024;
     sio::EventDecoder decoder;
@@ -226,11 +237,21 @@ struct SocketIOClient::Impl {
         if (wasUp) q->onClose();
     }
 
+    void queue(std::string_view frame) {
+        if (inbox.waiting() + frame.size() > kMaxWaiting) {
+            qCWarning(lcSio) << "more than" << kMaxWaiting << "bytes of events waiting; re-opening the link";
+            inbox.clear();
+            fail(QStringLiteral("flooded"), true, "flooded", false, true);
+            return;
+        }
+        inbox.push(frame);
+    }
+
     void onFrame(const std::string& frame) {
         // Events wait undecoded: parsed one at a time at delivery, a burst
         // doesn't pile up thousands of JSON trees between two frames.
         if (auto name = sio::peekEventName(frame)) {
-            if (linkUp() && handlers.count(*name)) inbox.push(frame);
+            if (linkUp() && handlers.count(*name)) queue(frame);
             return;
         }
         sio::Packet p = sio::decode(frame);
@@ -277,7 +298,7 @@ struct SocketIOClient::Impl {
             return;
         case K::Disconnect: fail({}, false, "disconnected by server"); return;
         case K::Event:
-            if (linkUp() && handlers.count(p.name)) inbox.push(frame);
+            if (linkUp() && handlers.count(p.name)) queue(frame);
             return;
         default: return;
         }
