@@ -1,11 +1,14 @@
 #pragma once
-// Push-token holder. The desktop has no push service, so no token arrives on
-// its own; whatever delivers one calls onTokenReceived. The login request
-// reads firebaseTokenId, which falls back to the token of an earlier run and
-// then to "empty_token". No token is ever invented here.
+// Push token and analytics. The token reaches the game server with the login
+// request; push messages are only logged. On the desktop no token ever arrives
+// (the platform's push source is silent), so the login falls back to the token
+// of an earlier run and then to "empty_token". No token is ever invented here,
+// and none is ever written to the log.
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include "platform/Json.h"
 
 class FirebaseManager : public QObject {
     Q_OBJECT
@@ -20,7 +23,13 @@ public:
     // the stored one, else "empty_token".
     QString firebaseTokenId();
     void onTokenReceived(const QString& token);
+    void onMessageReceived(const Json& data);
+    // One analytics event with a parameter per field of obj, in field order.
+    void CustomeEvents(const QString& ename, const Json& obj = Json());
 
     // The same answer without an instance.
     static QString tokenForLogin();
+
+private:
+    void InitializedFirebase();
 };

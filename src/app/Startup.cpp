@@ -8,6 +8,7 @@
 #include "account/OTPHandler.h"
 #include "account/SettingUI.h"
 #include "account/SmsStandIn.h"
+#include "core/AdsManager.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
 #include "core/SocketHandler.h"
@@ -17,6 +18,7 @@
 #include "platform/Engine.h"
 #include "platform/FrameDriver.h"
 #include "platform/ShareSheet.h"
+#include "wallet/RewardScreens.h"
 
 Startup::Startup() = default;
 Startup::~Startup() = default;
@@ -47,6 +49,8 @@ void Startup::start(const QStringList& args) {
     ShareSheet::setNotifier([](const QString& m) { GS::ShowToastMsg(m, 1); });
     new Ludo_ServerEvents(this);  // the Ludo table events, for the whole run
     new FirebaseManager(this);
+    new AdsManager(this);  // keeps one rewarded video loaded
+    provideRewardScreens();
     new OTPHandler(this);
     SmsStandIn::configure(args);  // --sms "text": a development SMS with the code
 

@@ -1,5 +1,7 @@
 #include "core/AlertUI.h"
 
+#include "core/AdsManager.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -202,7 +204,9 @@ void AlertUI::OnAlertBtnClick(const QString& str) {
         // A desktop has no per-app permission page; permissions count as granted.
         OnClose();
     } else if (str == "freechip") {
+        // No callback of its own: the reward goes to the one stored last.
         if (showRewardAd) showRewardAd();
+        else if (AdsManager::Inst) AdsManager::Inst->showRewardAd();
         OnClose();
     }
     // "logOut" and unknown keys do nothing.

@@ -9,6 +9,7 @@
 
 #include "core/GS.h"
 #include "core/ScreenBus.h"
+#include "core/ScreenRegistry.h"
 #include "core/SocketHandler.h"
 #include "core/UiHooks.h"
 #include "platform/Prefs.h"
@@ -246,7 +247,7 @@ void GS::onErrorReply(const QString& en, const QString& message) {
     UiHooks::closeAlert();
     if (en == "GT" || en == "createPrivateTable") {
         if (message.contains("no enough")) {
-            UiHooks::openFreeChips();
+            if (!ScreenRegistry::open("FreeChips")) UiHooks::openFreeChips();
             return;
         }
         UiHooks::alert(message, "Notice!");

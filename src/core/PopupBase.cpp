@@ -93,7 +93,7 @@ void PopupBase::setOpacity(double v) {
 
 void PopupBase::open() {
     Engine::get().cancelTweens(this);
-    if (GS::Inst) GS::Inst->screenUIStack.push_back(this);
+    if (GS::Inst && joinsBackStack_) GS::Inst->screenUIStack.push_back(this);
     open_ = true;
     closing_ = false;
     raise();
@@ -123,7 +123,7 @@ void PopupBase::closeNow() {
 void PopupBase::finishClose() {
     open_ = false;
     closing_ = false;
-    if (GS::Inst) GS::Inst->RemoveScreen(typeName());
+    if (GS::Inst && joinsBackStack_) GS::Inst->RemoveScreen(typeName());
     onClosed();
     setOpacity(0);
     hide();

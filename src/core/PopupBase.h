@@ -61,6 +61,8 @@ public:
 protected:
     // Persistent popups (AlertUI) hide instead of deleting themselves.
     void setDeleteOnClose(bool on) { deleteOnClose_ = on; }
+    // A popup the back key passes over (set before open()).
+    void setJoinsBackStack(bool on) { joinsBackStack_ = on; }
     // Runs once the popup has closed, before it hides (and is deleted).
     virtual void onClosed() {}
     // A tap on the dimmed background outside the card; nothing by default.
@@ -81,4 +83,5 @@ private:
     bool open_ = false;
     bool closing_ = false;
     bool deleteOnClose_ = true;
+    bool joinsBackStack_ = true;
 };

@@ -20,5 +20,17 @@ bool open(const QString& key, const Json& args) {
     fn(args);
     return true;
 }
-void clear() { openers().clear(); }
+QHash<QString, std::function<bool()>>& openChecks() {
+    static QHash<QString, std::function<bool()>> c;
+    return c;
+}
+void provideIsOpen(const QString& key, std::function<bool()> fn) { openChecks().insert(key, std::move(fn)); }
+bool isOpen(const QString& key) {
+    auto it = openChecks().constFind(key);
+    return it != openChecks().constEnd() && *it && (*it)();
+}
+void clear() {
+    openers().clear();
+    openChecks().clear();
+}
 }  // namespace ScreenRegistry

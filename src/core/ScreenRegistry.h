@@ -16,5 +16,8 @@ void provide(const QString& key, Opener opener);
 bool has(const QString& key);
 // Runs the key's opener; false when none is provided.
 bool open(const QString& key, const Json& args = Json::object());
+// Whether the key's screen is showing, for keys whose provider says so (false otherwise).
+void provideIsOpen(const QString& key, std::function<bool()> isOpen);
+bool isOpen(const QString& key);
 void clear();
 }  // namespace ScreenRegistry

@@ -131,19 +131,21 @@ namespace {
 const QString kDateFormat = "yyyy-MM-ddTHH:mm:ss";
 }
 
+void TimerController::storeLaunchDate(const QDateTime& localTime) {
+    auto& p = Prefs::get();
+    p.setString("LaunchDate", localTime.toString(kDateFormat));
+    p.save();
+}
+
 bool TimerController::IsResetDaily() {
     const QDateTime current = now ? now() : QDateTime::currentDateTime();
     auto& p = Prefs::get();
-    if (!p.hasKey("LaunchDate")) {
-        p.setString("LaunchDate", current.toString(kDateFormat));
-        p.save();
-    }
+    if (!p.hasKey("LaunchDate")) storeLaunchDate(current);
     QDateTime stored = QDateTime::fromString(p.getString("LaunchDate"), kDateFormat);
     if (!stored.isValid()) stored = QDateTime(QDate(1, 1, 1), QTime(0, 0));
     _Days = int(stored.date().daysTo(current.date()));
     if (_Days > 0) {
-        p.setString("LaunchDate", current.toString(kDateFormat));
-        p.save();
+        storeLaunchDate(current);
         return true;
     }
     return false;

@@ -81,6 +81,8 @@ public:
     // True once on the first call of a new day (after the stored launch date).
     bool IsResetDaily();
     static QDateTime FetchCustomDate(int day, int month, int year);
+    // "LaunchDate" is written by the daily reset and by the daily-bonus collect, in one form.
+    static void storeLaunchDate(const QDateTime& localTime);
 
     // The local time the checks use; tests set it.
     static inline std::function<QDateTime()> now;

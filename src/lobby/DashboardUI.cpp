@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "account/SettingUI.h"
+#include "core/AdsManager.h"
 #include "core/AlertUI.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
@@ -25,8 +26,8 @@
 #include "platform/Prefs.h"
 
 namespace {
-// Keys whose screens are not part of this client yet; they answer "Coming Soon"
-// rather than doing nothing.
+// Keys whose screens may not be part of this client: unless a subsystem
+// provides them (ScreenRegistry), they answer "Coming Soon" rather than doing nothing.
 const char* const kComingSoon[] = {"buddies",        "video",         "playWithFriendsHistory", "coins",
                                    "diamonds",       "playWithFriend", "snakeLadder",           "profile",
                                    "refer",          "wallet",         "addMoney",              "transferToFriend",
@@ -460,11 +461,24 @@ void DashboardUI::OnDashboardBtnClick(const QString& key) {
         SelectedFooterButtons(0);
         return;
     }
+    if (key == "coins" || key == "diamonds") {
+        if (!ScreenRegistry::has(key)) return comingSoon();
+        SelectedFooterButtons(4);
+        ScreenRegistry::open(key);
+        return;
+    }
     // The screens of the subsystems above the lobby open by key.
     if (ScreenRegistry::open(key)) return;
     if (key == "freechips") {
-        // No rewarded-video service is built into this client yet, so no ad is ever ready.
-        LobbyServices::toast("Reward ad have not loaded", 2);
+        if (!AdsManager::isRewardAdAvailable()) {
+            LobbyServices::toast("Reward ad have not loaded", 2);
+            return;
+        }
+        AdsManager::Inst->onRewardCompletCallback = [] {
+            if (Inst) Inst->getFreeCoins();
+        };
+        AdsManager::Inst->showRewardAd();
+        OnDashboardBtnClick("coins");
         return;
     }
     if (key == "passnplay") {

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/GS.h"
+#include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/LobbyServices.h"
@@ -344,10 +345,16 @@ double WagerUI::winAmount() const {
 
 void WagerUI::onPlusBet(bool isPlus) {
     if (isPlus) {
-        if (GS::Inst->_myDetail.chips >= 2 * betValue)
+        if (GS::Inst->_myDetail.chips >= 2 * betValue) {
             betValue *= 2;
-        else
+        } else if (!ScreenRegistry::isOpen("FreeChips")) {
+            // Too few chips for a higher stake: the way to free chips, in place of the picker.
+            if (ScreenRegistry::open("FreeChips")) {
+                OnClose();
+                return;
+            }
             LobbyServices::toast("Not enough chips for a higher entry fee", 2);
+        }
     } else if (betValue > kMinStake) {
         betValue = std::max(kMinStake, betValue / 2);
     }

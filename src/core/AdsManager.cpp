@@ -1,0 +1,198 @@
+#include "core/AdsManager.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/GS.h"
+#include "core/MainWindow.h"
+#include "core/Theme.h"
+#include "platform/Engine.h"
+#include "platform/Prefs.h"
+
+namespace {
+// The desktop's stand-in for a video network: a video is "loaded" a moment
+// after it is asked for, and showing it covers the window with a short
+// countdown that earns the reward at its end; closing it early earns nothing.
+class DesktopRewardedAd : public QObject, public RewardedAdProvider {
+public:
+    static constexpr double kLoadSeconds = 1.0;
+    static constexpr int kVideoSeconds = 5;
+
+    void setListener(Listener l) override { l_ = std::move(l); }
+    void load() override {
+        if (loaded_ || Engine::get().isInvoking(this, "load")) return;
+        Engine::get().invoke(this, "load", kLoadSeconds, [this] {
+            loaded_ = true;
+            if (l_.loaded) l_.loaded();
+        }, true);
+    }
+    bool isLoaded() const override { return loaded_; }
+    void show() override {
+        loaded_ = false;
+        QWidget* layer = MainWindow::alertLayer();
+        if (!layer) {
+            finish(true);
+            return;
+        }
+        auto* cover = new VideoCover(layer, this);
+        cover->setGeometry(layer->rect());
+        cover->show();
+        cover->raise();
+        cover_ = cover;
+        left_ = kVideoSeconds;
+        cover->setLeft(left_);
+        Engine::get().invokeRepeating(this, "count", 1.0, 1.0, [this] {
+            if (--left_ > 0) {
+                if (cover_) static_cast<VideoCover*>(cover_.data())->setLeft(left_);
+                return;
+            }
+            finish(true);
+        }, true);
+    }
+    void skip() { finish(false); }
+
+private:
+    class VideoCover : public QWidget {
+    public:
+        VideoCover(QWidget* parent, DesktopRewardedAd* ad) : QWidget(parent) {
+            setObjectName("DesktopRewardedAd");
+            setAttribute(Qt::WA_StyledBackground);
+            auto* l = new QVBoxLayout(this);
+            l->addStretch(2);
+            auto* title = Theme::plainLabel(QObject::tr("Sponsored video"), this, Theme::Text::OnDark);
+            title->setFont(Theme::font(26, true));
+            title->setAlignment(Qt::AlignCenter);
+            l->addWidget(title);
+            text_ = Theme::plainLabel({}, this, Theme::Text::OnDark);
+            text_->setAlignment(Qt::AlignCenter);
+            l->addWidget(text_);
+            l->addStretch(1);
+            auto* close = Theme::button(QObject::tr("Close without reward"), this, Theme::Button::Secondary);
+            close->setObjectName("skip");
+            QObject::connect(close, &QPushButton::clicked, this, [ad] { ad->skip(); });
+            l->addWidget(close, 0, Qt::AlignHCenter);
+            l->addStretch(1);
+        }
+        void setLeft(int s) { Theme::setPlain(text_, QObject::tr("Your reward in %1 s").arg(s)); }
+
+    protected:
+        void paintEvent(QPaintEvent*) override {
+            QPainter p(this);
+            QLinearGradient g(0, 0, 0, height());
+            g.setColorAt(0, QColor(0x14, 0x1a, 0x3a));
+            g.setColorAt(1, QColor(0x05, 0x06, 0x12));
+            p.fillRect(rect(), g);
+        }
+        void mousePressEvent(QMouseEvent*) override {}  // the video takes every tap
+
+    private:
+        QLabel* text_ = nullptr;
+    };
+
+    void finish(bool earned) {
+        Engine::get().cancelInvoke(this, "count");
+        if (cover_) cover_->deleteLater();
+        cover_ = nullptr;
+        if (earned && l_.earned) l_.earned(1, "coins");
+        if (l_.closed) l_.closed();
+    }
+
+    Listener l_;
+    bool loaded_ = false;
+    int left_ = 0;
+    QPointer<QWidget> cover_;
+};
+}  // namespace
+
+// ------------------------------------------------------------------ AdmobAdManagar
+AdmobAdManagar::AdmobAdManagar(QObject* parent, RewardedAdProvider* provider) : QObject(parent) {
+    if (!provider) {
+        auto* desktop = new DesktopRewardedAd;
+        owned_.reset(desktop);
+        provider = desktop;
+    }
+    provider_ = provider;
+    QPointer<AdmobAdManagar> self(this);
+    RewardedAdProvider::Listener l;
+    // Either report may come from the provider's own thread.
+    l.earned = [self, this](double amount, const QString& type) {
+        rewardFinish = true;
+        qInfo().noquote() << "HandleRewardedAdRewarded event received for " + QString::number(amount) + " " + type.left(32);
+        Engine::get().post([self] {
+            if (self) self->handOver();
+        });
+    };
+    l.closed = [self] {
+        Engine::get().post([self] {
+            if (!self) return;
+            qInfo() << "HandleRewardedAdClosed event received";
+            self->requestRewarded();
+        });
+    };
+    provider_->setListener(std::move(l));
+}
+
+AdmobAdManagar::~AdmobAdManagar() {
+    // The provider may outlive this manager (a test's): it must not call back into it.
+    if (provider_) provider_->setListener({});
+}
+
+void AdmobAdManagar::start() { requestRewarded(); }
+
+void AdmobAdManagar::requestRewarded() {
+    if (!provider_->isLoaded()) provider_->load();
+}
+
+bool AdmobAdManagar::ShowRewardBasedVideo(OnRewardedVideoCOMPLETE cb) {
+    if (!provider_->isLoaded()) {
+        requestRewarded();
+        return false;
+    }
+    onRewardCompletCallback = std::move(cb);
+    provider_->show();
+    return true;
+}
+
+bool AdmobAdManagar::isAdmob_RewardAdLoaded() const { return provider_->isLoaded(); }
+
+void AdmobAdManagar::handOver() {
+    // One reward per earned report, on the main thread.
+    if (!rewardFinish.exchange(false)) return;
+    if (onRewardCompletCallback) onRewardCompletCallback();
+}
+
+bool AdmobAdManagar::ShowInterstial() {
+    return provider_->showInterstitial();
+}
+void AdmobAdManagar::ShowBanner(int position) { provider_->showBanner(position); }
+void AdmobAdManagar::BannerVisibility(bool visible) { provider_->setBannerVisible(visible); }
+
+// ------------------------------------------------------------------ AdsManager
+AdsManager::AdsManager(QObject* parent, RewardedAdProvider* provider) : QObject(parent) {
+    Inst = this;
+    _admob_manager = new AdmobAdManagar(this, provider);
+    Engine::get().invoke(this, "firstFrame", 0, [this] { _admob_manager->start(); });
+}
+
+void AdsManager::showRewardAd() {
+    _admob_manager->ShowRewardBasedVideo([this] { OnReward_CompleteCallback(); });
+}
+
+void AdsManager::OnReward_CompleteCallback() {
+    if (onRewardCompletCallback) onRewardCompletCallback();
+}
+
+bool AdsManager::isRewardAdAvailable() { return Inst && Inst->_admob_manager->isAdmob_RewardAdLoaded(); }
+
+bool AdsManager::isAdsVisible() { return Prefs::get().getString("ADS", "YES") == "YES"; }
+
+void AdsManager::showInterstitialAd() {
+    if (isAdsVisible() && GS::Inst && GS::Inst->internetAvail()) _admob_manager->ShowInterstial();
+}
+void AdsManager::ADMOB_ShowBanner(int position) {
+    if (isAdsVisible() && GS::Inst && GS::Inst->internetAvail()) _admob_manager->ShowBanner(position);
+}
+void AdsManager::ADMOB_BannerVisibility(bool isVisible, bool) { _admob_manager->BannerVisibility(isVisible); }

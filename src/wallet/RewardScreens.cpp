@@ -1,0 +1,16 @@
+#include "wallet/RewardScreens.h"
+
+#include "core/ScreenRegistry.h"
+#include "wallet/DailyBonusUI.h"
+#include "wallet/FreeChips.h"
+#include "wallet/ReferUI.h"
+#include "wallet/StoreUI.h"
+
+void provideRewardScreens() {
+    ScreenRegistry::provide("coins", [](const Json&) { StoreUI::open(true); });
+    ScreenRegistry::provide("diamonds", [](const Json&) { StoreUI::open(false); });
+    ScreenRegistry::provide("refer", [](const Json&) { ReferUI::open(); });
+    ScreenRegistry::provide("FreeChips", [](const Json&) { FreeChips::open(); });
+    ScreenRegistry::provideIsOpen("FreeChips", [] { return !FreeChips::Inst.isNull(); });
+    ScreenRegistry::provide("DailyBonusUI", [](const Json&) { DailyBonusUI::open(); });
+}

@@ -1,0 +1,313 @@
+// The ways to earn chips and diamonds outside a match: rewarded videos, the
+// store, the free-chips popup, the daily wheel and referrals.
+#include <QLabel>
+#include <QPushButton>
+#include <QThread>
+#include <thread>
+
+#include "LobbyFixture.h"
+#include "TestEnv.h"
+#include "core/AdsManager.h"
+#include "core/Config.h"
+#include "core/ScreenRegistry.h"
+#include "platform/Prefs.h"
+#include "platform/Rng.h"
+#include "platform/ShareSheet.h"
+#include "wallet/DailyBonusUI.h"
+#include "wallet/FreeChips.h"
+#include "wallet/ReferUI.h"
+#include "wallet/RewardScreens.h"
+#include "wallet/SpinWheel.h"
+#include "wallet/StoreUI.h"
+
+namespace {
+class Rewards : public LobbyTest {
+protected:
+    ScriptedRewardedAds ads;
+    AdsManager* manager = nullptr;
+
+    void SetUp() override {
+        LobbyTest::SetUp();
+        testenv::resetAll();
+        Prefs::install(Prefs::memory());
+        provideRewardScreens();
+        manager = new AdsManager(win.get(), &ads);
+        settle(0.1);  // the first frame asks for a video
+    }
+    void TearDown() override {
+        delete manager;
+        LobbyTest::TearDown();
+        testenv::resetAll();
+    }
+    void feed(const char* text) { gs->SocketHandler_OnSocketResponse(Json::parse(text)); }
+    void shot(QWidget* w, const QString& name, double settleFirst = 1) {
+        settle(settleFirst);
+        w->window()->grab().save(testenv::artifactDir() + "/rewards_" + name + ".png");
+    }
+    void click(QWidget* root, const char* name) {
+        auto* b = root->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+    }
+};
+}  // namespace
+
+// ------------------------------------------------------------------ videos
+TEST_F(Rewards, EachWatchedVideoGrantsOnceThroughTheServerAboutASecondLater) {
+    ASSERT_GE(ads.loads, 1);
+    auto* store = StoreUI::open(false);
+    settle(0.5);
+    for (int i = 0; i < 2; ++i) {
+        ads.makeLoaded();
+        click(store, "freeDiamonds");
+        settle(0.5);
+        EXPECT_EQ(sent("collectBonus").size(), size_t(i)) << "granted before a second had passed";
+        settle(1.0);
+        ASSERT_EQ(sent("collectBonus").size(), size_t(i + 1));
+    }
+    EXPECT_EQ(sent("collectBonus")[1], Json::parse(R"({"bonus":4,"type":"diamonds"})"));
+    EXPECT_GE(ads.loads, 2) << "a closed video asks for the next one";
+}
+
+TEST_F(Rewards, NoVideoOrAnAbortedOneGrantsNothing) {
+    // The dashboard warns first; the store only starts a load.
+    press(dash->button("freechips"));
+    EXPECT_EQ(toastShown(), "Reward ad have not loaded");
+    EXPECT_FALSE(StoreUI::Inst);
+    auto* store = StoreUI::open(true);
+    const int loadsBefore = ads.loads;
+    click(store, "freeCoins");
+    EXPECT_GT(ads.loads, loadsBefore);
+    ads.makeLoaded();
+    ads.next = ScriptedRewardedAds::Outcome::Aborted;
+    click(store, "freeCoins");
+    settle(3);
+    EXPECT_EQ(ads.shows, 1);
+    EXPECT_TRUE(sent("collectBonus").empty());
+}
+
+TEST_F(Rewards, ARewardReportedOffTheMainThreadArrivesOnTheNextFrame) {
+    ads.makeLoaded();
+    ads.finishOnShow = false;
+    int rewards = 0;
+    manager->onRewardCompletCallback = [&] {
+        EXPECT_EQ(QThread::currentThread(), qApp->thread());
+        ++rewards;
+    };
+    manager->showRewardAd();
+    std::thread sdk([this] { ads.finish(); });
+    sdk.join();
+    EXPECT_EQ(rewards, 0);
+    QCoreApplication::processEvents();
+    Engine::get().tick(1.0 / 60);
+    EXPECT_EQ(rewards, 1);
+    Engine::get().tick(1.0 / 60);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(Rewards, TheFreeChipsKeyOpensTheStoreAndGrantsTheChipsWhenTheVideoEnds) {
+    ads.makeLoaded();
+    ads.finishOnShow = false;
+    press(dash->button("freechips"));
+    ASSERT_TRUE(StoreUI::Inst);
+    EXPECT_EQ(StoreUI::Inst->selectedTab(), 0);
+    EXPECT_EQ(dash->selectedFooter(), 4);
+    settle(2);
+    EXPECT_TRUE(sent("collectBonus").empty()) << "nothing before the video reports";
+    ads.finish();
+    settle(1.5);
+    ASSERT_EQ(sent("collectBonus").size(), 1u);
+    EXPECT_EQ(sent("collectBonus")[0], Json::parse(R"({"bonus":250,"type":"chips"})"));
+}
+
+TEST_F(Rewards, TheAdsSettingGatesOnlyInterstitialsAndBanners) {
+    Prefs::get().setString("ADS", "NO");
+    manager->showInterstitialAd();
+    manager->ADMOB_ShowBanner(0);
+    EXPECT_EQ(ads.interstitials, 0);
+    EXPECT_EQ(ads.banners, 0);
+    ads.makeLoaded();
+    manager->showRewardAd();
+    EXPECT_EQ(ads.shows, 1);
+    Prefs::get().setString("ADS", "YES");
+    manager->showInterstitialAd();
+    EXPECT_EQ(ads.interstitials, 1);
+}
+
+TEST_F(Rewards, GrantsWaitForTheLinkAndAreSentOnceItIsBack) {
+    ads.makeLoaded();
+    link->connected = false;
+    StoreUI::open(true);
+    click(StoreUI::Inst, "freeCoins");
+    settle(5);
+    EXPECT_TRUE(sent("collectBonus").empty());
+    link->connected = true;
+    gs->isReloginCalled = true;  // the link is up, the login not yet answered
+    settle(1);
+    EXPECT_TRUE(sent("collectBonus").empty());
+    gs->isReloginCalled = false;
+    settle(1);
+    EXPECT_EQ(sent("collectBonus").size(), 1u);
+    settle(3);
+    EXPECT_EQ(sent("collectBonus").size(), 1u);
+}
+
+// ------------------------------------------------------------------ store and free chips
+TEST_F(Rewards, StoreTabsAndPictures) {
+    auto* store = StoreUI::open(true);
+    EXPECT_FALSE(store->tabBtns[0]->isEnabled());
+    EXPECT_TRUE(store->storeObj[0]->isVisibleTo(store));
+    EXPECT_FALSE(store->storeObj[1]->isVisibleTo(store));
+    shot(store, "store_coins");
+    store->OnTabClick(1);
+    EXPECT_TRUE(store->tabBtns[0]->isEnabled());
+    EXPECT_TRUE(store->storeObj[1]->isVisibleTo(store));
+    shot(store, "store_diamonds");
+    click(store, "close");
+    settle(1);
+    EXPECT_FALSE(StoreUI::Inst);
+    EXPECT_EQ(dash->selectedFooter(), 0);
+}
+
+TEST_F(Rewards, TooFewChipsOpensOneFreeChipsPopupAndNoAlert) {
+    feed(R"({"en":"createPrivateTable","status":"error","message":"no enough chips"})");
+    ASSERT_TRUE(FreeChips::Inst);
+    auto* first = FreeChips::Inst.data();
+    feed(R"({"en":"GT","status":"error","message":"You have no enough chips"})");
+    settle(1);
+    EXPECT_EQ(FreeChips::Inst.data(), first);
+    EXPECT_EQ(win->findChildren<FreeChips*>().size(), 1);
+    EXPECT_FALSE(alert()->isOpen());
+    // Balance pushes reach it; it stays out of the back stack.
+    feed(R"({"en":"UC","status":"success","data":{"chips":120}})");
+    EXPECT_EQ(first->userBalance->text(), "120");
+    EXPECT_TRUE(std::none_of(gs->screenUIStack.begin(), gs->screenUIStack.end(),
+                             [first](QObject* o) { return o == first; }));
+    shot(first, "free_chips");
+    click(first, "freechip");
+    settle(1);
+    EXPECT_FALSE(FreeChips::Inst);
+    ASSERT_TRUE(StoreUI::Inst);
+    EXPECT_EQ(StoreUI::Inst->selectedTab(), 0);
+}
+
+TEST_F(Rewards, TheWagerPickerLeadsToFreeChipsWhenTheStakeCannotRise) {
+    gs->_myDetail.chips = 1000;
+    press(dash->button("goti4"));
+    ASSERT_TRUE(WagerUI::Inst);
+    settle(0.5);
+    WagerUI::Inst->onPlusBet(true);
+    settle(1);
+    EXPECT_TRUE(FreeChips::Inst);
+    EXPECT_TRUE(WagerUI::Inst.isNull());
+}
+
+// ------------------------------------------------------------------ the daily wheel
+TEST_F(Rewards, WheelSlotEdges) {
+    const struct {
+        double z;
+        int slot;
+    } cases[] = {{0, 0}, {17, 0}, {17.5, 1}, {54, 1}, {54.1, 2}, {233, 6}, {233.5, 7}, {252, 7}, {342, 9},
+                 {342.5, 0}, {359.9, 0}, {360 + 100, 3}, {-10, 0}};
+    for (const auto& c : cases) EXPECT_EQ(SpinWheel::slotForAngle(c.z), c.slot) << c.z;
+}
+
+TEST_F(Rewards, TheWheelLandsOnTheServersSlotAndTheCollectWaitsForTheServer) {
+    gs->_config.emplace();
+    gs->_config->prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+    gs->isDailyBonus = true;
+    gs->bonus_index = 3;
+    gs->total_chips = 1234.9;
+    gs->DAY_BONUS = 500;
+    auto* d = DailyBonusUI::open();
+    settle(1);
+    EXPECT_TRUE(d->btnSpin->isEnabled());
+    EXPECT_EQ(d->errorText->text(), "Your Daily Spin Ready. Please Tap On Spin And Collect Bonus");
+    // Twenty-two turns: the spin lasts 5.5 s and ends near 252 degrees.
+    Engine::get().start(d->Spinner, d->Spinner->SpinTheWheel(5.0 * 22, 36.0 * 7 + 360.0 * 22), "SpinTheWheel");
+    Engine::get().advance(2.5);
+    shot(d, "wheel_spinning", 0);
+    Engine::get().advance(2.9);
+    EXPECT_TRUE(d->Spinner->spinning());
+    Engine::get().advance(0.2);
+    EXPECT_NEAR(std::fmod(d->Spinner->angle(), 360.0), 252, 1.0);
+    EXPECT_EQ(d->Spinner->index, 7);
+    EXPECT_EQ(d->Spinner->prizeValue, 800);
+    EXPECT_EQ(d->totalText->text(), "1234.9 COINS");
+    settle(1.5);
+    EXPECT_TRUE(d->collectBtn->isVisible());
+    shot(d, "wheel_landed");
+
+    link->connected = false;
+    d->collectBtn->click();
+    d->OnDailyOptionsClick("collect");
+    settle(3);
+    EXPECT_TRUE(sent("collectSpinerBonus").empty());
+    EXPECT_TRUE(gs->isDailyBonus) << "nothing is collected before the server says so";
+    link->connected = true;
+    settle(0.5);
+    ASSERT_EQ(sent("collectSpinerBonus").size(), 1u);
+    EXPECT_EQ(sent("collectSpinerBonus")[0], Json::parse(R"({"bonus":1234})"));
+    EXPECT_TRUE(gs->isDailyBonus);
+    feed(R"({"en":"UC","status":"success","data":{"chips":6234}})");
+    EXPECT_FALSE(gs->isDailyBonus);
+    EXPECT_EQ(toastShown(), "1234.9 added to your account.");
+    EXPECT_FALSE(Prefs::get().getString("LaunchDate").isEmpty());
+    EXPECT_NEAR(gs->day_bonus_time, 86400, 1);
+    settle(2.5);
+    EXPECT_FALSE(DailyBonusUI::Inst);
+    EXPECT_EQ(sent("collectSpinerBonus").size(), 1u);
+}
+
+TEST_F(Rewards, TheSpinTakesTwentyToTwentyFourTurnsAndAShortListIsBounded) {
+    gs->_config.emplace();
+    gs->_config->prize = {100, 200, 300};  // shorter than the wheel's ten slots
+    gs->isDailyBonus = true;
+    gs->bonus_index = 0;
+    auto* d = DailyBonusUI::open();
+    settle(1);
+    Rng::global().seed(7);
+    d->btnSpin->click();
+    EXPECT_FALSE(d->btnSpin->isEnabled());
+    EXPECT_GE(d->Spinner->randomTime, 20);
+    EXPECT_LE(d->Spinner->randomTime, 24);
+    settle(8);
+    EXPECT_FALSE(d->Spinner->spinning());
+    EXPECT_GE(d->Spinner->index, 0);
+    EXPECT_TRUE(d->Spinner->index < 3 || d->Spinner->prizeValue == 0);
+}
+
+TEST_F(Rewards, ClosingBeforeTheSpinKeepsTheBonusDue) {
+    gs->isDailyBonus = true;
+    auto* d = DailyBonusUI::open();
+    settle(1);
+    d->OnDailyOptionsClick("close");
+    settle(1);
+    EXPECT_FALSE(DailyBonusUI::Inst);
+    EXPECT_TRUE(gs->isDailyBonus);
+    EXPECT_TRUE(sent("collectSpinerBonus").empty());
+}
+
+// ------------------------------------------------------------------ referrals
+TEST_F(Rewards, ReferralTextsAreExact) {
+    RecordingShareSheet sheet;
+    ShareSheet::set(&sheet);
+    gs->referalCode = "AB12CD";
+    gs->_config.emplace();
+    gs->_config->shareLink = "https://example.test/get";
+    press(dash->button("refer"));
+    ASSERT_TRUE(ReferUI::Inst);
+    shot(ReferUI::Inst, "refer");
+    click(ReferUI::Inst, "share");
+    click(ReferUI::Inst, "telegram");
+    ShareSheet::set(nullptr);
+    ASSERT_EQ(sheet.shared.size(), 2u);
+    const QString link = gs->getShareRateUrl();
+    EXPECT_EQ(sheet.shared[0].text,
+              "Hey! Install Kestrow using my Referral code AB12CD & we both get 2000 coins for free!\n" + link);
+    EXPECT_EQ(sheet.shared[1].text, "Hey! Install Kestrow \n using my Referral code \n AB12CD & we both get 2000 \n "
+                                    "coins for free! \n\n " + link);
+    EXPECT_EQ(sheet.shared[1].targetPackage, "org.telegram.messenger");
+    EXPECT_TRUE(sheet.shared[0].targetPackage.isEmpty());
+    EXPECT_EQ(sheet.shared[0].subject, Screenshot::shareSubject());
+}
