@@ -35,6 +35,19 @@ bool Startup::eventFilter(QObject* watched, QEvent* e) {
     return false;
 }
 
+void Startup::createPersistent(QObject* owner) {
+    new Ludo_ServerEvents(owner);  // the Ludo table events, for the whole run
+    new FirebaseManager(owner);
+    new AdsManager(owner);  // keeps one rewarded video loaded
+    provideRewardScreens();
+    new OTPHandler(owner);
+
+    // The screens that live for the whole run.
+    new LoginUI(MainWindow::screensLayer());  // splash, entry screen and sign-in panel
+    new DashboardUI(MainWindow::screensLayer());  // the lobby's hub, shown by the "Dashboard" broadcast
+    new SettingUI(MainWindow::lobbyLayer());
+}
+
 void Startup::start(const QStringList& args) {
     const auto& s = AppSettings::current();
     gs_ = std::make_unique<GS>();
@@ -47,17 +60,8 @@ void Startup::start(const QStringList& args) {
     window_->createServices();
     // The desktop share sheet tells the player where the shared picture went.
     ShareSheet::setNotifier([](const QString& m) { GS::ShowToastMsg(m, 1); });
-    new Ludo_ServerEvents(this);  // the Ludo table events, for the whole run
-    new FirebaseManager(this);
-    new AdsManager(this);  // keeps one rewarded video loaded
-    provideRewardScreens();
-    new OTPHandler(this);
+    createPersistent(this);
     SmsStandIn::configure(args);  // --sms "text": a development SMS with the code
-
-    // The screens that live for the whole run.
-    new LoginUI(MainWindow::screensLayer());  // splash, entry screen and sign-in panel
-    new DashboardUI(MainWindow::screensLayer());  // the lobby's hub, shown by the "Dashboard" broadcast
-    new SettingUI(MainWindow::lobbyLayer());
     if (socket_->isDebugLog) SmsStandIn::installDebugKey(window_.get());
 
     // Pause is the app going to the background (minimised, hidden or

@@ -14,14 +14,11 @@
 #include <unistd.h>
 
 #include "TestEnv.h"
-#include "account/LoginUI.h"
-#include "account/SettingUI.h"
+#include "app/Startup.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
 #include "core/SocketHandler.h"
-#include "lobby/DashboardUI.h"
-#include "ludo_online/Ludo_ServerEvents.h"
 #include "platform/Engine.h"
 #include "platform/SocketIOClient.h"
 
@@ -82,10 +79,7 @@ struct Client {
         gs.EncKeyString = "0123456789abcdef0123456789abcdef";
         gs.EncIvString = "fedcba9876543210";
         win.createServices();
-        new Ludo_ServerEvents(&win);
-        new LoginUI(MainWindow::screensLayer());
-        new DashboardUI(MainWindow::screensLayer());
-        new SettingUI(MainWindow::lobbyLayer());
+        Startup::createPersistent(&win);
         win.show();
         gs.currentState = UIState::Dashboard;
         sh.isDebugLog = true;  // the masker sees everything too

@@ -1,6 +1,6 @@
 // The dispatcher with the screens a signed-in player has: the persistent
 // handlers of the program (sign-in, dashboard, settings, the Ludo table
-// events) and an online Ludo table on screen, so table events reach their
+// events, ads, push and SMS) and an online Ludo table on screen, so table events reach their
 // handlers. The input's first byte may mark the envelope as a successful Ludo
 // table message; the rest is the envelope's JSON text.
 #include <QApplication>
@@ -8,22 +8,16 @@
 #include <string_view>
 
 #include "FuzzWorld.h"
-#include "account/LoginUI.h"
-#include "account/SettingUI.h"
+#include "app/Startup.h"
 #include "core/MainWindow.h"
-#include "lobby/DashboardUI.h"
 #include "ludo_online/LPlayUI.h"
-#include "ludo_online/Ludo_ServerEvents.h"
 
 namespace {
 struct Screens {
     MainWindow win;
     Screens() {
         win.createServices();
-        new Ludo_ServerEvents(&win);
-        new LoginUI(MainWindow::screensLayer());
-        new DashboardUI(MainWindow::screensLayer());
-        new SettingUI(MainWindow::lobbyLayer());
+        Startup::createPersistent(&win);
         win.show();
     }
 };
