@@ -21,7 +21,15 @@
 #include "wallet/RewardScreens.h"
 
 Startup::Startup() = default;
-Startup::~Startup() = default;
+// Stop the clock first, then the handlers that talk to the screens, then the
+// screens, the link and the state they all read.
+Startup::~Startup() {
+    frames_.reset();
+    while (!children().isEmpty()) delete children().first();
+    window_.reset();
+    socket_.reset();
+    gs_.reset();
+}
 
 void Startup::setPaused(bool paused) {
     if (paused == paused_) return;

@@ -1,5 +1,6 @@
 #include "platform/SocketIOClient.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -131,6 +132,9 @@ struct SocketIOClient::Impl {
         if (!w) return;
         QObject::disconnect(w, nullptr, q, nullptr);
         if (polite && w->state() == QAbstractSocket::ConnectedState) {
+            // A lingering socket outlives its client: the application owns it
+            // meanwhile, so it never outlives the application.
+            w->setParent(QCoreApplication::instance());
             w->flush();
             QObject::connect(w, &QWebSocket::disconnected, w, &QObject::deleteLater);
             w->close();
