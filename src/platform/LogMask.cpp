@@ -10,7 +10,7 @@ QStringList& exact() {
                          "adhar", "adharno", "aadhaar", "aadhar", "aadhaarno", "aadharno", "utr", "utrno", "refno",
                          "referenceno", "transactionid", "txnid", "txnref", "upi", "upiid", "vpa", "merchantupi",
                          "accountno", "accountnumber", "accno", "bankaccount", "firebase_token", "fcm", "did",
-                         "deviceid", "device_id", "ifsc", "ifsccode", "secret", "auth"};
+                         "deviceid", "device_id", "serialnumber", "imei", "ifsc", "ifsccode", "secret", "auth"};
     return k;
 }
 // Parts of key names that always mean a secret.
