@@ -114,7 +114,8 @@ TEST(HostileServer, EveryCaseLeavesTheClientAliveAnsweringAndBounded) {
         if (std::string(c.name) == "oversize") EXPECT_EQ(st.value("connections", 0), 2) << st.dump();
         if (std::string(c.name) == "tinyPing") EXPECT_LE(st.value("connections", 0), 12) << st.dump();
         Engine::get().advance(10);  // toasts and alerts run out
-        EXPECT_LT(residentMb() - baseline, 250.0) << residentMb();
+        // The sanitizers keep freed memory in quarantine and add shadow memory.
+        EXPECT_LT(residentMb() - baseline, sanitized ? 1024.0 : 250.0) << residentMb();
     }
     qInstallMessageHandler(previous);
 }
