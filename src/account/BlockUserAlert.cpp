@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "account/AccountUi.h"
+#include "core/ScreenRegistry.h"
 
 BlockUserAlert::BlockUserAlert(QWidget* layer) : NoticeBase(layer) {
     Inst = this;
@@ -14,6 +15,7 @@ BlockUserAlert::BlockUserAlert(QWidget* layer) : NoticeBase(layer) {
     auto* exit = addButton("Exit", Theme::Button::Danger);
     exit->setObjectName("exit");
     connect(exit, &QPushButton::clicked, this, [this] { OnAlertBtnClick("exit"); });
+    ScreenRegistry::answer(this, "blockNoticeOpen", [] { return true; });
 }
 
 BlockUserAlert::~BlockUserAlert() = default;

@@ -12,7 +12,9 @@
 #include "account/SettingUI.h"
 #include "account/SigninUI.h"
 #include "core/AlertUI.h"
+#include "core/CoreEvents.h"
 #include "core/GS.h"
+#include "core/ScreenBus.h"
 #include "core/SocketHandler.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Prefs.h"
@@ -91,16 +93,10 @@ LoginUI::LoginUI(QWidget* parent) : QWidget(parent) {
     Inst = this;
     build();
     GS::OnOpenUI().connect(this, [this](const QString& name) { OpenLoginUI(name); });
-    auto& seams = SocketHandler::seams();
-    seams.rememberLogin = [] {
-        if (LoginUI::Inst) LoginUI::Inst->RememberLogin();
-    };
-    seams.loginUser = [] {
-        if (LoginUI::Inst) LoginUI::Inst->LoginUser();
-    };
-    seams.showForcedUpdate = [] { DownloadPopup::Create(); };
-    seams.hideBusy = [] { AccountUi::hideBusy(); };
-    AlertUI::logOut = [] { SettingUI::LogOut(); };
+    CoreEvents::configReady().connect(this, [this] { RememberLogin(); });
+    CoreEvents::reloginNeeded().connect(this, [this] { LoginUser(); });
+    CoreEvents::forcedUpdate().connect(this, [] { DownloadPopup::Create(); });
+    ScreenBus::on(this, "GAME_LOGIN", [this](const Json&, const Json&) { HideSplash(); });
 }
 
 LoginUI::~LoginUI() = default;

@@ -8,6 +8,8 @@
 
 #include "account/AccountUi.h"
 #include "core/GS.h"
+#include "core/ScreenBus.h"
+#include "core/ScreenRegistry.h"
 #include "core/SocketHandler.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Prefs.h"
@@ -21,6 +23,12 @@ SettingUI::SettingUI(QWidget* parent) : QWidget(parent) {
     build();
     if (parentWidget()) childIndex = parentWidget()->children().indexOf(this);
     setVisible(false);
+    // The log-out question of the shared alert, and a sign-in the server refused.
+    ScreenRegistry::provide("logOut", [](const Json&) { LogOut(); });
+    ScreenBus::onError(this, "GAME_LOGIN", [](const QString&, const Json&) { LogOut(); });
+    // Signed out by the server: the panel goes with the session.
+    for (const char* en : {"multiLogin", "userLogout"})
+        ScreenBus::on(this, en, [this](const Json&, const Json&) { CloseSetting(); });
 }
 
 SettingUI::~SettingUI() = default;

@@ -13,6 +13,7 @@
 #include "account/OTPHandler.h"
 #include "account/SmsStandIn.h"
 #include "core/GS.h"
+#include "core/ScreenBus.h"
 
 namespace {
 const QString kCountryCode = "+91";
@@ -45,6 +46,10 @@ SigninUI::SigninUI(QWidget* parent) : QWidget(parent) {
     nameAndMailVerify->setVisible(false);
     setVisible(false);
     if (OTPHandler::Inst) OTPHandler::Inst->signinUI = this;
+    ScreenBus::on(this, "generateOtp", [this](const Json& data, const Json&) { OnGenerateOtpReply(data); });
+    ScreenBus::on(this, "verifyOtp", [this](const Json& data, const Json&) { OnVerifyOtpReply(data); });
+    // The dispatcher passes on only a code the server found valid.
+    ScreenBus::on(this, "validateReferralCode", [this](const Json& data, const Json&) { OnValidatedCode(data); });
 }
 
 SigninUI::~SigninUI() = default;

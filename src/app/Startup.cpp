@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 
+#include "account/AccountScreens.h"
 #include "account/FirebaseManager.h"
 #include "account/LoginUI.h"
 #include "account/OTPHandler.h"
@@ -13,6 +14,9 @@
 #include "core/MainWindow.h"
 #include "core/SocketHandler.h"
 #include "lobby/DashboardUI.h"
+#include "lobby/LobbyEvents.h"
+#include "ludo_offline/OfflineScreens.h"
+#include "ludo_online/LudoOnlineScreens.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "platform/AppSettings.h"
 #include "platform/Engine.h"
@@ -44,10 +48,16 @@ bool Startup::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void Startup::createPersistent(QObject* owner) {
+    // What each subsystem offers the others, and the replies that create their screen.
+    provideAccountScreens();
+    provideLudoOnlineScreens();
+    provideLudoOfflineScreens();
     new Ludo_ServerEvents(owner);  // the Ludo table events, for the whole run
     new FirebaseManager(owner);
     new AdsManager(owner);  // keeps one rewarded video loaded
     provideRewardScreens();
+    new LobbyEvents(owner);  // the lobby's rooms that open on a reply
+    provideLobbyScreens();
     new OTPHandler(owner);
 
     // The screens that live for the whole run.

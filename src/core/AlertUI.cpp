@@ -9,12 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "account/SettingUI.h"
 #include "core/GS.h"
 #include "core/PreLoader.h"
-#include "core/TableScreens.h"
+#include "core/ScreenRegistry.h"
 #include "core/Theme.h"
-#include "lobby/DashboardUI.h"
 #include "platform/Engine.h"
 #include "platform/Rng.h"
 
@@ -30,13 +28,6 @@ Theme::Button kindFor(const QString& key) {
     return Theme::Button::Primary;
 }
 }  // namespace
-
-void AlertUI::clearSeams() {
-    logOut = nullptr;
-    showRewardAd = nullptr;
-    grantChips = nullptr;
-    quitApp = nullptr;
-}
 
 AlertUI::AlertUI(QWidget* layer) : PopupBase(layer) {
     Inst = this;
@@ -157,7 +148,7 @@ void AlertUI::InitLogOutAlert() {
 
 void AlertUI::InitTableExitAlert(bool isRed) {
     isAlertOpen = true;
-    const bool offline = TableScreens::ask(TableScreens::offlineTableOpen);
+    const bool offline = ScreenRegistry::ask("offlineTableOpen");
     tableExitImg->setPixmap(popupSprites[isRed ? 0 : 1]);
     Theme::setPlain(tableExitTxt, isRed ? "Do You Want To Leave This Room?" : "Your Opponent Will Win If You Quit!");
     tableExitTxt->setVisible(!offline);
@@ -183,8 +174,8 @@ void AlertUI::OnAlertBtnClick(const QString& str) {
         if (isTap) return;
         isTap = true;
         Engine::get().invoke(this, "ResetTap", 2.0, [this] { isTap = false; });
-        if (TableScreens::ask(TableScreens::offlineTableOpen)) {
-            if (TableScreens::offlineDestroyAll) TableScreens::offlineDestroyAll();
+        if (ScreenRegistry::ask("offlineTableOpen")) {
+            ScreenRegistry::run("endOfflineTable");
         } else {
             if (PreLoader::Inst) PreLoader::Inst->EnablePreloader("", 10);
             if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("leaveTable", Json::object());
@@ -192,12 +183,9 @@ void AlertUI::OnAlertBtnClick(const QString& str) {
         OnClose();
     } else if (str == "exit") {
         if (_isLogOut) {
-            if (logOut) logOut();
-            else SettingUI::LogOut();
+            ScreenRegistry::run("logOut");
             OnClose();
-        } else if (quitApp) {
-            quitApp();
-        } else {
+        } else if (!ScreenRegistry::run("quitApp")) {
             QCoreApplication::quit();
         }
     } else if (str == "allow") {
@@ -205,8 +193,7 @@ void AlertUI::OnAlertBtnClick(const QString& str) {
         OnClose();
     } else if (str == "freechip") {
         // No callback of its own: the reward goes to the one stored last.
-        if (showRewardAd) showRewardAd();
-        else if (AdsManager::Inst) AdsManager::Inst->showRewardAd();
+        if (!ScreenRegistry::run("rewardAd") && AdsManager::Inst) AdsManager::Inst->showRewardAd();
         OnClose();
     }
     // "logOut" and unknown keys do nothing.
@@ -216,12 +203,9 @@ void AlertUI::getFreeCoins() {
     static const double amounts[] = {500, 1500, 1000, 2500, 1000, 1200, 3500, 5000, 2200, 1500, 4500, 500};
     // The last amount is never drawn.
     const double amount = amounts[Rng::global().range(0, 11)];
-    if (grantChips) {
-        grantChips(amount);
-    } else if (DashboardUI::Inst) {
-        // The grant waits for the link on the dashboard; it ends with the dashboard.
-        Engine::get().start(DashboardUI::Inst, DashboardUI::Inst->UpdateUserChips(amount, false), "UpdateUserChips");
-    }
+    Json args = Json::object();
+    args["amount"] = amount;
+    ScreenRegistry::run("grantChips", args);
     OnClose();
 }
 

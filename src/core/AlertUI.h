@@ -5,7 +5,6 @@
 // "close", "continue", "leave", "exit", "logOut", "allow", "freechip".
 #include <QPixmap>
 #include <QPointer>
-#include <functional>
 
 #include "core/PopupBase.h"
 
@@ -56,14 +55,9 @@ public:
     // The panel now showing, or null.
     QWidget* shownPanel() const;
 
-    // Stand-ins for the actions other screens own. Empty: log out with SettingUI::LogOut,
-    // grant through DashboardUI::UpdateUserChips, quit the application. The reward
-    // video (AdsManager::showRewardAd) has no default until the ad service lands.
-    static inline std::function<void()> logOut;
-    static inline std::function<void()> showRewardAd;
-    static inline std::function<void(double)> grantChips;
-    static inline std::function<void()> quitApp;
-    static void clearSeams();
+    // The actions other screens own run by key through the ScreenRegistry:
+    // "logOut", "grantChips" {"amount"}, "rewardAd", "quitApp" (default: quit),
+    // and "endOfflineTable" for the leave question over the offline table.
 
 protected:
     void onClosed() override;

@@ -1,23 +1,29 @@
-// The one dispatcher of server messages: error path, routing of table
-// messages, and every event name with the screen that handles it. Screens are
-// reached through their single instance only while it exists, so each plugs
-// in here as it lands.
+// The one dispatcher of server messages: the error path, the routing of table
+// messages, and the core's own part of each event. Every reply is then raised
+// on the ScreenBus, where the screens that exist listen; the core never names
+// a screen. An event this table does not know is still raised on the bus.
 #include <QDebug>
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 
+#include "core/CoreEvents.h"
+#include "core/AudioFX.h"
 #include "core/GS.h"
-#include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
+#include "core/ScreenBus.h"
 #include "core/SocketHandler.h"
-#include "core/UiHooks.h"
+#include "core/UiServices.h"
 #include "platform/Prefs.h"
 
 namespace {
-using Handler = std::function<void(GS&, const Json& env, const Json& data, const QString& message)>;
+// The core's part of one event; returns false when the screens must not hear it
+// (the reply is unusable and the core has already told the player).
+using Handler = std::function<bool(GS&, const Json& env, const Json& data, const QString& message)>;
 
-void alertWithMessage(const QString& message) { UiHooks::alert(message, "Alert"); }
+void alertWithMessage(const QString& message) { Ui::alert(message, "Alert"); }
+void refreshHeader() { CoreEvents::headerChanged()(); }
 
 void storeLiveCounts(GS& gs, const Json& data) {
     const Json empty = Json::object();
@@ -30,6 +36,7 @@ void storeLiveCounts(GS& gs, const Json& data) {
     gs.playWithFriendsPopuler = GS::INT_ParseAndGetValue(friends, "popular", 0);
     gs.playWithFriendsQuick = GS::INT_ParseAndGetValue(friends, "quick", 0);
     gs.snakeNLadder = GS::INT_ParseAndGetValue(data, "SnakesAndLadders", 0);
+    CoreEvents::playerCountsChanged()();
 }
 
 // Each reply holds the whole list: it replaces the one before, so repeated
@@ -45,163 +52,120 @@ void appendTexts(const Json& data, const char* key, QStringList& out) {
 // A key with a value; balance pushes without their key leave the balance alone.
 bool has(const Json& data, const char* key) { return data.is_object() && data.contains(key); }
 
+// For the events whose core part never keeps the screens from hearing them.
+template <typename F>
+Handler always(F f) {
+    return [f](GS& gs, const Json& env, const Json& data, const QString& m) {
+        f(gs, env, data, m);
+        return true;
+    };
+}
+using A = const Json&;
+using M = const QString&;
+
 const std::unordered_map<std::string, Handler>& table() {
     static const std::unordered_map<std::string, Handler> t = {
-        {"GAME_LOGIN", [](GS& gs, const Json& env, const Json& data, const QString&) { gs.onLoginReply(env, data); }},
-        {"UC",
-         [](GS& gs, const Json&, const Json& data, const QString&) {
+        {"GAME_LOGIN", always([](GS& gs, A env, A data, M) { gs.onLoginReply(env, data); })},
+        {"UC", always([](GS& gs, A, A data, M) {
              // A push without "chips" would otherwise write 0 over the balance.
              if (has(data, "chips")) gs._myDetail.chips = GS::DOUBLE_ParseAndGetValue(data, "chips", 0);
-             UiHooks::refreshHeader();
-             UiHooks::freeChipsBalance(gs._myDetail.chips);
-         }},
-        {"UD",
-         [](GS& gs, const Json&, const Json& data, const QString&) {
+             refreshHeader();
+         })},
+        {"UD", always([](GS& gs, A, A data, M) {
              if (has(data, "diamond")) gs._myDetail.diamond = GS::DOUBLE_ParseAndGetValue(data, "diamond", 0);
-             UiHooks::reRollDiamonds(gs._myDetail.diamond);
-             UiHooks::refreshHeader();
-         }},
-        {"UCash", [](GS& gs, const Json&, const Json& data, const QString&) { gs.onCashPush(data); }},
-        {"getLiveUserCount",
-         [](GS& gs, const Json&, const Json& data, const QString&) {
-             storeLiveCounts(gs, data);
-             UiHooks::playerCounts();
-         }},
-        {"getLiveUserCountFromDB",
-         [](GS& gs, const Json&, const Json& data, const QString&) {
-             storeLiveCounts(gs, data);
-             UiHooks::playerCounts();
-         }},
-        {"BlockUserByAdmin", [](GS& gs, const Json&, const Json&, const QString& m) { gs.onBlocked(m); }},
-        {"multiLogin", [](GS& gs, const Json& env, const Json&, const QString&) { gs.onForcedLogout(env); }},
-        {"userLogout", [](GS& gs, const Json& env, const Json&, const QString&) { gs.onForcedLogout(env); }},
-        {"HP",
-         [](GS&, const Json&, const Json&, const QString& m) {
+             refreshHeader();
+         })},
+        {"UCash", always([](GS& gs, A, A data, M) { gs.onCashPush(data); })},
+        {"getLiveUserCount", always([](GS& gs, A, A data, M) { storeLiveCounts(gs, data); })},
+        {"getLiveUserCountFromDB", always([](GS& gs, A, A data, M) { storeLiveCounts(gs, data); })},
+        {"BlockUserByAdmin", [](GS& gs, A, A, M m) { return gs.onBlocked(m); }},
+        {"multiLogin", always([](GS& gs, A env, A, M) { gs.onForcedLogout(env); })},
+        {"userLogout", always([](GS& gs, A env, A, M) { gs.onForcedLogout(env); })},
+        {"HP", always([](GS&, A, A, M m) {
              alertWithMessage(m);
-             UiHooks::refreshHeader();
-         }},
-        {"GOD", [](GS&, const Json&, const Json&, const QString&) { UiHooks::showBusy(10); }},
-        {"getLudoKingRules",
-         [](GS& gs, const Json&, const Json& data, const QString&) {
+             refreshHeader();
+         })},
+        {"GOD", always([](GS&, A, A, M) { Ui::showBusy(10); })},
+        {"getLudoKingRules", always([](GS& gs, A, A data, M) {
              appendTexts(data, "create_challenge", gs.ludoKing_create_challenge);
              appendTexts(data, "submit_result", gs.ludoKing_submit_result);
              appendTexts(data, "warning", gs.ludoKing_warning);
              appendTexts(data, "rules", gs.ludoKing_rules);
-         }},
-        {"userGameHistory", nullptr},
-        {"leaderBoardWinRatio", nullptr},
-        {"buddyListForWatch", nullptr},
-        {"leaderBoard", nullptr},
-        {"createPrivateTable",
-         [](GS& gs, const Json&, const Json&, const QString& m) {
-             UiHooks::showBusy(10);
+         })},
+        {"createPrivateTable", always([](GS& gs, A, A, M m) {
+             Ui::showBusy(10);
              gs.SocketHandler_OnSocketEmit("getPlayGroundTableList", Json::object());
              alertWithMessage(m);
-         }},
+         })},
         {"requestToJoinPrivateTable",
-         [](GS& gs, const Json&, const Json& data, const QString&) {
-             if (data.empty() || !data.is_structured()) return;
+         [](GS& gs, A, A data, M) {
+             if (data.empty() || !data.is_structured()) return false;
              gs.playGroundRequestCount += 1;
-             UiHooks::screenEvent("requestToJoinPrivateTable", data);
+             return true;
          }},
+        // Never below zero; an open request list recounts its rows.
         {"removeRequest",
-         [](GS& gs, const Json&, const Json& data, const QString&) {
-             gs.playGroundRequestCount -= 1;
-             UiHooks::screenEvent("removeRequest", data);
-         }},
-        {"AcceptTableJoinRequest",
-         [](GS& gs, const Json&, const Json& data, const QString&) {
-             if (GS::STRING_ParseAndGetValue(data, "type", "") != "Reject") {
-                 UiHooks::showBusy(10);
-                 Json req = Json::object();
-                 req["code"] = ss(GS::STRING_ParseAndGetValue(data, "privateTableCode", ""));
-                 req["game"] = "ludo";
-                 gs.SocketHandler_OnSocketEmit("joinPrivateTable", req);
-             }
-             UiHooks::screenEvent("AcceptTableJoinRequest", data);
-         }},
-        {"collectBonus",
-         [](GS&, const Json&, const Json& data, const QString&) {
-             const int amount = GS::INT_ParseAndGetValue(data, "bonus", 0);
-             if (amount < 1) return;
-             UiHooks::bonusFlight(amount, GS::STRING_ParseAndGetValue(data, "type", "") == "chips");
-         }},
-        {"changeProfile",
-         [](GS& gs, const Json&, const Json& data, const QString&) {
-             UiHooks::toast("Profile update successfully", 2);
+         always([](GS& gs, A, A, M) { gs.playGroundRequestCount = std::max(0, gs.playGroundRequestCount - 1); })},
+        // Seating after an accept is the lobby's: it knows whether this player accepted.
+        {"AcceptTableJoinRequest", nullptr},
+        // A bonus of nothing has nothing to show.
+        {"collectBonus", [](GS&, A, A data, M) { return GS::INT_ParseAndGetValue(data, "bonus", 0) >= 1; }},
+        {"changeProfile", always([](GS& gs, A, A data, M) {
+             Ui::toast("Profile update successfully", 2);
              gs._myDetail.profilePicUrl = GS::STRING_ParseAndGetValue(data, "pp", "");
              Prefs::get().setString("gpp", gs._myDetail.profilePicUrl);
-             UiHooks::refreshHeader();
-         }},
-        {"userProfile",
-         [](GS&, const Json&, const Json& data, const QString&) {
-             UiHooks::hideBusy();
-             UiHooks::screenEvent("userProfile", data);
-         }},
-        {"cancelWithdrawReuest", [](GS&, const Json&, const Json&, const QString& m) { alertWithMessage(m); }},
-        {"manualWithdrawReq",
-         [](GS&, const Json&, const Json& data, const QString&) {
-             UiHooks::screenEvent("manualWithdrawReq", data);
-             UiHooks::alert("Request placed successfully", "Alert");
-         }},
-        {"addBankDetails",
-         [](GS& gs, const Json&, const Json& data, const QString& m) {
+             refreshHeader();
+         })},
+        {"userProfile", always([](GS&, A, A, M) { Ui::hideBusy(); })},
+        {"cancelWithdrawReuest", always([](GS&, A, A, M m) { alertWithMessage(m); })},
+        {"manualWithdrawReq", always([](GS&, A, A, M) { Ui::alert("Request placed successfully", "Alert"); })},
+        {"addBankDetails", always([](GS& gs, A, A data, M m) {
              if (has(data, "bankDetails")) gs._myBankDetails = data["bankDetails"];
-             UiHooks::screenEvent("addBankDetails", data);
              alertWithMessage(m);
-         }},
-        {"placeWithdrawReuest",
-         [](GS&, const Json&, const Json& data, const QString& m) {
-             UiHooks::screenEvent("placeWithdrawReuest", data);
-             alertWithMessage(m);
-         }},
+         })},
+        {"placeWithdrawReuest", always([](GS&, A, A, M m) { alertWithMessage(m); })},
         {"checkActivePaymentMethod",
-         [](GS&, const Json&, const Json& data, const QString&) {
+         [](GS&, A, A data, M) {
+             // A merchant payment without its address cannot be made: the screens never see it.
              if (GS::STRING_ParseAndGetValue(data, "method", "") == "merchantUpi" &&
                  GS::STRING_ParseAndGetValue(data, "merchantUPI", "").isEmpty()) {
-                 UiHooks::alert("Internal Error, Please Try After Some Time!", "Alert");
-                 return;
+                 Ui::alert("Internal Error, Please Try After Some Time!", "Alert");
+                 return false;
              }
-             UiHooks::screenEvent("checkActivePaymentMethod", data);
+             return true;
          }},
-        {"saveTransactionData",
-         [](GS&, const Json&, const Json& data, const QString&) {
-             UiHooks::showBusy(10);
-             UiHooks::screenEvent("saveTransactionData", data);
-         }},
-        {"AMTA",
-         [](GS&, const Json&, const Json& data, const QString& m) {
-             UiHooks::screenEvent("AMTA", data);
-             alertWithMessage(m);
-         }},
-        {"manualDeposit",
-         [](GS&, const Json&, const Json& data, const QString&) {
-             UiHooks::screenEvent("manualDeposit", data);
-             UiHooks::alert("Request placed successfully", "Alert");
-         }},
-        {"transferCashToFriend",
-         [](GS&, const Json&, const Json& data, const QString& m) {
-             alertWithMessage(m);
-             UiHooks::screenEvent("transferCashToFriend", data);
-         }},
+        {"saveTransactionData", always([](GS&, A, A, M) { Ui::showBusy(10); })},
+        {"AMTA", always([](GS&, A, A, M m) { alertWithMessage(m); })},
+        {"manualDeposit", always([](GS&, A, A, M) { Ui::alert("Request placed successfully", "Alert"); })},
+        {"transferCashToFriend", always([](GS&, A, A, M m) { alertWithMessage(m); })},
         {"validateReferralCode",
-         [](GS&, const Json&, const Json& data, const QString& m) {
+         [](GS&, A, A data, M m) {
              alertWithMessage(m);
-             if (GS::BOOL_ParseAndGetValue(data, "isValid", false)) UiHooks::screenEvent("validateReferralCode", data);
+             // Only a valid code reaches the screens.
+             return GS::BOOL_ParseAndGetValue(data, "isValid", false);
          }},
     };
     return t;
 }
 
-// Events whose whole handling belongs to a screen: handed on by name.
+// Events whose whole handling belongs to the screens: the core only knows their names.
 const char* const kScreenEvents[] = {
     "generateOtp", "verifyOtp", "UMP", "addBuddyReq", "inviteWatchingModeUser", "buddyList", "buddyNotification",
     "leaderBoardForGame", "getNotificationData", "getVideoLink", "getPlayGroundTableList", "pushLiveGameRoom",
     "popLiveGameRoom", "getTableJoinRequests", "getLiveGameRoom", "updateLiveGameRoom",
     "playWithFriendsGameHistory", "getCompleteGameHistory", "sendMsg", "chatHistory", "userDepositHistory",
-    "userWithdrawalHistory", "cashTransferHistory", "userBankDetails", "verifyAdhaar",
+    "userWithdrawalHistory", "cashTransferHistory", "userBankDetails", "verifyAdhaar", "userGameHistory",
+    "leaderBoardWinRatio", "buddyListForWatch", "leaderBoard",
 };
 }  // namespace
+
+QStringList GS::knownEvents() {
+    QStringList out;
+    for (const auto& [name, handler] : table()) out << QString::fromStdString(name);
+    for (const char* e : kScreenEvents) out << QString::fromLatin1(e);
+    out.sort();
+    return out;
+}
 
 bool GS::isKnownEvent(const QString& en) {
     if (table().count(en.toStdString())) return true;
@@ -217,7 +181,7 @@ void GS::SocketHandler_OnSocketResponse(const Json& obj) {
     const QString message = STRING_ParseAndGetValue(obj, "message", "Nil");
 
     if (en == "RJT") isRejoin = false;
-    if (!SkipLoaderEvents.contains(en)) UiHooks::hideBusy();
+    if (!SkipLoaderEvents.contains(en)) Ui::hideBusy();
 
     if (failed) {
         ScreenBus::raiseError(en, message, obj);
@@ -226,40 +190,32 @@ void GS::SocketHandler_OnSocketResponse(const Json& obj) {
     }
     const Json data = obj.is_object() && obj.contains("data") ? obj["data"] : Json();
     if (game == "SnakesAndLadders" || game == "ludo") {
-        if (!ScreenBus::raiseTable(game, obj)) UiHooks::tableMessage(game, obj);
+        ScreenBus::raiseTable(game, obj);
         _gameName = game;
         return;
     }
     // The core's own part first, then every screen that listens.
     auto it = table().find(en.toStdString());
-    if (it != table().end() && it->second) it->second(*this, obj, data, message);
+    if (it != table().end() && it->second && !it->second(*this, obj, data, message)) return;
     ScreenBus::raise(en, data, obj);
-    if (it != table().end()) return;
-    for (const char* e : kScreenEvents)
-        if (en == QLatin1String(e)) {
-            UiHooks::screenEvent(en, data);
-            return;
-        }
 }
 
 void GS::onErrorReply(const QString& en, const QString& message) {
-    if (en == "GAME_LOGIN") UiHooks::logOut();
-    UiHooks::closeAlert();
+    Ui::closeAlert();
     if (en == "GT" || en == "createPrivateTable") {
         if (message.contains("no enough")) {
-            if (!ScreenRegistry::open("FreeChips")) UiHooks::openFreeChips();
+            // Until a free-chips screen is provided, say why the table could not be joined.
+            if (!ScreenRegistry::open("freeChips")) Ui::toast("Not enough chips for this table", 2);
             return;
         }
-        UiHooks::alert(message, "Notice!");
+        Ui::alert(message, "Notice!");
         return;
     }
-    UiHooks::alert(message, "Alert");
+    Ui::alert(message, "Alert");
 }
 
 void GS::onLoginReply(const Json& env, const Json& data) {
-    if (isMusic) UiHooks::startMusic();
-    UiHooks::closeRegister();
-    UiHooks::hideSplash();
+    if (isMusic && BgSfx) BgSfx->Play();
     isSocketDisconnect = false;
     onceTry = false;
     isReloginCalled = false;
@@ -319,37 +275,36 @@ void GS::onLoginReply(const Json& env, const Json& data) {
         rjt["tbid"] = ss(tbid);
         SocketHandler_OnSocketEmit("RJT", rjt);
     }
-    UiHooks::refreshHeader();
-    UiHooks::loadSuccessDashboard();
+    refreshHeader();
+    Ui::hideBusy();
+    OpenScreenUI("Dashboard");
     SocketHandler_OnSocketEmit("getLiveUserCountFromDB", Json::array());
 }
 
 void GS::onCashPush(const Json& data) {
     if (has(data, "cash")) _myDetail.cash = DOUBLE_ParseAndGetValue(data, "cash", 0);
-    UiHooks::refreshHeader();
+    refreshHeader();
     const QString type = STRING_ParseAndGetValue(data, "type", "");
     const double action = DOUBLE_ParseAndGetValue(data, "actionCash", 0);
     if (type == "Deposit")
-        UiHooks::alert("You have successfully added ₹" + FormatNumber(action) + " to your wallet", "Alert");
+        Ui::alert("You have successfully added ₹" + FormatNumber(action) + " to your wallet", "Alert");
     if (type == "userWinner" || type == "Withdrawal" || type == "TransferToFriend") _myDetail.winnCash += action;
-    UiHooks::screenEvent("UCash", data);
 }
 
-void GS::onBlocked(const QString& message) {
-    UiHooks::leaveTablesForBlock();
-    if (UiHooks::blockNoticeOpen()) return;
+bool GS::onBlocked(const QString&) {
+    // The notice shows once; while it is open the link is already closed for this block.
+    if (ScreenRegistry::ask("blockNoticeOpen")) return true;
     onceTry = true;
     if (SocketHandler::Inst) {
         SocketHandler::Inst->isBlocked = true;
         SocketHandler::Inst->CloseSoft();
     }
-    UiHooks::showBlockNotice(message, "Blocked");
+    return true;
 }
 
 void GS::onForcedLogout(const Json& env) {
-    UiHooks::alert(STRING_ParseAndGetValue(env, "message", ""), "Alert");
-    UiHooks::closeSetting();
-    UiHooks::openScreen("LoginUI");
+    Ui::alert(STRING_ParseAndGetValue(env, "message", ""), "Alert");
+    OpenScreenUI("LoginUI");
     // Clear what logout clears: keeping "session" and "mobile" would sign the
     // player straight back in at the next launch.
     auto& p = Prefs::get();

@@ -6,6 +6,7 @@
 #include <QNetworkInformation>
 #include <QStandardPaths>
 
+#include "core/CoreEvents.h"
 #include "core/SocketHandler.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Engine.h"
@@ -123,12 +124,12 @@ void GS::startDayBonusTimer() {
 
 void GS::dayBonusStep() {
     // The daily-bonus screen shows the remaining time while it is open.
-    if (dayBonusMessage) dayBonusMessage("Your Bonus Will Available After\n" + getStringTimeSpan(day_bonus_time), false);
+    CoreEvents::dayBonusMessage()("Your Bonus Will Available After\n" + getStringTimeSpan(day_bonus_time), false);
     day_bonus_time -= 1;
     if (day_bonus_time > 0 && !isDailyBonus) Engine::get().invoke(this, "updateTimeTxt", 1.0, [this] { dayBonusStep(); });
     if (day_bonus_time <= 0) isDailyBonus = true;
     if (isDailyBonus) {
         Engine::get().cancelInvoke(this, "updateTimeTxt");
-        if (dayBonusMessage) dayBonusMessage("Your Daily Spin Ready. Please Tap On Spin And Collect Bonus", true);
+        CoreEvents::dayBonusMessage()("Your Daily Spin Ready. Please Tap On Spin And Collect Bonus", true);
     }
 }

@@ -140,10 +140,13 @@ public:
     // --- the message dispatcher (Dispatcher.cpp) ---
     void SocketHandler_OnSocketResponse(const Json& obj);
     static bool isKnownEvent(const QString& en);
+    // Every event name the dispatcher knows, sorted.
+    static QStringList knownEvents();
     void onErrorReply(const QString& en, const QString& message);
     void onLoginReply(const Json& env, const Json& data);
     void onCashPush(const Json& data);
-    void onBlocked(const QString& message);
+    // The core part of a block; the screens still hear it.
+    bool onBlocked(const QString& message);
     void onForcedLogout(const Json& env);
 
     // --- JSON readers (never fail; see GS_readers.cpp) ---
@@ -167,6 +170,9 @@ public:
     static QString GetFirstName(const QString& str);
     static QString FirstLetterToUpper(const QString& str);
     static QString getStringTimeSpan(double time_span);
+    // A server date-time text ("2024-03-05T14:07:00Z", with or without a zone) in the
+    // device's local time, printed with a Qt date format in the C locale; "" when unreadable.
+    static QString localDateText(const QString& text, const QString& format);
     static QString getStringTimeSpanWithSeconds(double time_span);
     static QString getStringTimeSpanWithSecondsWithoutHMS(double time_span);
     static QString getMobileNumberXXXFormat(const QString& phoneNumber);
@@ -183,9 +189,6 @@ public:
     // Counts a label from one whole number to another over `duration`, one step a frame.
     void ChipsAnimation(QLabel* txt, double duration, double _from, double _to);
     void CardTap(const QString& nm);
-
-    // Seam for the daily-bonus screen while it is open: (message, spin enabled).
-    std::function<void(const QString&, bool)> dayBonusMessage;
 
 private:
     Routine probe();

@@ -102,6 +102,13 @@ QString GS::FormatNumber(double Value) {
     return s;
 }
 
+QString GS::localDateText(const QString& text, const QString& format) {
+    QDateTime d = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+    if (!d.isValid()) d = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+    if (!d.isValid()) return {};
+    return QLocale::c().toString(d.toLocalTime(), format);
+}
+
 QString GS::GetFirstName(const QString& str) { return str.split(' ').value(0); }
 
 QString GS::FirstLetterToUpper(const QString& str) {

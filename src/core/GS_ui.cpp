@@ -8,7 +8,7 @@
 #include "core/AudioFX.h"
 #include "core/GS.h"
 #include "core/PopupBase.h"
-#include "core/TableScreens.h"
+#include "core/ScreenRegistry.h"
 #include "core/Toast.h"
 #include "platform/Prefs.h"
 #include "platform/Vibration.h"
@@ -34,11 +34,10 @@ bool hasOnClose(QObject* o) {
 }  // namespace
 
 void GS::BackKeyReleased() {
-    if (TableScreens::ask(TableScreens::ludoTableHandlesBack)) return;
+    if (ScreenRegistry::ask("ludoTableHandlesBack")) return;
 
     if (screenUIStack.empty() || isSocketDisconnect) {
-        const bool tableOpen =
-            TableScreens::ask(TableScreens::offlineTableOpen) || TableScreens::ask(TableScreens::ludoTableOpen);
+        const bool tableOpen = ScreenRegistry::ask("offlineTableOpen") || ScreenRegistry::ask("ludoTableOpen");
         const bool ask = currentState == UIState::Login || (currentState == UIState::Dashboard && !isSocketDisconnect);
         if (ask && !tableOpen && AlertUI::Inst) AlertUI::Inst->InitExitAlert();
         return;

@@ -7,7 +7,7 @@
 
 #include "core/GS.h"
 #include "core/PreLoader.h"
-#include "core/TableScreens.h"
+#include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "platform/Engine.h"
 
@@ -61,9 +61,8 @@ void NetworkPreLoader::Update() {
         return;
     }
     if (isShown()) return;
-    const bool ludo = TableScreens::ask(TableScreens::ludoTableOpen) && !TableScreens::ask(TableScreens::ludoWaitingShown);
-    const bool snake =
-        TableScreens::ask(TableScreens::snakeTableOpen) && !TableScreens::ask(TableScreens::snakeWaitingShown);
+    const bool ludo = ScreenRegistry::ask("ludoTableOpen") && !ScreenRegistry::ask("ludoWaitingShown");
+    const bool snake = ScreenRegistry::ask("snakeTableOpen") && !ScreenRegistry::ask("snakeWaitingShown");
     if (ludo || snake) {
         raise();
         show();

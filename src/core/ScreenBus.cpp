@@ -74,6 +74,11 @@ bool ScreenBus::heard(const QString& en) {
     return it != channels().replies.constEnd() && it->hasSubscribers();
 }
 
+bool ScreenBus::heardTable(const QString& game) {
+    auto it = channels().tables.constFind(game);
+    return it != channels().tables.constEnd() && it->hasSubscribers();
+}
+
 QStringList ScreenBus::unheard() {
     QStringList out(channels().unheard.begin(), channels().unheard.end());
     out.sort();

@@ -22,6 +22,7 @@ public:
     // Failed replies ("status" "error" or missing) of one event.
     static void onError(QObject* owner, const QString& en, Failure fn);
     // Every message of one game's table ("ludo", "SnakesAndLadders").
+    // A null owner subscribes for the whole run (the handlers that create their screen).
     static void onTable(QObject* owner, const QString& game, TableMessage fn);
 
     // Each returns whether anybody heard it. A reply nobody hears is logged once per name.
@@ -29,7 +30,9 @@ public:
     static bool raiseError(const QString& en, const QString& message, const Json& envelope = Json());
     static bool raiseTable(const QString& game, const Json& envelope);
 
+    // Whether a reply / one game's table messages have a subscriber now.
     static bool heard(const QString& en);
+    static bool heardTable(const QString& game);
     // Event names raised with no subscriber since the last clear (for tests and diagnostics).
     static QStringList unheard();
     // Drops every subscription and the unheard list (test isolation).

@@ -1,36 +1,58 @@
 #include "core/ScreenRegistry.h"
 
 #include <QHash>
+#include <QPointer>
+#include <vector>
 
 namespace ScreenRegistry {
 namespace {
-QHash<QString, Opener>& openers() {
-    static QHash<QString, Opener> o;
-    return o;
+struct Answer {
+    QPointer<QObject> owner;
+    std::function<bool()> fn;
+};
+struct Entries {
+    QHash<QString, Opener> openers;
+    QHash<QString, std::vector<Answer>> answers;
+};
+Entries& entries() {
+    static Entries e;
+    return e;
 }
 }  // namespace
 
-void provide(const QString& key, Opener opener) { openers().insert(key, std::move(opener)); }
-bool has(const QString& key) { return openers().contains(key); }
+void provide(const QString& key, Opener opener) { entries().openers.insert(key, std::move(opener)); }
+bool has(const QString& key) { return entries().openers.contains(key); }
 bool open(const QString& key, const Json& args) {
-    auto it = openers().constFind(key);
-    if (it == openers().constEnd() || !*it) return false;
+    auto& o = entries().openers;
+    auto it = o.constFind(key);
+    if (it == o.constEnd() || !*it) return false;
     // A copy: the opener may provide other keys while it runs.
     const Opener fn = *it;
     fn(args);
     return true;
 }
-QHash<QString, std::function<bool()>>& openChecks() {
-    static QHash<QString, std::function<bool()>> c;
-    return c;
+
+void answer(QObject* owner, const QString& question, std::function<bool()> fn) {
+    if (!owner || !fn) return;
+    auto& list = entries().answers[question];
+    std::erase_if(list, [](const Answer& a) { return !a.owner; });
+    list.push_back({owner, std::move(fn)});
 }
-void provideIsOpen(const QString& key, std::function<bool()> fn) { openChecks().insert(key, std::move(fn)); }
-bool isOpen(const QString& key) {
-    auto it = openChecks().constFind(key);
-    return it != openChecks().constEnd() && *it && (*it)();
+
+bool ask(const QString& question) {
+    auto& a = entries().answers;
+    auto it = a.find(question);
+    if (it == a.end()) return false;
+    std::erase_if(*it, [](const Answer& e) { return !e.owner; });
+    // A copy: an answer may create or destroy screens.
+    const auto list = *it;
+    for (const auto& e : list)
+        if (e.owner && e.fn()) return true;
+    return false;
 }
+
 void clear() {
-    openers().clear();
-    openChecks().clear();
+    entries().openers.clear();
+    entries().answers.clear();
 }
 }  // namespace ScreenRegistry

@@ -4,7 +4,9 @@
 #include <QLoggingCategory>
 
 #include "core/Config.h"
+#include "core/CoreEvents.h"
 #include "core/GS.h"
+#include "core/UiServices.h"
 #include "platform/Aes.h"
 #include "platform/AppSettings.h"
 #include "platform/DeviceInfo.h"
@@ -32,11 +34,6 @@ std::shared_ptr<Pending> fetch(QObject* owner, const QString& url) {
     return p;
 }
 }  // namespace
-
-SocketHandler::Seams& SocketHandler::seams() {
-    static Seams s;
-    return s;
-}
 
 SocketHandler::SocketHandler(QObject* parent, SocketIOClient* link) : QObject(parent), socket(link) {
     Inst = this;
@@ -135,15 +132,15 @@ void SocketHandler::DataSplit(const Json& data) {
     if (auto cats = Config::wagerCategories(data); !cats.empty()) gs->tableList = std::move(cats);
     if (gs->_config->IS_DEV_MODE) isEncrypt = false;
     if (gs->_config->updateForced(DeviceInfo::appVersion())) {
-        if (seams().hideBusy) seams().hideBusy();
-        if (seams().showForcedUpdate) seams().showForcedUpdate();
+        Ui::hideBusy();
+        CoreEvents::forcedUpdate()();
         return;
     }
     const QString url = gs->_config->socketUrl(_server);
     qCInfo(lcServer).noquote() << "socketURL: " + url;
     socket->setUrl(QUrl(url));
     Engine::get().invoke(this, "Init", 1.0, [this] { Init(); });
-    if (seams().rememberLogin) seams().rememberLogin();
+    CoreEvents::configReady()();
 }
 
 // ------------------------------------------------------------ the link
@@ -286,7 +283,7 @@ void SocketHandler::ReLogin() {
     GS* gs = GS::Inst;
     if (!gs) return;
     if (gs->currentState != UIState::Login) {
-        if (seams().loginUser) seams().loginUser();
+        CoreEvents::reloginNeeded()();
         return;
     }
     gs->onceTry = false;

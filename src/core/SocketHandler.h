@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 #include "platform/Engine.h"
 #include "platform/Json.h"
@@ -32,16 +31,6 @@ public:
     QStringList _uploadImgpaths;
     // After a block nothing reconnects for the rest of the run.
     bool isBlocked = false;
-
-    // Seams the sign-in screen fills: the remembered sign-in after the
-    // configuration, the login request on re-login, the forced-update notice.
-    struct Seams {
-        std::function<void()> rememberLogin;
-        std::function<void()> loginUser;
-        std::function<void()> showForcedUpdate;
-        std::function<void()> hideBusy;
-    };
-    static Seams& seams();
 
     // First frame: wait for the network, then fetch the configuration.
     void firstFrame();

@@ -30,6 +30,7 @@ bool linkReady() {
            !GS::Inst->isReloginCalled;
 }
 bool online() { return GS::Inst && (GS::Inst->internetAvail() || GS::Inst->isReachable); }
+void openScreen(const QString& name) { GS::OpenScreenUI(name); }
 void send(const QString& en, const Json& data) {
     if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit(en, data);
 }

@@ -17,6 +17,8 @@ void hideBusy();
 bool linkReady();
 // The device is online (platform reachability or the probe).
 bool online();
+// The screen-name broadcast ("LoginUI", "Dashboard", "LudoPlay", "SnakeLadderPlay").
+void openScreen(const QString& name);
 // One request to the server in the common envelope.
 void send(const QString& en, const Json& data);
 void copy(const QString& text);

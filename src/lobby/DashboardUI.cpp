@@ -12,16 +12,17 @@
 #include "account/SettingUI.h"
 #include "core/AdsManager.h"
 #include "core/AlertUI.h"
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
+#include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/TableRequest.h"
 #include "lobby/WagerUI.h"
-#include "ludo_offline/PassNPlay.h"
 #include "platform/ShareSheet.h"
 #include "platform/Prefs.h"
 
@@ -78,9 +79,16 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
     // Listens for the whole run; the screen itself is never destroyed.
     GS::OnOpenUI().connect(this, [this](const QString& name) { OpenDashboardUI(name); });
     // The alert's rewarded-video offer grants its chips through the dashboard.
-    AlertUI::grantChips = [](double amount) {
+    ScreenRegistry::provide("grantChips", [](const Json& args) {
+        const double amount = GS::DOUBLE_ParseAndGetValue(args, "amount", 0);
         if (Inst) Engine::get().start(Inst, Inst->UpdateUserChips(amount, false), "UpdateUserChips");
-    };
+    });
+    CoreEvents::headerChanged().connect(this, [this] { DashboardDataUI(); });
+    // Subscribed before any wager picker exists, so the dashboard hears the counts first.
+    CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
+    ScreenBus::on(this, "collectBonus", [this](const Json& data, const Json&) {
+        PathAnimation(GS::INT_ParseAndGetValue(data, "bonus", 0), GS::STRING_ParseAndGetValue(data, "type", "") == "chips");
+    });
 }
 
 DashboardUI::~DashboardUI() = default;
@@ -269,7 +277,7 @@ void DashboardUI::buildView() {
     const std::pair<const char*, const char*> smalls[] = {{"freechips", "Free"},     {"dailyBonus", "Bonus"},
                                                           {"leaderboard", "Ranks"}, {"refer", "Refer"},
                                                           {"share", "Share"},       {"wallet", "Wallet"},
-                                                          {"exit", "Exit"}};
+                                                          {"menu", "More"},         {"exit", "Exit"}};
     for (const auto& [key, text] : smalls) {
         auto* b = keyButton(new QPushButton(text, this), key);
         // Equal shares of the row whatever the text; the font shrinks to fit instead.
@@ -439,7 +447,13 @@ void DashboardUI::SelectedFooterButtons(int index) {
         footerBtns[i]->setEnabled(i != index);
         footerBtnsSelected[i]->setVisible(i == index);
     }
-    // The tab screens of the other tabs close themselves here once they exist.
+    // The screens of the other tabs close themselves.
+    FooterSelected()(index);
+}
+
+Event<int>& DashboardUI::FooterSelected() {
+    static Event<int> e;
+    return e;
 }
 
 // ------------------------------------------------------------------ buttons
@@ -461,9 +475,12 @@ void DashboardUI::OnDashboardBtnClick(const QString& key) {
         SelectedFooterButtons(0);
         return;
     }
-    if (key == "coins" || key == "diamonds") {
+    // Footer tabs and the keys that belong to one select their tab first.
+    static const std::map<QString, int> kFooterOf = {
+        {"buddies", 1}, {"video", 2}, {"playWithFriendsHistory", 3}, {"coins", 4}, {"diamonds", 4}};
+    if (auto tab = kFooterOf.find(key); tab != kFooterOf.end()) {
         if (!ScreenRegistry::has(key)) return comingSoon();
-        SelectedFooterButtons(4);
+        SelectedFooterButtons(tab->second);
         ScreenRegistry::open(key);
         return;
     }
@@ -479,10 +496,6 @@ void DashboardUI::OnDashboardBtnClick(const QString& key) {
         };
         AdsManager::Inst->showRewardAd();
         OnDashboardBtnClick("coins");
-        return;
-    }
-    if (key == "passnplay") {
-        if (!PassNPlay::Inst) PassNPlay::open(popupLayer());
         return;
     }
     if (key == "exit") {

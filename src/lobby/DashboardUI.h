@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Event.h"
 
 class QLabel;
 class QPushButton;
@@ -52,6 +53,8 @@ public:
     // --- called by other screens and the dispatcher ---
     void OpenDashboardUI(const QString& name);
     void SelectedFooterButtons(int index);
+    // Raised with the selected footer tab; each tab's screen closes on another tab.
+    static Event<int>& FooterSelected();
     void DashboardDataUI();
     void ImageUpdate();
     void PlayerCounts();

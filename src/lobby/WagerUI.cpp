@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
@@ -50,6 +51,7 @@ WagerUI::WagerUI(QWidget* parent) : QWidget(parent) {
     setObjectName("WagerUI");
     buildView();
     hide();
+    CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
 }
 
 WagerUI::~WagerUI() = default;
@@ -347,9 +349,9 @@ void WagerUI::onPlusBet(bool isPlus) {
     if (isPlus) {
         if (GS::Inst->_myDetail.chips >= 2 * betValue) {
             betValue *= 2;
-        } else if (!ScreenRegistry::isOpen("FreeChips")) {
+        } else if (!ScreenRegistry::ask("freeChipsOpen")) {
             // Too few chips for a higher stake: the way to free chips, in place of the picker.
-            if (ScreenRegistry::open("FreeChips")) {
+            if (ScreenRegistry::open("freeChips")) {
                 OnClose();
                 return;
             }

@@ -13,7 +13,8 @@
 #include "core/AudioFX.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
-#include "core/TableScreens.h"
+#include "core/ScreenBus.h"
+#include "core/ScreenRegistry.h"
 #include "platform/ShareSheet.h"
 #include "ludo_offline/OfflineBoardView.h"
 #include "platform/Engine.h"
@@ -42,10 +43,14 @@ QWidget* tableLayerOr(QWidget* parent) {
 LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(tableLayerOr(parent)) {
     Inst = this;
     // The shared alerts and the back key ask whether the offline table is open, and close it.
-    TableScreens::offlineTableOpen = [] { return !LudoOffline_PlayUI::Inst.isNull(); };
-    TableScreens::offlineDestroyAll = [] {
+    ScreenRegistry::answer(this, "offlineTableOpen", [] { return true; });
+    ScreenRegistry::provide("endOfflineTable", [](const Json&) {
         if (LudoOffline_PlayUI::Inst) LudoOffline_PlayUI::Inst->DestroyAll();
-    };
+    });
+    // A block while no online table is open opens the menu, as the back button does.
+    ScreenBus::on(this, "BlockUserByAdmin", [this](const Json&, const Json&) {
+        if (!ScreenRegistry::ask("ludoTableOpen") && !ScreenRegistry::ask("snakeTableOpen")) OnUIClick("back");
+    });
     setObjectName("LudoOffline_PlayUI");
     setAttribute(Qt::WA_StyledBackground);
 

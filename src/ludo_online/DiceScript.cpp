@@ -7,6 +7,7 @@
 
 #include "core/AudioFX.h"
 #include "core/GS.h"
+#include "core/ScreenBus.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LudoArt.h"
 #include "ludo_online/LudoRules.h"
@@ -174,6 +175,10 @@ Ludo_ReRotateDice::Ludo_ReRotateDice(QWidget* parent) : QWidget(parent) {
     Engine::get().invoke(this, "firstFrame", 0, [this] {
         if (GS::Inst) diamonds = QString::number(GS::Inst->_myDetail.diamond);
         update();
+    });
+    // The diamond balance the re-roll offer shows follows the server's pushes.
+    ScreenBus::on(this, "UD", [this](const Json&, const Json&) {
+        if (GS::Inst) diamonds = QString::number(GS::Inst->_myDetail.diamond);
     });
 }
 

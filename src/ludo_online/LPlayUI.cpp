@@ -12,9 +12,9 @@
 #include "core/AlertUI.h"
 #include "core/AudioFX.h"
 #include "core/GS.h"
-#include "core/TableScreens.h"
+#include "core/ScreenRegistry.h"
 #include "core/SocketHandler.h"
-#include "core/UiHooks.h"
+#include "core/UiServices.h"
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayer.h"
 #include "ludo_online/LudoArt.h"
@@ -224,8 +224,8 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
 
     GS::OnOpenUI().connect(this, [this](const QString& name) { onScreenName(name); });
     qApp->installEventFilter(this);
-    TableScreens::ludoTableOpen = [] { return !LPlayUI::Inst.isNull(); };
-    TableScreens::ludoTableHandlesBack = [] { return LPlayUI::Inst && LPlayUI::Inst->isBackPressed; };
+    ScreenRegistry::answer(this, "ludoTableOpen", [] { return true; });
+    ScreenRegistry::answer(this, "ludoTableHandlesBack", [this] { return isBackPressed; });
     GS::OnApplicationPause().connect(this, [this](bool paused) { onAppPause(paused); });
     // The clock label and the pulses of the turn frame and pawn halos.
     Engine::get().onUpdate(this, [this] {
@@ -657,7 +657,7 @@ void LPlayUI::StartRoundTIMER(double seconds) {
 
 Routine LPlayUI::roundTimer(double seconds) {
     setBackInteractable(false);
-    UiHooks::closeAlert();
+    Ui::closeAlert();
     int count = GS::checkedInt(seconds, 0, 0, 86400);
     while (count > 0) {
         showWaiting("Game Starting In " + QString::number(count) + " Seconds");
@@ -726,8 +726,8 @@ void LPlayUI::LeaveUser(const Json& data) {
     if (uid == myId()) {
         if (!Ludo_WinUI::Inst && GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
         if (auto* ev = events()) Engine::get().stopAll(ev);
-        UiHooks::closeAlert();
-        UiHooks::openScreen("Dashboard");
+        Ui::closeAlert();
+        Ui::openScreen("Dashboard");
     }
     LPlayer* v = nullptr;
     for (auto* lp : LPlayerList)
@@ -766,7 +766,7 @@ void LPlayUI::OnUIClick(const QString& key) {
     if (key == "private") {
         const QString code = events() ? events()->privateTableCode : QString();
         if (GS::Inst) GS::Inst->CopyToClipboard(code);
-        UiHooks::toast("Private code coppied", 2);
+        Ui::toast("Private code coppied", 2);
         ShareSheet::get().share({GS::Inst ? GS::Inst->GameIconPath : QString(),
                                  DeviceInfo::productName() + DeviceInfo::appVersion(), privateShareText(code, ludoBootVal),
                                  QString()});

@@ -7,7 +7,7 @@
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include <QLabel>
-#include "core/UiHooks.h"
+#include "core/UiServices.h"
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LudoArt.h"
@@ -244,7 +244,7 @@ void LSubPlayer::ShowPlayerChip() {
 
 void LSubPlayer::OpenProfile() {
     if (_player._id.isEmpty() || !GS::Inst) return;
-    UiHooks::showBusy(10);
+    Ui::showBusy(10);
     Json d = Json::object();
     d["userId"] = _player._id.toStdString();
     GS::Inst->SocketHandler_OnSocketEmit("userProfile", d);

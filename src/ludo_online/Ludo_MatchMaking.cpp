@@ -9,7 +9,7 @@
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/SharedWidgets.h"
-#include "core/TableScreens.h"
+#include "core/ScreenRegistry.h"
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/TableLook.h"
@@ -152,10 +152,7 @@ Ludo_MatchMaking::~Ludo_MatchMaking() = default;
 
 void Ludo_MatchMaking::build() {
     // The network-lost overlay stays hidden while a waiting screen shows.
-    TableScreens::ludoWaitingShown = [] {
-        return (Ludo_MatchMaking::Inst && Ludo_MatchMaking::Inst->isOpened) ||
-               (Ludo_MatchMakingPrivate::Inst && Ludo_MatchMakingPrivate::Inst->isOpened);
-    };
+    ScreenRegistry::answer(this, "ludoWaitingShown", [this] { return isOpened; });
     setProperty("layerFree", true);
     content = new QWidget(this);
     dateTime = look::label("", content, 12, false, look::kOnDark);

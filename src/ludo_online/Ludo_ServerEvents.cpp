@@ -2,7 +2,8 @@
 
 #include "core/GS.h"
 #include "core/AudioFX.h"
-#include "core/UiHooks.h"
+#include "core/ScreenBus.h"
+#include "core/UiServices.h"
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LPlayer.h"
@@ -14,7 +15,10 @@
 #include "core/PreLoader.h"
 #include "platform/Engine.h"
 
-Ludo_ServerEvents::Ludo_ServerEvents(QObject* parent) : QObject(parent) { Inst = this; }
+Ludo_ServerEvents::Ludo_ServerEvents(QObject* parent) : QObject(parent) {
+    Inst = this;
+    ScreenBus::onTable(this, "ludo", [this](const Json& envelope) { SocketHandler_OnSocketResponse(envelope); });
+}
 
 Ludo_ServerEvents::~Ludo_ServerEvents() {
     if (LPlayUI::Inst && !tableParent) delete LPlayUI::Inst.data();
@@ -130,7 +134,7 @@ void Ludo_ServerEvents::onGT(const Json& data) {
         if (auto* w = waitingScreen()) w->StartRoundTIMER(10 - timer);
         t->StartRoundTIMER(10 - timer);
     } else if (tst == TableState::RoundStarted) {
-        UiHooks::openScreen("LudoPlay");
+        Ui::openScreen("LudoPlay");
         if (!LPlayUI::Inst) return;
         t->isPlaying = true;
         t->ludoPrivateCodeTxt->hide();
@@ -140,7 +144,7 @@ void Ludo_ServerEvents::onGT(const Json& data) {
         t->startPlayerTurn(GS::INT_ParseAndGetValue(data, "tos", 0), 0, timer);
         if (L_Table.timeBased) startGameClock(GS::DOUBLE_ParseAndGetValue(data, "gTimer", 0));
     } else if (tst == TableState::WinnerDeclare) {
-        UiHooks::openScreen("LudoPlay");
+        Ui::openScreen("LudoPlay");
         if (LPlayUI::Inst && ludoplayerInfoList.size() > 1) t->showWaiting("Wait for next round to start");
     }
 }
@@ -175,7 +179,7 @@ void Ludo_ServerEvents::onCBV(const Json& data) {
 }
 
 void Ludo_ServerEvents::onGameStart() {
-    UiHooks::openScreen("LudoPlay");
+    Ui::openScreen("LudoPlay");
     if (L_Table.timeBased) startGameClock(_gameTimer);
     if (GS::Inst) GS::Inst->PlaySFX(1);
     if (auto* w = waitingScreen()) w->Show(false);
@@ -223,13 +227,13 @@ void Ludo_ServerEvents::onTUT(const Json& data) {
 
 void Ludo_ServerEvents::onLeaveTable(const Json& data) {
     LPlayUI::Inst->LeaveUser(data);
-    if (_isForceLeave) UiHooks::alert("Table Expired! Please Join Another One", "Alert");
+    if (_isForceLeave) Ui::alert("Table Expired! Please Join Another One", "Alert");
     _isForceLeave = false;
 }
 
 void Ludo_ServerEvents::onLeaveUserFromTb() {
     if (!LPlayUI::Inst || !GS::Inst) return;
-    UiHooks::showBusy(10);
+    Ui::showBusy(10);
     GS::Inst->SocketHandler_OnSocketEmit("leaveTable", Json::object());
     if (!_isCreator) _isForceLeave = true;
 }

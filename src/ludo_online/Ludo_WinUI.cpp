@@ -12,7 +12,7 @@
 
 #include "core/GS.h"
 #include "core/IMGLoader.h"
-#include "core/TableScreens.h"
+#include "core/ScreenRegistry.h"
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/TableLook.h"
@@ -586,7 +586,7 @@ void Ludo_WinUI::OnChooseBtnClick(const QString& str) {
 
 void Ludo_WinUI::exitScreen() {
     if (!_isHistory) {
-        if (TableScreens::ask(TableScreens::ludoTableOpen)) {
+        if (ScreenRegistry::ask("ludoTableOpen")) {
             tableui::busy(10);
             tableui::send("leaveTable", Json::object());
         }

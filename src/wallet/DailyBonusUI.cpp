@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
@@ -75,13 +76,10 @@ DailyBonusUI::DailyBonusUI(QWidget* layer) : PopupBase(layer) {
     Spinner->onStopped = [this] { ShowCollectPopup(true); };
 
     // The day's countdown writes here while the popup is open.
-    if (GS::Inst)
-        GS::Inst->dayBonusMessage = [this](const QString& text, bool ready) { showStatus(text, ready); };
+    CoreEvents::dayBonusMessage().connect(this, [this](const QString& text, bool ready) { showStatus(text, ready); });
 }
 
-DailyBonusUI::~DailyBonusUI() {
-    if (GS::Inst) GS::Inst->dayBonusMessage = nullptr;
-}
+DailyBonusUI::~DailyBonusUI() = default;
 
 DailyBonusUI* DailyBonusUI::open() {
     if (Inst) return Inst;

@@ -7,6 +7,7 @@
 #include "core/GS.h"
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
+#include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "lobby/DashboardUI.h"
 #include "wallet/StoreUI.h"
@@ -14,6 +15,8 @@
 FreeChips::FreeChips(QWidget* layer) : PopupBase(layer) {
     Inst = this;
     setObjectName("FreeChips");
+    // The pickers ask before they open another.
+    ScreenRegistry::answer(this, "freeChipsOpen", [] { return true; });
     setJoinsBackStack(false);
     setPanelWidth(380);
     addTitleBar(tr("Free Chips"));

@@ -10,7 +10,6 @@ void provideRewardScreens() {
     ScreenRegistry::provide("coins", [](const Json&) { StoreUI::open(true); });
     ScreenRegistry::provide("diamonds", [](const Json&) { StoreUI::open(false); });
     ScreenRegistry::provide("refer", [](const Json&) { ReferUI::open(); });
-    ScreenRegistry::provide("FreeChips", [](const Json&) { FreeChips::open(); });
-    ScreenRegistry::provideIsOpen("FreeChips", [] { return !FreeChips::Inst.isNull(); });
+    ScreenRegistry::provide("freeChips", [](const Json&) { FreeChips::open(); });
     ScreenRegistry::provide("DailyBonusUI", [](const Json&) { DailyBonusUI::open(); });
 }

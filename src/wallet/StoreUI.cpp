@@ -34,6 +34,10 @@ StoreUI::StoreUI(QWidget* layer) : PopupBase(layer) {
                            tr("Watch a short video and get %1 coins for free.").arg(kFreeCoins), "freeCoins");
     storeObj[1] = makePage("diamond", tr("Free Diamonds"),
                            tr("Watch a short video and get %1 diamonds for free.").arg(kFreeDiamonds), "freeDiamonds");
+    // Another footer tab closes the store.
+    DashboardUI::FooterSelected().connect(this, [this](int tab) {
+        if (tab != 4) PopupBase::OnClose();
+    });
 }
 
 QWidget* StoreUI::makePage(const QString& iconName, const QString& title, const QString& text, const QString& key) {

@@ -4,6 +4,7 @@
 
 #include "Peer.h"
 #include "TestEnv.h"
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
 
@@ -41,17 +42,16 @@ struct Road {
         sh._server = 0;
         sh._versionUrls = QStringList{peer.configUrl(), peer.configUrl(), peer.configUrl()};
         GS::OnOpenUI().connect(&gs, [this](const QString& s) { broadcasts << s; });
-        SocketHandler::seams().rememberLogin = [this] {
+        CoreEvents::configReady().connect(&gs, [this] {
             Engine::get().invokeRepeating(&gs, "poll", 0.1, 0.1, [this] {
                 if (!sh.isSocketConnected()) return;
                 Engine::get().cancelInvoke(&gs, "poll");
                 login();
             }, true);
-        };
-        SocketHandler::seams().loginUser = [this] { login(); };
+        });
+        CoreEvents::reloginNeeded().connect(&gs, [this] { login(); });
     }
     ~Road() {
-        SocketHandler::seams() = {};
         GS::setPlatformReachability(std::nullopt);
     }
     void login() {

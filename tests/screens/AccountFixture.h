@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "FakeLink.h"
+#include "account/AccountScreens.h"
 #include "account/AccountUi.h"
 #include "account/LoginUI.h"
 #include "account/OTPHandler.h"
@@ -45,8 +46,6 @@ struct AccountFixture : ::testing::Test {
         AccountUi::linkOpener = {};
         AccountUi::quitter = {};
         stop();
-        SocketHandler::seams() = {};
-        AlertUI::clearSeams();
     }
     void stop() {
         ToastPlugin::ToastHelper::reset();
@@ -65,6 +64,7 @@ struct AccountFixture : ::testing::Test {
         sh = std::make_unique<SocketHandler>(nullptr, link);
         link->setParent(sh.get());
         otpHandler = std::make_unique<OTPHandler>();
+        provideAccountScreens();
         win = std::make_unique<MainWindow>();
         win->createServices();
         login = new LoginUI(MainWindow::screensLayer());

@@ -6,6 +6,7 @@
 #include "UiFixture.h"
 #include "lobby/DashboardUI.h"
 #include "lobby/WagerUI.h"
+#include "ludo_offline/OfflineScreens.h"
 
 class LobbyTest : public UiFixture {
 protected:
@@ -13,6 +14,7 @@ protected:
         GS::setPlatformReachability(true);
         UiFixture::SetUp();
         win->resize(450, 800);
+        provideLudoOfflineScreens();
         makeDashboard();
         gs->_myDetail.username = "asha verma";
         gs->_myDetail.chips = 5000;

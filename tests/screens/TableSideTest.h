@@ -5,6 +5,7 @@
 #include "FakeLink.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
+#include "ludo_online/LudoOnlineScreens.h"
 
 struct TableSideTest : ::testing::Test {
     GS gs;
@@ -15,6 +16,7 @@ struct TableSideTest : ::testing::Test {
         link->setParent(&sh);
         link->connected = true;
         gs._myDetail._id = "me";
+        provideLudoOnlineScreens();
     }
     // The payloads of every request `en` sent so far.
     std::vector<Json> sentData(const QString& en) const {

@@ -15,7 +15,7 @@
 #include "core/PopupBase.h"
 #include "core/PreLoader.h"
 #include "core/SocketHandler.h"
-#include "core/TableScreens.h"
+#include "core/ScreenRegistry.h"
 #include "core/Toast.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
@@ -42,8 +42,6 @@ struct UiFixture : ::testing::Test {
     }
     void TearDown() override {
         AudioSource::onPlayed = nullptr;
-        TableScreens::clear();
-        AlertUI::clearSeams();
         ToastPlugin::ToastHelper::reset();
         win.reset();
         sh.reset();

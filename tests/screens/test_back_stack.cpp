@@ -56,8 +56,9 @@ TEST_F(BackStack, QuitQuestionFollowsScreenLinkAndTables) {
         SCOPED_TRACE(c.name);
         gs->currentState = c.state;
         gs->isSocketDisconnect = c.linkDown;
-        TableScreens::offlineTableOpen = [&] { return c.offlineTable; };
-        TableScreens::ludoTableOpen = [&] { return c.ludoTable; };
+        QObject tables;
+        ScreenRegistry::answer(&tables, "offlineTableOpen", [&] { return c.offlineTable; });
+        ScreenRegistry::answer(&tables, "ludoTableOpen", [&] { return c.ludoTable; });
         QPointer<ProfileUI> popup;
         if (c.popupOpen) {
             popup = new ProfileUI(MainWindow::lobbyLayer());
@@ -123,11 +124,12 @@ TEST_F(BackStack, RefusedPopupStaysAndToastExplains) {
 TEST_F(BackStack, NonPopupEntryIsClosedByNameAndTableBackHandlingWins) {
     SettingPanel panel;
     gs->screenUIStack.push_back(&panel);
-    TableScreens::ludoTableHandlesBack = [] { return true; };
+    bool tableHandlesBack = true;
+    ScreenRegistry::answer(&panel, "ludoTableHandlesBack", [&] { return tableHandlesBack; });
     backKey();
     EXPECT_EQ(panel.closes, 0);
     EXPECT_EQ(gs->screenUIStack.size(), 1u);
-    TableScreens::ludoTableHandlesBack = nullptr;
+    tableHandlesBack = false;
     backKey();
     EXPECT_EQ(panel.closes, 1);
     EXPECT_TRUE(gs->screenUIStack.empty());

@@ -13,7 +13,6 @@
 #include "TestEnv.h"
 #include "UiFixture.h"
 #include "core/GS.h"
-#include "core/UiHooks.h"
 #include "ludo_offline/GameUI.h"
 #include "ludo_offline/LudoOffline_PlayUI.h"
 #include "ludo_offline/OfflineBoardView.h"
@@ -365,7 +364,7 @@ TEST_F(OfflineInWindow, WithoutNetworkTheGameOpensOnTheTableLayerAndSendsNothing
     auto* ui = start();
     ASSERT_TRUE(ui);
     EXPECT_EQ(ui->parentWidget(), GS::Inst->gameServerEvents.data());
-    EXPECT_TRUE(TableScreens::ask(TableScreens::offlineTableOpen));
+    EXPECT_TRUE(ScreenRegistry::ask("offlineTableOpen"));
     ui->board()->logic()->setRollSource([] { return 6; });
     played.clear();
     tap(ui->board()->dice(0));
@@ -403,7 +402,7 @@ TEST_F(OfflineInWindow, LeavingGoesThroughTheTableExitAlertAndBringsTheMusicBack
     ASSERT_TRUE(GS::Inst->BgSfx);
     EXPECT_TRUE(GS::Inst->BgSfx->mute()) << "music is off while the board is open";
     // A block from the server presses the table's back button: the menu opens.
-    UiHooks::leaveTablesForBlock();
+    gs->SocketHandler_OnSocketResponse(Json::parse(R"({"en":"BlockUserByAdmin","status":"success","message":"b"})"));
     EXPECT_TRUE(ui->leavePopup->isVisible());
     tap(ui->button("back"));
     EXPECT_FALSE(ui->leavePopup->isVisible());
@@ -418,7 +417,7 @@ TEST_F(OfflineInWindow, LeavingGoesThroughTheTableExitAlertAndBringsTheMusicBack
     tap(keyButton(alert()->tableExitAlert, "leave"));
     settle(0.5);
     EXPECT_FALSE(LudoOffline_PlayUI::Inst);
-    EXPECT_FALSE(TableScreens::ask(TableScreens::offlineTableOpen));
+    EXPECT_FALSE(ScreenRegistry::ask("offlineTableOpen"));
     EXPECT_FALSE(GS::Inst->BgSfx->mute());
     EXPECT_TRUE(link->requestNames().isEmpty());
 }

@@ -58,10 +58,10 @@ TEST_F(Overlays, RepliesHideTheBusyOverlayExceptTheSkipList) {
 TEST_F(Overlays, NetworkLostOverlayCoversOnlyAPlayingTable) {
     auto* net = NetworkPreLoader::Inst.data();
     bool ludo = false, ludoWaiting = false, snake = false, snakeWaiting = false;
-    TableScreens::ludoTableOpen = [&] { return ludo; };
-    TableScreens::ludoWaitingShown = [&] { return ludoWaiting; };
-    TableScreens::snakeTableOpen = [&] { return snake; };
-    TableScreens::snakeWaitingShown = [&] { return snakeWaiting; };
+    ScreenRegistry::answer(gs.get(), "ludoTableOpen", [&] { return ludo; });
+    ScreenRegistry::answer(gs.get(), "ludoWaitingShown", [&] { return ludoWaiting; });
+    ScreenRegistry::answer(gs.get(), "snakeTableOpen", [&] { return snake; });
+    ScreenRegistry::answer(gs.get(), "snakeWaitingShown", [&] { return snakeWaiting; });
 
     gs->isSocketDisconnect = true;  // on the dashboard
     Engine::get().advance(0.1);
@@ -147,8 +147,8 @@ TEST_F(Alerts, LeaveTableSendsOnceInTwoSecondsAndEndsAnOfflineGameLocally) {
 
     // Offline: the table ends on the device and nothing goes to the server.
     int ended = 0;
-    TableScreens::offlineTableOpen = [] { return true; };
-    TableScreens::offlineDestroyAll = [&] { ++ended; };
+    ScreenRegistry::answer(gs.get(), "offlineTableOpen", [] { return true; });
+    ScreenRegistry::provide("endOfflineTable", [&](const Json&) { ++ended; });
     PreLoader::Inst->DisablePreloader();
     alert()->InitTableExitAlert(false);
     EXPECT_FALSE(alert()->tableExitTxt->isVisibleTo(alert()));
@@ -161,9 +161,9 @@ TEST_F(Alerts, LeaveTableSendsOnceInTwoSecondsAndEndsAnOfflineGameLocally) {
 
 TEST_F(Alerts, ButtonKeysClickFirstThenAct) {
     int quits = 0, logouts = 0, ads = 0;
-    AlertUI::quitApp = [&] { ++quits; };
-    AlertUI::logOut = [&] { ++logouts; };
-    AlertUI::showRewardAd = [&] { ++ads; };
+    ScreenRegistry::provide("quitApp", [&](const Json&) { ++quits; });
+    ScreenRegistry::provide("logOut", [&](const Json&) { ++logouts; });
+    ScreenRegistry::provide("rewardAd", [&](const Json&) { ++ads; });
     struct Case {
         const char* key;
         std::function<void()> open;
@@ -206,7 +206,7 @@ TEST_F(Alerts, ButtonKeysClickFirstThenAct) {
 
 TEST_F(Alerts, FreeCoinsNeverDrawTheLastAmount) {
     std::set<double> seen;
-    AlertUI::grantChips = [&](double amount) { seen.insert(amount); };
+    ScreenRegistry::provide("grantChips", [&](const Json& args) { seen.insert(args["amount"].get<double>()); });
     for (int i = 0; i < 400; ++i) alert()->getFreeCoins();
     // Every amount of the list comes up; the drawn positions end before the last (a second 500).
     EXPECT_EQ(seen, (std::set<double>{500, 1000, 1200, 1500, 2200, 2500, 3500, 4500, 5000}));

@@ -194,7 +194,7 @@ TEST_F(Widgets, MainStatesRenderToPictures) {
          }},
         {"busy", [] { PreLoader::Inst->EnablePreloader("Payment Processing...", 10); }},
         {"network_lost", [this] {
-             TableScreens::ludoTableOpen = [] { return true; };
+             ScreenRegistry::answer(gs.get(), "ludoTableOpen", [] { return true; });
              gs->isSocketDisconnect = true;
          }},
         {"hindi_alert", [this] {

@@ -9,7 +9,7 @@
 #include "TableSideTest.h"
 #include "core/AudioFX.h"
 #include "TestEnv.h"
-#include "core/TableScreens.h"
+#include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "core/UiArt.h"
 #include "ludo_online/Ludo_ServerEvents.h"
@@ -19,7 +19,6 @@ namespace {
 struct Results : TableSideTest {
     QWidget layer;
     Results() { layer.resize(450, 800); }
-    ~Results() override { TableScreens::clear(); }
     Ludo_WinUI* open(const std::string& result, bool history = true, int ms = 4) {
         auto* w = Ludo_WinUI::Create(&layer, ms);
         w->resize(450, 800);
@@ -188,7 +187,7 @@ TEST_F(Results, PlayAgainLeaveAndTheNextMatch) {
     feed("GT", R"({"_id":"tb9","ms":2,"gameMode":"classic","modeType":1,"pi":[{"_id":"me","si":0}]})");
     events.SocketHandler_OnSocketResponse(Json::parse(
         R"({"en":"GT","game":"ludo","status":"success","data":{"_id":"tb9","ms":2,"pi":[{"_id":"me","si":0}]}})"));
-    TableScreens::ludoTableOpen = [] { return true; };
+    ScreenRegistry::answer(&gs, "ludoTableOpen", [] { return true; });
     const std::string result = R"({"gameMode":"classic","pi":[{"_id":"me","si":0,"isWin":true,"winPosition":1}]})";
 
     auto* live = open(result, false, 2);

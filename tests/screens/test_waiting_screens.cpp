@@ -12,7 +12,7 @@
 #include "TableSideTest.h"
 #include "core/AudioFX.h"
 #include "TestEnv.h"
-#include "core/TableScreens.h"
+#include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "core/UiArt.h"
 #include "ludo_online/Ludo_MatchMaking.h"
@@ -88,11 +88,11 @@ TEST_F(Waiting, OwnPlayerTakesCardZeroOthersFillFromOneAndLeaversFreeTheirCard) 
     // Closing clears every card; the network-lost overlay sees whether it shows.
     w.Show(true);
     EXPECT_TRUE(w.isOpened);
-    EXPECT_TRUE(TableScreens::ask(TableScreens::ludoWaitingShown));
+    EXPECT_TRUE(ScreenRegistry::ask("ludoWaitingShown"));
     w.Show(false);
     EXPECT_FALSE(w.isOpened);
     EXPECT_EQ(cards(w), (QStringList{"", "", "", ""}));
-    EXPECT_FALSE(TableScreens::ask(TableScreens::ludoWaitingShown));
+    EXPECT_FALSE(ScreenRegistry::ask("ludoWaitingShown"));
 }
 
 TEST_F(Waiting, CountdownDropsTheFractionAndLocksLeaveUntilTheScreenCloses) {

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <vector>
 
+#include "core/CoreEvents.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "platform/Engine.h"
@@ -25,6 +26,7 @@ void addReset(std::function<void()> fn) { resets().push_back(std::move(fn)); }
 void resetAll() {
     for (auto& fn : resets()) fn();
     ScreenBus::clear();
+    CoreEvents::clear();
     ScreenRegistry::clear();
     Prefs::install(Prefs::memory());
     Engine::get().reset();

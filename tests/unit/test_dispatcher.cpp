@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeLink.h"
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
 #include "platform/Prefs.h"
@@ -57,7 +58,7 @@ TEST_F(Dispatch, LoginReplyFillsThePlayerAndSendsRejoinBeforeLiveCounts) {
 
 TEST_F(Dispatch, DailyBonusCountdownFromTheLoginReply) {
     std::vector<std::pair<QString, bool>> shown;
-    gs.dayBonusMessage = [&](const QString& m, bool spin) { shown.push_back({m, spin}); };
+    CoreEvents::dayBonusMessage().connect(&gs, [&](const QString& m, bool spin) { shown.push_back({m, spin}); });
     feed(R"({"en":"GAME_LOGIN","status":"success","data":{"day_bonus_time":3}})");
     Engine::get().advance(3.1);
     ASSERT_EQ(shown.size(), 4u);
@@ -131,14 +132,6 @@ TEST_F(Dispatch, LiveCountsAndCountersAndIgnoredNames) {
     feed(R"({"en":"noSuchEvent","status":"ok","data":{}})");
     feed(R"({"status":"ok"})");
     EXPECT_TRUE(link->sent.size() == 1);
-}
-
-TEST_F(Dispatch, AcceptedJoinRequestJoinsByCode) {
-    feed(R"({"en":"AcceptTableJoinRequest","status":"ok","data":{"type":"Accept","privateTableCode":"ABC123"}})");
-    ASSERT_EQ(link->requestNames(), QStringList{"joinPrivateTable"});
-    EXPECT_EQ(link->sent[0].data["data"].dump(), R"({"code":"ABC123","game":"ludo"})");
-    feed(R"({"en":"AcceptTableJoinRequest","status":"ok","data":{"type":"Reject"}})");
-    EXPECT_EQ(link->requestNames().size(), 1);
 }
 
 TEST_F(Dispatch, ForcedLogoutClearsTheRememberedSignIn) {

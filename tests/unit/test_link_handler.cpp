@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeLink.h"
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
 #include "platform/Aes.h"
@@ -25,12 +26,11 @@ struct Link : ::testing::Test {
         gs.EncKeyString = kKey;
         gs.EncIvString = kIv;
         gs.currentState = UIState::Dashboard;
-        SocketHandler::seams().loginUser = [this] { ++logins; };
+        CoreEvents::reloginNeeded().connect(&gs, [this] { ++logins; });
         sh.Init();
     }
     void TearDown() override {
         GS::setPlatformReachability(std::nullopt);
-        SocketHandler::seams() = {};
     }
     void advance(double s) { Engine::get().advance(s); }
 };
@@ -195,8 +195,8 @@ TEST(LinkConfig, FallbackDelayIsCapped) {
 
 TEST_F(Link, ConfigurationGivesTheAddressThenInitOneSecondLaterAndTheRememberedSignIn) {
     int remembered = 0, forced = 0;
-    SocketHandler::seams().rememberLogin = [&] { ++remembered; };
-    SocketHandler::seams().showForcedUpdate = [&] { ++forced; };
+    CoreEvents::configReady().connect(&gs, [&] { ++remembered; });
+    CoreEvents::forcedUpdate().connect(&gs, [&] { ++forced; });
     sh.DataSplit(Json::parse(R"({"host_local":"127.0.0.1","port":"3999","av":1.5,"avfd":true})"));
     EXPECT_EQ(link->address.toString(), "ws://127.0.0.1:3999/socket.io/?EIO=4&transport=websocket");
     EXPECT_EQ(remembered, 1);

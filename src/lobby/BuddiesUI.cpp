@@ -1,0 +1,269 @@
+#include "lobby/BuddiesUI.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Enums.h"
+#include "core/GS.h"
+#include "core/IMGLoader.h"
+#include "core/MainWindow.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
+#include "lobby/DashboardUI.h"
+#include "platform/Engine.h"
+
+buddiesDetail buddiesDetail::read(const Json& item, int position) {
+    buddiesDetail d;
+    d.index = position + 1;
+    d._id = GS::STRING_ParseAndGetValue(item, "_id", "");
+    d.userName = GS::STRING_ParseAndGetValue(item, "userName", "");
+    d.referralCode = GS::STRING_ParseAndGetValue(item, "referralCode", "");
+    d.bReferral = GS::STRING_ParseAndGetValue(item, "bReferral", "");
+    d.pp = GS::STRING_ParseAndGetValue(item, "pp", "");
+    d.s = GS::STRING_ParseAndGetValue(item, "s", "");
+    d.isOnline = GS::INT_ParseAndGetValue(item, "io", 0);
+    return d;
+}
+
+BuddiesUI::BuddiesUI(QWidget* layer) : ListPopup(layer, tr("Buddies")) {
+    Inst = this;
+    setObjectName("BuddiesUI");
+    auto* tabs = new QHBoxLayout;
+    const std::pair<const char*, QString> t[3] = {{"online", tr("Online")}, {"allfriend", tr("All Friends")},
+                                                   {"request", tr("Requests")}};
+    for (int i = 0; i < 3; ++i) {
+        optionsImgs[i] = Theme::button(t[i].second, panel(), Theme::Button::Secondary);
+        optionsImgs[i]->setObjectName(QString("tab_") + t[i].first);
+        bindKey(optionsImgs[i], t[i].first);
+        tabs->addWidget(optionsImgs[i]);
+    }
+    content()->insertLayout(1, tabs);
+    selectTab(1);
+    Theme::setPlain(errorMsg, tr("No Friends"));
+    // Another footer tab closes this one (the footer is already where the player put it).
+    DashboardUI::FooterSelected().connect(this, [this](int tab) {
+        if (tab != 1) ListPopup::OnClose();
+    });
+}
+
+BuddiesUI* BuddiesUI::open() {
+    if (Inst) return Inst;
+    auto* b = new BuddiesUI(MainWindow::lobbyLayer());
+    b->PopupBase::open();
+    b->panel()->show();
+    return b;
+}
+
+void BuddiesUI::selectTab(int index) {
+    for (int i = 0; i < 3; ++i) optionsImgs[i]->setEnabled(i != index);
+}
+
+void BuddiesUI::onBuddieOptionCLick(const QString& key) {
+    if (key == "close") return OnClose();
+    if (key != "online" && key != "allfriend" && key != "request") return;
+    currentStatus = key;
+    Ui::showBusy(10);
+    selectTab(key == "online" ? 0 : key == "allfriend" ? 1 : 2);
+    Ui::send(key == "request" ? "buddyNotification" : "buddyList", Json::object());
+}
+
+void BuddiesUI::InitList(const QString& en, const Json& data) {
+    Ui::hideBusy();
+    // A late reply for a tab the player has left is not this tab's list.
+    const bool requests = en == "buddyNotification";
+    if (requests != (currentStatus == "request")) return;
+    clearRows();
+    const Json empty = Json::array();
+    const Json& items = data.is_array() ? data : empty;
+    if (currentStatus == "online") {
+        selectTab(0);
+        setTitle(tr("Online"));
+        Theme::setPlain(errorMsg, tr("No Friends"));
+        int i = 0;
+        for (const auto& item : items) {
+            const auto d = buddiesDetail::read(item, i++);
+            if (d.isOnline == 1) BuddieCell::Init(this, d, BuddieCell::Kind::Buddy);
+        }
+    } else if (currentStatus == "allfriend") {
+        selectTab(1);
+        setTitle(tr("All Friends"));
+        Theme::setPlain(errorMsg, tr("No Friends"));
+        int i = 0;
+        for (const auto& item : items) BuddieCell::Init(this, buddiesDetail::read(item, i++), BuddieCell::Kind::Buddy);
+    } else {
+        selectTab(2);
+        setTitle(tr("Requests"));
+        Theme::setPlain(errorMsg, tr("No Requests"));
+        int i = 0;
+        for (const auto& item : items) BuddieCell::Init(this, buddiesDetail::read(item, i++), BuddieCell::Kind::Request);
+    }
+    refreshEmpty();
+}
+
+void BuddiesUI::OnClose() {
+    if (isClosing()) return;
+    if (DashboardUI::Inst) DashboardUI::Inst->SelectedFooterButtons(0);
+    ListPopup::OnClose();
+}
+
+QFrame* BuddieCell::Init(ListPopup* list, const buddiesDetail& d, Kind kind) {
+    QFrame* f = list->addRow();
+    RowParts::picture(f)->LoadIMG(d.pp);
+    auto* col = new QVBoxLayout;
+    auto* name = RowParts::text(f, d.userName, true);
+    name->setObjectName("usernameTxt");
+    col->addWidget(name);
+    auto* idRow = new QHBoxLayout;
+    auto* id = RowParts::text(f, "ID: " + d.shownId(), false, true);
+    id->setObjectName("id");
+    idRow->addWidget(id);
+    auto* copy = RowParts::button(f, QObject::tr("Copy"), "copy", false);
+    const QString shown = d.shownId();
+    QObject::connect(copy, &QPushButton::clicked, copy, [shown] {
+        Ui::click();
+        Ui::copy(shown);
+    });
+    idRow->addWidget(copy);
+    idRow->addStretch(1);
+    col->addLayout(idRow);
+    static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
+    if (d.isOnline == 1) {
+        auto* dot = new QLabel(f);
+        dot->setObjectName("online");
+        dot->setFixedSize(Theme::px(12), Theme::px(12));
+        dot->setStyleSheet(QString("background: #2e9e3f; border-radius: %1px;").arg(Theme::px(6)));
+        f->layout()->addWidget(dot);
+    }
+    QPointer<ListPopup> owner(list);
+    QPointer<QFrame> row(f);
+    if (kind == Kind::Request) {
+        for (int accepted : {1, 0}) {
+            auto* b = RowParts::button(f, accepted ? QObject::tr("Accept") : QObject::tr("Decline"),
+                                       accepted ? "accept" : "decline", accepted == 1);
+            QObject::connect(b, &QPushButton::clicked, b, [owner, row, d, accepted] {
+                Ui::click();
+                Ui::send("handelBuddyReq", Json{{"accepted", accepted}, {"s", ss(d.s)}, {"_id", ss(d._id)}});
+                if (owner) owner->removeRow(row);
+            });
+            f->layout()->addWidget(b);
+        }
+    } else {
+        auto* remove = RowParts::button(f, QObject::tr("Remove"), "removeBuddy", false);
+        QObject::connect(remove, &QPushButton::clicked, remove, [owner, row, d] {
+            Ui::click();
+            Ui::send("removeBuddy", Json{{"BuId", ss(d._id)}});
+            if (owner) owner->removeRow(row);
+        });
+        f->layout()->addWidget(remove);
+    }
+    return f;
+}
+
+// ------------------------------------------------------------------ the notice
+BuddyReqCell::BuddyReqCell(QWidget* parent) : QFrame(parent) {
+    setObjectName("BuddyReqCell");
+    // A card near the top, not a cover of the whole layer.
+    setProperty("layerFree", true);
+    setStyleSheet("#BuddyReqCell { background: #fff4dc; border: 2px solid #c88a1e; border-radius: 14px; }");
+}
+
+BuddyReqCell* BuddyReqCell::arrive(const Json& data, int layout) {
+    const auto state = GS::Inst ? GS::Inst->currentState : UIState::None;
+    const bool atTable = state == UIState::LudoPlay || state == UIState::SnakeLadderPlay;
+    QWidget* parent = atTable ? MainWindow::tableLayer() : MainWindow::lobbyLayer();
+    if (!parent) return nullptr;
+    auto* n = new BuddyReqCell(parent);
+    n->Init(data, layout);
+    return n;
+}
+
+void BuddyReqCell::Init(const Json& data, int lay) {
+    layout = lay;
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(8));
+    auto* pic = new QLabel(this);
+    pic->setFixedSize(Theme::px(48), Theme::px(48));
+    pic->setScaledContents(true);
+    l->addWidget(pic);
+    auto* loader = new IMGLoader(pic);
+    const QString pp = GS::STRING_ParseAndGetValue(data, "pp", "");
+    if (!pp.isEmpty()) loader->LoadIMG(pp);
+    auto* col = new QVBoxLayout;
+    nameText = Theme::plainLabel({}, this, Theme::Text::Heading);
+    nameText->setObjectName("nameText");
+    msgTxt = new QLabel(this);
+    msgTxt->setObjectName("msgTxt");
+    msgTxt->setTextFormat(Qt::RichText);
+    msgTxt->setStyleSheet("color: #3a1a0a;");
+    col->addWidget(nameText);
+    col->addWidget(msgTxt);
+    l->addLayout(col, 1);
+    QString yes, no;
+    if (layout == 1) {
+        oppSeat = data.is_object() && data.contains("oppSeat") ? GS::INT_ParseAndGetValue(data, "oppSeat", -1) : -1;
+        tableId = GS::STRING_ParseAndGetValue(data, "tableId", "");
+        inviteUser = GS::STRING_ParseAndGetValue(data, "inviteUser", "");
+        senderUser = GS::STRING_ParseAndGetValue(data, "senderUser", "");
+        Theme::setPlain(nameText, RowParts::bounded(senderUser));
+        const QString type = GS::INT_ParseAndGetValue(data, "_ip", 0) == 1
+                                 ? QString("Private").toUpper()
+                                 : GS::STRING_ParseAndGetValue(data, "gameType", "").toUpper().left(20);
+        msgTxt->setText(Theme::colorTagsToHtml("<color=#FCCA52>Game type: </color>" + type +
+                                               "\n<color=#FCCA52>Bet Amount:</color>" +
+                                               GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(data, "bootAmount", 0))));
+        yes = "acceptinvitereq1";
+        no = "declineinvitereq";
+    } else {
+        s = GS::STRING_ParseAndGetValue(data, "s", "");
+        _id = GS::STRING_ParseAndGetValue(data, "_id", "");
+        Theme::setPlain(nameText, RowParts::bounded(GS::STRING_ParseAndGetValue(data, "userName", "")));
+        msgTxt->setText(Theme::colorTagsToHtml("send you buddy request!"));
+        yes = "acceptbuddyreq";
+        no = "declinebuddyreq";
+    }
+    for (const auto& [key, text, kind] : {std::tuple{yes, tr("Accept"), Theme::Button::Primary},
+                                          std::tuple{no, tr("Decline"), Theme::Button::Danger}}) {
+        auto* b = Theme::button(text, this, kind);
+        b->setObjectName(key);
+        const QString k = key;
+        connect(b, &QPushButton::clicked, this, [this, k] { onBuddyOptionClick(k); });
+        l->addWidget(b);
+    }
+    // Near the top of its layer, full width less a margin; it grows in.
+    QWidget* p = parentWidget();
+    const int w = std::min(p->width() - Theme::px(20), Theme::px(430));
+    const int h = std::max(sizeHint().height(), Theme::px(76));
+    setGeometry((p->width() - w) / 2, Theme::px(70), w, h);
+    show();
+    raise();
+    Engine::get().invoke(this, "HideRequest", kShownSeconds, [this] { HideRequest(); });
+}
+
+void BuddyReqCell::onBuddyOptionClick(const QString& key) {
+    Ui::click();
+    if (key == "acceptbuddyreq" || key == "declinebuddyreq") {
+        Ui::send("handelBuddyReq", Json{{"accepted", key == "acceptbuddyreq" ? 1 : 0}, {"s", ss(s)}, {"_id", ss(_id)}});
+    } else if (key == "acceptinvitereq0" || key == "acceptinvitereq1") {
+        // The table asked to watch is the invitation's own, whatever table is open here.
+        Json d = Json::object();
+        d["userName"] = ss(senderUser);
+        if (key == "acceptinvitereq0" && oppSeat != -1) d["oppSeat"] = oppSeat;
+        if (!tableId.isEmpty()) d[key == "acceptinvitereq0" ? "tableId" : "tbid"] = ss(tableId);
+        Ui::send("acceptWatchingModeReq", d);
+    }
+    HideRequest();
+}
+
+void BuddyReqCell::HideRequest() {
+    if (hiding_) return;
+    hiding_ = true;
+    Engine::get().cancelInvoke(this, "HideRequest");
+    const QRect from = geometry();
+    Engine::get().tween(this, 1.0, 0.0, 0.3).ease(Ease::InBack).onUpdate([this, from](double v) {
+        const int h = std::max(1, int(from.height() * std::max(0.0, v)));
+        setGeometry(from.x(), from.y() + (from.height() - h) / 2, from.width(), h);
+    }).onComplete([this] { deleteLater(); });
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Buddies: online, all, and pending requests; and the short-lived notice of a
+// buddy request or an invitation to watch a game.
+#include <QFrame>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+#include "lobby/LobbyList.h"
+#include "platform/Json.h"
+
+struct buddiesDetail {
+    int index = 0;
+    QString _id, userName, referralCode, bReferral, pp, s;
+    int isOnline = 0;
+    static buddiesDetail read(const Json& item, int position);
+    // The ID shown and copied: the referral code, else "bReferral".
+    QString shownId() const { return referralCode.isEmpty() ? bReferral : referralCode; }
+};
+
+class BuddiesUI : public ListPopup {
+    Q_OBJECT
+public:
+    static inline QPointer<BuddiesUI> Inst;
+    explicit BuddiesUI(QWidget* layer);
+    static BuddiesUI* open();
+
+    void onBuddieOptionCLick(const QString& key);
+    void OnUIBtnClick(const QString& key) override { onBuddieOptionCLick(key); }
+    // A reply of "buddyList" or "buddyNotification": each fills only its own tabs.
+    void InitList(const QString& en, const Json& data);
+    void OnClose() override;
+
+    QString currentStatus = "allfriend";
+    std::array<QPushButton*, 3> optionsImgs{};
+
+private:
+    void selectTab(int index);
+};
+
+namespace BuddieCell {
+enum class Kind { Buddy, Request };
+QFrame* Init(ListPopup* list, const buddiesDetail& d, Kind kind);
+}
+
+// The notice over the lobby or a table: layout 0 a buddy request, 1 an
+// invitation to watch a game. It hides itself after 10 s.
+class BuddyReqCell : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr double kShownSeconds = 10;
+    explicit BuddyReqCell(QWidget* parent);
+    // Where a notice goes now: over the table while a match is on, else over the lobby.
+    static BuddyReqCell* arrive(const Json& data, int layout);
+
+    void Init(const Json& data, int layout);
+    void onBuddyOptionClick(const QString& key);
+    void HideRequest();
+
+    int layout = 0;
+    QString s, _id, inviteUser, senderUser, tableId;
+    int oppSeat = -1;
+    QLabel* nameText = nullptr;
+    QLabel* msgTxt = nullptr;
+
+private:
+    bool hiding_ = false;
+};

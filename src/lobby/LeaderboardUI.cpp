@@ -1,0 +1,97 @@
+#include "lobby/LeaderboardUI.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/GS.h"
+#include "core/IMGLoader.h"
+#include "core/MainWindow.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
+
+namespace {
+const char* const kSubTypes[3] = {"daily", "week", "month"};
+const char* const kMedalColors[3] = {"#ffc82e", "#c9ced6", "#d08a4a"};
+}  // namespace
+
+LeaderboardUI::LeaderboardUI(QWidget* layer) : ListPopup(layer, tr("Leaderboard")) {
+    Inst = this;
+    setObjectName("LeaderboardUI");
+    Theme::setPlain(errorMsg, tr("No records"));
+    auto* boards = new QHBoxLayout;
+    const std::pair<const char*, QString> b[2] = {{"leaderBoard", tr("Top Earners")},
+                                                   {"leaderBoardWinRatio", tr("Win To Loss Ratio")}};
+    for (int i = 0; i < 2; ++i) {
+        optionsImgs[i] = Theme::button(b[i].second, panel(), Theme::Button::Secondary);
+        optionsImgs[i]->setObjectName(b[i].first);
+        bindKey(optionsImgs[i], b[i].first);
+        boards->addWidget(optionsImgs[i]);
+    }
+    content()->insertLayout(1, boards);
+    auto* periods = new QHBoxLayout;
+    const std::pair<const char*, QString> p[3] = {{"daily", tr("Daily")}, {"weekly", tr("Weekly")}, {"monthly", tr("Monthly")}};
+    for (int i = 0; i < 3; ++i) {
+        subTypeTab[i] = Theme::button(p[i].second, panel(), Theme::Button::Secondary);
+        subTypeTab[i]->setObjectName(p[i].first);
+        bindKey(subTypeTab[i], p[i].first);
+        periods->addWidget(subTypeTab[i]);
+    }
+    content()->insertLayout(2, periods);
+}
+
+void LeaderboardUI::retrive(const QString& type, const QString& subType) {
+    Ui::showBusy(10);
+    Ui::send("leaderBoardForGame", Json{{"type", ss(type)}, {"subType", ss(subType)}});
+}
+
+void LeaderboardUI::Init(const Json& data) {
+    currentType = GS::STRING_ParseAndGetValue(data, "type", "normal");
+    const QString sub = GS::STRING_ParseAndGetValue(data, "subType", "");
+    optionsImgs[0]->setEnabled(currentType != "normal");
+    optionsImgs[1]->setEnabled(currentType == "normal");
+    for (int i = 0; i < 3; ++i) subTypeTab[i]->setEnabled(sub != kSubTypes[i]);
+    clearRows();
+    if (data.is_object() && data.contains("historyData") && data["historyData"].is_array()) {
+        int rank = 0;
+        for (const auto& row : data["historyData"]) LeaderboardCell::Init(this, ++rank, row);
+    }
+    refreshEmpty();
+}
+
+void LeaderboardUI::OnUIBtnClick(const QString& key) {
+    if (key == "leaderBoard") retrive("normal", "daily");
+    else if (key == "leaderBoardWinRatio") retrive("ludo_king_challenges", "daily");
+    else if (key == "daily") retrive(currentType, "daily");
+    else if (key == "weekly") retrive(currentType, "week");
+    else if (key == "monthly") retrive(currentType, "month");
+    else if (key == "close") OnClose();
+}
+
+QFrame* LeaderboardCell::Init(ListPopup* list, int rank, const Json& row) {
+    QFrame* f = list->addRow();
+    const bool own = GS::STRING_ParseAndGetValue(row, "_id", "") == Ui::myId() && !Ui::myId().isEmpty();
+    // Backgrounds: the player's own row, the top three, the rest.
+    f->setProperty("kind", own ? "own" : rank <= 3 ? "top" : "plain");
+    f->setStyleSheet(QString("#row { background: %1; border: 1px solid #c88a1e; border-radius: 10px; }")
+                         .arg(own ? "#ffe08a" : rank <= 3 ? "#fff1c9" : "#fbe7c0"));
+    auto* rankTxt = RowParts::text(f, QString::number(rank), true);
+    rankTxt->setObjectName(rank <= 3 ? "rankImg" : "rankTxt");
+    rankTxt->setFixedSize(Theme::px(34), Theme::px(34));
+    rankTxt->setAlignment(Qt::AlignCenter);
+    // The top three wear a medal: gold, silver, bronze.
+    if (rank <= 3)
+        rankTxt->setStyleSheet(QString("background: %1; border: 2px solid #8a5a12; border-radius: %2px; color: #3a1a0a;")
+                                   .arg(kMedalColors[rank - 1])
+                                   .arg(Theme::px(17)));
+    f->layout()->addWidget(rankTxt);
+    RowParts::picture(f, 44)->LoadIMG(GS::STRING_ParseAndGetValue(row, "pp", ""));
+    auto* name = RowParts::text(f, GS::STRING_ParseAndGetValue(row, "userName", ""), true);
+    name->setObjectName("usernameTxt");
+    static_cast<QHBoxLayout*>(f->layout())->addWidget(name, 1);
+    auto* amount = RowParts::text(f, GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(row, "totalAmount", 0)), true);
+    amount->setObjectName("userchipTxt");
+    f->layout()->addWidget(amount);
+    return f;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Players ranked by the server for one board and one period.
+#include <QPointer>
+#include <array>
+
+#include "lobby/LobbyList.h"
+#include "platform/Json.h"
+
+class LeaderboardUI : public ListPopup {
+    Q_OBJECT
+public:
+    static inline QPointer<LeaderboardUI> Inst;
+    explicit LeaderboardUI(QWidget* layer);
+    // Asks for a board; the reply opens the popup (or refills the open one).
+    static void retrive(const QString& type, const QString& subType);
+
+    void Init(const Json& data);
+    void OnUIBtnClick(const QString& key) override;
+
+    std::array<QPushButton*, 2> optionsImgs{};
+    std::array<QPushButton*, 3> subTypeTab{};
+    QString currentType = "normal";
+};
+
+namespace LeaderboardCell {
+QFrame* Init(ListPopup* list, int rank, const Json& row);
+}

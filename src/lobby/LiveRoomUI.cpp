@@ -1,0 +1,284 @@
+#include "lobby/LiveRoomUI.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <charconv>
+#include <cmath>
+
+#include "core/Config.h"
+#include "core/GS.h"
+#include "core/IMGLoader.h"
+#include "core/MainWindow.h"
+#include "core/ScreenBus.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
+#include "lobby/TableRequest.h"
+#include "ludo_online/Ludo_ServerEvents.h"
+
+namespace {
+constexpr int kSeatSlots = 4;
+
+QString plainNumber(double v) {
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (ec != std::errc()) return "0";
+    QString s = QString::fromLatin1(buf, int(p - buf));
+    if (s.contains('.')) {
+        while (s.endsWith('0')) s.chop(1);
+        if (s.endsWith('.')) s.chop(1);
+    }
+    return s;
+}
+}  // namespace
+
+// ------------------------------------------------------------------ live rooms
+LiveRoomUI::LiveRoomUI(QWidget* layer) : ListPopup(layer, tr("Live Rooms")) {
+    Inst = this;
+    setObjectName("LiveRoomUI");
+    Theme::setPlain(errorMsg, tr("No rooms are running"));
+    userBalance = Theme::plainLabel({}, panel(), Theme::Text::Heading);
+    userBalance->setObjectName("userBalance");
+    content()->insertWidget(1, userBalance);
+    ScreenBus::on(this, "getLiveGameRoom", [this](const Json& d, const Json&) { Init(d); });
+    ScreenBus::on(this, "updateLiveGameRoom", [this](const Json& d, const Json&) { UpdateData(d); });
+}
+
+LiveRoomUI* LiveRoomUI::open() {
+    if (Inst) return Inst;
+    auto* l = new LiveRoomUI(MainWindow::lobbyLayer());
+    l->PopupBase::open();
+    l->panel()->show();
+    Theme::setPlain(l->userBalance, tr("Chips: ") + GS::FormatNumber(GS::Inst ? GS::Inst->_myDetail.chips : 0));
+    l->refreshEmpty();
+    Ui::showBusy(10);
+    Ui::send("getLiveGameRoom", Json::array());
+    return l;
+}
+
+QString LiveRoomUI::prizeText(double bv, int ms, double commissionPer) {
+    return "Winning ₹" + plainNumber(bv * ms * (1.0 - commissionPer / 100.0));
+}
+
+void LiveRoomUI::Init(const Json& data) {
+    Ui::hideBusy();
+    clearRows();
+    cellList.clear();
+    if (data.is_array())
+        for (const auto& room : data) {
+            if (GS::BOOL_ParseAndGetValue(room, "leave", false)) continue;
+            QFrame* f = addRow();
+            fill(f, room);
+            cellList.push_back({GS::STRING_ParseAndGetValue(room, "_id", ""), f});
+        }
+    refreshEmpty();
+}
+
+void LiveRoomUI::UpdateData(const Json& data) {
+    const QString id = GS::STRING_ParseAndGetValue(data, "_id", "");
+    const bool gone = GS::BOOL_ParseAndGetValue(data, "leave", false);
+    auto it = std::find_if(cellList.begin(), cellList.end(), [&](const Row& r) { return r._id == id; });
+    if (it != cellList.end()) {
+        if (gone) {
+            removeRow(it->frame);
+            cellList.erase(it);
+        } else if (it->frame) {
+            // Refilled from scratch: a room's seats change as players come and go.
+            QLayoutItem* child;
+            while ((child = it->frame->layout()->takeAt(0))) {
+                if (child->widget()) child->widget()->deleteLater();
+                delete child;
+            }
+            fill(it->frame, data);
+        }
+    } else if (!gone && GS::INT_ParseAndGetValue(data, "ap", 0) < GS::INT_ParseAndGetValue(data, "ms", 0)) {
+        QFrame* f = addRow(true);
+        fill(f, data);
+        cellList.insert(cellList.begin(), {id, f});
+    }
+    refreshEmpty();
+}
+
+void LiveRoomUI::fill(QFrame* f, const Json& room) {
+    const bool score = GS::BOOL_ParseAndGetValue(room, "scoreBased", false);
+    const bool time = GS::BOOL_ParseAndGetValue(room, "timeBased", false);
+    const int ms = GS::INT_ParseAndGetValue(room, "ms", 2);
+    const int ap = GS::INT_ParseAndGetValue(room, "ap", 0);
+    const double bv = GS::DOUBLE_ParseAndGetValue(room, "bv", 0);
+    const QString id = GS::STRING_ParseAndGetValue(room, "_id", "");
+    auto* col = new QVBoxLayout;
+    auto* type = RowParts::text(f, score ? "Score Based" : time ? "Time Based"
+                                                                : QString::number(GS::INT_ParseAndGetValue(room, "modeType", 0)) + " Goti",
+                                true);
+    type->setObjectName("TypeText");
+    auto* entry = RowParts::text(f, GS::FormatNumber(bv) + " Coins", false, true);
+    entry->setObjectName("entryText");
+    const double commission = GS::Inst && GS::Inst->_config ? GS::Inst->_config->commissionPer : 0;
+    auto* prize = RowParts::text(f, prizeText(bv, ms, commission), false, true);
+    prize->setObjectName("prizePoolText");
+    col->addWidget(type);
+    col->addWidget(entry);
+    col->addWidget(prize);
+    static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
+    // Every seated player with a name gets a slot of their own.
+    int slot = 0;
+    if (room.is_object() && room.contains("pi") && room["pi"].is_array())
+        for (const auto& p : room["pi"]) {
+            if (slot >= kSeatSlots) break;
+            if (!p.is_object() || !p.contains("name")) continue;
+            auto* cell = new QVBoxLayout;
+            auto* pic = new QLabel(f);
+            pic->setFixedSize(Theme::px(34), Theme::px(34));
+            pic->setScaledContents(true);
+            (new IMGLoader(pic))->LoadIMG(GS::STRING_ParseAndGetValue(p, "pp", ""));
+            cell->addWidget(pic, 0, Qt::AlignHCenter);
+            cell->addWidget(RowParts::text(f, GS::STRING_ParseAndGetValue(p, "name", "").left(10), false, true));
+            static_cast<QHBoxLayout*>(f->layout())->addLayout(cell);
+            ++slot;
+        }
+    if (ap < ms) {
+        auto* join = RowParts::button(f, tr("Join"), "btnJoin");
+        connect(join, &QPushButton::clicked, this, [id, ms, bv] {
+            Ui::click();
+            Ui::showBusy(10);
+            const TableRequest r = TableRequest::liveRoom(id, ms, bv);
+            Ui::send(r.eventName(), r.toJson());
+        });
+        f->layout()->addWidget(join);
+    } else {
+        auto* going = RowParts::text(f, "Runnig", true);
+        going->setObjectName("onGoingText");
+        f->layout()->addWidget(going);
+    }
+}
+
+void LiveRoomUI::OnUIBtnClick(const QString& key) {
+    if (key == "close") OnClose();
+}
+
+// ------------------------------------------------------------------ watch invitations
+InviteUI::InviteUI(QWidget* layer) : ListPopup(layer, tr("Invite Friends")) {
+    Inst = this;
+    setObjectName("InviteUI");
+    setJoinsBackStack(false);
+    Theme::setPlain(errorMsg, tr("No Friends"));
+    auto* search = new QHBoxLayout;
+    inviteFriendField = Theme::lineEdit(panel(), tr("Search user name"));
+    inviteFriendField->setObjectName("inviteFriendField");
+    inviteFriendField->setMaxLength(40);
+    search->addWidget(inviteFriendField, 1);
+    auto* go = Theme::button(tr("Search"), panel(), Theme::Button::Secondary);
+    go->setObjectName("search");
+    bindKey(go, "search");
+    search->addWidget(go);
+    content()->insertLayout(1, search);
+    auto* send = Theme::button(tr("Send"), panel(), Theme::Button::Primary);
+    send->setObjectName("submit");
+    bindKey(send, "submit");
+    content()->addWidget(send, 0, Qt::AlignHCenter);
+}
+
+InviteUI* InviteUI::open(const Json& data) {
+    auto* i = Inst ? Inst.data() : new InviteUI(MainWindow::tableLayer() ? MainWindow::tableLayer() : MainWindow::lobbyLayer());
+    if (!i->isOpen()) {
+        i->PopupBase::open();
+        i->panel()->show();
+    }
+    i->InitUI(data);
+    return i;
+}
+
+void InviteUI::InitUI(const Json& data) {
+    if (data.is_array())
+        for (const auto& item : data) {
+            Row r{GS::STRING_ParseAndGetValue(item, "_id", ""), GS::STRING_ParseAndGetValue(item, "userName", ""),
+                  GS::STRING_ParseAndGetValue(item, "pp", ""), false, nullptr};
+            QFrame* f = addRow();
+            RowParts::picture(f, 40)->LoadIMG(r.pp);
+            auto* dot = new QLabel(f);
+            dot->setObjectName("statusFlag");
+            dot->setFixedSize(Theme::px(10), Theme::px(10));
+            dot->setStyleSheet(QString("background: %1; border-radius: %2px;")
+                                   .arg(GS::INT_ParseAndGetValue(item, "isOnline", 0) == 1 ? "#2e9e3f" : "#c62828")
+                                   .arg(Theme::px(5)));
+            f->layout()->addWidget(dot);
+            static_cast<QHBoxLayout*>(f->layout())->addWidget(RowParts::text(f, r.userName, true), 1);
+            auto* pick = RowParts::button(f, tr("Select"), "selectObj", false);
+            pick->setCheckable(true);
+            const int index = int(inviteList.size());
+            connect(pick, &QPushButton::clicked, this, [this, index](bool on) {
+                Ui::click();
+                if (index < int(inviteList.size())) inviteList[size_t(index)].isSelected = on;
+            });
+            f->layout()->addWidget(pick);
+            r.frame = f;
+            inviteList.push_back(r);
+        }
+    refreshEmpty();
+}
+
+void InviteUI::onUIClick(const QString& key) {
+    if (key == "search") {
+        const QString q = inviteFriendField->text();
+        for (auto& r : inviteList)
+            if (r.frame) r.frame->setVisible(q.isEmpty() || r.userName.contains(q, Qt::CaseSensitive));
+    } else if (key == "submit") {
+        Json names = Json::array(), ids = Json::array();
+        for (const auto& r : inviteList)
+            if (r.isSelected) {
+                names.push_back(ss(r.userName));
+                ids.push_back(ss(r._id));
+            }
+        Json d = Json::object();
+        d["gameType"] = "normal";
+        const double pot = Ludo_ServerEvents::Inst ? Ludo_ServerEvents::Inst->L_Table.tblBootedAmount : 0;
+        d["bootAmount"] = double(float(pot));
+        d["senderUser"] = ss(GS::Inst ? GS::Inst->_myDetail.username : QString());
+        d["inviteUser"] = names;
+        // Names are not unique: the ids travel beside them for a server that reads them.
+        d["inviteUserIds"] = ids;
+        Ui::send("inviteWatchingModeUser", d);
+        OnClose();
+    } else if (key == "close") {
+        OnClose();
+    }
+}
+
+// ------------------------------------------------------------------ private messages
+PrivateMessageUI::PrivateMessageUI(QWidget* layer) : PopupBase(layer) {
+    Inst = this;
+    setObjectName("PrivateMessageUI");
+    setJoinsBackStack(false);
+    // The same panel opens every time: it hides when closed.
+    setDeleteOnClose(false);
+    addTitleBar(tr("Message"));
+    auto* note = Theme::plainLabel(tr("Private messages and gifts are coming soon."), panel(), Theme::Text::Body);
+    note->setWordWrap(true);
+    content()->addWidget(note);
+    auto* row = new QHBoxLayout;
+    for (const auto& [key, text] : {std::pair{"send", tr("Send")}, std::pair{"all", tr("Send to all")}}) {
+        auto* b = Theme::button(text, panel(), Theme::Button::Secondary);
+        b->setObjectName(key);
+        bindKey(b, key);
+        row->addWidget(b);
+    }
+    content()->addLayout(row);
+}
+
+PrivateMessageUI* PrivateMessageUI::OpenScreen(int toSi) {
+    PrivateMessageUI* p = Inst ? Inst.data() : new PrivateMessageUI(MainWindow::tableLayer() ? MainWindow::tableLayer() : MainWindow::lobbyLayer());
+    p->_toSi = toSi;
+    if (!p->isOpen()) {
+        p->PopupBase::open();
+        p->panel()->show();
+    }
+    return p;
+}
+
+void PrivateMessageUI::OnUIBtnClick(const QString& key) {
+    // Nothing goes to the server from here yet.
+    if (key == "close" || key == "send" || key == "all") OnClose();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Running public Ludo rooms to join; the invitation to watch the current table;
+// and the private-message panel, which only opens and closes.
+#include <QPointer>
+#include <vector>
+
+#include "lobby/LobbyList.h"
+#include "platform/Json.h"
+
+class QLineEdit;
+
+class LiveRoomUI : public ListPopup {
+    Q_OBJECT
+public:
+    static inline QPointer<LiveRoomUI> Inst;
+    explicit LiveRoomUI(QWidget* layer);
+    // Opens the list and asks for the rooms.
+    static LiveRoomUI* open();
+
+    void Init(const Json& data);
+    void UpdateData(const Json& data);
+    void OnUIBtnClick(const QString& key) override;
+    // "Winning ₹" and the plain number of the pot less the commission.
+    static QString prizeText(double bv, int ms, double commissionPer);
+
+    struct Row {
+        QString _id;
+        QPointer<QFrame> frame;
+    };
+    std::vector<Row> cellList;
+    QLabel* userBalance = nullptr;
+
+private:
+    void fill(QFrame* f, const Json& room);
+};
+
+class InviteUI : public ListPopup {
+    Q_OBJECT
+public:
+    static inline QPointer<InviteUI> Inst;
+    explicit InviteUI(QWidget* layer);
+    static InviteUI* open(const Json& data);
+
+    void InitUI(const Json& data);
+    void onUIClick(const QString& key);
+    void OnUIBtnClick(const QString& key) override { onUIClick(key); }
+
+    struct Row {
+        QString _id, userName, pp;
+        bool isSelected = false;
+        QPointer<QFrame> frame;
+    };
+    std::vector<Row> inviteList;
+    QLineEdit* inviteFriendField = nullptr;
+};
+
+class PrivateMessageUI : public PopupBase {
+    Q_OBJECT
+public:
+    static inline QPointer<PrivateMessageUI> Inst;
+    explicit PrivateMessageUI(QWidget* layer);
+    // Shows the panel for one seat (the same panel every time).
+    static PrivateMessageUI* OpenScreen(int toSi);
+    void OnUIBtnClick(const QString& key) override;
+    void SendGift(const QString&) {}
+    int _toSi = -1;
+
+protected:
+    void onClosed() override {}
+};

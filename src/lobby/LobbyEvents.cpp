@@ -1,0 +1,103 @@
+#include "lobby/LobbyEvents.h"
+
+#include "core/GS.h"
+#include "core/MainWindow.h"
+#include "core/ScreenBus.h"
+#include "core/ScreenRegistry.h"
+#include "core/UiServices.h"
+#include "lobby/BuddiesUI.h"
+#include "lobby/DashboardUI.h"
+#include "lobby/LeaderboardUI.h"
+#include "lobby/LiveRoomUI.h"
+#include "lobby/LobbyMenu.h"
+#include "lobby/NotificationScreen.h"
+#include "lobby/PlayGroundUI.h"
+#include "lobby/PlayWithFriendsUIHistory.h"
+#include "lobby/VideoUI.h"
+
+LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
+    Inst = this;
+    using D = const Json&;
+    ScreenBus::on(this, "getPlayGroundTableList", [](D d, D) { PlayGroundUI::show(d); });
+    ScreenBus::on(this, "getTableJoinRequests", [](D d, D) { PlayGroundRequestUI::show(d); });
+    ScreenBus::on(this, "requestToJoinPrivateTable", [](D d, D) {
+        if (!d.is_object() || d.empty()) return;  // the answer to this player's own request
+        if (PlayGroundUI::Inst) PlayGroundUI::Inst->updateReqCount();
+        // An open list is rebuilt from a fresh answer.
+        if (PlayGroundRequestUI::Inst) Ui::send("getTableJoinRequests", Json());
+    });
+    ScreenBus::on(this, "removeRequest", [](D, D) {
+        if (PlayGroundUI::Inst) PlayGroundUI::Inst->updateReqCount();
+    });
+    ScreenBus::on(this, "AcceptTableJoinRequest", [](D d, D) {
+        if (GS::STRING_ParseAndGetValue(d, "type", "") == "Reject") return;
+        const QString code = GS::STRING_ParseAndGetValue(d, "privateTableCode", "");
+        // The creator who accepted has already asked for the seat.
+        if (PlayGroundRequestUI::acceptedCodes().remove(code)) return;
+        Ui::showBusy(10);
+        Ui::send("joinPrivateTable", Json{{"code", ss(code)}, {"game", "ludo"}});
+        if (PlayGroundUI::Inst) PlayGroundUI::Inst->OnClose();
+    });
+    ScreenBus::on(this, "playWithFriendsGameHistory", [](D d, D) { PlayWithFriendsUIHistory::show(d); });
+    ScreenBus::on(this, "buddyList", [](D d, D) { BuddiesUI::open()->InitList("buddyList", d); });
+    ScreenBus::on(this, "buddyNotification", [](D d, D) {
+        if (BuddiesUI::Inst) BuddiesUI::Inst->InitList("buddyNotification", d);
+    });
+    ScreenBus::on(this, "addBuddyReq", [](D d, D) { BuddyReqCell::arrive(d, 0); });
+    ScreenBus::on(this, "inviteWatchingModeUser", [](D d, D) {
+        // The push to an invited player names its sender; the answer to the inviter does not.
+        if (d.is_object() && d.contains("senderUser")) BuddyReqCell::arrive(d, 1);
+    });
+    ScreenBus::on(this, "leaderBoardForGame", [](D d, D) {
+        LeaderboardUI* l = LeaderboardUI::Inst;
+        if (!l) {
+            l = new LeaderboardUI(MainWindow::lobbyLayer());
+            l->PopupBase::open();
+            l->panel()->show();
+        }
+        l->Init(d);
+    });
+    ScreenBus::on(this, "getVideoLink", [](D d, D) {
+        if (VideoUI::Inst) return;
+        auto* v = new VideoUI(MainWindow::lobbyLayer());
+        v->PopupBase::open();
+        v->panel()->show();
+        v->InitList(d);
+    });
+}
+
+void provideLobbyScreens() {
+    using A = const Json&;
+    ScreenRegistry::provide("buddies", [](A) {
+        Ui::showBusy(10);
+        Ui::send("buddyList", Json::object());
+    });
+    ScreenRegistry::provide("video", [](A) {
+        Ui::showBusy(10);
+        Ui::send("getVideoLink", Json());
+    });
+    ScreenRegistry::provide("youTube", [](A) {
+        Ui::showBusy(10);
+        Ui::send("getVideoLink", Json());
+    });
+    ScreenRegistry::provide("playWithFriendsHistory", [](A) {
+        Ui::showBusy(10);
+        Ui::send("playWithFriendsGameHistory", Json{{"all", false}});
+    });
+    ScreenRegistry::provide("notification", [](A) { NotificationScreen::open(); });
+    ScreenRegistry::provide("friendrequest", [](A) {
+        if (!BuddiesUI::Inst) BuddiesUI::open()->onBuddieOptionCLick("request");
+    });
+    ScreenRegistry::provide("request", [](A) {
+        Ui::showBusy(10);
+        Ui::send("getTableJoinRequests", Json());
+    });
+    ScreenRegistry::provide("playGround", [](A) {
+        Ui::showBusy(10);
+        Ui::send("getPlayGroundTableList", Json());
+    });
+    ScreenRegistry::provide("leaderboard", [](A) { LeaderboardUI::retrive("normal", "daily"); });
+    ScreenRegistry::provide("help", [](A) { RulesScript::open(); });
+    ScreenRegistry::provide("liveRooms", [](A) { LiveRoomUI::open(); });
+    ScreenRegistry::provide("menu", [](A) { LobbyMenu::open(); });
+}

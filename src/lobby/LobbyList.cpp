@@ -1,0 +1,110 @@
+#include "lobby/LobbyList.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/IMGLoader.h"
+#include "core/Theme.h"
+
+ListPopup::ListPopup(QWidget* layer, const QString& titleText) : PopupBase(layer) {
+    setPanelWidth(430);
+    title = addTitleBar(titleText);
+    scroll_ = new QScrollArea(panel());
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setStyleSheet("QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }");
+    scroll_->setMinimumHeight(Theme::px(420));
+    container = new QWidget;
+    container->setObjectName("container");
+    rows_ = new QVBoxLayout(container);
+    rows_->setContentsMargins(0, 0, 0, 0);
+    rows_->setSpacing(Theme::px(8));
+    rows_->addStretch(1);
+    scroll_->setWidget(container);
+    content()->addWidget(scroll_, 1);
+    errorMsg = Theme::plainLabel(tr("Nothing here yet"), panel(), Theme::Text::Caption);
+    errorMsg->setObjectName("errorMsg");
+    errorMsg->setAlignment(Qt::AlignCenter);
+    content()->addWidget(errorMsg);
+    errorMsg->hide();
+}
+
+void ListPopup::setTitle(const QString& text) {
+    Theme::setPlain(title, text);
+    title->setMinimumWidth(title->sizeHint().width());
+}
+
+QFrame* ListPopup::addRow(bool first) {
+    auto* row = new QFrame(container);
+    row->setObjectName("row");
+    row->setStyleSheet("#row { background: #fbe7c0; border: 1px solid #c88a1e; border-radius: 10px; }");
+    auto* l = new QHBoxLayout(row);
+    l->setContentsMargins(Theme::px(8), Theme::px(6), Theme::px(8), Theme::px(6));
+    l->setSpacing(Theme::px(8));
+    // The stretch stays last, so rows stack from the top.
+    rows_->insertWidget(first ? 0 : rows_->count() - 1, row);
+    refreshEmpty();
+    return row;
+}
+
+void ListPopup::removeRow(QWidget* row) {
+    if (!row) return;
+    rows_->removeWidget(row);
+    row->setProperty("removed", true);
+    row->hide();
+    row->deleteLater();
+    refreshEmpty();
+}
+
+void ListPopup::clearRows() {
+    for (QFrame* r : container->findChildren<QFrame*>("row", Qt::FindDirectChildrenOnly)) removeRow(r);
+    refreshEmpty();
+}
+
+int ListPopup::rowCount() const {
+    int n = 0;
+    for (QFrame* r : container->findChildren<QFrame*>("row", Qt::FindDirectChildrenOnly))
+        if (!r->property("removed").toBool()) ++n;
+    return n;
+}
+
+void ListPopup::refreshEmpty() {
+    // Parts added to a shown list stay hidden until shown; only those hidden on purpose stay so.
+    for (QFrame* r : container->findChildren<QFrame*>("row", Qt::FindDirectChildrenOnly)) {
+        if (r->property("removed").toBool()) continue;
+        for (QWidget* w : r->findChildren<QWidget*>())
+            if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide)) w->show();
+        if (!r->testAttribute(Qt::WA_WState_ExplicitShowHide) || !r->isHidden()) r->show();
+    }
+    errorMsg->setVisible(rowCount() == 0);
+}
+
+namespace RowParts {
+IMGLoader* picture(QFrame* row, int designSize) {
+    auto* pic = new QLabel(row);
+    pic->setObjectName("profile");
+    pic->setFixedSize(Theme::px(designSize), Theme::px(designSize));
+    pic->setScaledContents(true);
+    row->layout()->addWidget(pic);
+    return new IMGLoader(pic);
+}
+QLabel* text(QFrame* row, const QString& value, bool bold, bool small, int maxChars) {
+    auto* l = Theme::plainLabel(bounded(value, maxChars), row, small ? Theme::Text::Caption : Theme::Text::Body);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+QPushButton* button(QFrame* row, const QString& label, const QString& key, bool primary) {
+    auto* b = Theme::button(label, row, primary ? Theme::Button::Primary : Theme::Button::Secondary);
+    b->setObjectName(key);
+    return b;
+}
+QString bounded(const QString& s, int maxChars) { return s.size() > maxChars ? s.left(maxChars - 1) + "…" : s; }
+}  // namespace RowParts

@@ -1,0 +1,47 @@
+#include "lobby/LobbyMenu.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QPushButton>
+
+#include "core/MainWindow.h"
+#include "core/Theme.h"
+#include "lobby/DashboardUI.h"
+
+LobbyMenu::LobbyMenu(QWidget* layer) : PopupBase(layer) {
+    Inst = this;
+    setObjectName("LobbyMenu");
+    setPanelWidth(400);
+    addTitleBar(tr("Menu"));
+    auto* grid = new QGridLayout;
+    const std::pair<const char*, QString> items[] = {
+        {"notification", tr("Notifications")}, {"friendrequest", tr("Buddy Requests")},
+        {"playGround", tr("Play Ground")},     {"request", tr("Table Requests")},
+        {"liveRooms", tr("Live Rooms")},       {"leaderboard", tr("Leaderboard")},
+        {"youTube", tr("Tutorial Videos")},    {"help", tr("How To Play")},
+        {"contactUs", tr("Contact Us")},       {"setting", tr("Settings")}};
+    int i = 0;
+    for (const auto& [key, text] : items) {
+        auto* b = Theme::button(text, panel(), Theme::Button::Secondary);
+        b->setObjectName(key);
+        bindKey(b, key);
+        grid->addWidget(b, i / 2, i % 2);
+        ++i;
+    }
+    content()->addLayout(grid);
+}
+
+LobbyMenu* LobbyMenu::open() {
+    if (Inst) return Inst;
+    auto* m = new LobbyMenu(MainWindow::lobbyLayer());
+    m->PopupBase::open();
+    m->panel()->show();
+    return m;
+}
+
+void LobbyMenu::OnUIBtnClick(const QString& key) {
+    if (key == "close") return OnClose();
+    // The dashboard's own key table does the rest.
+    closeNow();
+    if (DashboardUI::Inst) DashboardUI::Inst->OnDashboardBtnClick(key);
+}

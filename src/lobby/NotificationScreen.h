@@ -1,0 +1,20 @@
+#pragma once
+// The messages the server keeps for the player; the popup asks for them itself.
+#include <QPointer>
+
+#include "lobby/LobbyList.h"
+#include "platform/Json.h"
+
+class NotificationScreen : public ListPopup {
+    Q_OBJECT
+public:
+    static inline QPointer<NotificationScreen> Inst;
+    explicit NotificationScreen(QWidget* layer);
+    static NotificationScreen* open();
+    void Init(const Json& rows);
+};
+
+namespace NotificationCell {
+// One message: "type" is its title and "title" its text (the server crosses them).
+QFrame* Init(ListPopup* list, const Json& row);
+}

@@ -1,0 +1,533 @@
+#include "lobby/PlayGroundUI.h"
+
+#include <QDateTime>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/Config.h"
+#include "core/GS.h"
+#include "core/IMGLoader.h"
+#include "core/MainWindow.h"
+#include "core/ScreenBus.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
+#include "lobby/DashboardUI.h"
+#include "lobby/TableRequest.h"
+#include "platform/Engine.h"
+
+namespace {
+QString gotiText(int modeType) { return modeType == 4 ? QString("Full") : QString::number(modeType) + " Goti"; }
+
+// A whole row answers a tap, its buttons their own.
+class TapRow : public QObject {
+public:
+    TapRow(QFrame* row, std::function<void()> fn) : QObject(row), fn_(std::move(fn)) { row->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease && fn_) fn_();
+        return false;
+    }
+
+private:
+    std::function<void()> fn_;
+};
+}  // namespace
+
+// ------------------------------------------------------------------ the list
+PlayGroundUI::PlayGroundUI(QWidget* layer) : ListPopup(layer, tr("Play Ground")) {
+    Inst = this;
+    setObjectName("PlayGroundUI");
+    Theme::setPlain(errorMsg, tr("No tables yet: create one!"));
+    auto* head = new QHBoxLayout;
+    _userCash = Theme::plainLabel({}, panel(), Theme::Text::Heading);
+    _userCash->setObjectName("userCash");
+    head->addWidget(Theme::plainLabel(tr("Cash ₹"), panel(), Theme::Text::Caption));
+    head->addWidget(_userCash, 1);
+    auto* requests = Theme::button(tr("Requests"), panel(), Theme::Button::Secondary);
+    requests->setObjectName("request");
+    bindKey(requests, "request");
+    head->addWidget(requests);
+    reqCount = Theme::plainLabel({}, panel(), Theme::Text::Caption);
+    reqCount->setObjectName("reqCount");
+    reqCount->setStyleSheet(QString("background: #c62828; color: white; border-radius: %1px; padding: 0 6px;")
+                                .arg(Theme::px(9)));
+    head->addWidget(reqCount);
+    content()->insertLayout(1, head);
+    btnBetNow = Theme::button(tr("Create Table"), panel(), Theme::Button::Gold);
+    btnBetNow->setObjectName("betNow");
+    bindKey(btnBetNow, "betNow");
+    content()->addWidget(btnBetNow, 0, Qt::AlignHCenter);
+
+    JoinNow = Theme::panel(this);
+    JoinNow->setObjectName("JoinNow");
+    auto* jl = new QVBoxLayout(JoinNow);
+    auto* q = Theme::plainLabel(tr("Ask the creator to let you join this table?"), JoinNow, Theme::Text::Body);
+    q->setWordWrap(true);
+    jl->addWidget(q);
+    auto* jr = new QHBoxLayout;
+    auto* yes = Theme::button(tr("Confirm"), JoinNow, Theme::Button::Primary);
+    yes->setObjectName("confirm");
+    bindKey(yes, "confirm");
+    auto* no = Theme::button(tr("Cancel"), JoinNow, Theme::Button::Secondary);
+    no->setObjectName("cancelJoin");
+    bindKey(no, "cancelJoin");
+    jr->addWidget(yes);
+    jr->addWidget(no);
+    jl->addLayout(jr);
+    JoinNow->hide();
+
+    ScreenBus::on(this, "pushLiveGameRoom", [this](const Json& d, const Json&) { pushCell(d); });
+    ScreenBus::on(this, "popLiveGameRoom", [this](const Json& d, const Json&) { popCell(d); });
+    ScreenBus::on(this, "UCash", [this](const Json&, const Json&) {
+        if (GS::Inst) Theme::setPlain(_userCash, GS::FormatNumber(GS::Inst->_myDetail.cash));
+    });
+}
+
+PlayGroundUI* PlayGroundUI::show(const Json& data) {
+    PlayGroundUI* p = Inst;
+    if (!p) {
+        p = new PlayGroundUI(MainWindow::lobbyLayer());
+        p->PopupBase::open();
+        p->panel()->show();
+    }
+    p->Init(data);
+    return p;
+}
+
+void PlayGroundUI::Init(const Json& data) {
+    updateReqCount();
+    if (GS::Inst) Theme::setPlain(_userCash, GS::FormatNumber(GS::Inst->_myDetail.cash));
+    btnBetNow->setEnabled(true);
+    ownTableId_.clear();
+    // A refill replaces the rows, it does not add to them.
+    clearRows();
+    cellList.clear();
+    if (data.is_array())
+        for (const auto& t : data) pushCell(t);
+    refreshEmpty();
+}
+
+void PlayGroundUI::pushCell(const Json& data) {
+    if (!data.is_object()) return;
+    const QString id = GS::STRING_ParseAndGetValue(data, "_id", "");
+    const QString code = GS::STRING_ParseAndGetValue(data, "privateTableCode", "");
+    const Json empty = Json::object();
+    const Json& c = data.contains("creatore") ? data["creatore"] : empty;
+    const QString creator = GS::STRING_ParseAndGetValue(c, "_id", "");
+    const bool own = !creator.isEmpty() && creator == Ui::myId();
+    QFrame* f = addRow();
+    RowParts::picture(f, 48)->LoadIMG(GS::STRING_ParseAndGetValue(c, "pp", ""));
+    auto* col = new QVBoxLayout;
+    col->addWidget(RowParts::text(f, GS::STRING_ParseAndGetValue(c, "userName", ""), true));
+    col->addWidget(RowParts::text(f, "ID: " + GS::STRING_ParseAndGetValue(c, "referralCode", ""), false, true));
+    static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
+    auto* info = new QVBoxLayout;
+    auto* boot = RowParts::text(f, "₹" + GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(data, "bv", 0)), true);
+    boot->setObjectName("boot");
+    auto* goti = RowParts::text(f, gotiText(GS::INT_ParseAndGetValue(data, "modeType", 0)), false, true);
+    goti->setObjectName("goti");
+    auto* mode = RowParts::text(f, GS::STRING_ParseAndGetValue(data, "gameMode", ""), false, true);
+    mode->setObjectName("mode");
+    info->addWidget(boot);
+    info->addWidget(goti);
+    info->addWidget(mode);
+    static_cast<QHBoxLayout*>(f->layout())->addLayout(info);
+    auto* btn = RowParts::button(f, own ? tr("You") : tr("Join"), own ? "btnYou" : "btnJoin", !own);
+    btn->setEnabled(!own);
+    f->layout()->addWidget(btn);
+    auto tap = [this, id, creator, code] { joinNowConfirm(id, creator, code); };
+    connect(btn, &QPushButton::clicked, this, [tap] {
+        Ui::click();
+        tap();
+    });
+    new TapRow(f, tap);
+    cellList.emplace_back(id, f);
+    if (own) {
+        ownTableId_ = id;
+        btnBetNow->setEnabled(false);
+    }
+    refreshEmpty();
+}
+
+void PlayGroundUI::popCell(const Json& data) {
+    const QString id = GS::STRING_ParseAndGetValue(data, "_id", "");
+    auto it = std::find_if(cellList.begin(), cellList.end(), [&](const auto& c) { return c.first == id; });
+    if (it != cellList.end()) {
+        if (id == ownTableId_) {
+            ownTableId_.clear();
+            btnBetNow->setEnabled(true);
+        }
+        removeRow(it->second);
+        cellList.erase(it);
+    }
+    refreshEmpty();
+}
+
+void PlayGroundUI::updateReqCount() {
+    const int n = GS::Inst ? GS::Inst->playGroundRequestCount : 0;
+    Theme::setPlain(reqCount, QString::number(n));
+    reqCount->setVisible(n > 0);
+}
+
+void PlayGroundUI::joinNowConfirm(const QString& id, const QString& creator, const QString& code) {
+    _joinTableId = id;
+    _privateTableCode = code;
+    isLocalCreator = creator == Ui::myId();
+    if (isLocalCreator) return;
+    const int w = std::min(width() - Theme::px(40), Theme::px(360));
+    JoinNow->adjustSize();
+    JoinNow->setGeometry((width() - w) / 2, (height() - JoinNow->sizeHint().height()) / 2, w,
+                         JoinNow->sizeHint().height());
+    JoinNow->show();
+    JoinNow->raise();
+}
+
+void PlayGroundUI::SelectedFooterButtons(int) {}
+
+void PlayGroundUI::OnUIClick(const QString& key) {
+    if (key == "confirm") {
+        if (isLocalCreator) {
+            Ui::showBusy(10);
+            Ui::send("joinPrivateTable", Json{{"code", ss(_privateTableCode)}, {"game", "ludo"}});
+        } else {
+            Ui::send("requestToJoinPrivateTable", Json{{"tbId", ss(_joinTableId)}, {"game", "ludo"}});
+            // Said when the server took it, not before: a request lost with the link says nothing.
+            QPointer<PlayGroundUI> self(this);
+            ScreenBus::on(this, "requestToJoinPrivateTable", [self](const Json& d, const Json&) {
+                if (!self || (d.is_object() && !d.empty())) return;  // data with keys: a request for my table
+                Ui::alert("Your request successfully sent to admin please wait till accept", "Alert");
+            });
+        }
+        JoinNow->hide();
+    } else if (key == "cancelJoin") {
+        JoinNow->hide();
+    } else if (key == "betNow") {
+        PlayGroundBetNow::open();
+        OnClose();
+    } else if (key == "request") {
+        Ui::send("getTableJoinRequests", Json());
+    } else if (key == "video") {
+        Ui::showBusy(10);
+        Ui::send("getVideoLink", Json());
+    } else if (key == "playWithFriendsHistory") {
+        Ui::showBusy(10);
+        Ui::send("playWithFriendsGameHistory", Json{{"playGround", true}});
+    } else if (key == "WithdrawalHistory") {
+        Ui::showBusy(10);
+        Ui::send("userWithdrawalHistory", Json::array());
+    } else if (key == "profile" || key == "setting" || key == "diamonds" || key == "notification" || key == "wallet" ||
+               key == "addMoney" || key == "friendrequest") {
+        if (DashboardUI::Inst) DashboardUI::Inst->OnDashboardBtnClick(key);
+    } else if (key == "close") {
+        OnClose();
+    }
+}
+
+// ------------------------------------------------------------------ the creator
+PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
+    Inst = this;
+    setObjectName("PlayGroundBetNow");
+    setPanelWidth(420);
+    addTitleBar(tr("Create a Cash Table"));
+    const double cash = GS::Inst ? GS::Inst->_myDetail.cash : 0;
+    auto* bal = Theme::plainLabel(tr("Your cash: ₹%1").arg(GS::FormatNumber(cash)), panel(), Theme::Text::Body);
+    bal->setObjectName("chips");
+    content()->addWidget(bal);
+
+    betPopup = new QFrame(panel());
+    auto* bl = new QVBoxLayout(betPopup);
+    bl->addWidget(Theme::plainLabel(tr("Stake per player (₹)"), betPopup, Theme::Text::Heading));
+    auto* row = new QHBoxLayout;
+    for (int step : {-10, 10, 50}) {
+        auto* b = Theme::button((step > 0 ? "+" : "") + QString::number(step), betPopup, Theme::Button::Secondary);
+        b->setObjectName(QString("bet%1").arg(step));
+        connect(b, &QPushButton::clicked, this, [this, step] {
+            Ui::click();
+            onPlusBet(step);
+        });
+        row->addWidget(b);
+    }
+    bl->addLayout(row);
+    bootAmount = Theme::lineEdit(betPopup, tr("Amount"));
+    bootAmount->setObjectName("bootAmount");
+    bootAmount->setValidator(new QIntValidator(0, 10'000'000, bootAmount));
+    connect(bootAmount, &QLineEdit::editingFinished, this, [this] { OnEndEditTExt(); });
+    bl->addWidget(bootAmount);
+    auto* next = Theme::button(tr("Next"), betPopup, Theme::Button::Primary);
+    next->setObjectName("betNext");
+    bindKey(next, "betNext");
+    bl->addWidget(next, 0, Qt::AlignHCenter);
+    content()->addWidget(betPopup);
+
+    modePopup = new QFrame(panel());
+    auto* ml = new QVBoxLayout(modePopup);
+    ml->addWidget(Theme::plainLabel(tr("Your colour"), modePopup, Theme::Text::Heading));
+    auto* colours = new QHBoxLayout;
+    const QString names[4] = {tr("Blue"), tr("Green"), tr("Red"), tr("Yellow")};
+    for (int i = 0; i < 4; ++i) {
+        pownbtnList[i] = Theme::button(names[i], modePopup, Theme::Button::Secondary);
+        pownbtnList[i]->setObjectName("colour_" + colorName(i));
+        connect(pownbtnList[i], &QPushButton::clicked, this, [this, i] {
+            Ui::click();
+            OnSelectPown(i);
+        });
+        colours->addWidget(pownbtnList[i]);
+    }
+    ml->addLayout(colours);
+    ml->addWidget(Theme::plainLabel(tr("Pawns to bring home"), modePopup, Theme::Text::Heading));
+    auto* gotis = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        gotiBtn[i] = Theme::button(QString::number(i + 1), modePopup, Theme::Button::Secondary);
+        gotiBtn[i]->setObjectName(QString("goti%1").arg(i + 1));
+        connect(gotiBtn[i], &QPushButton::clicked, this, [this, i] {
+            Ui::click();
+            onGotiSelection(i);
+        });
+        gotis->addWidget(gotiBtn[i]);
+    }
+    ml->addLayout(gotis);
+    ml->addWidget(Theme::plainLabel(tr("Mode"), modePopup, Theme::Text::Heading));
+    auto* modes = new QHBoxLayout;
+    const QString modeNames[3] = {tr("Classic"), tr("Popular"), tr("Quick")};
+    for (int i = 0; i < 3; ++i) {
+        auto* cell = new QVBoxLayout;
+        selectModeBtn[i] = Theme::button(modeNames[i], modePopup, Theme::Button::Secondary);
+        selectModeBtn[i]->setObjectName(QStringList{"classic", "populer", "quick"}[i]);
+        connect(selectModeBtn[i], &QPushButton::clicked, this, [this, i] {
+            Ui::click();
+            OnSelectMode(i);
+        });
+        counts[i] = Theme::plainLabel({}, modePopup, Theme::Text::Caption);
+        counts[i]->setAlignment(Qt::AlignCenter);
+        cell->addWidget(selectModeBtn[i]);
+        cell->addWidget(counts[i]);
+        modes->addLayout(cell);
+    }
+    ml->addLayout(modes);
+    auto* play = Theme::button(tr("Create"), modePopup, Theme::Button::Gold);
+    play->setObjectName("play");
+    connect(play, &QPushButton::clicked, this, [this] { OnPlayOptionsClick(); });
+    ml->addWidget(play, 0, Qt::AlignHCenter);
+    content()->addWidget(modePopup);
+    modePopup->hide();
+
+    OnSelectPown(GS::Inst ? clampColorIndex(GS::Inst->myGotiColor) : 0);
+    OnSelectMode(0);
+    onGotiSelection(3);
+    PlayerCounts();
+}
+
+PlayGroundBetNow* PlayGroundBetNow::open() {
+    if (Inst) return Inst;
+    auto* p = new PlayGroundBetNow(MainWindow::lobbyLayer());
+    p->PopupBase::open();
+    p->panel()->show();
+    return p;
+}
+
+void PlayGroundBetNow::PlayerCounts() {
+    if (!GS::Inst) return;
+    const int n[3] = {GS::Inst->playWithFriendsClassic, GS::Inst->playWithFriendsPopuler, GS::Inst->playWithFriendsQuick};
+    for (int i = 0; i < 3; ++i) Theme::setPlain(counts[i], "Players: " + QString::number(n[i]));
+}
+
+void PlayGroundBetNow::onPlusBet(int bet) {
+    betValue = std::max(0.0, betValue + bet);
+    bootAmount->setText(GS::FormatNumber(betValue));
+}
+
+void PlayGroundBetNow::OnEndEditTExt() {
+    bool ok = false;
+    const int v = bootAmount->text().trimmed().toInt(&ok);
+    betValue = ok ? v : 0;
+}
+
+void PlayGroundBetNow::OnSelectPown(int index) {
+    index = clampColorIndex(index);
+    color = colorName(index);
+    if (GS::Inst) GS::Inst->myGotiColor = index;
+    for (int i = 0; i < 4; ++i) pownbtnList[i]->setEnabled(i != index);
+}
+
+void PlayGroundBetNow::onGotiSelection(int index) {
+    // Quick tables are won with one pawn.
+    if (mode == "quick") index = 0;
+    _selectedPawn = index + 1;
+    for (int i = 0; i < 4; ++i) gotiBtn[i]->setEnabled(i != index);
+}
+
+void PlayGroundBetNow::OnSelectMode(int index) {
+    mode = QStringList{"classic", "populer", "quick"}[std::clamp(index, 0, 2)];
+    for (int i = 0; i < 3; ++i) selectModeBtn[i]->setEnabled(i != index);
+    if (mode == "quick") onGotiSelection(0);
+}
+
+Json PlayGroundBetNow::tableRequest() const {
+    return TableRequest::playGround(betValue, _selectedPawn, mode, game, color).toJson();
+}
+
+void PlayGroundBetNow::OnUiClick(const QString& key) {
+    if (key == "betNext") {
+        bool ok = false;
+        const int typed = bootAmount->text().trimmed().toInt(&ok);
+        const double v = bootAmount->text().trimmed().isEmpty() ? betValue : (ok ? typed : 0);
+        if (v > 0) {
+            betValue = v;
+            betPopup->hide();
+            modePopup->show();
+        } else {
+            Ui::alert("Please fill bet amount", "Alert");
+        }
+    } else if (key == "close") {
+        // Back to the list, which shows the player's tables.
+        if (DashboardUI::Inst) DashboardUI::Inst->OnDashboardBtnClick("playGround");
+        OnClose();
+    }
+}
+
+void PlayGroundBetNow::OnPlayOptionsClick() {
+    Ui::click();
+    Ui::showBusy(10);
+    const Json req = tableRequest();
+    Ui::send("createPrivateTable", req);
+    closeNow();
+}
+
+// ------------------------------------------------------------------ join requests
+PlayGroundRequestUI::PlayGroundRequestUI(QWidget* layer) : ListPopup(layer, tr("Join Requests")) {
+    Inst = this;
+    setObjectName("PlayGroundRequestUI");
+    Theme::setPlain(errorMsg, tr("No requests"));
+    ScreenBus::on(this, "removeRequest", [this](const Json& d, const Json&) { popCell(d); });
+}
+
+QSet<QString>& PlayGroundRequestUI::acceptedCodes() {
+    static QSet<QString> codes;
+    return codes;
+}
+
+PlayGroundRequestUI* PlayGroundRequestUI::show(const Json& data) {
+    PlayGroundRequestUI* p = Inst;
+    if (!p) {
+        p = new PlayGroundRequestUI(MainWindow::lobbyLayer());
+        p->PopupBase::open();
+        p->panel()->show();
+    }
+    p->Init(data);
+    return p;
+}
+
+void PlayGroundRequestUI::Init(const Json& data) {
+    clearRows();
+    cellList.clear();
+    const int life = GS::Inst && GS::Inst->_config ? int(GS::Inst->_config->rmvReq) : 60;
+    const QDateTime now = QDateTime::currentDateTime();
+    if (data.is_array()) {
+        for (const auto& table : data) {
+            if (!table.is_object() || !table.contains("joinRequest") || !table["joinRequest"].is_array()) continue;
+            for (Json req : table["joinRequest"]) {
+                if (!req.is_object()) continue;
+                req["privateTableCode"] = ss(GS::STRING_ParseAndGetValue(table, "privateTableCode", ""));
+                req["game"] = ss(GS::STRING_ParseAndGetValue(table, "game", ""));
+                QDateTime cd = QDateTime::fromString(GS::STRING_ParseAndGetValue(req, "cd", ""), Qt::ISODateWithMs);
+                if (!cd.isValid()) cd = QDateTime::fromString(GS::STRING_ParseAndGetValue(req, "cd", ""), Qt::ISODate);
+                const qint64 age = cd.isValid() ? cd.toLocalTime().secsTo(now) : qint64(life);
+                const int left = age < life ? int(life - std::max<qint64>(0, age)) : 0;
+                if (left <= 0) continue;  // already expired: neither shown nor counted
+                QFrame* f = addRow();
+                RowParts::picture(f, 44)->LoadIMG(GS::STRING_ParseAndGetValue(req, "pp", ""));
+                auto* col = new QVBoxLayout;
+                col->addWidget(RowParts::text(f, GS::STRING_ParseAndGetValue(req, "userName", ""), true));
+                col->addWidget(RowParts::text(f, "ID: " + GS::STRING_ParseAndGetValue(req, "referralCode", ""), false, true));
+                static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
+                auto* timer = RowParts::text(f, QString::number(left), true);
+                timer->setObjectName("timer");
+                f->layout()->addWidget(timer);
+                for (const char* type : {"accept", "reject"}) {
+                    auto* b = RowParts::button(f, type == QString("accept") ? tr("Accept") : tr("Reject"), type,
+                                               type == QString("accept"));
+                    QPointer<QFrame> row(f);
+                    const QString t = type;
+                    connect(b, &QPushButton::clicked, this, [this, row, t] {
+                        Ui::click();
+                        if (row) answer(row, t);
+                    });
+                    f->layout()->addWidget(b);
+                }
+                cellList.push_back({f, req, GS::STRING_ParseAndGetValue(req, "tbId", ""),
+                                    GS::STRING_ParseAndGetValue(req, "sender", ""), left});
+                QPointer<QFrame> row(f);
+                Engine::get().invokeRepeating(f, "updateTimer", 1.0, 1.0, [this, row] {
+                    if (row) tick(row);
+                });
+            }
+        }
+    }
+    recount();
+    refreshEmpty();
+}
+
+void PlayGroundRequestUI::recount() {
+    if (GS::Inst) GS::Inst->playGroundRequestCount = int(cellList.size());
+    if (PlayGroundUI::Inst) PlayGroundUI::Inst->updateReqCount();
+}
+
+void PlayGroundRequestUI::tick(QFrame* row) {
+    auto it = std::find_if(cellList.begin(), cellList.end(), [row](const Row& r) { return r.frame == row; });
+    if (it == cellList.end()) return;
+    if (--it->hideTimer > 0) {
+        if (auto* t = row->findChild<QLabel*>("timer")) Theme::setPlain(t, QString::number(it->hideTimer));
+        return;
+    }
+    Engine::get().cancelInvokes(row);
+    cellList.erase(it);
+    removeRow(row);
+    recount();
+}
+
+void PlayGroundRequestUI::answer(QFrame* row, const QString& type) {
+    auto it = std::find_if(cellList.begin(), cellList.end(), [row](const Row& r) { return r.frame == row; });
+    if (it == cellList.end()) return;
+    Json req = it->data;
+    const bool accept = type == "accept";
+    req["type"] = accept ? "Accept" : "Reject";
+    Ui::send("AcceptTableJoinRequest", req);
+    if (accept) {
+        const QString code = GS::STRING_ParseAndGetValue(req, "privateTableCode", "");
+        // The server echoes the accept: this player is seated once, here.
+        acceptedCodes().insert(code);
+        Ui::send("joinPrivateTable", Json{{"code", ss(code)}, {"game", "ludo"}});
+    }
+    Engine::get().cancelInvokes(row);
+    cellList.erase(it);
+    removeRow(row);
+    if (accept) {
+        if (PlayGroundUI::Inst) PlayGroundUI::Inst->OnClose();
+        OnClose();
+    }
+}
+
+void PlayGroundRequestUI::popCell(const Json& data) {
+    const QString tb = GS::STRING_ParseAndGetValue(data, "tbId", "");
+    const QString sender = GS::STRING_ParseAndGetValue(data, "sender", "");
+    auto it = std::find_if(cellList.begin(), cellList.end(),
+                           [&](const Row& r) { return r.tbId == tb && r.sender == sender; });
+    if (it != cellList.end()) {
+        if (it->frame) Engine::get().cancelInvokes(it->frame);
+        removeRow(it->frame);
+        cellList.erase(it);
+    }
+    // The badge counts what is waiting, not what was taken away.
+    recount();
+    refreshEmpty();
+}
+
+void PlayGroundRequestUI::OnUIBtnClick(const QString& key) {
+    if (key == "close") OnClose();
+}

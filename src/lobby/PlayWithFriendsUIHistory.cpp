@@ -1,0 +1,201 @@
+#include "lobby/PlayWithFriendsUIHistory.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/GS.h"
+#include "core/IMGLoader.h"
+#include "core/MainWindow.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
+#include "lobby/DashboardUI.h"
+#include "lobby/PlayGroundUI.h"
+
+namespace {
+constexpr int kFourSeatSlots = 3;
+const char* kDateForm = "dd-MM-yyyy \n hh:mm AP";
+}  // namespace
+
+PlayWithFriendsUIHistory::PlayWithFriendsUIHistory(QWidget* layer) : ListPopup(layer, tr("Game History")) {
+    Inst = this;
+    setObjectName("PlayWithFriendsUIHistory");
+    Theme::setPlain(errorMsg, tr("No games yet"));
+    // Another footer tab closes this one (the footer is already where the player put it).
+    DashboardUI::FooterSelected().connect(this, [this](int tab) {
+        if (tab != 3) ListPopup::OnClose();
+    });
+}
+
+PlayWithFriendsUIHistory* PlayWithFriendsUIHistory::show(const Json& data) {
+    PlayWithFriendsUIHistory* h = Inst;
+    if (!h) {
+        h = new PlayWithFriendsUIHistory(MainWindow::lobbyLayer());
+        h->PopupBase::open();
+        h->panel()->show();
+    }
+    h->Init(data);
+    return h;
+}
+
+void PlayWithFriendsUIHistory::Init(const Json& data) {
+    Ui::hideBusy();
+    const Json empty = Json::object();
+    const Json& flags = data.is_object() && data.contains("data") && data["data"].is_object() ? data["data"] : empty;
+    setTitle(GS::BOOL_ParseAndGetValue(flags, "playGround", false) ? tr("Play Ground History")
+                           : GS::BOOL_ParseAndGetValue(flags, "all", false)      ? tr("All Game History")
+                                                                                 : tr("Game History"));
+    // A second reply replaces the rows.
+    clearRows();
+    if (data.is_object() && data.contains("History") && data["History"].is_array())
+        for (const auto& row : data["History"]) PlayWithFriendsUIHistoryCell::Init(this, row);
+    refreshEmpty();
+}
+
+void PlayWithFriendsUIHistory::OnUIBtnClick(const QString& key) {
+    if (key == "close") OnClose();
+}
+
+void PlayWithFriendsUIHistory::OnClose() {
+    if (isClosing()) return;
+    if (PlayGroundUI::Inst) PlayGroundUI::Inst->SelectedFooterButtons(-1);
+    if (DashboardUI::Inst) DashboardUI::Inst->SelectedFooterButtons(0);
+    Close();
+}
+
+namespace PlayWithFriendsUIHistoryCell {
+View read(const Json& row, const QString& myId) {
+    View v;
+    v._id = GS::STRING_ParseAndGetValue(row, "_id", "");
+    const QString goti = GS::INT_ParseAndGetValue(row, "modeType", 0) == 4
+                             ? QString("Full")
+                             : QString::number(GS::INT_ParseAndGetValue(row, "modeType", 0)) + " Goti";
+    const QString stake = GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(row, "bv", 0));
+    const bool ludo = row.is_object() && row.contains("gameMode");
+    if (ludo) {
+        v.mode = GS::FirstLetterToUpper(GS::STRING_ParseAndGetValue(row, "gameMode", ""));
+        v.goti = stake + " " + goti;
+    } else {
+        v.goti = stake + " Snake";
+        v.mode = "& Ladder";
+    }
+    const Json empty = Json::object();
+    const Json& winner = row.is_object() && row.contains("winner") ? row["winner"] : empty;
+    View::Player main;
+    if (!ludo && winner.is_object()) {
+        main = {GS::STRING_ParseAndGetValue(winner, "_id", ""), GS::STRING_ParseAndGetValue(winner, "name", ""),
+                GS::STRING_ParseAndGetValue(winner, "referralCode", ""), GS::STRING_ParseAndGetValue(winner, "pp", "")};
+    }
+    if (row.is_object() && row.contains("creatore") && row["creatore"].is_object()) {
+        const Json& c = row["creatore"];
+        main = {GS::STRING_ParseAndGetValue(c, "_id", ""), GS::STRING_ParseAndGetValue(c, "userName", ""),
+                GS::STRING_ParseAndGetValue(c, "referralCode", ""), GS::STRING_ParseAndGetValue(c, "pp", "")};
+    }
+    v.name = main.name;
+    v.idTxt = "ID: " + main.code;
+    v.picture = main.picture;
+    v.players.push_back(main);
+    if (winner.is_array()) {
+        for (const auto& w : winner)
+            if (GS::STRING_ParseAndGetValue(w, "_id", "") == myId) v.won = true;
+    } else if (winner.is_object()) {
+        v.won = GS::STRING_ParseAndGetValue(winner, "_id", "") == myId;
+    }
+    v.screenShotTxt = v.won ? "<color=#1FFF00>Win</color> Screen Shot" : "<color=#FF1C1A>Lost</color> Screen Shot";
+    v.date = GS::localDateText(GS::STRING_ParseAndGetValue(row, "cd", ""), kDateForm);
+    v.sDate = row.is_object() && row.contains("gst") ? GS::localDateText(GS::STRING_ParseAndGetValue(row, "gst", ""), kDateForm)
+                                                     : QString();
+    v.roomCode = GS::STRING_ParseAndGetValue(row, "privateTableCode", "");
+    const int ms = GS::INT_ParseAndGetValue(row, "ms", 0);
+    v.twoSeats = ms == 2;
+    Json players = row.is_object() && row.contains("pi") && row["pi"].is_array() ? row["pi"] : Json();
+    if (players.is_array() && row.contains("leaveUser") && row["leaveUser"].is_array())
+        for (Json l : row["leaveUser"]) {
+            if (l.is_object()) l["left"] = true;
+            players.push_back(l);
+        }
+    if (!players.is_array()) return v;
+    int filled = 0;
+    for (const auto& p : players) {
+        const QString code = GS::STRING_ParseAndGetValue(p, "referralCode", "");
+        if (!p.is_object() || !p.contains("referralCode") || code == main.code) continue;
+        if (ms == 4 && filled >= kFourSeatSlots) break;
+        View::Player o{GS::STRING_ParseAndGetValue(p, "_id", ""), GS::STRING_ParseAndGetValue(p, "name", ""), code,
+                       GS::STRING_ParseAndGetValue(p, "pp", "")};
+        // Two seats show one opponent: the last one listed.
+        if (ms != 4 && v.players.size() > 1) v.players.back() = o;
+        else v.players.push_back(o);
+        ++filled;
+    }
+    return v;
+}
+
+QFrame* Init(ListPopup* list, const Json& row) {
+    const View v = read(row, Ui::myId());
+    QFrame* f = list->addRow();
+    auto* outer = static_cast<QHBoxLayout*>(f->layout());
+    auto* col = new QVBoxLayout;
+    auto* head = new QHBoxLayout;
+    auto* goti = RowParts::text(f, v.goti, true);
+    goti->setObjectName("goti");
+    goti->setWordWrap(false);
+    auto* mode = RowParts::text(f, v.mode, false);
+    mode->setObjectName("mode");
+    mode->setWordWrap(false);
+    head->addWidget(goti);
+    head->addWidget(mode);
+    head->addStretch(1);
+    col->addLayout(head);
+    auto* result = new QLabel(Theme::colorTagsToHtml(v.screenShotTxt), f);
+    result->setObjectName("screenShotTxt");
+    result->setTextFormat(Qt::RichText);
+    result->setStyleSheet("background: #3a1a0a; border-radius: 6px; padding: 2px 6px; color: white;");
+    col->addWidget(result, 0, Qt::AlignLeft);
+    auto* players = new QHBoxLayout;
+    // Each picture is bound to its own player, however the filled shift.
+    for (const auto& p : v.players) {
+        auto* b = new QPushButton(f);
+        b->setObjectName("profileBtn");
+        b->setFlat(true);
+        b->setFixedSize(Theme::px(40), Theme::px(40));
+        auto* pic = new QLabel(b);
+        pic->setGeometry(0, 0, Theme::px(40), Theme::px(40));
+        pic->setScaledContents(true);
+        pic->setAttribute(Qt::WA_TransparentForMouseEvents);
+        (new IMGLoader(pic))->LoadIMG(p.picture);
+        const QString uid = p.id;
+        QObject::connect(b, &QPushButton::clicked, b, [uid] {
+            Ui::click();
+            Ui::showBusy(10);
+            Ui::send("userProfile", Json{{"userId", ss(uid)}});
+        });
+        auto* cell = new QVBoxLayout;
+        cell->addWidget(b, 0, Qt::AlignHCenter);
+        cell->addWidget(RowParts::text(f, p.name.isEmpty() ? "ID: " + p.code : p.name, false, true), 0, Qt::AlignHCenter);
+        players->addLayout(cell);
+    }
+    players->addStretch(1);
+    col->addLayout(players);
+    auto* foot = new QHBoxLayout;
+    auto* room = RowParts::text(f, QObject::tr("Room: ") + v.roomCode, false, true);
+    room->setObjectName("roomCode");
+    auto* date = RowParts::text(f, v.date, false, true);
+    date->setObjectName("date");
+    foot->addWidget(room);
+    foot->addStretch(1);
+    foot->addWidget(date);
+    col->addLayout(foot);
+    outer->addLayout(col, 1);
+    auto* open = RowParts::button(f, QObject::tr("Result"), "result");
+    const QString id = v._id;
+    QObject::connect(open, &QPushButton::clicked, open, [id] {
+        Ui::click();
+        Ui::showBusy(10);
+        Ui::send("getCompleteGameHistory", Json{{"_id", ss(id)}});
+    });
+    outer->addWidget(open);
+    return f;
+}
+}  // namespace PlayWithFriendsUIHistoryCell

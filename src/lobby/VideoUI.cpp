@@ -1,0 +1,265 @@
+#include "lobby/VideoUI.h"
+
+#include <QAudioOutput>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include "core/GS.h"
+#include "core/MainWindow.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
+#include "lobby/DashboardUI.h"
+#include "platform/Engine.h"
+
+// ------------------------------------------------------------------ the list
+VideoUI::VideoUI(QWidget* layer) : ListPopup(layer, tr("Videos")) {
+    Inst = this;
+    setObjectName("VideoUI");
+    Theme::setPlain(errorMsg, tr("No videos yet"));
+    // Another footer tab closes this one (the footer is already where the player put it).
+    DashboardUI::FooterSelected().connect(this, [this](int tab) {
+        if (tab != 2) ListPopup::OnClose();
+    });
+}
+
+void VideoUI::InitList(const Json& data) {
+    clearRows();
+    if (data.is_object() && data.contains("videoURL") && data["videoURL"].is_array())
+        for (const auto& row : data["videoURL"]) VideoCell::Init(this, row);
+    refreshEmpty();
+}
+
+void VideoUI::OnUIBtnClick(const QString& key) {
+    if (key == "close") OnClose();
+}
+
+void VideoUI::OnClose() {
+    if (isClosing()) return;
+    if (DashboardUI::Inst) DashboardUI::Inst->SelectedFooterButtons(0);
+    ListPopup::OnClose();
+}
+
+QFrame* VideoCell::Init(ListPopup* list, const Json& row) {
+    const QString url = GS::STRING_ParseAndGetValue(row, "URL", "");
+    if (url.isEmpty()) return nullptr;
+    QFrame* f = list->addRow();
+    auto* col = new QVBoxLayout;
+    auto* title = RowParts::text(f, GS::STRING_ParseAndGetValue(row, "title", ""), true);
+    title->setObjectName("title");
+    const bool hasText = row.is_object() && row.contains("discription");
+    auto* desc = RowParts::text(f, hasText ? GS::STRING_ParseAndGetValue(row, "discription", "") : kNoDescription,
+                                false, true, 400);
+    desc->setObjectName("description");
+    desc->setWordWrap(true);
+    col->addWidget(title);
+    col->addWidget(desc);
+    static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
+    auto* play = RowParts::button(f, QObject::tr("Watch"), "play");
+    play->setIcon(QIcon(Theme::icon("video", QSize(Theme::px(24), Theme::px(24)))));
+    QObject::connect(play, &QPushButton::clicked, play, [url] {
+        Ui::click();
+        onOptionClick(url);
+    });
+    f->layout()->addWidget(play);
+    return f;
+}
+
+bool VideoCell::onOptionClick(const QString& url) {
+    const QUrl u(url);
+    // A server-named address opens only as a web page.
+    if (!u.isValid() || (u.scheme() != "http" && u.scheme() != "https") || u.host().isEmpty()) {
+        qWarning().noquote() << "video: refused to open a non-web address";
+        return false;
+    }
+    return QDesktopServices::openUrl(u);
+}
+
+// ------------------------------------------------------------------ the player
+StreamVideo::StreamVideo(QWidget* parent) : QWidget(parent) {
+    Inst = this;
+    setObjectName("StreamVideo");
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet("#StreamVideo { background: black; }");
+    auto* l = new QVBoxLayout(this);
+    image = new QLabel(this);
+    image->setAlignment(Qt::AlignCenter);
+    l->addWidget(image, 1);
+    auto* close = Theme::button(tr("Close"), this, Theme::Button::Secondary);
+    close->setObjectName("close");
+    connect(close, &QPushButton::clicked, this, [this] {
+        Ui::click();
+        onClose();
+    });
+    l->addWidget(close, 0, Qt::AlignHCenter);
+}
+
+StreamVideo::~StreamVideo() = default;
+
+QString StreamVideo::cacheFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/videos";
+}
+
+void StreamVideo::Init(const QString& path) {
+    videoPath = path;
+    videoPlayer = new QMediaPlayer(this);
+    audioSource = new QAudioOutput(this);
+    sink_ = new QVideoSink(this);
+    videoPlayer->setAudioOutput(audioSource);
+    videoPlayer->setVideoSink(sink_);
+    connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& f) {
+        const QImage img = f.toImage();
+        if (!img.isNull()) image->setPixmap(QPixmap::fromImage(img).scaled(image->size(), Qt::KeepAspectRatio));
+    });
+    connect(videoPlayer, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
+        if (s == QMediaPlayer::EndOfMedia) videoOver();
+    });
+    const QUrl u = QFileInfo::exists(path) ? QUrl::fromLocalFile(path) : QUrl(path);
+    videoPlayer->setSource(u);
+    videoPlayer->play();
+}
+
+void StreamVideo::videoOver() {
+    isShowAds = false;
+    qInfo() << "VIDEO IS OVER";
+}
+
+void StreamVideo::onClose() {
+    if (videoPlayer) videoPlayer->stop();
+    // Only a file the app cached itself goes: a path from elsewhere is never deleted.
+    const QFileInfo fi(videoPath);
+    const QString cache = QDir(cacheFolder()).canonicalPath();
+    if (fi.exists() && !cache.isEmpty() && fi.canonicalFilePath().startsWith(cache + "/")) QFile::remove(fi.filePath());
+    Engine::get().invoke(this, "destroy", 0.5, [this] { deleteLater(); });
+}
+
+// ------------------------------------------------------------------ the rules
+namespace {
+struct RulesPage {
+    const char* title;
+    const char* text;
+};
+const RulesPage kPages[5] = {
+    {"The aim", "Bring your pawns from your base, once round the board and up your home column to the centre. "
+                "The first player with every pawn home wins."},
+    {"Leaving the base", "A pawn leaves its base only on a six. A six also gives you another roll."},
+    {"Moving", "Tap the dice, then tap the pawn to move. Pawns move clockwise by the number rolled; "
+               "a pawn enters the centre only by an exact roll."},
+    {"Capturing", "Land on an opponent's pawn to send it back to its base, and roll again. "
+                  "Pawns on the starred safe cells cannot be captured."},
+    {"Time and lives", "Each turn has a timer. A turn that runs out costs a life; a player who loses all "
+                       "five lives leaves the match."},
+};
+}  // namespace
+
+RulesScript::RulesScript(QWidget* parent) : QWidget(parent) {
+    Inst = this;
+    setObjectName("RulesScript");
+    setFocusPolicy(Qt::StrongFocus);
+    auto* outer = new QVBoxLayout(this);
+    outer->addStretch(1);
+    auto* card = Theme::panel(this);
+    auto* l = new QVBoxLayout(card);
+    l->setContentsMargins(Theme::px(18), Theme::px(14), Theme::px(18), Theme::px(16));
+    l->addWidget(Theme::banner(tr("How to play"), card), 0, Qt::AlignHCenter);
+    pageTitle_ = Theme::plainLabel({}, card, Theme::Text::Heading);
+    pageTitle_->setAlignment(Qt::AlignCenter);
+    l->addWidget(pageTitle_);
+    pageText_ = Theme::plainLabel({}, card, Theme::Text::Body);
+    pageText_->setWordWrap(true);
+    pageText_->setAlignment(Qt::AlignCenter);
+    pageText_->setMinimumHeight(Theme::px(150));
+    l->addWidget(pageText_);
+    auto* dots = new QHBoxLayout;
+    dots->addStretch(1);
+    for (auto*& r : rounds_) {
+        r = new QLabel(card);
+        r->setFixedSize(Theme::px(12), Theme::px(12));
+        dots->addWidget(r);
+    }
+    dots->addStretch(1);
+    l->addLayout(dots);
+    auto* keys = new QHBoxLayout;
+    for (const auto& [key, text] : {std::pair{"back", tr("Back")}, std::pair{"close", tr("Close")},
+                                    std::pair{"next", tr("Next")}}) {
+        auto* b = Theme::button(text, card, key == QString("close") ? Theme::Button::Danger : Theme::Button::Secondary);
+        b->setObjectName(key);
+        const QString k = key;
+        connect(b, &QPushButton::clicked, this, [this, k] { OnHelpBtnClick(k); });
+        keys->addWidget(b);
+    }
+    l->addLayout(keys);
+    outer->addWidget(card);
+    outer->addStretch(1);
+    showPage();
+}
+
+RulesScript* RulesScript::open() {
+    if (Inst) return Inst;
+    QWidget* layer = MainWindow::lobbyLayer();
+    auto* r = new RulesScript(layer);
+    if (layer) r->setGeometry(layer->rect());
+    r->show();
+    r->raise();
+    r->setFocus();
+    return r;
+}
+
+void RulesScript::OnHelpBtnClick(const QString& key) {
+    Ui::click();
+    if (key == "close") return close_();
+    if (key == "back" && page > 0) --page;
+    else if (key == "next" && page < noOfPage) ++page;
+    else if (key != "back" && key != "next") return;
+    showPage();
+}
+
+void RulesScript::swipe(int dx) {
+    if (dx < -kSwipePx && page < noOfPage) ++page;
+    else if (dx > kSwipePx && page > 0) --page;
+    showPage();
+}
+
+void RulesScript::showPage() {
+    const double target = noOfPage > 0 ? double(page) / noOfPage : 0;
+    Engine::get().cancelTweens(this);
+    Engine::get().tween(this, sb, target, 0.2).onUpdate([this](double v) { sb = v; });
+    Theme::setPlain(pageTitle_, tr(kPages[page].title));
+    Theme::setPlain(pageText_, tr(kPages[page].text));
+    for (int i = 0; i < int(rounds_.size()); ++i)
+        rounds_[size_t(i)]->setStyleSheet(QString("background: %1; border-radius: %2px;")
+                                              .arg(i == page ? "#d94f1e" : "#e0c9a0")
+                                              .arg(Theme::px(6)));
+}
+
+void RulesScript::close_() {
+    if (closing_) return;
+    closing_ = true;
+    Engine::get().invoke(this, "destroy", 0.6, [this] { deleteLater(); });
+    hide();
+}
+
+void RulesScript::mousePressEvent(QMouseEvent* e) { firstX_ = int(e->position().x()); }
+void RulesScript::mouseReleaseEvent(QMouseEvent* e) { swipe(int(e->position().x()) - firstX_); }
+void RulesScript::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) OnHelpBtnClick("close");
+    else QWidget::keyPressEvent(e);
+}
+void RulesScript::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Theme::kDim);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// Help screens: the tutorial video list, an in-app player for one video, and
+// the paged rules.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "lobby/LobbyList.h"
+#include "platform/Json.h"
+
+class QMediaPlayer;
+class QAudioOutput;
+class QVideoSink;
+class QLabel;
+
+class VideoUI : public ListPopup {
+    Q_OBJECT
+public:
+    static inline QPointer<VideoUI> Inst;
+    explicit VideoUI(QWidget* layer);
+    void InitList(const Json& data);
+    void OnUIBtnClick(const QString& key) override;
+    void OnClose() override;
+};
+
+namespace VideoCell {
+inline const QString kNoDescription =
+    "Discription Discription Discription Discription Discription Discription Discription Discription";
+// A row for a video; null (no row) for one without an address.
+QFrame* Init(ListPopup* list, const Json& row);
+// Opens a video address with the system's link handler: http and https only.
+bool onOptionClick(const QString& url);
+}  // namespace VideoCell
+
+// A full-window player for one video file or address.
+class StreamVideo : public QWidget {
+    Q_OBJECT
+public:
+    static inline QPointer<StreamVideo> Inst;
+    explicit StreamVideo(QWidget* parent);
+    ~StreamVideo() override;
+    void Init(const QString& videoPath);
+    void onClose();
+    void videoOver();
+
+    QString videoPath;
+    bool isShowAds = true;
+    QLabel* image = nullptr;
+    // Where the app keeps the videos it cached itself: the only files it may delete.
+    static QString cacheFolder();
+
+private:
+    QMediaPlayer* videoPlayer = nullptr;
+    QAudioOutput* audioSource = nullptr;
+    QVideoSink* sink_ = nullptr;
+};
+
+// The rules, five pages leafed through with buttons or a swipe.
+class RulesScript : public QWidget {
+    Q_OBJECT
+public:
+    static inline QPointer<RulesScript> Inst;
+    static constexpr int kSwipePx = 150;
+    explicit RulesScript(QWidget* parent);
+    static RulesScript* open();
+
+    void OnHelpBtnClick(const QString& key);
+    int page = 0;
+    int noOfPage = 4;
+    // The scroll position, 0 (first page) to 1 (last).
+    double sb = 0;
+    // A swipe from press to release of `dx` pixels.
+    void swipe(int dx);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void showPage();
+    void close_();
+    QLabel* pageTitle_ = nullptr;
+    QLabel* pageText_ = nullptr;
+    std::array<QLabel*, 5> rounds_{};
+    int firstX_ = 0;
+    bool closing_ = false;
+};

@@ -1,0 +1,87 @@
+// Which server events reach a screen once the whole program is built. The list
+// of events nobody listens to yet shrinks as screens land: a screen that starts
+// listening takes its event off the list, and a new name in the dispatcher with
+// no listener goes on it.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "app/Startup.h"
+#include "core/GS.h"
+#include "core/ScreenBus.h"
+#include "core/ScreenRegistry.h"
+#include "platform/Prefs.h"
+
+namespace {
+// Handled wholly by the core (balances, counts, busy overlay, alerts), heard
+// only while a table is open ("UD" by the re-roll dice), or waiting for a screen
+// that has not landed.
+const QStringList kNoListenerYet = {
+    "AMTA",
+    "AcceptTableJoinRequest",
+    "GOD",
+    "HP",
+    "UC",
+    "UCash",
+    "UD",
+    "UMP",
+    "addBankDetails",
+    "addBuddyReq",
+    "buddyList",
+    "buddyListForWatch",
+    "buddyNotification",
+    "cancelWithdrawReuest",
+    "cashTransferHistory",
+    "changeProfile",
+    "checkActivePaymentMethod",
+    "createPrivateTable",
+    "getLiveGameRoom",
+    "getLiveUserCount",
+    "getLiveUserCountFromDB",
+    "getLudoKingRules",
+    "getNotificationData",
+    "getPlayGroundTableList",
+    "getTableJoinRequests",
+    "getVideoLink",
+    "inviteWatchingModeUser",
+    "leaderBoard",
+    "leaderBoardForGame",
+    "leaderBoardWinRatio",
+    "manualDeposit",
+    "manualWithdrawReq",
+    "placeWithdrawReuest",
+    "playWithFriendsGameHistory",
+    "popLiveGameRoom",
+    "pushLiveGameRoom",
+    "removeRequest",
+    "requestToJoinPrivateTable",
+    "saveTransactionData",
+    "transferCashToFriend",
+    "updateLiveGameRoom",
+    "userBankDetails",
+    "userDepositHistory",
+    "userGameHistory",
+    "userProfile",
+    "userWithdrawalHistory",
+    "verifyAdhaar",
+};
+}  // namespace
+
+TEST(EventOwners, TheProgramListensToEveryEventButTheListedOnes) {
+    Prefs::install(Prefs::memory());
+    {
+        Startup program;
+        program.start({"kestrow"});
+        QStringList unheard;
+        for (const QString& en : GS::knownEvents())
+            if (!ScreenBus::heard(en)) unheard << en;
+        for (const QString& en : unheard)
+            EXPECT_TRUE(kNoListenerYet.contains(en)) << "no screen listens to " << en.toStdString() << ": list it";
+        for (const QString& en : kNoListenerYet)
+            EXPECT_TRUE(unheard.contains(en)) << en.toStdString() << " is heard now: take it off the list";
+        // The table messages of each game have their listener too.
+        EXPECT_TRUE(ScreenBus::heardTable("ludo"));
+        EXPECT_TRUE(ScreenRegistry::has("passnplay"));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,0 +1,383 @@
+// The lobby's rooms fed with server messages as the server sends them: the play
+// ground and its join requests, the history, live rooms, buddies, the
+// leaderboard, notifications, videos and the rules.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeZone>
+#include <cstdlib>
+#include <ctime>
+
+#include "LobbyFixture.h"
+#include "TestEnv.h"
+#include "core/Config.h"
+#include "core/ScreenRegistry.h"
+#include "lobby/BuddiesUI.h"
+#include "lobby/LeaderboardUI.h"
+#include "lobby/LiveRoomUI.h"
+#include "lobby/LobbyEvents.h"
+#include "lobby/NotificationScreen.h"
+#include "lobby/PlayGroundUI.h"
+#include "lobby/PlayWithFriendsUIHistory.h"
+#include "lobby/VideoUI.h"
+
+namespace {
+QString isoAgo(int seconds) {
+    return QDateTime::currentDateTimeUtc().addSecs(-seconds).toString(Qt::ISODate);
+}
+
+class LobbyRooms : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        testenv::resetAll();
+        events = new LobbyEvents(win.get());
+        provideLobbyScreens();
+        gs->_myDetail._id = "me";
+        gs->_config.emplace();
+        gs->_config->rmvReq = 60;
+        gs->_config->commissionPer = 10;
+    }
+    void TearDown() override {
+        delete events;
+        LobbyTest::TearDown();
+        testenv::resetAll();
+    }
+    void feed(const std::string& en, const Json& data, const char* status = "success") {
+        gs->SocketHandler_OnSocketResponse(Json{{"en", en}, {"status", status}, {"data", data}});
+    }
+    void shot(const QString& name, double settleFirst = 1) {
+        settle(settleFirst);
+        win->grab().save(testenv::artifactDir() + "/lobby_" + name + ".png");
+    }
+    static QStringList texts(QWidget* root, const char* name) {
+        QStringList out;
+        for (auto* l : root->findChildren<QLabel*>(name))
+            if (l->isVisibleTo(root)) out << l->text();
+        return out;
+    }
+    QStringList names() const { return link->requestNames(); }
+    LobbyEvents* events = nullptr;
+};
+
+Json joinRequests(std::initializer_list<std::pair<const char*, int>> senders) {
+    Json reqs = Json::array();
+    for (const auto& [sender, age] : senders)
+        reqs.push_back({{"tbId", "t1"}, {"sender", sender}, {"userName", std::string("player ") + sender},
+                        {"referralCode", "R" + std::string(sender)}, {"pp", "2"}, {"cd", ss(isoAgo(age))}});
+    return Json::array({{{"privateTableCode", "PG7"}, {"game", "ludo"}, {"joinRequest", reqs}}});
+}
+}  // namespace
+
+// ------------------------------------------------------------------ join requests
+TEST_F(LobbyRooms, RequestsCountDownFromTheirAgeAndExpiredOnesAreNeitherShownNorCounted) {
+    feed("getTableJoinRequests", joinRequests({{"a", 45}, {"b", 60}, {"c", 75}, {"d", 10}}));
+    auto* list = PlayGroundRequestUI::Inst.data();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(gs->playGroundRequestCount, 2);
+    EXPECT_EQ(texts(list, "timer"), (QStringList{"15", "50"}));
+    shot("join_requests", 0.5);
+    Engine::get().advance(14);
+    EXPECT_EQ(texts(list, "timer"), (QStringList{"1", "36"}));
+    Engine::get().advance(1);
+    EXPECT_EQ(list->rowCount(), 1);
+}
+
+TEST_F(LobbyRooms, RemoveRequestTakesOnlyTheMatchingSenderAndTheBadgeNeverDrifts) {
+    feed("getPlayGroundTableList", Json::array());
+    feed("getTableJoinRequests", joinRequests({{"a", 5}, {"b", 5}}));
+    auto* list = PlayGroundRequestUI::Inst.data();
+    feed("removeRequest", {{"tbId", "t1"}, {"sender", "b"}});
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->cellList[0].sender, "a");
+    EXPECT_EQ(gs->playGroundRequestCount, 1);
+    feed("removeRequest", {{"tbId", "t1"}, {"sender", "zz"}});
+    feed("removeRequest", {{"tbId", "t1"}, {"sender", "zz"}});
+    EXPECT_EQ(gs->playGroundRequestCount, 1) << "the rows still waiting are the count";
+    EXPECT_EQ(PlayGroundUI::Inst->reqCount->text(), "1");
+    list->closeNow();
+    flushDeletes();
+    for (int i = 0; i < 3; ++i) feed("removeRequest", {{"tbId", "t9"}, {"sender", "x"}});
+    EXPECT_EQ(gs->playGroundRequestCount, 0);
+    EXPECT_FALSE(PlayGroundUI::Inst->reqCount->isVisibleTo(PlayGroundUI::Inst));
+}
+
+TEST_F(LobbyRooms, AnAcceptSeatsTheCreatorOnceAndTheAskerOnItsPush) {
+    feed("getTableJoinRequests", joinRequests({{"a", 5}}));
+    PlayGroundRequestUI::Inst->findChild<QPushButton*>("accept")->click();
+    ASSERT_EQ(names(), (QStringList{"AcceptTableJoinRequest", "joinPrivateTable"}));
+    const Json sentAccept = link->sent[0].data["data"];
+    EXPECT_EQ(sentAccept["type"], "Accept");
+    EXPECT_EQ(sentAccept["privateTableCode"], "PG7");
+    EXPECT_EQ(sentAccept["sender"], "a");
+    // The server's echo to the creator seats nobody again.
+    feed("AcceptTableJoinRequest", sentAccept);
+    EXPECT_EQ(names().count("joinPrivateTable"), 1);
+    // The asker hears the accept as a push and takes the seat.
+    feed("AcceptTableJoinRequest", {{"type", "Accept"}, {"privateTableCode", "PG8"}});
+    ASSERT_EQ(names().count("joinPrivateTable"), 2);
+    EXPECT_EQ(link->sent.back().data["data"].dump(), R"({"code":"PG8","game":"ludo"})");
+    feed("AcceptTableJoinRequest", {{"type", "Reject"}, {"privateTableCode", "PG9"}});
+    EXPECT_EQ(names().count("joinPrivateTable"), 2);
+}
+
+// ------------------------------------------------------------------ play ground
+TEST_F(LobbyRooms, PlayGroundOwnTableBlocksCreatingUntilItIsPopped) {
+    const Json mine = {{"_id", "t-mine"}, {"privateTableCode", "M1"}, {"gameMode", "classic"}, {"modeType", 4},
+                       {"bv", 50}, {"creatore", {{"_id", "me"}, {"userName", "asha"}, {"referralCode", "R7X2"}}}};
+    const Json other = {{"_id", "t-2"}, {"privateTableCode", "O2"}, {"gameMode", "quick"}, {"modeType", 2},
+                        {"bv", 100}, {"creatore", {{"_id", "u2"}, {"userName", "ravi"}, {"referralCode", "RV"}}}};
+    feed("getPlayGroundTableList", Json::array({other, mine}));
+    auto* pg = PlayGroundUI::Inst.data();
+    ASSERT_TRUE(pg);
+    EXPECT_EQ(texts(pg, "goti"), (QStringList{"2 Goti", "Full"}));
+    EXPECT_FALSE(pg->btnBetNow->isEnabled());
+    shot("play_ground");
+    // A refill replaces the rows.
+    feed("getPlayGroundTableList", Json::array({other, mine}));
+    EXPECT_EQ(pg->rowCount(), 2);
+    feed("popLiveGameRoom", {{"_id", "t-mine"}});
+    EXPECT_TRUE(pg->btnBetNow->isEnabled());
+    feed("popLiveGameRoom", {{"_id", "t-2"}});
+    EXPECT_TRUE(pg->errorMsg->isVisibleTo(pg));
+    feed("pushLiveGameRoom", other);
+    EXPECT_EQ(pg->rowCount(), 1);
+}
+
+TEST_F(LobbyRooms, AJoinRequestIsConfirmedOnlyWhenTheServerTookIt) {
+    const Json other = {{"_id", "t-2"}, {"privateTableCode", "O2"}, {"modeType", 4}, {"bv", 100},
+                        {"creatore", {{"_id", "u2"}, {"userName", "ravi"}}}};
+    feed("getPlayGroundTableList", Json::array({other}));
+    auto* pg = PlayGroundUI::Inst.data();
+    pg->findChild<QPushButton*>("btnJoin")->click();
+    ASSERT_TRUE(pg->JoinNow->isVisible());
+    pg->OnUIClick("confirm");
+    ASSERT_EQ(names(), QStringList{"requestToJoinPrivateTable"});
+    EXPECT_EQ(link->sent[0].data["data"].dump(), R"({"tbId":"t-2","game":"ludo"})");
+    EXPECT_FALSE(alert()->isOpen());
+    feed("requestToJoinPrivateTable", Json::object());
+    EXPECT_TRUE(alert()->isOpen());
+}
+
+TEST_F(LobbyRooms, TheCreatorSendsThePlayGroundTableAndItsCloseShowsTheList) {
+    gs->_myDetail.cash = 300;
+    auto* c = PlayGroundBetNow::open();
+    settle(0.5);
+    c->OnUiClick("betNext");
+    EXPECT_TRUE(alert()->isOpen()) << "no stake";
+    alert()->CloseAlert();
+    c->bootAmount->setText("50");
+    c->OnUiClick("betNext");
+    EXPECT_TRUE(c->modePopup->isVisibleTo(c));
+    c->OnSelectMode(2);  // quick forces one pawn
+    c->OnSelectPown(2);
+    shot("play_ground_creator");
+    c->OnPlayOptionsClick();
+    ASSERT_EQ(names(), QStringList{"createPrivateTable"});
+    EXPECT_EQ(link->sent[0].data["data"].dump(),
+              R"({"bv":50,"ms":2,"modeType":1,"_ip":1,"gameType":"privateTable","gameMode":"quick","game":"ludo",)"
+              R"("isPractice":false,"scoreBased":false,"timeBased":false,"gameTimer":300,"color":"red"})");
+    auto* again = PlayGroundBetNow::open();
+    again->OnUiClick("close");
+    EXPECT_EQ(names().last(), "getPlayGroundTableList");
+}
+
+// ------------------------------------------------------------------ history
+TEST_F(LobbyRooms, HistoryRowsReadAsTheServerMeansThem) {
+    qputenv("TZ", "Asia/Kolkata");
+    tzset();
+    const Json ludo = Json::parse(R"({"_id":"g1","gameMode":"populer","bv":500,"modeType":2,"ms":2,
+        "winner":[{"_id":"x"},{"_id":"me"}],"cd":"2024-03-05T14:07:00Z","privateTableCode":"RC1",
+        "creatore":{"_id":"c1","userName":"creator","referralCode":"CR","pp":"1"},
+        "pi":[{"_id":"c1","name":"creator","referralCode":"CR"},{"_id":"p2","name":"first","referralCode":"F1"},
+              {"_id":"p3","name":"second","referralCode":"S2"}]})");
+    auto v = PlayWithFriendsUIHistoryCell::read(ludo, "me");
+    EXPECT_EQ(v.mode, "Populer");
+    EXPECT_EQ(v.goti, "500 2 Goti");
+    EXPECT_TRUE(v.won);
+    EXPECT_EQ(v.date, "05-03-2024 \n 07:37 PM");
+    EXPECT_EQ(v.sDate, "");
+    ASSERT_EQ(v.players.size(), 2u);
+    EXPECT_EQ(v.players[1].id, "p3") << "two seats show the last listed opponent";
+    const Json snake = Json::parse(R"({"_id":"g2","bv":10,"ms":4,"winner":{"_id":"w","name":"winner",
+        "referralCode":"W1"},"pi":[{"_id":"a","referralCode":"A"},{"_id":"b","referralCode":"B"}],
+        "leaveUser":[{"_id":"c","referralCode":"C"},{"_id":"d","referralCode":"D"}]})");
+    v = PlayWithFriendsUIHistoryCell::read(snake, "me");
+    EXPECT_EQ(v.goti, "10 Snake");
+    EXPECT_EQ(v.mode, "& Ladder");
+    EXPECT_EQ(v.name, "winner");
+    EXPECT_FALSE(v.won);
+    ASSERT_EQ(v.players.size(), 4u) << "three opponent slots, leavers among them";
+    EXPECT_EQ(v.players[3].id, "c");
+    qunsetenv("TZ");
+    tzset();
+
+    feed("playWithFriendsGameHistory", {{"data", {{"playGround", true}}}, {"History", Json::array({ludo, snake})}});
+    auto* h = PlayWithFriendsUIHistory::Inst.data();
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->title->text(), "Play Ground History");
+    shot("history");
+    feed("playWithFriendsGameHistory", {{"data", {{"all", true}}}, {"History", Json::array({ludo})}});
+    EXPECT_EQ(h->rowCount(), 1) << "a second reply replaces the rows";
+    // Each picture asks for its own player's profile.
+    flushDeletes();
+    auto buttons = h->findChildren<QPushButton*>("profileBtn");
+    ASSERT_EQ(buttons.size(), 2);
+    buttons[1]->click();
+    EXPECT_EQ(link->sent.back().data["data"].dump(), R"({"userId":"p3"})");
+    h->findChild<QPushButton*>("result")->click();
+    EXPECT_EQ(link->sent.back().data["data"].dump(), R"({"_id":"g1"})");
+}
+
+// ------------------------------------------------------------------ live rooms
+TEST_F(LobbyRooms, LiveRoomsKeepTheirListCurrent) {
+    EXPECT_EQ(LiveRoomUI::prizeText(100, 4, 10), "Winning ₹360");
+    EXPECT_EQ(LiveRoomUI::prizeText(15, 2, 10), "Winning ₹27");
+    EXPECT_EQ(LiveRoomUI::prizeText(33.5, 2, 0), "Winning ₹67");
+    auto* l = LiveRoomUI::open();
+    EXPECT_EQ(names(), QStringList{"getLiveGameRoom"});
+    const auto room = [](const char* id, int ap, bool leave = false) {
+        return Json{{"_id", id}, {"leave", leave}, {"modeType", 4}, {"ms", 4}, {"ap", ap}, {"bv", 100},
+                    {"pi", Json::array({{{"name", "ravi"}, {"pp", "1"}}, {{"name", "mina"}, {"pp", "2"}}})}};
+    };
+    feed("getLiveGameRoom", Json::array({room("r1", 2), room("r2", 4), room("r3", 1, true)}));
+    EXPECT_EQ(l->rowCount(), 2);
+    EXPECT_EQ(texts(l, "onGoingText"), QStringList{"Runnig"});
+    feed("updateLiveGameRoom", room("r9", 4));
+    EXPECT_EQ(l->rowCount(), 2) << "an unknown full room is not added";
+    feed("updateLiveGameRoom", room("r4", 1));
+    ASSERT_EQ(l->cellList.size(), 3u);
+    EXPECT_EQ(l->cellList[0]._id, "r4");
+    shot("live_rooms");
+    feed("updateLiveGameRoom", room("r1", 2, true));
+    feed("updateLiveGameRoom", room("r2", 2, true));
+    feed("updateLiveGameRoom", room("r4", 2, true));
+    EXPECT_EQ(l->rowCount(), 0);
+    EXPECT_TRUE(l->errorMsg->isVisibleTo(l));
+}
+
+// ------------------------------------------------------------------ buddies
+TEST_F(LobbyRooms, BuddyTabsFillOnlyFromTheirOwnReplies) {
+    const Json three = Json::parse(R"([{"_id":"b1","userName":"ravi","referralCode":"RV","io":1},
+        {"_id":"b2","userName":"mina","bReferral":"MB","io":0},{"_id":"b3","userName":"zoya","io":0}])");
+    press(dash->button("tab_buddies"));
+    EXPECT_EQ(names(), QStringList{"buddyList"});
+    EXPECT_EQ(dash->selectedFooter(), 1);
+    feed("buddyList", three);
+    auto* b = BuddiesUI::Inst.data();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(texts(b, "id"), (QStringList{"ID: RV", "ID: MB", "ID: "}));
+    shot("buddies");
+    b->onBuddieOptionCLick("online");
+    feed("buddyList", three);
+    EXPECT_EQ(b->rowCount(), 1);
+    b->onBuddieOptionCLick("request");
+    // The online tab's reply arriving late does not fill the requests tab.
+    feed("buddyList", three);
+    EXPECT_EQ(b->rowCount(), 1);
+    EXPECT_TRUE(b->findChildren<QPushButton*>("accept").isEmpty());
+    feed("buddyNotification", Json::parse(R"([{"_id":"q1","userName":"new","s":"S1"}])"));
+    EXPECT_EQ(b->rowCount(), 1);
+    EXPECT_FALSE(b->errorMsg->isVisibleTo(b));
+    b->findChild<QPushButton*>("accept")->click();
+    EXPECT_EQ(link->sent.back().data["data"].dump(), R"({"accepted":1,"s":"S1","_id":"q1"})");
+    EXPECT_EQ(b->rowCount(), 0);
+    // Another footer tab closes the buddies.
+    press(dash->button("tab_video"));
+    settle(1);
+    EXPECT_FALSE(BuddiesUI::Inst);
+    EXPECT_EQ(dash->selectedFooter(), 2);
+}
+
+TEST_F(LobbyRooms, NoticesOfRequestsAndInvitations) {
+    feed("addBuddyReq", {{"userName", "ravi"}, {"s", "S9"}, {"_id", "q9"}, {"pp", ""}});
+    auto cells = win->findChildren<BuddyReqCell*>();
+    ASSERT_EQ(cells.size(), 1);
+    shot("buddy_notice");
+    Engine::get().advance(10.5);
+    flushDeletes();
+    EXPECT_TRUE(win->findChildren<BuddyReqCell*>().isEmpty()) << "gone after 10 s";
+    feed("inviteWatchingModeUser", {{"senderUser", "mina"}, {"tableId", "tbl-7"}, {"gameType", "normal"},
+                                    {"_ip", 1}, {"bootAmount", 1900}});
+    auto* invite = win->findChild<BuddyReqCell*>();
+    ASSERT_TRUE(invite);
+    EXPECT_TRUE(invite->msgTxt->text().contains("PRIVATE"));
+    invite->onBuddyOptionClick("acceptinvitereq1");
+    EXPECT_EQ(link->sent.back().data["data"].dump(), R"({"userName":"mina","tbid":"tbl-7"})");
+}
+
+// ------------------------------------------------------------------ leaderboard, notifications
+TEST_F(LobbyRooms, LeaderboardAndNotifications) {
+    press(dash->button("leaderboard"));
+    ASSERT_EQ(names(), QStringList{"leaderBoardForGame"});
+    EXPECT_EQ(link->sent[0].data["data"].dump(), R"({"type":"normal","subType":"daily"})");
+    feed("leaderBoardForGame", Json::parse(R"({"type":"normal","subType":"week","historyData":[
+        {"_id":"a","userName":"ravi","totalAmount":9000},{"_id":"b","userName":"mina","totalAmount":5000},
+        {"_id":"me","userName":"asha","totalAmount":1200},{"_id":"c","userName":"zoya"}]})"));
+    auto* lb = LeaderboardUI::Inst.data();
+    ASSERT_TRUE(lb);
+    EXPECT_EQ(texts(lb, "rankTxt"), QStringList{"4"});
+    auto rows = lb->container->findChildren<QFrame*>("row", Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(rows[2]->property("kind").toString(), "own");
+    EXPECT_FALSE(lb->subTypeTab[1]->isEnabled());
+    shot("leaderboard");
+    lb->OnUIBtnClick("monthly");
+    EXPECT_EQ(link->sent.back().data["data"].dump(), R"({"type":"normal","subType":"month"})");
+    feed("leaderBoardForGame", {{"type", "normal"}, {"subType", "month"}, {"historyData", Json::array()}});
+    EXPECT_EQ(lb->rowCount(), 0);
+    EXPECT_TRUE(lb->errorMsg->isVisibleTo(lb));
+    lb->closeNow();
+
+    dash->OnDashboardBtnClick("notification");
+    ASSERT_TRUE(NotificationScreen::Inst);
+    EXPECT_EQ(link->sent.back().data.value("en", ""), "getNotificationData");
+    feed("getNotificationData", Json::parse(R"({"PlayerNotofication":[{"type":"Bonus","title":"You got 50 chips"},
+        {"type":"Tables","title":"New tables","cd":"2024-03-05T14:07:00"}]})"));
+    auto* n = NotificationScreen::Inst.data();
+    EXPECT_EQ(texts(n, "title"), (QStringList{"Bonus", "Tables"}));
+    EXPECT_EQ(texts(n, "msg"), (QStringList{"You got 50 chips", "New tables"}));
+    EXPECT_EQ(texts(n, "date"), (QStringList{"", "05-03-2024 14:07"}));
+    shot("notifications");
+}
+
+// ------------------------------------------------------------------ videos and rules
+TEST_F(LobbyRooms, VideosSkipRowsWithoutAnAddressAndOpenOnlyWebLinks) {
+    press(dash->button("tab_video"));
+    EXPECT_EQ(names(), QStringList{"getVideoLink"});
+    feed("getVideoLink", Json::parse(R"({"videoURL":[{"title":"How to play","URL":"https://v.example/1"},
+        {"title":"No link"},{"title":"Tips","URL":"https://v.example/2","discription":"Win more"}]})"));
+    auto* v = VideoUI::Inst.data();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->rowCount(), 2);
+    EXPECT_EQ(texts(v, "description"), (QStringList{VideoCell::kNoDescription, "Win more"}));
+    feed("getVideoLink", Json::parse(R"({"videoURL":[]})"));
+    EXPECT_EQ(v->rowCount(), 2) << "a second reply is dropped";
+    shot("videos");
+    EXPECT_FALSE(VideoCell::onOptionClick("file:///etc/passwd"));
+    EXPECT_FALSE(VideoCell::onOptionClick("javascript:alert(1)"));
+}
+
+TEST_F(LobbyRooms, RulesPagesTurnBySwipeOrKeysWithinTheirBounds) {
+    dash->OnDashboardBtnClick("help");
+    auto* r = RulesScript::Inst.data();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->page, 0);
+    r->swipe(-150);
+    EXPECT_EQ(r->page, 0);
+    r->swipe(-151);
+    EXPECT_EQ(r->page, 1);
+    r->swipe(151);
+    EXPECT_EQ(r->page, 0);
+    r->swipe(200);
+    EXPECT_EQ(r->page, 0);
+    for (int i = 0; i < 6; ++i) r->OnHelpBtnClick("next");
+    EXPECT_EQ(r->page, 4);
+    settle(0.5);
+    EXPECT_DOUBLE_EQ(r->sb, 1.0);
+    shot("rules");
+    r->OnHelpBtnClick("close");
+    settle(1);
+    flushDeletes();
+    EXPECT_FALSE(RulesScript::Inst);
+}
