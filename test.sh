@@ -8,7 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 mode="${1:-}"
 tools/deps.sh "$@"
-if [ -f tests/peer/package-lock.json ]; then (cd tests/peer && npm ci --no-audit --no-fund --loglevel=error); fi
+# The test peer and the demo server, each from its own lock.
+for dir in tests/peer demo; do
+  if [ -f "$dir/package-lock.json" ]; then (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error); fi
+done
 if [ "$mode" = "--sanitize" ]; then
   san="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer"
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROW_TESTS=ON \

@@ -23,6 +23,7 @@
 #include "platform/FrameDriver.h"
 #include "platform/ShareSheet.h"
 #include "wallet/RewardScreens.h"
+#include "wallet/WalletScreens.h"
 
 Startup::Startup() = default;
 // Stop the clock first, then the handlers that talk to the screens, then the
@@ -59,6 +60,7 @@ void Startup::createPersistent(QObject* owner) {
     new LobbyEvents(owner);  // the lobby's rooms that open on a reply
     provideLobbyScreens();
     new OTPHandler(owner);
+    provideWalletScreens(owner);  // the wallet's keys and its handlers for the whole run
 
     // The screens that live for the whole run.
     new LoginUI(MainWindow::screensLayer());  // splash, entry screen and sign-in panel

@@ -15,6 +15,7 @@
 #include "core/ScreenBus.h"
 #include "core/SocketHandler.h"
 #include "core/UiServices.h"
+#include "platform/Money.h"
 #include "platform/Prefs.h"
 
 namespace {
@@ -97,12 +98,11 @@ const std::unordered_map<std::string, Handler>& table() {
              gs.SocketHandler_OnSocketEmit("getPlayGroundTableList", Json::object());
              alertWithMessage(m);
          })},
-        {"requestToJoinPrivateTable",
-         [](GS& gs, A, A data, M) {
-             if (data.empty() || !data.is_structured()) return false;
-             gs.playGroundRequestCount += 1;
-             return true;
-         }},
+        // With a request in it: one more for the player's tables; without: the
+        // server took this player's own request (the play ground says so).
+        {"requestToJoinPrivateTable", always([](GS& gs, A, A data, M) {
+             if (!data.empty() && data.is_structured()) gs.playGroundRequestCount += 1;
+         })},
         // Never below zero; an open request list recounts its rows.
         {"removeRequest",
          always([](GS& gs, A, A, M) { gs.playGroundRequestCount = std::max(0, gs.playGroundRequestCount - 1); })},
@@ -287,7 +287,7 @@ void GS::onCashPush(const Json& data) {
     const QString type = STRING_ParseAndGetValue(data, "type", "");
     const double action = DOUBLE_ParseAndGetValue(data, "actionCash", 0);
     if (type == "Deposit")
-        Ui::alert("You have successfully added ₹" + FormatNumber(action) + " to your wallet", "Alert");
+        Ui::alert("You have successfully added " + Money::rupees(action) + " to your wallet", "Alert");
     if (type == "userWinner" || type == "Withdrawal" || type == "TransferToFriend") _myDetail.winnCash += action;
 }
 

@@ -9,6 +9,8 @@
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
+#include "core/ScreenBus.h"
+#include "platform/Engine.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "lobby/DashboardUI.h"
@@ -23,6 +25,10 @@ PlayWithFriendsUIHistory::PlayWithFriendsUIHistory(QWidget* layer) : ListPopup(l
     Inst = this;
     setObjectName("PlayWithFriendsUIHistory");
     Theme::setPlain(errorMsg, tr("No games yet"));
+    // A past game's results open over the list, which stays beneath them to come back to.
+    ScreenBus::on(this, "getCompleteGameHistory", [this](const Json&, const Json&) {
+        Engine::get().invoke(this, "lower", 0, [this] { lower(); });
+    });
     // Another footer tab closes this one (the footer is already where the player put it).
     DashboardUI::FooterSelected().connect(this, [this](int tab) {
         if (tab != 3) ListPopup::OnClose();

@@ -18,6 +18,18 @@ const char* kParts[] = {"token", "password", "otp", "adhar", "aadhaar", "aadhar"
                         "secret"};
 const char* kMobileParts[] = {"mobile", "phone", "contact"};
 
+// Payment and identity details: the payment app's answer, bank and payout
+// details, the identity number and its code reference, e-mail. Phone numbers
+// are cut to their last digits like mobile numbers.
+const char* kPaymentParts[] = {"adhaar", "ifsc", "utr", "responce", "transactionid", "accountholder", "bankname",
+                               "email", "ref_id", "reqid", "bankaccount", "vpa"};
+
+bool isPaymentKey(const QString& k) {
+    for (const char* p : kPaymentParts)
+        if (k.contains(QLatin1String(p))) return true;
+    return false;
+}
+
 constexpr int kKeep = 3;
 
 Json maskedAt(const Json& v, int depth) {
@@ -52,7 +64,7 @@ bool isSecretKey(const QString& key) {
     if (exact().contains(k)) return true;
     for (const char* p : kParts)
         if (k.contains(QLatin1String(p))) return true;
-    return false;
+    return isPaymentKey(k);
 }
 
 bool isMobileKey(const QString& key) {

@@ -164,6 +164,8 @@ const gameApi = {
     pushAll: (envelope, encrypt) => io.emit('res', wrap(envelope, encrypt)),
     sockets: () => [...io.of('/').sockets.values()],
 };
+// A module that pushes from its control routes keeps the API: attach(api).
+for (const g of games) if (g.attach) g.attach(gameApi);
 
 function answer(socket, entry) {
     if (state.silent || entry.en === undefined) return;

@@ -19,10 +19,18 @@ QString peerDir() {
 
 Peer::Peer() : Peer(Options{}) {}
 
+Peer::Options Peer::demo(const QString& dataDir, double pace) {
+    Options o;
+    o.dir = QStringLiteral(KESTROW_DEMO_DIR);
+    o.script = "server.js";
+    o.args = {"--port", "0", "--data", dataDir, "--pace", QString::number(pace), "--quiet"};
+    return o;
+}
+
 Peer::Peer(const Options& o) {
     nam_.setProxy(QNetworkProxy::NoProxy);
     const QString node = QStandardPaths::findExecutable("node");
-    const QString dir = peerDir();
+    const QString dir = o.dir.isEmpty() ? peerDir() : o.dir;
     if (node.isEmpty()) {
         error_ = "node is not on PATH";
         return;
@@ -31,8 +39,9 @@ Peer::Peer(const Options& o) {
         error_ = "the peer's packages are missing: run npm ci in " + dir;
         return;
     }
-    QStringList args = {dir + "/peer.js", "--port", "0", "--exit-with-stdin", "--ping-interval",
+    QStringList args = {dir + "/" + o.script, "--exit-with-stdin", "--ping-interval",
                         QString::number(o.pingIntervalMs), "--ping-timeout", QString::number(o.pingTimeoutMs)};
+    args << (o.args.isEmpty() ? QStringList{"--port", "0"} : o.args);
     if (!o.key.isEmpty()) args << "--key" << o.key << "--iv" << o.iv;
     if (o.encrypt) args << "--encrypt";
     if (o.tls) args << "--tls";

@@ -20,12 +20,20 @@ public:
         QString key, iv;       // AES key and IV for encrypted envelopes
         bool encrypt = false;  // wrap replies and pushes by default
         bool tls = false;      // HTTPS and WSS with a certificate signed by testCa()
+        // Another server of the same start-up contract (a port line on stdout,
+        // ending with stdin): its folder, its script and its own arguments.
+        QString dir;           // empty: the test peer's
+        QString script = "peer.js";
+        QStringList args;
     };
     Peer();
     explicit Peer(const Options& options);
     ~Peer();
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
+
+    // The demo server with its players kept under `dataDir`; `pace` scales its own pauses.
+    static Options demo(const QString& dataDir, double pace = 0.3);
 
     // Started and answering; when not, error() says why.
     bool ok() const { return port_ > 0; }

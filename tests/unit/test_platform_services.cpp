@@ -77,6 +77,24 @@ TEST(LogMasking, DeepValuesAreCutNotWalkedToTheEnd) {
     EXPECT_LT(out.dump().size(), 1000u);
 }
 
+TEST(LogMasking, PaymentAndIdentityDetails) {
+    // Wire keys as the payment screens send and receive them.
+    const Json env = Json::parse(R"({"en":"x","data":{"responce":"txnId=T1&txnRef=R9&Status=SUCCESS",
+        "adhaar":"123412341234","ref_id":"REF77","OTP":"654321","utr":"UTR5551","u_upi":"me@okbank",
+        "UPI":["first@upi","second@upi"],"bankDetails":{"accountNumber":"001122334455","IFSC":"SBIN0001234",
+        "accountHolderName":"Asha Verma","bankName":"State Bank"},"beneDetails":{"bankAccount":"99887766",
+        "ifsc":"HDFC0000001","vpa":"v@upi","phone":"9123456780","email":"a@example.com"},
+        "UPI_User":"row@upi","reqID":"RQ-42","customerPhone":"9000000001","amount":150,"status":"pending"}})");
+    const std::string out = LogMask::masked(env).dump();
+    for (const char* secret : {"T1", "R9", "123412341234", "REF77", "654321", "UTR5551", "me@okbank", "first@upi",
+                               "second@upi", "001122334455", "SBIN0001234", "Asha Verma", "State Bank", "99887766",
+                               "HDFC0000001", "v@upi", "9123456780", "a@example.com", "row@upi", "RQ-42",
+                               "9000000001"})
+        EXPECT_EQ(out.find(secret), std::string::npos) << secret;
+    EXPECT_NE(out.find("\"amount\":150"), std::string::npos);
+    EXPECT_NE(out.find("\"status\":\"pending\""), std::string::npos);
+}
+
 TEST(Preferences, KindsAndDefaultsSurviveTheFileStore) {
     QTemporaryDir dir;
     const QString path = dir.filePath("player/prefs.ini");

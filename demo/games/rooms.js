@@ -1,0 +1,70 @@
+'use strict';
+// The lobby's rooms from what the demo server knows: the history of friends
+// tables, their full results, buddies (the players met at those tables), the
+// leaderboard of its players, and notifications. What it has nothing for
+// (play-ground tables, live rooms, join requests, videos) answers as empty.
+
+const ok = (en, data) => ({ en, status: 'success', message: '', data });
+const BOTS = [['Bot Meera', 2600], ['Bot Kabir', 1800], ['Bot Isha', 900]];
+
+function leaderboard(api, subType) {
+    const rows = Object.values(api.store.data.accounts).map((a) => ({
+        _id: a._id, userName: a.userName, pp: a.pp, totalAmount: (a.stat.gameWon || 0) * 100 + Math.max(0, a.chips - 10000),
+    }));
+    // Computer players keep the board from looking empty on a new server, and say what they are.
+    for (const [name, amount] of BOTS) rows.push({ _id: 'bot-' + name, userName: name, pp: '', totalAmount: amount });
+    rows.sort((x, y) => y.totalAmount - x.totalAmount);
+    return { type: 'normal', subType, historyData: rows.slice(0, 50) };
+}
+
+function buddies(api, me) {
+    const seen = new Map();
+    for (const g of me.history || []) {
+        for (const p of [...(g.pi || []), ...(g.leaveUser || [])]) {
+            const a = p._id !== me._id && api.store.get(p._id);
+            if (a && !seen.has(a._id)) {
+                const online = api.sockets().some((s) => { const x = api.account(s); return x && x._id === a._id; });
+                seen.set(a._id, { _id: a._id, userName: a.userName, referralCode: a.referralCode, pp: a.pp, io: online ? 1 : 0 });
+            }
+        }
+    }
+    return [...seen.values()];
+}
+
+function notifications(me) {
+    const when = (ms) => new Date(ms).toISOString().slice(0, 19);
+    const list = [{ type: 'Welcome', title: `Welcome ${me.userName}! This is a demo server: your opponents at public tables are computer players.`, cd: when(me.createdAt) }];
+    if (me.lastBonusAt) list.unshift({ type: 'Bonus', title: 'Daily bonus collected. The next one is ready a day later.', cd: when(me.lastBonusAt) });
+    return { PlayerNotofication: list };
+}
+
+module.exports = {
+    onRequest(api, socket, entry) {
+        const me = api.account(socket);
+        if (!me) return false;
+        const d = entry.data && typeof entry.data === 'object' && !Array.isArray(entry.data) ? entry.data : {};
+        switch (entry.en) {
+        case 'playWithFriendsGameHistory':
+            api.reply(socket, ok(entry.en, {
+                data: { all: d.all === true, playGround: d.playGround === true },
+                // Every game here is a friends table; the play ground has none.
+                History: d.playGround === true ? [] : (me.history || []).map(({ result, ...row }) => row),
+            }));
+            return true;
+        case 'getCompleteGameHistory': {
+            const g = (me.history || []).find((x) => x._id === d._id);
+            if (!g) api.reply(socket, { en: entry.en, status: 'error', message: 'This game is no longer kept', data: {} });
+            else api.reply(socket, ok(entry.en, g.result));
+            return true;
+        }
+        case 'buddyList': api.reply(socket, ok(entry.en, buddies(api, me))); return true;
+        case 'leaderBoardForGame': api.reply(socket, ok(entry.en, leaderboard(api, d.subType || 'daily'))); return true;
+        case 'getNotificationData': api.reply(socket, ok(entry.en, notifications(me))); return true;
+        case 'getVideoLink': api.reply(socket, ok(entry.en, { videoURL: [] })); return true;
+        case 'getPlayGroundTableList': api.reply(socket, ok(entry.en, [])); return true;
+        case 'getLiveGameRoom': api.reply(socket, ok(entry.en, [])); return true;
+        case 'getTableJoinRequests': api.reply(socket, ok(entry.en, [])); return true;
+        default: return false;
+        }
+    },
+};

@@ -1,0 +1,324 @@
+'use strict';
+// The server over its own link, as a client speaks to it: sign-in, the daily
+// bonus, a public table filled by computer players, a few turns, leaving, and
+// a restart that still knows the player.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { spawn } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { io } = require('socket.io-client');
+
+function startServer(dir) {
+    return new Promise((resolve, reject) => {
+        const p = spawn(process.execPath, [path.join(__dirname, '..', 'server.js'), '--port', '0', '--data', dir, '--pace', '0.05', '--quiet'],
+            { stdio: ['pipe', 'pipe', 'inherit'] });
+        let out = '';
+        p.stdout.on('data', (c) => {
+            out += c;
+            if (out.includes('\n')) resolve({ proc: p, port: JSON.parse(out.split('\n')[0]).port });
+        });
+        p.on('exit', (code) => reject(new Error('server ended ' + code)));
+    });
+}
+
+// One client link: requests out, every "res" kept; next() hands out each
+// message of a name once, in arrival order, waiting for it when needed.
+class Link {
+    constructor(port) {
+        this.socket = io(`http://127.0.0.1:${port}`, { transports: ['websocket'], reconnection: false });
+        this.got = [];
+        this.used = new Set();
+        this.waiters = [];
+        this.token = '';
+        this.socket.on('res', (e) => {
+            this.got.push(e);
+            for (const w of [...this.waiters]) w();
+        });
+    }
+    req(en, data) {
+        this.socket.emit('req', { en, did: 'test-device', token: this.token, data });
+    }
+    take(en, pred) {
+        const i = this.got.findIndex((e, k) => !this.used.has(k) && e.en === en && pred(e));
+        if (i < 0) return null;
+        this.used.add(i);
+        return this.got[i];
+    }
+    next(en, pred = () => true, seconds = 10) {
+        return new Promise((resolve, reject) => {
+            const found = this.take(en, pred);
+            if (found) return resolve(found);
+            const w = () => {
+                const e = this.take(en, pred);
+                if (!e) return;
+                clearTimeout(timer);
+                this.waiters = this.waiters.filter((x) => x !== w);
+                resolve(e);
+            };
+            const timer = setTimeout(() => reject(new Error('no ' + en)), seconds * 1000);
+            this.waiters.push(w);
+        });
+    }
+    close() {
+        this.socket.close();
+    }
+}
+
+async function signIn(link, mobile, name) {
+    link.req('generateOtp', { mobile, cCode: '+91' });
+    const code = await link.next('generateOtp');
+    assert.equal(code.data.isDirectFill, true);
+    link.req('verifyOtp', { otp: code.data.otp, mobile, cCode: '+91' });
+    const verified = await link.next('verifyOtp');
+    link.req('GAME_LOGIN', { un: name, mobile, otp: code.data.otp, ult: 'guest' });
+    const login = await link.next('GAME_LOGIN');
+    assert.equal(login.status, 'success');
+    link.token = login.token;
+    return { verified, login };
+}
+
+test('a new player signs in, collects the bonus, plays computer players and is remembered', async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-'));
+    let server = await startServer(dir);
+    const link = new Link(server.port);
+    try {
+        // A wrong code is refused; the right one names a new player.
+        link.req('verifyOtp', { otp: '000000', mobile: '9000000001', cCode: '+91' });
+        assert.equal((await link.next('verifyOtp')).status, 'error');
+        const { verified, login } = await signIn(link, '9000000001', 'Asha');
+        assert.equal(verified.data.new, true);
+        assert.equal(login.data.userName, 'Asha');
+        assert.match(login.data.referralCode, /^[A-Z0-9]{6}$/);
+        assert.equal(login.data.day_bonus_time, 0);
+        const bonus = login.data.bonus.total_chips;
+        assert.ok(bonus > 0);
+        link.req('collectSpinerBonus', { bonus: 999999 });
+        assert.equal((await link.next('UC')).data.chips, login.data.chips + bonus);
+
+        link.req('validateReferralCode', { referralCode: 'AB12CD' });
+        assert.equal((await link.next('validateReferralCode')).data.isValid, true);
+        link.req('validateReferralCode', { referralCode: 'AB12' });
+        assert.equal((await link.next('validateReferralCode')).data.isValid, false);
+
+        // A public table: seated alone, a computer player joins, the match starts.
+        link.req('selectTableAndJoin', { bv: 100, ms: 2, _ip: 0, gameType: 'normal', modeType: 1, scoreBased: false,
+                                         timeBased: false, gameTimer: 300, color: 'red', game: 'ludo', gameMode: 'classic' });
+        const gt = await link.next('GT');
+        assert.equal(gt.game, 'ludo');
+        assert.equal(gt.data.pi.length, 1);
+        assert.equal(gt.data.pi[0].color, 'red');
+        const jt = await link.next('JT');
+        assert.equal(jt.data.isRobot, 1);
+        assert.equal(jt.data.si, 1);
+        assert.equal(jt.data.color, 'yellow'); // opposite the player's red
+        // Profiles: the computer player's says so; the own one has the balances and a new name.
+        link.req('userProfile', { userId: jt.data._id });
+        const botProfile = await link.next('userProfile');
+        assert.equal(botProfile.data.isRobot, true);
+        assert.match(botProfile.data.userName, /^Bot /);
+        link.req('UMP', { un: 'Asha V' });
+        await link.next('UMP');
+        link.req('userProfile', { userId: login.data._id });
+        const own = await link.next('userProfile');
+        assert.equal(own.data.userName, 'Asha V');
+        assert.equal(own.data.LudoStatastics.gamePlayed, 0);
+        await link.next('RTS');
+        const cbv = await link.next('CBV');
+        assert.deepEqual(cbv.data.s, [0, 1]);
+        assert.equal((await link.next('UC')).data.chips, login.data.chips + bonus - 100);
+        await link.next('GameStart');
+        let uts = await link.next('UTS');
+        assert.equal(uts.data.nt, 0);
+
+        // A 6 brings a pawn out and the turn stays; a move out of turn is ignored.
+        link.req('RC', { diceValue: 6, si: 0, reRotation: false });
+        link.req('MUK', { kukari: 0, wk: false });
+        const muk = await link.next('MUK');
+        assert.deepEqual(muk.data.dvp, [0, -1, -1, -1]);
+        uts = await link.next('UTS');
+        assert.equal(uts.data.nt, 0);
+        // A pawn still in base cannot take a 2; the pawn out can, and then the computer rolls itself.
+        link.req('RC', { diceValue: 2, si: 0, reRotation: false });
+        link.req('MUK', { kukari: 1, wk: false });
+        link.req('MUK', { kukari: 0, wk: false });
+        const moved = await link.next('MUK');
+        assert.deepEqual(moved.data.dvp, [2, -1, -1, -1]);
+        uts = await link.next('UTS');
+        assert.equal(uts.data.nt, 1);
+        const ad = await link.next('AD');
+        assert.equal(ad.data.si, 1);
+        assert.ok(ad.data.diceValue >= 1 && ad.data.diceValue <= 6);
+
+        // The link drops mid-match: the next sign-in names the table and the rejoin rebuilds it.
+        link.close();
+        const back = new Link(server.port);
+        try {
+            back.req('GAME_LOGIN', { un: 'Guest', ue: 'EN', ult: 'guest', mobile: '9000000001' });
+            const relogin = await back.next('GAME_LOGIN');
+            assert.equal(relogin.data.tbid, gt.data._id);
+            back.req('RJT', { _id: relogin.data._id, tbid: relogin.data.tbid });
+            const snap = await back.next('GT');
+            assert.equal(snap.data.tst, 'RoundStarted');
+            assert.deepEqual(snap.data.pi[0].dvp, [2, -1, -1, -1]);
+            assert.ok(snap.data.Timer > 0);
+            assert.equal(snap.data.pv, 200);
+
+            // Leaving the running match: the table answers with the player's own id.
+            back.req('leaveTable', {});
+            assert.equal((await back.next('leaveTable')).data.uid, login.data._id);
+            // A good server: none of the pushes that end a session or throw a player out.
+            const faults = ['multiLogin', 'userLogout', 'BlockUserByAdmin', 'leaveUserFromTb', 'GOD'];
+            for (const e of [...link.got, ...back.got]) assert.ok(!faults.includes(e.en), e.en);
+        } finally {
+            back.close();
+        }
+    } finally {
+        link.close();
+        server.proc.kill('SIGTERM');
+    }
+    await new Promise((r) => server.proc.once('exit', r));
+
+    // Restarted over the same folder: the remembered sign-in still works.
+    server = await startServer(dir);
+    const again = new Link(server.port);
+    try {
+        again.req('GAME_LOGIN', { un: 'Guest', ue: 'EN', ult: 'guest', mobile: '9000000001' });
+        const login = await again.next('GAME_LOGIN');
+        assert.equal(login.status, 'success');
+        assert.equal(login.data.userName, 'Asha V');
+        assert.ok(login.data.day_bonus_time > 3600);
+        assert.equal(login.data.bonus, undefined);
+        // No file entry holds the number.
+        assert.ok(!fs.readFileSync(path.join(dir, 'accounts.json'), 'utf8').includes('9000000001'));
+        again.req('GAME_LOGIN', { un: 'Guest', ue: 'EN', ult: 'guest', mobile: '9000000002' });
+        assert.equal((await again.next('GAME_LOGIN')).status, 'error');
+    } finally {
+        again.close();
+        server.proc.kill('SIGTERM');
+    }
+});
+
+test('a private table: a friend joins by code, takes it over from a leaver, wins, and both find the game afterwards', async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-'));
+    const server = await startServer(dir);
+    const a = new Link(server.port);
+    const b = new Link(server.port);
+    try {
+        const { login: la } = await signIn(a, '9000000011', 'Asha');
+        const { login: lb } = await signIn(b, '9000000012', 'Farah');
+        a.req('createPrivateTable', { bv: 200, ms: 2, modeType: 1, _ip: 1, gameType: 'privateTable', gameMode: 'classic',
+                                      game: 'ludo', isPractice: true, scoreBased: false, timeBased: false, gameTimer: 300, color: 'green' });
+        const created = await a.next('GT');
+        const code = created.data.privateTableCode;
+        assert.match(code, /^[0-9]{6}$/);
+        assert.equal(created.data.creatore._id, la.data._id);
+        b.req('joinPrivateTable', { code: '000000', game: 'ludo' });
+        assert.equal((await b.next('joinPrivateTable')).status, 'error');
+        b.req('joinPrivateTable', { code, color: 'red', game: 'ludo' });
+        const joined = await b.next('GT');
+        assert.equal(joined.data.pi[1].color, 'blue'); // opposite the creator's green
+        assert.equal((await a.next('JT')).data._id, lb.data._id);
+        // Only the creator starts it; when the creator leaves, the friend may.
+        b.req('startLudoPrivateGame', { tbid: created.data._id });
+        a.req('leaveTable', {});
+        assert.equal((await b.next('leaveTable')).data.uid, la.data._id);
+        const handed = await b.next('GT', (e) => e.data.creatore && e.data.creatore._id === lb.data._id);
+        assert.equal(handed.data.tst, '');
+        assert.equal(b.got.filter((e) => e.en === 'RTS').length, 0);
+
+        // The first player joins again and the friend starts; the first leaves mid-match and the friend wins.
+        a.req('joinPrivateTable', { code, game: 'ludo' });
+        await a.next('GT');
+        b.req('startLudoPrivateGame', { tbid: created.data._id });
+        await a.next('UTS', () => true, 20);
+        a.req('leaveTable', {});
+        const result = await b.next('userWinner');
+        assert.equal(result.data.pi[0]._id, lb.data._id);
+        assert.equal(result.data.pi[0].userWinnerChips, 360);
+        assert.equal(result.data.leaveUser[0]._id, la.data._id);
+
+        // Both find the game in their history, its results, each other as buddies, and themselves on the board.
+        for (const [link, other] of [[a, lb], [b, la]]) {
+            link.req('playWithFriendsGameHistory', { all: false });
+            const h = await link.next('playWithFriendsGameHistory');
+            assert.equal(h.data.History.length, 1);
+            assert.equal(h.data.History[0].privateTableCode, code);
+            assert.equal(h.data.History[0].result, undefined);
+            link.req('getCompleteGameHistory', { _id: h.data.History[0]._id });
+            const full = await link.next('getCompleteGameHistory');
+            assert.equal(full.data.game, 'ludo');
+            assert.equal(full.data.ms, 2);
+            link.req('buddyList', {});
+            assert.deepEqual((await link.next('buddyList')).data.map((r) => r._id), [other.data._id]);
+        }
+        b.req('leaderBoardForGame', { type: 'normal', subType: 'daily' });
+        const board = (await b.next('leaderBoardForGame')).data.historyData;
+        const place = (id) => board.findIndex((r) => r._id === id);
+        assert.ok(place(lb.data._id) >= 0 && place(lb.data._id) < place(la.data._id));
+        assert.ok(board.some((r) => r.userName.startsWith('Bot ')));
+    } finally {
+        a.close();
+        b.close();
+        server.proc.kill('SIGTERM');
+    }
+});
+
+test('the picture server keeps an upload and serves it back; the configuration names the port', async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-'));
+    const server = await startServer(dir);
+    const base = `http://127.0.0.1:${server.port}`;
+    try {
+        const config = await (await fetch(base + '/config')).json();
+        assert.equal(config.port, String(server.port));
+        assert.equal(config.host_local, '127.0.0.1');
+        assert.equal((await fetch(base + '/ping')).status, 200);
+
+        const png = Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), Buffer.alloc(64, 7)]);
+        const form = new FormData();
+        form.append('name', 'me');
+        form.append('file', new Blob([png], { type: 'image/png' }), 'me.png');
+        const up = await (await fetch(base + '/uploads/uploadImage', { method: 'POST', body: form })).json();
+        assert.match(up.image, /^[0-9a-f]{24}\.png$/);
+        const back = await fetch(base + '/uploads/' + up.image);
+        assert.equal(back.headers.get('content-type'), 'image/png');
+        assert.deepEqual(Buffer.from(await back.arrayBuffer()), png);
+
+        // Only pictures, and only names this server gave.
+        const text = new FormData();
+        text.append('file', new Blob(['<html>'], { type: 'text/html' }), 'x.html');
+        assert.equal((await fetch(base + '/uploads/uploadImage', { method: 'POST', body: text })).status, 400);
+        assert.equal((await fetch(base + '/uploads/..%2Faccounts.json')).status, 404);
+    } finally {
+        server.proc.kill('SIGTERM');
+    }
+});
+
+test('a turn left to run out costs a life and is played by the server; a timed match ends on its clock', async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-'));
+    const server = await startServer(dir);
+    const link = new Link(server.port);
+    try {
+        const { login } = await signIn(link, '9000000021', 'Ravi');
+        link.req('selectTableAndJoin', { bv: 50, ms: 2, _ip: 0, gameType: 'normal', modeType: 4, scoreBased: false,
+                                         timeBased: true, gameTimer: 20, color: 'blue', game: 'ludo', gameMode: 'classic' });
+        await link.next('GameStart', () => true, 20);
+        assert.equal((await link.next('UTS')).data.nt, 0);
+        // Nothing from the player for the whole turn.
+        const tut = await link.next('TUT', () => true, 20);
+        assert.deepEqual(tut.data, { si: 0, TCount: 1 });
+        const ad = await link.next('AD', (e) => e.data.si === 0);
+        assert.equal(ad.data.onTurnExpire, true);
+        if (ad.data.diceValue === 6) assert.equal((await link.next('MUK', (e) => e.data.si === 0)).data.autoMove, true);
+        await link.next('TimeUp', () => true, 20);
+        const result = await link.next('userWinner');
+        assert.equal(result.data.pi.length, 2);
+        const first = result.data.pi.find((p) => p.winPosition === 1);
+        assert.equal(first.userWinnerChips, 90); // two boots of 50, less 10 %
+        assert.equal(result.data.pi.find((p) => p._id === login.data._id).TCount, 1);
+    } finally {
+        link.close();
+        server.proc.kill('SIGTERM');
+    }
+});

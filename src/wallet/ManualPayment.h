@@ -1,0 +1,32 @@
+#pragma once
+// Manual deposit: the player sends the amount to the operator's UPI id (text
+// and QR picture) outside the app, then submits the bank's reference (UTR).
+#include <QPointer>
+
+#include "core/PopupBase.h"
+#include "platform/Json.h"
+
+class QLabel;
+class QLineEdit;
+
+class ManualPayment : public PopupBase {
+    Q_OBJECT
+public:
+    static inline QPointer<ManualPayment> Inst;
+    static ManualPayment* open(const Json& payload, double amount);
+    explicit ManualPayment(QWidget* layer);
+
+    void Init(const Json& payload, double amount);
+    void OnUIBtnClick(const QString& key) override;
+    // The QR picture's address for a "QR" value.
+    static QString getUrl(const QString& url);
+
+    QLineEdit *clientUPI = nullptr, *clientUTR = nullptr;
+    QLabel *admin_UPI = nullptr, *amountTxt = nullptr, *qrCode = nullptr;
+    QString method;
+    double finalAmount = 0;
+    bool qrLoaded = false;
+
+private:
+    void LoadAdsBanner(const QString& url);
+};

@@ -1,0 +1,151 @@
+#include "wallet/WalletHistory.h"
+
+#include <QPushButton>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScroller>
+#include <QVBoxLayout>
+
+#include "core/GS.h"
+#include "core/MainWindow.h"
+#include "core/ScreenBus.h"
+#include "core/ScreenRegistry.h"
+#include "core/Theme.h"
+#include "platform/Money.h"
+#include "wallet/WalletCommon.h"
+
+namespace Wallet {
+QVBoxLayout* scrollList(PopupBase* owner, QWidget** viewport) {
+    auto* area = new QScrollArea(owner->panel());
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
+    auto* inner = new QWidget;
+    auto* l = new QVBoxLayout(inner);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(Theme::px(6));
+    l->addStretch(1);
+    area->setWidget(inner);
+    area->setMinimumHeight(Theme::px(360));
+    QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+    owner->content()->addWidget(area, 1);
+    if (viewport) *viewport = inner;
+    return l;
+}
+}  // namespace Wallet
+
+namespace {
+QLabel* iconBadge(QWidget* parent, const QString& glyph, const QColor& bg) {
+    auto* l = Wallet::label(glyph, parent, 16, true, "white");
+    l->setAlignment(Qt::AlignCenter);
+    l->setFixedSize(Theme::px(34), Theme::px(34));
+    l->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: %2px;")
+                         .arg(bg.name())
+                         .arg(Theme::px(17)));
+    return l;
+}
+}  // namespace
+
+RecentWalletHistoryCell::RecentWalletHistoryCell(QWidget* parent) : QFrame(parent) {
+    setObjectName("depositRow");
+    setStyleSheet(QStringLiteral("QFrame#depositRow { background: #fffaf0; border: 1px solid #e2c48e; border-radius: %1px; }")
+                      .arg(Theme::px(10)));
+    auto* g = new QGridLayout(this);
+    g->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(8));
+    g->setHorizontalSpacing(Theme::px(8));
+    g->setVerticalSpacing(Theme::px(2));
+    profilleObj = iconBadge(this, "↔", Theme::kBlue);
+    diamondObj = iconBadge(this, "◆", QColor(0x8e, 0x3c, 0xc8));
+    cashObj = iconBadge(this, "₹", Theme::kGreen);
+    for (QLabel* i : {profilleObj, diamondObj, cashObj}) g->addWidget(i, 0, 0, 3, 1, Qt::AlignTop);
+    auto cap = [this](const QString& t) { return Wallet::label(t, this, 12, false, Theme::kInkSoft.name()); };
+    g->addWidget(cap(tr("Credit")), 0, 1);
+    g->addWidget(cap(tr("Balance")), 0, 2);
+    walletLbl = cap(tr("Wallet"));
+    g->addWidget(walletLbl, 0, 3);
+    credit = Wallet::label({}, this, 15, true, Theme::kGreen.name());
+    balance = Wallet::label({}, this, 15, true);
+    wallet = Wallet::label({}, this, 15, true);
+    g->addWidget(credit, 1, 1);
+    g->addWidget(balance, 1, 2);
+    g->addWidget(wallet, 1, 3);
+    dateTime = cap({});
+    g->addWidget(dateTime, 2, 1, 1, 3);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(2, 1);
+    g->setColumnStretch(3, 1);
+}
+
+void RecentWalletHistoryCell::Init(const Json& payload) {
+    _id = GS::STRING_ParseAndGetValue(payload, "_id", "").left(64);
+    const QString type = GS::STRING_ParseAndGetValue(payload, "type", "");
+    profilleObj->setVisible(type == "transfer");
+    diamondObj->setVisible(type == "diamond");
+    cashObj->setVisible(type == "merchantUpi" || type == "manual" || type == "Mrcnt_UPI");
+    const double amount = GS::DOUBLE_ParseAndGetValue(payload, "amount", 0);
+    const double pre = GS::DOUBLE_ParseAndGetValue(payload, "preBalance", 0);
+    const QString status = GS::STRING_ParseAndGetValue(payload, "status", "");
+    const QString s = status.trimmed().toLower();
+    // Only a deposit that went through has reached the balance.
+    credited = s.isEmpty() || s == "success" || s == "completed";
+    Theme::setPlain(credit, Money::format(amount));
+    // Green only for money that has arrived.
+    credit->setStyleSheet(QStringLiteral("color: %1;").arg((credited ? Theme::kGreen : Theme::kInkSoft).name()));
+    Theme::setPlain(balance, Money::format(credited ? pre + amount : pre));
+    Theme::setPlain(dateTime, Wallet::shownDate(GS::STRING_ParseAndGetValue(payload, "cd", "")));
+    if (credited) {
+        Theme::setPlain(walletLbl, tr("Wallet"));
+        Theme::setPlain(wallet, Money::format(pre));
+        wallet->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::kInk.name()));
+    } else {
+        Theme::setPlain(walletLbl, tr("Status"));
+        Theme::setPlain(wallet, Wallet::statusLabel(status));
+        wallet->setStyleSheet(
+            QStringLiteral("color: %1;").arg(Wallet::toneColor(Wallet::statusTone(status)).name()));
+    }
+}
+
+WalletHistory* WalletHistory::open() {
+    if (Inst) return Inst;
+    auto* w = new WalletHistory(MainWindow::lobbyLayer());
+    w->PopupBase::open();
+    w->panel()->show();
+    Wallet::sendOnce("userDepositHistory", Json::array());
+    return w;
+}
+
+WalletHistory::WalletHistory(QWidget* layer) : PopupBase(layer) {
+    Inst = this;
+    setObjectName("WalletHistory");
+    addTitleBar(tr("Deposit History"));
+    error = Wallet::label(tr("No deposits yet"), panel(), 16, false, Theme::kInkSoft.name());
+    error->setAlignment(Qt::AlignCenter);
+    error->hide();
+    content()->addWidget(error);
+    container = Wallet::scrollList(this);
+    auto* add = Wallet::keyButton(this, "addMoney", tr("Add Money"));
+    content()->addWidget(add);
+    ScreenBus::on(this, "userDepositHistory", [this](const Json& payload, const Json&) { Init(payload); });
+}
+
+void WalletHistory::Init(const Json& payload) {
+    for (auto& c : historyList)
+        if (c) c->deleteLater();
+    historyList.clear();
+    if (payload.is_array())
+        for (const auto& item : payload) {
+            if (int(historyList.size()) >= Wallet::kMaxRows) break;
+            auto* cell = new RecentWalletHistoryCell(container->parentWidget());
+            cell->Init(item);
+            container->insertWidget(container->count() - 1, cell);
+            historyList.push_back(cell);
+        }
+    error->setVisible(historyList.empty());
+}
+
+void WalletHistory::OnUIBtnClick(const QString& key) {
+    if (key == "addMoney" || key == "diamonds") ScreenRegistry::open(key);
+    else if (key == "close") OnClose();
+}

@@ -1,0 +1,300 @@
+#include "wallet/WithdrawalHistory.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/GS.h"
+#include "core/IMGLoader.h"
+#include "core/MainWindow.h"
+#include "core/ScreenBus.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
+#include "platform/Money.h"
+#include "wallet/WalletCommon.h"
+#include "wallet/WalletHistory.h"
+
+namespace {
+QString text(const Json& d, const char* key) { return GS::STRING_ParseAndGetValue(d, key, "").left(80); }
+
+void colourStatus(QLabel* l, const QString& status) {
+    Theme::setPlain(l, Wallet::statusLabel(status));
+    l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;")
+                         .arg(Wallet::toneColor(Wallet::statusTone(status)).name()));
+}
+
+// The tag-coloured texts of the status page, shown through the safe converter.
+void setTagged(QLabel* l, const QString& tagged) {
+    l->setTextFormat(Qt::RichText);
+    l->setText(Theme::colorTagsToHtml(tagged));
+}
+}  // namespace
+
+// ------------------------------------------------------------------ row
+WithdrawHistoryCell::WithdrawHistoryCell(QWidget* parent) : QFrame(parent) {
+    setObjectName("withdrawRow");
+    setStyleSheet(QStringLiteral("QFrame#withdrawRow { background: #fffaf0; border: 1px solid #e2c48e; border-radius: %1px; }")
+                      .arg(Theme::px(10)));
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(8));
+    l->setSpacing(Theme::px(2));
+    auto cap = [this](const QString& t) { return Wallet::label(t, this, 12, false, Theme::kInkSoft.name()); };
+
+    auto* top = new QHBoxLayout;
+    profilleObj = new QWidget(this);
+    auto* pr = new QHBoxLayout(profilleObj);
+    pr->setContentsMargins(0, 0, 0, 0);
+    profile = new QLabel(profilleObj);
+    profile->setFixedSize(Theme::px(36), Theme::px(36));
+    profile->setScaledContents(true);
+    picture = new IMGLoader(profile);
+    pr->addWidget(profile);
+    auto* who = new QVBoxLayout;
+    nametxt = Wallet::label({}, profilleObj, 14, true);
+    idTxt = cap({});
+    who->addWidget(nametxt);
+    who->addWidget(idTxt);
+    pr->addLayout(who, 1);
+    top->addWidget(profilleObj, 1);
+
+    upiObj = new QWidget(this);
+    auto* ug = new QGridLayout(upiObj);
+    ug->setContentsMargins(0, 0, 0, 0);
+    ug->setVerticalSpacing(0);
+    number = cap({});
+    upi = cap({});
+    upiType = cap({});
+    ug->addWidget(number, 0, 0);
+    ug->addWidget(upi, 1, 0);
+    ug->addWidget(upiType, 2, 0);
+    top->addWidget(upiObj, 1);
+
+    auto* amt = new QVBoxLayout;
+    transferLbl = cap(tr("Transfer"));
+    transfer = Wallet::label({}, this, 16, true);
+    status = Wallet::label({}, this, 13, true);
+    for (QLabel* x : {transferLbl, transfer, status}) {
+        x->setAlignment(Qt::AlignRight);
+        amt->addWidget(x);
+    }
+    top->addLayout(amt);
+    l->addLayout(top);
+
+    dateTime = cap({});
+    dateTime->setWordWrap(false);
+    l->addWidget(dateTime);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    btnDetails = Theme::button(tr("Details"), this, Theme::Button::Secondary);
+    btnDetails->setObjectName("details");
+    btnCancel = Theme::button(tr("Cancel"), this, Theme::Button::Danger);
+    btnCancel->setObjectName("cancel");
+    for (QPushButton* b : {btnDetails, btnCancel}) {
+        b->setFixedHeight(Theme::px(32));
+        b->hide();
+        bottom->addWidget(b);
+    }
+    connect(btnDetails, &QPushButton::clicked, this, [this] {
+        Ui::click();
+        OnClick("details");
+    });
+    // The cancel key plays no click of its own.
+    connect(btnCancel, &QPushButton::clicked, this, [this] { OnClick("cancel"); });
+    l->addLayout(bottom);
+}
+
+void WithdrawHistoryCell::Init(const Json& payload) {
+    _data = payload.is_object() ? payload : Json::object();
+    const QString type = text(_data, "type");
+    const bool tff = type == "TFF";
+    profilleObj->setVisible(tff);
+    upiObj->setVisible(!tff);
+    const QString st = text(_data, "status");
+    if (tff) {
+        picture->LoadIMG(text(_data, "receiver_pp"));
+        Theme::setPlain(nametxt, text(_data, "receiver_name"));
+        Theme::setPlain(transfer, Money::rupees(GS::DOUBLE_ParseAndGetValue(_data, "amount", 0)));
+        Theme::setPlain(idTxt, "ID : " + text(_data, "receiver"));
+        Theme::setPlain(dateTime, Wallet::shownDate(text(_data, "cd")));
+        colourStatus(status, st);
+    } else if (type == "manual") {
+        Theme::setPlain(transferLbl, tr("Amount"));
+        Theme::setPlain(transfer, Money::rupees(GS::DOUBLE_ParseAndGetValue(_data, "amount", 0)));
+        colourStatus(status, st);
+        Theme::setPlain(number, text(_data, "mobile"));
+        Theme::setPlain(upi, text(_data, "UPI_User"));
+        Theme::setPlain(upiType, text(_data, "reqID"));
+        Theme::setPlain(dateTime, Wallet::shownDate(text(_data, "cd")));
+    }
+    // Only a withdrawal still waiting for its checks can be called back.
+    btnCancel->setVisible(!tff && st.trimmed().toLower() == "pending");
+    btnDetails->setVisible(!tff && type == "manual");
+}
+
+void WithdrawHistoryCell::OnClick(const QString& key) {
+    if (key == "details") {
+        if (WithdrawalHistory::Inst) WithdrawalHistory::Inst->OpenWithdrawDetails(_data);
+        return;
+    }
+    if (key != "cancel" || !WithdrawalHistory::Inst) return;
+    auto* h = WithdrawalHistory::Inst.data();
+    if (h->cancelling) return;  // one cancel at a time
+    // The row goes back exactly as it came.
+    if (!Wallet::sendOnce("cancelWithdrawReuest", _data)) return;
+    h->cancelling = this;
+    btnCancel->setEnabled(false);
+}
+
+void WithdrawHistoryCell::cancelled() {
+    btnCancel->hide();
+    _data["status"] = "cancelled";
+    _data["actionDate"] = ss(QLocale::c().toString(QDateTime::currentDateTime(), "yyyy-MM-dd hh:mm:ss"));
+    colourStatus(status, "cancelled");
+}
+
+void WithdrawHistoryCell::cancelRefused() { btnCancel->setEnabled(true); }
+
+// ------------------------------------------------------------------ status page
+WithdrawalDetails::WithdrawalDetails(QWidget* layer) : PopupBase(layer) {
+    Inst = this;
+    setObjectName("WithdrawalDetails");
+    addTitleBar(tr("Withdrawal"));
+    auto* g = new QGridLayout;
+    g->setVerticalSpacing(Theme::px(6));
+    auto cap = [this](const QString& t) { return Wallet::label(t, panel(), 13, false, Theme::kInkSoft.name()); };
+    auto val = [this] { return Wallet::label({}, panel(), 15, true); };
+    int r = 0;
+    auto row = [&](QLabel* c, QLabel*& v) {
+        v = val();
+        g->addWidget(c, r, 0);
+        g->addWidget(v, r++, 1);
+    };
+    row(cap(tr("Amount")), WithdrawAmount);
+    row(cap(tr("Status")), StatusLbl);
+    row(cap(tr("Withdrawal ID")), WithdrawalID);
+    SuccessfullLbl = cap(tr("Successful On"));
+    row(SuccessfullLbl, SuccessfullOntxt);
+    BeneficiaryDetailsTextLbl = cap(tr("Beneficiary"));
+    row(BeneficiaryDetailsTextLbl, BeneficiaryDetailsText);
+    row(cap(tr("Requested")), point1Text);
+    content()->addLayout(g);
+    point3 = new QWidget(panel());
+    auto* p3 = new QVBoxLayout(point3);
+    point3Text = val();
+    point3DateText = cap({});
+    p3->addWidget(point3Text);
+    p3->addWidget(point3DateText);
+    content()->addWidget(point3);
+    point4TitleText = val();
+    point4DateText = cap({});
+    point4NoteText = cap({});
+    for (QLabel* l : {point4TitleText, point4DateText, point4NoteText}) content()->addWidget(l);
+    content()->addStretch(1);
+}
+
+void WithdrawalDetails::Init(const Json& payload) {
+    const QString st = text(payload, "status");
+    const QString low = st.toLower();
+    if (low == "cancelled") Theme::setPlain(SuccessfullLbl, tr("Cancelled On"));
+    else if (low == "rejected") Theme::setPlain(SuccessfullLbl, tr("Rejected On"));
+    else if (low == "pending") Theme::setPlain(SuccessfullLbl, tr("Expected By"));
+    const QString wType = text(payload, "withdrawalType");
+    Theme::setPlain(BeneficiaryDetailsTextLbl, wType.isEmpty() ? tr("Beneficiary") : wType);
+    if (wType == "BANK") {
+        const Json bd = payload.is_object() && payload.contains("bankDetails") ? payload["bankDetails"] : Json::object();
+        Theme::setPlain(BeneficiaryDetailsText, text(bd, "accountHolderName"));
+    } else if (wType == "UPI") {
+        Theme::setPlain(BeneficiaryDetailsText, text(payload, "UPI"));
+    }
+    Theme::setPlain(point1Text, text(payload, "time"));
+    Theme::setPlain(WithdrawAmount, text(payload, "withdrawAmount"));
+    Theme::setPlain(WithdrawalID, text(payload, "withdraw_id"));
+    const QString action = text(payload, "actionDate");
+    Theme::setPlain(SuccessfullOntxt, action.isEmpty() ? "-" : action);
+    point3->hide();
+    Theme::setPlain(point4DateText, {});
+    Theme::setPlain(point4NoteText, {});
+    if (st == "payment done") {
+        setTagged(StatusLbl, "<color=#2e9e3f>Withdrawal successfull</color>");
+        setTagged(point4TitleText, "<color=#2e9e3f>Withdrawal successfull</color>");
+        Theme::setPlain(point4DateText, action);
+        Theme::setPlain(point4NoteText, tr("Withdrawal Amount Credited In Your Bank Account"));
+    } else if (st == "pending") {
+        Theme::setPlain(StatusLbl, tr("Request Undergoing Checks"));
+    } else if (st == "proceed for payment") {
+        Theme::setPlain(StatusLbl, tr("Request Proceed For Payment"));
+        point3->show();
+        setTagged(point3Text, "<color=#2e9e3f>Request Proceed For Payment</color>");
+        Theme::setPlain(point3DateText, action);
+    } else {
+        // A status text never carries tags of its own into the page.
+        QString shown = st;
+        shown.remove('<').remove('>');
+        setTagged(StatusLbl, "<color=#c62828>Withdrawal " + shown + "</color>");
+        setTagged(point4TitleText, "<color=#c62828>Withdrawal " + shown + "</color>");
+        Theme::setPlain(point4NoteText, st == "rejected" ? text(payload, "reson")
+                                                         : tr("Withdrawal Amount Credited In Your Wallet"));
+        Theme::setPlain(point4DateText, action);
+    }
+}
+
+// ------------------------------------------------------------------ list
+WithdrawalHistory* WithdrawalHistory::open() {
+    if (Inst) return Inst;
+    auto* w = new WithdrawalHistory(MainWindow::lobbyLayer());
+    w->PopupBase::open();
+    w->panel()->show();
+    return w;
+}
+
+WithdrawalHistory::WithdrawalHistory(QWidget* layer) : PopupBase(layer) {
+    Inst = this;
+    setObjectName("WithdrawalHistory");
+    Title = addTitleBar(tr("Withdrawal History"));
+    error = Wallet::label(tr("Nothing here yet"), panel(), 16, false, Theme::kInkSoft.name());
+    error->setAlignment(Qt::AlignCenter);
+    error->hide();
+    content()->addWidget(error);
+    container = Wallet::scrollList(this);
+    ScreenBus::on(this, "cancelWithdrawReuest", [this](const Json&, const Json&) {
+        if (cancelling) cancelling->cancelled();
+        cancelling = nullptr;
+    });
+    ScreenBus::onError(this, "cancelWithdrawReuest", [this](const QString&, const Json&) {
+        if (cancelling) cancelling->cancelRefused();
+        cancelling = nullptr;
+    });
+}
+
+void WithdrawalHistory::Init(const Json& payload, bool isWithdrawal) {
+    Theme::setPlain(Title, isWithdrawal ? tr("Withdrawal History") : tr("Friend Transfer History"));
+    for (auto& c : rows)
+        if (c) c->deleteLater();
+    rows.clear();
+    cancelling = nullptr;
+    if (payload.is_array())
+        for (const auto& item : payload) {
+            if (int(rows.size()) >= Wallet::kMaxRows) break;
+            auto* cell = new WithdrawHistoryCell(container->parentWidget());
+            cell->Init(item);
+            container->insertWidget(container->count() - 1, cell);
+            rows.push_back(cell);
+        }
+    error->setVisible(rows.empty());
+}
+
+void WithdrawalHistory::OpenWithdrawDetails(const Json& payload) {
+    if (WithdrawalDetails::Inst) return;
+    auto* d = new WithdrawalDetails(MainWindow::lobbyLayer());
+    d->Init(payload);
+    d->PopupBase::open();
+    d->panel()->show();
+}
+
+void WithdrawalHistory::OnUIBtnClick(const QString& key) {
+    if (key == "close") OnClose();
+}

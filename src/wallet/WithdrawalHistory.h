@@ -1,0 +1,66 @@
+#pragma once
+// Withdrawals and friend transfers, one row each, with the status page of one
+// withdrawal. A pending withdrawal can be cancelled; its row changes only once
+// the server has said the cancel went through.
+#include <QFrame>
+#include <QPointer>
+#include <vector>
+
+#include "core/PopupBase.h"
+#include "platform/Json.h"
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class IMGLoader;
+
+class WithdrawHistoryCell : public QFrame {
+    Q_OBJECT
+public:
+    explicit WithdrawHistoryCell(QWidget* parent);
+    void Init(const Json& payload);
+    void OnClick(const QString& key);
+    // The server's answer to this row's cancel.
+    void cancelled();
+    void cancelRefused();
+
+    Json _data = Json::object();
+    QLabel *profile = nullptr, *transferLbl = nullptr, *nametxt = nullptr, *idTxt = nullptr, *transfer = nullptr;
+    QLabel *status = nullptr, *dateTime = nullptr, *number = nullptr, *upi = nullptr, *upiType = nullptr;
+    QWidget *profilleObj = nullptr, *upiObj = nullptr;
+    QPushButton *btnDetails = nullptr, *btnCancel = nullptr;
+    IMGLoader* picture = nullptr;
+};
+
+class WithdrawalDetails : public PopupBase {
+    Q_OBJECT
+public:
+    static inline QPointer<WithdrawalDetails> Inst;
+    explicit WithdrawalDetails(QWidget* layer);
+    void Init(const Json& payload);
+
+    QLabel *WithdrawAmount = nullptr, *StatusLbl = nullptr, *WithdrawalID = nullptr, *SuccessfullOntxt = nullptr;
+    QLabel *SuccessfullLbl = nullptr, *BeneficiaryDetailsText = nullptr, *BeneficiaryDetailsTextLbl = nullptr;
+    QLabel *point1Text = nullptr, *point3Text = nullptr, *point3DateText = nullptr;
+    QLabel *point4TitleText = nullptr, *point4DateText = nullptr, *point4NoteText = nullptr;
+    QWidget *point3 = nullptr;
+};
+
+class WithdrawalHistory : public PopupBase {
+    Q_OBJECT
+public:
+    static inline QPointer<WithdrawalHistory> Inst;
+    static WithdrawalHistory* open();
+    explicit WithdrawalHistory(QWidget* layer);
+
+    void Init(const Json& payload, bool isWithdrawal);
+    void OpenWithdrawDetails(const Json& payload);
+    void OnUIBtnClick(const QString& key) override;
+
+    QLabel* Title = nullptr;
+    QLabel* error = nullptr;
+    QVBoxLayout* container = nullptr;
+    std::vector<QPointer<WithdrawHistoryCell>> rows;
+    // The row whose cancel is with the server.
+    QPointer<WithdrawHistoryCell> cancelling;
+};

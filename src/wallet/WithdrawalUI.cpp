@@ -1,0 +1,69 @@
+#include "wallet/WithdrawalUI.h"
+
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "core/GS.h"
+#include "core/MainWindow.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
+#include "platform/Money.h"
+#include "wallet/WalletCommon.h"
+
+WithdrawalUI* WithdrawalUI::open() {
+    if (Inst) return Inst;
+    auto* w = new WithdrawalUI(MainWindow::lobbyLayer());
+    w->PopupBase::open();
+    w->panel()->show();
+    return w;
+}
+
+WithdrawalUI::WithdrawalUI(QWidget* layer) : PopupBase(layer) {
+    Inst = this;
+    setObjectName("WithdrawalUI");
+    addTitleBar(tr("Withdraw"));
+    auto* c = content();
+    c->setSpacing(Theme::px(6));
+    c->addWidget(Wallet::label(tr("Withdrawable winnings"), panel(), 14, false, Theme::kInkSoft.name()), 0,
+                 Qt::AlignHCenter);
+    withdrawAmount = Wallet::label({}, panel(), 30, true, Theme::kGreen.name());
+    withdrawAmount->setObjectName("withdrawAmount");
+    withdrawAmount->setAlignment(Qt::AlignHCenter);
+    c->addWidget(withdrawAmount);
+    c->addWidget(Wallet::label(tr("Amount"), panel(), 14, true));
+    withdrawField = Wallet::field(panel(), "withdrawField", tr("Amount in rupees"), 12);
+    withdrawField->setInputMethodHints(Qt::ImhDigitsOnly);
+    c->addWidget(withdrawField);
+    c->addWidget(Wallet::label(tr("Your UPI id"), panel(), 14, true));
+    upiField = Wallet::field(panel(), "upiField", tr("name@bank"), 60);
+    c->addWidget(upiField);
+    c->addWidget(Wallet::label(tr("Only winnings can be withdrawn. The request is checked before it is paid."),
+                               panel(), 12, false, Theme::kInkSoft.name()));
+    c->addWidget(Wallet::keyButton(this, "withdraw", tr("Withdraw")));
+    const double winn = GS::Inst ? GS::Inst->_myDetail.winnCash : 0;
+    Theme::setPlain(withdrawAmount, Money::rupees(winn));
+    withdrawField->setText(Money::format(winn).remove(','));
+}
+
+void WithdrawalUI::OnUIBtnClick(const QString& key) {
+    if (key == "close") {
+        OnClose();
+        return;
+    }
+    if (key != "withdraw" || isClosing()) return;
+    const double winn = GS::Inst ? GS::Inst->_myDetail.winnCash : 0;
+    const auto amount = Wallet::withdrawalAmount(withdrawField->text(), winn);
+    if (!amount) return;
+    const QString upi = upiField->text().trimmed();
+    if (upi.isEmpty()) {
+        Ui::alert("Please enter your upi", "Alert");
+        return;
+    }
+    Json req = Json::object();
+    req["amount"] = *amount;
+    req["u_upi"] = ss(upi);
+    req["type"] = "manual";
+    Wallet::sendOnce("placeWithdrawRequest", req);
+}
