@@ -1,9 +1,7 @@
 #include "platform/HttpClient.h"
 
 #include <QHttpMultiPart>
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
-#include <QPointer>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -12,14 +10,12 @@
 #include "platform/Engine.h"
 
 namespace {
-// Owned by the application, so it and its network thread end with it rather
-// than in static destruction after it; a later application gets a new one.
 QNetworkAccessManager& nam() {
-    static QPointer<QNetworkAccessManager> m;
-    if (!m) {
-        m = new QNetworkAccessManager(QCoreApplication::instance());
-        m->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    }
+    static QNetworkAccessManager* m = [] {
+        auto* n = new QNetworkAccessManager();
+        n->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        return n;
+    }();
     return *m;
 }
 
