@@ -136,6 +136,7 @@ function onRequest(socket, env) {
     const acct = hub.account(socket);
     if (acct && hub.ludo.onRequest(socket, acct, env.en, env.data)) return;
     for (const g of games) if (g.onRequest && g.onRequest(gameApi, socket, entry)) return;
+    if (acct && hub.ludo.onUnanswered(socket, acct, env.en, env.data)) return;
     log('no answer for', JSON.stringify(env.en).slice(0, 60));
 }
 

@@ -50,14 +50,29 @@ class Ludo {
         case 'joinPrivateTable':
             if ((d.game || 'ludo') !== 'ludo') return false;
             return this.joinPrivate(socket, acct, d), true;
-        case 'startLudoPrivateGame': return this.startPrivate(acct, d), true;
+        // A player at no Ludo table here may be at another game's (a module's).
+        case 'startLudoPrivateGame':
+            if (!this.seatOf.has(acct._id)) return false;
+            return this.startPrivate(acct, d), true;
         case 'RC': return this.onRoll(acct, d), true;
         case 'MUK': return this.onMove(acct, d), true;
         case 'playAgain': return this.playAgain(socket, acct), true;
-        case 'leaveTable': return this.leave(socket, acct), true;
-        case 'RJT': return this.rejoin(socket, acct, d), true;
+        case 'leaveTable':
+            if (!this.seatOf.has(acct._id)) return false;
+            return this.leave(socket, acct), true;
+        case 'RJT':
+            if (!this.seatOf.has(acct._id)) return false;
+            return this.rejoin(socket, acct, d), true;
         default: return false;
         }
+    }
+
+    // What no module answered of the requests passed over above.
+    onUnanswered(socket, acct, en, data) {
+        const d = data && typeof data === 'object' && !Array.isArray(data) ? data : {};
+        if (en === 'leaveTable') return this.leave(socket, acct), true;
+        if (en === 'RJT') return this.rejoin(socket, acct, d), true;
+        return false;
     }
 
     // The table a player is seated at, if any, for the login reply.

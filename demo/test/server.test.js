@@ -79,6 +79,19 @@ async function signIn(link, mobile, name) {
     return { verified, login };
 }
 
+// A fresh server over a fresh folder and one signed-in link, for one test.
+async function withPlayer(mobile, name, fn) {
+    const server = await startServer(fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-')));
+    const link = new Link(server.port);
+    try {
+        const { login } = await signIn(link, mobile, name);
+        await fn(link, login);
+    } finally {
+        link.close();
+        server.proc.kill('SIGTERM');
+    }
+}
+
 test('a new player signs in, collects the bonus, plays computer players and is remembered', async () => {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-'));
     let server = await startServer(dir);
@@ -296,11 +309,7 @@ test('the picture server keeps an upload and serves it back; the configuration n
 });
 
 test('a turn left to run out costs a life and is played by the server; a timed match ends on its clock', async () => {
-    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-'));
-    const server = await startServer(dir);
-    const link = new Link(server.port);
-    try {
-        const { login } = await signIn(link, '9000000021', 'Ravi');
+    await withPlayer('9000000021', 'Ravi', async (link, login) => {
         link.req('selectTableAndJoin', { bv: 50, ms: 2, _ip: 0, gameType: 'normal', modeType: 4, scoreBased: false,
                                          timeBased: true, gameTimer: 20, color: 'blue', game: 'ludo', gameMode: 'classic' });
         await link.next('GameStart', () => true, 20);
@@ -317,8 +326,56 @@ test('a turn left to run out costs a life and is played by the server; a timed m
         const first = result.data.pi.find((p) => p.winPosition === 1);
         assert.equal(first.userWinnerChips, 90); // two boots of 50, less 10 %
         assert.equal(result.data.pi.find((p) => p._id === login.data._id).TCount, 1);
+    });
+});
+
+test('the wallet takes no money: deposits stay pending whatever the payment app says; transfers need winning cash', async () => {
+    await withPlayer('9000000031', 'Mina', async (link, login) => {
+        link.req('saveTransactionData', { amount: 500 });
+        const saved = await link.next('saveTransactionData');
+        link.req('updatePaymentStatus', { responce: `txnId=1&txnRef=${saved.data._id}&Status=SUCCESS` });
+        await link.next('updatePaymentStatus');
+        link.req('userDepositHistory', {});
+        const deposits = (await link.next('userDepositHistory')).data;
+        assert.equal(deposits[0].status, 'PENDING');
+        link.req('transferCashToFriend', { referralCode: 'ZZZZZZ', amount: 10 });
+        assert.equal((await link.next('transferCashToFriend')).status, 'error');
+        link.req('verifyAdhaar', { adhaar: '123412341234' });
+        assert.equal((await link.next('verifyAdhaar')).status, 'error');
+        await new Promise((r) => setTimeout(r, 300));
+        assert.ok(!link.got.some((e) => e.en === 'UCash'), 'no cash moved');
+        assert.equal(login.data.cash, 0);
+    });
+});
+
+test('a Snake & Ladder friends table: a friend joins by code, the creator starts, turns roll and leaving ends it', async () => {
+    const server = await startServer(fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-')));
+    const a = new Link(server.port);
+    const b = new Link(server.port);
+    try {
+        await signIn(a, '9000000031', 'Asha');
+        await signIn(b, '9000000032', 'Farah');
+        a.req('createPrivateTable', { bv: 100, ms: 2, modeType: 1, _ip: 1, gameType: 'privateTable', game: 'SnakesAndLadders' });
+        const created = await a.next('GT');
+        assert.equal(created.game, 'SnakesAndLadders');
+        const code = created.data.privateTableCode;
+        b.req('joinPrivateTable', { code, game: 'SnakesAndLadders' });
+        assert.equal((await b.next('GT')).game, 'SnakesAndLadders');
+        a.req('startLudoPrivateGame', { tbid: created.data._id });
+        await a.next('RTS', () => true, 15);
+        const turn = await a.next('UTS', () => true, 20);
+        const mover = turn.data.nt === 0 ? a : b;
+        mover.req('rotateDice', []);
+        const rolled = await mover.next('rotateDice', () => true, 10);
+        assert.ok(rolled.data.dice >= 1 && rolled.data.dice <= 6);
+        mover.req('saveMove', { movePos: rolled.data.movePos });
+        // A Ludo request of a player at no Ludo table is not the Ludo tables' to answer.
+        b.req('leaveTable', {});
+        const after = await Promise.race([a.next('leaveTable', () => true, 10), a.next('userWinner', () => true, 10)]);
+        assert.equal(after.game, 'SnakesAndLadders');
     } finally {
-        link.close();
+        a.close();
+        b.close();
         server.proc.kill('SIGTERM');
     }
 });

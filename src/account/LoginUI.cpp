@@ -9,6 +9,7 @@
 #include "account/AccountUi.h"
 #include "account/DownloadPopup.h"
 #include "account/FirebaseManager.h"
+#include "account/RegisterUI.h"
 #include "account/SettingUI.h"
 #include "account/SigninUI.h"
 #include "core/AlertUI.h"
@@ -111,6 +112,10 @@ void LoginUI::build() {
     v->addStretch(1);
     v->addWidget(AccountUi::keyButton("Login with Mobile Number", entryUI, "login", Theme::Button::Gold,
                                       [this](const QString& key) { OnUIBtnCLick(key); }));
+    QPushButton* email = AccountUi::keyButton("Register with E-mail", entryUI, "register", Theme::Button::Secondary,
+                                              [this](const QString& key) { OnUIBtnCLick(key); });
+    email->setObjectName("registerEmail");  // the sign-in panel has its own "register"
+    v->addWidget(email);
     QLabel* note = Theme::plainLabel("Play fair, have fun. Your number is only used to sign you in.", entryUI,
                                      Theme::Text::OnDark);
     note->setAlignment(Qt::AlignCenter);
@@ -174,9 +179,10 @@ Routine LoginUI::rememberLoginRoutine() {
     while (!(SocketHandler::Inst && SocketHandler::Inst->isSocketConnected())) co_await WaitRealSeconds{0.1};
     // Only a mobile (guest) login can be sent again; any other stored type
     // would leave the splash up for good, so it leads to the entry screen.
-    if (GS::Inst && GS::Inst->session == GameSession::Guest)
-        LoginUser();
-    else
+    if (GS::Inst && GS::Inst->session == GameSession::Guest) {
+        // A re-login may already have signed in on this link.
+        if (!SocketHandler::Inst || SocketHandler::Inst->claimLogin()) LoginUser();
+    } else
         GS::OnOpenUI()("LoginUI");
 }
 
@@ -219,6 +225,6 @@ void LoginUI::OpenLoginUI(const QString& str) {
 
 void LoginUI::OnUIBtnCLick(const QString& str) {
     AccountUi::click();
-    // "register" leads to the e-mail registration, which this client does not offer.
     if (str == "login" && signin) signin->show();
+    if (str == "register") RegisterUI::Open(this);
 }

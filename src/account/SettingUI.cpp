@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 
 #include "account/AccountUi.h"
+#include "account/SupportPopup.h"
 #include "core/GS.h"
+#include "core/MainWindow.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/SocketHandler.h"
@@ -175,10 +177,8 @@ void SettingUI::OnSettingBtnClick(const QString& key) {
     } else if (key == "close") {
         CloseSetting();
     } else if (key == "contactUs") {
-        // The support form opens here once it exists (SupportPopup under the lobby);
-        // until then the player is told, not left with a panel that just vanished.
+        SupportPopup::Open(MainWindow::lobbyLayer());
         CloseSetting();
-        GS::ShowToastMsg("Coming Soon", 2);
     } else if (key == "fb" || key == "insta" || key == "x") {
         openConfigLink(key);
     } else if (key == "youTube") {

@@ -11,6 +11,9 @@
 #include "account/AccountUi.h"
 #include "account/LoginUI.h"
 #include "account/OTPHandler.h"
+#include "account/OtpBoxes.h"
+#include "account/PasswordForms.h"
+#include "account/RegisterUI.h"
 #include "account/SmsStandIn.h"
 #include "core/GS.h"
 #include "core/ScreenBus.h"
@@ -19,21 +22,12 @@ namespace {
 const QString kCountryCode = "+91";
 const QString kGuest = "guest";  // GameSession::Guest as the wire names it
 
-QString d2(int v) { return QString::number(v).rightJustified(2, '0'); }
-
 QLabel* text(QWidget* parent, const QString& t, Theme::Text role) {
     QLabel* l = Theme::plainLabel(t, parent, role);
     l->setAlignment(Qt::AlignHCenter);
     return l;
 }
 
-QString boxStyle() {
-    return QString("QLabel { background: #ffffff; border: %1px solid %2; border-radius: %3px; font-size: %4px;"
-                   " font-weight: 800; color: %5; }")
-        .arg(Theme::px(2))
-        .arg(Theme::kPanelEdge.name(), QString::number(Theme::px(10)), QString::number(Theme::px(24)),
-             Theme::kInk.name());
-}
 }  // namespace
 
 SigninUI::SigninUI(QWidget* parent) : QWidget(parent) {
@@ -108,36 +102,10 @@ void SigninUI::build() {
         v->addWidget(AccountUi::keyButton("Wrong number?", otpVerify, "wrongNumber", Theme::Button::Icon, handler), 0,
                      Qt::AlignHCenter);
 
-        auto* boxesHost = new QWidget(otpVerify);
-        auto* stack = new QStackedLayout(boxesHost);
-        stack->setStackingMode(QStackedLayout::StackAll);
-        auto* boxes = new QWidget(boxesHost);
-        auto* row = new QHBoxLayout(boxes);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(Theme::px(8));
-        for (int i = 0; i < kCodeLength; ++i) {
-            auto* box = new QLabel(boxes);
-            box->setTextFormat(Qt::PlainText);
-            box->setStyleSheet(boxStyle());
-            box->setAlignment(Qt::AlignCenter);
-            box->setMinimumSize(Theme::px(40), Theme::px(52));
-            otpValueList.push_back(box);
-            row->addWidget(box);
-        }
-        otp = new QLineEdit(boxesHost);
-        otp->setObjectName("otp");
-        otp->setStyleSheet("QLineEdit { background: transparent; border: none; color: transparent;"
-                           " selection-background-color: transparent; }");
-        otp->setMaxLength(kCodeLength);
-        otp->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,6}"), otp));
-        otp->setInputMethodHints(Qt::ImhDigitsOnly);
-        otp->setContextMenuPolicy(Qt::NoContextMenu);
-        connect(otp, &QLineEdit::textChanged, this, [this] { onOtpBoxUpdated(); });
+        auto* boxesHost = codeBoxes = new OtpBoxes(otpVerify);
+        otp = boxesHost->field;
+        otpValueList = boxesHost->boxes;
         connect(otp, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("signIn"); });
-        stack->addWidget(otp);
-        stack->addWidget(boxes);
-        stack->setCurrentWidget(otp);
-        otp->raise();
         v->addWidget(boxesHost);
 
         timerText = text(otpVerify, "", Theme::Text::Caption);
@@ -282,32 +250,18 @@ void SigninUI::showNumberPanel() {
     stopTimer();
 }
 
-void SigninUI::setBoxes(const QString& fill) {
-    for (QLabel* box : otpValueList) box->setText(fill);
-}
+void SigninUI::setBoxes(const QString& fill) { codeBoxes->setBoxes(fill); }
 
-void SigninUI::onOtpBoxUpdated() {
-    const QString code = otp->text();
-    setBoxes("");
-    for (int i = 0; i < int(otpValueList.size()) && i < code.size(); ++i) otpValueList[i]->setText(code.at(i));
-}
+void SigninUI::onOtpBoxUpdated() { codeBoxes->showCode(); }
 
 void SigninUI::onReferralCodeChange() {
-    const QString text = referalCode->text();
-    // The accepted code holds only while the field still shows it; an edited
-    // code must be validated again before it is sent.
-    isReferalValidated = !lastCode.isEmpty() && text == lastCode;
-    referraldata = isReferalValidated ? validatedData_ : Json::object();
-    btnValidate->setEnabled(text != lastCode);
+    ReferralCode{lastCode, referraldata, isReferalValidated, validatedData_, btnValidate}.changed(referalCode->text());
 }
 
-void SigninUI::OnValidatedCode(const Json& data) {
-    validatedData_ = data.is_object() ? data : Json::object();
-    referraldata = validatedData_;
-    lastCode = GS::STRING_ParseAndGetValue(data, "referralCode", "");
-    if (lastCode.isEmpty()) lastCode = referalCode->text();
-    btnValidate->setEnabled(false);
-    isReferalValidated = true;
+void SigninUI::OnValidatedCode(const Json& reply) {
+    if (otherFormOpen()) return;
+    ReferralCode{lastCode, referraldata, isReferalValidated, validatedData_, btnValidate}.validated(reply,
+                                                                                                   referalCode->text());
 }
 
 void SigninUI::onNewUserEntry() {
@@ -337,13 +291,18 @@ void SigninUI::Login() {
     hide();
 }
 
+bool SigninUI::otherFormOpen() { return RegisterUI::isOpen() || ForgotPassword::Inst; }
+
 void SigninUI::OnGenerateOtpReply(const Json& data) {
+    if (otherFormOpen()) return;
     if (!GS::BOOL_ParseAndGetValue(data, "isDirectFill", true)) return;
     otp->setText(GS::STRING_ParseAndGetValue(data, "otp", "").left(kCodeLength));
     onOtpBoxUpdated();
 }
 
 void SigninUI::OnVerifyOtpReply(const Json& data) {
+    // While the e-mail registration or the password reset is open, the code was theirs.
+    if (otherFormOpen()) return;
     if (GS::BOOL_ParseAndGetValue(data, "new", false))
         onNewUserEntry();
     else
@@ -353,7 +312,7 @@ void SigninUI::OnVerifyOtpReply(const Json& data) {
 // ------------------------------------------------------------ resend countdown
 void SigninUI::StartTimer(int seconds) {
     stopTimer();
-    _timerRout = Engine::get().start(this, ResendTimer(seconds), "ResendTimer");
+    _timerRout = Engine::get().start(this, resendCountdown(timerText, btnResendOtp, seconds), "ResendTimer");
 }
 
 void SigninUI::stopTimer() {
@@ -361,16 +320,3 @@ void SigninUI::stopTimer() {
     _timerRout = 0;
 }
 
-Routine SigninUI::ResendTimer(int seconds) {
-    btnResendOtp->setVisible(false);
-    for (int n = seconds;; --n) {
-        if (n <= 0) {
-            timerText->setVisible(false);
-            btnResendOtp->setVisible(true);
-            co_return;
-        }
-        timerText->setText("Resend OTP In " + d2(n / 60) + "m: " + d2(n % 60) + "s");
-        timerText->setVisible(true);
-        co_await WaitRealSeconds{1};
-    }
-}

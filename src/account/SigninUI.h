@@ -14,6 +14,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class OtpBoxes;
 
 class SigninUI : public QWidget {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
     static constexpr int kResendSeconds = 30;
 
     QLineEdit *mobileNumber = nullptr, *otp = nullptr, *userName = nullptr, *referalCode = nullptr;
+    OtpBoxes* codeBoxes = nullptr;
     std::vector<QLabel*> otpValueList;
     QLabel* mobileNumberText = nullptr;
     QLabel* timerText = nullptr;
@@ -56,12 +58,13 @@ public:
     // Replies handed over by the dispatcher.
     void OnGenerateOtpReply(const Json& data);
     void OnVerifyOtpReply(const Json& data);
+    // The e-mail registration or the password reset is open and owns the code replies.
+    static bool otherFormOpen();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    Routine ResendTimer(int seconds);
     void stopTimer();
     void setBoxes(const QString& fill);
     void showNumberPanel();

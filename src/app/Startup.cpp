@@ -14,6 +14,7 @@
 #include "core/MainWindow.h"
 #include "core/SocketHandler.h"
 #include "lobby/DashboardUI.h"
+#include "lobby/FriendsTablePopup.h"
 #include "lobby/LobbyEvents.h"
 #include "ludo_offline/OfflineScreens.h"
 #include "ludo_online/LudoOnlineScreens.h"
@@ -22,6 +23,7 @@
 #include "platform/Engine.h"
 #include "platform/FrameDriver.h"
 #include "platform/ShareSheet.h"
+#include "snakes_ladders/SnakeLadder_ServerEvents.h"
 #include "wallet/RewardScreens.h"
 #include "wallet/WalletScreens.h"
 
@@ -54,6 +56,8 @@ void Startup::createPersistent(QObject* owner) {
     provideLudoOnlineScreens();
     provideLudoOfflineScreens();
     new Ludo_ServerEvents(owner);  // the Ludo table events, for the whole run
+    provideSnakeLadderScreens(owner);  // the Snake & Ladder table events and results
+    provideFriendsTableScreens();      // the dashboard's friends-table popups
     new FirebaseManager(owner);
     new AdsManager(owner);  // keeps one rewarded video loaded
     provideRewardScreens();

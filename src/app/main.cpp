@@ -10,10 +10,12 @@
 #include "app/Startup.h"
 #include "platform/AppSettings.h"
 #include "platform/DeviceInfo.h"
+#include "platform/FirstFrameMark.h"
 #include "platform/Prefs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    FirstFrameMark::installIfAsked();
     QApplication::setApplicationName(DeviceInfo::productName());
     QApplication::setOrganizationName(DeviceInfo::productName());
 

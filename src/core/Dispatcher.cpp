@@ -5,6 +5,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <unordered_map>
 
@@ -52,6 +53,16 @@ void appendTexts(const Json& data, const char* key, QStringList& out) {
 
 // A key with a value; balance pushes without their key leave the balance alone.
 bool has(const Json& data, const char* key) { return data.is_object() && data.contains(key); }
+// A balance push changes a balance only with a number: null, text or a missing key keep it.
+bool hasNumber(const Json& data, const char* key) {
+    if (!has(data, key)) return false;
+    const Json& v = data[key];
+    if (v.is_number()) return std::isfinite(v.get<double>());
+    if (!v.is_string()) return false;
+    bool ok = false;
+    const double d = QString::fromStdString(v.get<std::string>()).trimmed().toDouble(&ok);
+    return ok && std::isfinite(d);
+}
 
 // For the events whose core part never keeps the screens from hearing them.
 template <typename F>
@@ -69,11 +80,11 @@ const std::unordered_map<std::string, Handler>& table() {
         {"GAME_LOGIN", always([](GS& gs, A env, A data, M) { gs.onLoginReply(env, data); })},
         {"UC", always([](GS& gs, A, A data, M) {
              // A push without "chips" would otherwise write 0 over the balance.
-             if (has(data, "chips")) gs._myDetail.chips = GS::DOUBLE_ParseAndGetValue(data, "chips", 0);
+             if (hasNumber(data, "chips")) gs._myDetail.chips = GS::DOUBLE_ParseAndGetValue(data, "chips", 0);
              refreshHeader();
          })},
         {"UD", always([](GS& gs, A, A data, M) {
-             if (has(data, "diamond")) gs._myDetail.diamond = GS::DOUBLE_ParseAndGetValue(data, "diamond", 0);
+             if (hasNumber(data, "diamond")) gs._myDetail.diamond = GS::DOUBLE_ParseAndGetValue(data, "diamond", 0);
              refreshHeader();
          })},
         {"UCash", always([](GS& gs, A, A data, M) { gs.onCashPush(data); })},
@@ -282,7 +293,7 @@ void GS::onLoginReply(const Json& env, const Json& data) {
 }
 
 void GS::onCashPush(const Json& data) {
-    if (has(data, "cash")) _myDetail.cash = DOUBLE_ParseAndGetValue(data, "cash", 0);
+    if (hasNumber(data, "cash")) _myDetail.cash = DOUBLE_ParseAndGetValue(data, "cash", 0);
     refreshHeader();
     const QString type = STRING_ParseAndGetValue(data, "type", "");
     const double action = DOUBLE_ParseAndGetValue(data, "actionCash", 0);
@@ -294,6 +305,10 @@ void GS::onCashPush(const Json& data) {
 bool GS::onBlocked(const QString&) {
     // The notice shows once; while it is open the link is already closed for this block.
     if (ScreenRegistry::ask("blockNoticeOpen")) return true;
+    // An online table is left while the link still carries the request; the
+    // table screen hears the block and returns to the dashboard.
+    if (ScreenRegistry::ask("ludoTableOpen") || ScreenRegistry::ask("snakeTableOpen"))
+        SocketHandler_OnSocketEmit("leaveTable", Json::object());
     onceTry = true;
     if (SocketHandler::Inst) {
         SocketHandler::Inst->isBlocked = true;

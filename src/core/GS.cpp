@@ -53,18 +53,27 @@ GS::GS(QObject* parent) : QObject(parent) {
     GameIconPath = QDir(DeviceInfo::temporaryCachePath()).filePath("icon.png");
     AssignGameLanguage();
     OnSocketResponse().connect(this, [this](const Json& msg) { SocketHandler_OnSocketResponse(msg); });
+    platformReachability();  // loads the platform's reachability back end
 }
 
 GS::~GS() = default;
 
 void GS::setPlatformReachability(std::optional<bool> forced) { forcedReachability() = forced; }
 
-bool GS::internetAvail() const {
-    if (forcedReachability()) return *forcedReachability();
-    if (auto* ni = QNetworkInformation::instance())
-        return ni->reachability() != QNetworkInformation::Reachability::Disconnected;
-    return true;
+std::optional<bool> GS::platformReachability() {
+    if (forcedReachability()) return forcedReachability();
+    // The back end is loaded once, on first use; a platform without one never answers.
+    static const bool loaded =
+        QNetworkInformation::instance() ||
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    auto* ni = loaded ? QNetworkInformation::instance() : nullptr;
+    if (!ni || !ni->supports(QNetworkInformation::Feature::Reachability)) return std::nullopt;
+    const auto r = ni->reachability();
+    if (r == QNetworkInformation::Reachability::Unknown) return std::nullopt;
+    return r != QNetworkInformation::Reachability::Disconnected;
 }
+
+bool GS::internetAvail() const { return reachableFrom(platformReachability(), isReachable); }
 
 void GS::onPauseResumeQuit() {
     auto& p = Prefs::get();
@@ -106,7 +115,7 @@ void GS::firstFrame() {
 
 Routine GS::probe() {
     for (;;) {
-        isReachable = internetAvail();
+        if (const auto platform = platformReachability()) isReachable = *platform;
         auto done = std::make_shared<std::optional<bool>>();
         HttpClient::get().getText(this, _internetCheckUrl, [done](const HttpResult& r) { *done = r.ok; }, 10);
         auto* answer = done.get();

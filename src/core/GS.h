@@ -122,8 +122,12 @@ public:
     void UpdateLanguage(GameLanguage gl);
 
     // --- reachability ---
-    // True unless the platform reports no network at all.
+    // The platform's answer where it has a reachability back end (false when it
+    // reports no network at all); where it has none, the probe's last result.
     bool internetAvail() const;
+    static bool reachableFrom(std::optional<bool> platform, bool probe) { return platform.value_or(probe); }
+    // What the platform reports: nothing where it has no back end or does not know yet.
+    static std::optional<bool> platformReachability();
     // The last result of the reachability probe.
     bool INTERNETAvail() const { return isReachable; }
     // Test seam: force what the platform reports.

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/GS.h"
+#include "platform/AppSettings.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -205,7 +206,11 @@ std::vector<QPointF> GS::AddCurve(const std::vector<QPointF>& points, int segmen
     return out;
 }
 
-QString GS::getShareRateUrl() const { return _config ? _config->shareLink : QString(); }
+QString GS::getShareRateUrl() const {
+    // Offline, or before the configuration arrives, shares carry the build's own link.
+    if (_config && !_config->shareLink.isEmpty()) return _config->shareLink;
+    return AppSettings::current().shareLink;
+}
 
 void GS::CardTap(const QString& nm) {
     if (OnCardTap.hasSubscribers()) OnCardTap(nm);

@@ -141,10 +141,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void MainWindow::paintEvent(QPaintEvent*) {
+void MainWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     QLinearGradient g(0, 0, 0, height());
     g.setColorAt(0, Theme::kBgTop);
     g.setColorAt(1, Theme::kBgBottom);
-    p.fillRect(rect(), g);
+    // Only what is exposed: a whole-window fill under a small clip still
+    // spreads the whole window over Qt's painting threads.
+    Theme::forEachBand(e->region(), [&](const QRect& r) { p.fillRect(r, g); });
 }

@@ -37,7 +37,9 @@ NetworkPreLoader::NetworkPreLoader(QWidget* layer) : QWidget(layer) {
     if (GS::Inst) _localData = GS::Inst->_localData;
     applyTexts();
     GS::OnUpdateLangauge().connect(this, [this](GameLanguage gl) { OnGameLocalization(gl); });
-    Engine::get().onUpdate(this, [this] { Update(); });
+    // The link's state changes only on link events, which wake the clock.
+    Engine::get().onUpdate(
+        this, [this] { Update(); }, [] { return false; });
 }
 
 void NetworkPreLoader::OnGameLocalization(GameLanguage) {

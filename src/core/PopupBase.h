@@ -54,6 +54,8 @@ public:
     // The fade value, 0 (clear) to 1 (fully shown).
     double opacity() const { return opacity_; }
     bool isOpen() const { return open_; }
+    // Open and not on its way out: a closing popup no longer counts as the one open.
+    static bool showing(const PopupBase* p) { return p && p->open_ && !p->closing_; }
     bool isClosing() const { return closing_; }
     // The back-stack type name (the class name).
     QString typeName() const;

@@ -14,13 +14,19 @@ Spinner::Spinner(QWidget* parent, double designSize, double degreesPerSecond)
     : QWidget(parent), speed_(degreesPerSecond) {
     setFixedSize(Theme::px(designSize), Theme::px(designSize));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    Engine::get().onUpdate(this, [this] {
-        if (!isVisible()) return;
-        angle_ += perFrame_ != 0 ? perFrame_ : speed_ * Engine::get().deltaTime();
-        angle_ = std::fmod(angle_, 360.0);
-        update();
-    });
+    // Turns only while it is seen; a hidden spinner lets the clock sleep.
+    Engine::get().onUpdate(
+        this,
+        [this] {
+            if (!isVisible()) return;
+            angle_ += perFrame_ != 0 ? perFrame_ : speed_ * Engine::get().deltaTime();
+            angle_ = std::fmod(angle_, 360.0);
+            update();
+        },
+        [this] { return isVisible(); });
 }
+
+void Spinner::showEvent(QShowEvent*) { Engine::get().wake(); }
 
 void Spinner::setStep(double degreesPerFrame) { perFrame_ = degreesPerFrame; }
 

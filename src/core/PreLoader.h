@@ -51,6 +51,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     double angle_ = 0, speed_ = 300, perFrame_ = 0;

@@ -47,7 +47,9 @@ SocketHandler::SocketHandler(QObject* parent, SocketIOClient* link) : QObject(pa
     _server = s.server;
     _versionUrls = s.versionUrls;
     _uploadImgpaths = s.uploadImgpaths;
-    Engine::get().onUpdate(this, [this] { everyFrame(); });
+    // Watches the link's state, which only changes on link events: they wake the clock.
+    Engine::get().onUpdate(
+        this, [this] { everyFrame(); }, [] { return false; });
 }
 
 SocketHandler::~SocketHandler() = default;
@@ -169,9 +171,17 @@ void SocketHandler::Init() {
     Engine::get().start(this, heartbeat(), "heartbeat");
 }
 
+bool SocketHandler::claimLogin() {
+    if (loginLink_ == linkDrops_) return false;
+    loginLink_ = linkDrops_;
+    return true;
+}
+
 void SocketHandler::onLinkDown(bool isClose) {
+    ++linkDrops_;
     GS* gs = GS::Inst;
     if (!gs) return;
+    Engine::get().wake();  // the per-frame watchers of the link's state look again
     if (!gs->isReloginCalled) {
         gs->isSocketDisconnect = true;
         return;
@@ -283,7 +293,13 @@ void SocketHandler::ReLogin() {
     GS* gs = GS::Inst;
     if (!gs) return;
     if (gs->currentState != UIState::Login) {
-        CoreEvents::reloginNeeded()();
+        if (claimLogin()) {
+            CoreEvents::reloginNeeded()();
+            return;
+        }
+        // This link's login is already out; its reply clears the flags, or did
+        // so before this routine came round.
+        if (!gs->isSocketDisconnect) gs->onceTry = gs->isReloginCalled = false;
         return;
     }
     gs->onceTry = false;

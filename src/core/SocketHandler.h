@@ -45,6 +45,10 @@ public:
     // Disconnect and close packets; the server ends the link, re-opening stays on.
     void CloseSoft();
     void ReLogin();
+    // True once per link (between two drops): the caller sends the automatic
+    // login. The remembered sign-in and the re-login both ask, so a first
+    // connect that failed before the link was ever up still logs in once.
+    bool claimLogin();
     void SendData(const Json& obj);
 
     // Decoding of one "res" frame; dropped (false) when it cannot be decoded.
@@ -57,6 +61,8 @@ public:
     static double fallbackDelay(int failures);
 
 private:
+    int linkDrops_ = 0;   // error and close events seen
+    int loginLink_ = -1;  // linkDrops_ when the last automatic login went out
     Routine waitForNetwork();
     Routine heartbeat();
     Routine reconnect();

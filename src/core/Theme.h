@@ -10,9 +10,12 @@
 // could inject markup (links, images, huge fonts). plainLabel() and setPlain()
 // always show text as typed. Only code that owns a text with colour tags turns
 // them into markup, through colorTagsToHtml(), which escapes everything else.
+#include <algorithm>
+
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QRegion>
 #include <QString>
 
 #include "platform/Event.h"
@@ -91,4 +94,14 @@ QString colorTagsToHtml(const QString& tagged);
 // by the caller); a null pixmap when the picture does not exist.
 QPixmap icon(const QString& name, QSize sizePx);
 
+// The exposed part of a repaint in bands a few dozen lines high. Qt hands a
+// fill or copy of more lines than that to its painting threads, waking them
+// for every small repaint; in bands a repaint stays on this thread.
+template <typename Fn>
+void forEachBand(const QRegion& exposed, Fn&& fn) {
+    constexpr int kLines = 64;
+    for (const QRect& r : exposed)
+        for (int y = r.top(); y <= r.bottom(); y += kLines)
+            fn(QRect(r.left(), y, r.width(), std::min(kLines, r.bottom() + 1 - y)));
+}
 }  // namespace Theme

@@ -50,7 +50,7 @@ BuddiesUI::BuddiesUI(QWidget* layer) : ListPopup(layer, tr("Buddies")) {
 }
 
 BuddiesUI* BuddiesUI::open() {
-    if (Inst) return Inst;
+    if (PopupBase::showing(Inst)) return Inst;
     auto* b = new BuddiesUI(MainWindow::lobbyLayer());
     b->PopupBase::open();
     b->panel()->show();

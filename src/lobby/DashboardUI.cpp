@@ -18,6 +18,7 @@
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
+#include "core/UiServices.h"
 #include "core/Theme.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/LobbyServices.h"
@@ -30,7 +31,7 @@ namespace {
 // Keys whose screens may not be part of this client: unless a subsystem
 // provides them (ScreenRegistry), they answer "Coming Soon" rather than doing nothing.
 const char* const kComingSoon[] = {"buddies",        "video",         "playWithFriendsHistory", "coins",
-                                   "diamonds",       "playWithFriend", "snakeLadder",           "profile",
+                                   "diamonds",       "profile",
                                    "refer",          "wallet",         "addMoney",              "transferToFriend",
                                    "notification",   "friendrequest",  "request",               "playGround",
                                    "contactUs",      "youTube",        "help",                  "leaderboard",
@@ -83,7 +84,11 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
         const double amount = GS::DOUBLE_ParseAndGetValue(args, "amount", 0);
         if (Inst) Engine::get().start(Inst, Inst->UpdateUserChips(amount, false), "UpdateUserChips");
     });
-    CoreEvents::headerChanged().connect(this, [this] { DashboardDataUI(); });
+    CoreEvents::headerChanged().connect(this, [this] {
+        DashboardDataUI();
+        // A new picture value (an avatar, an upload, none) is loaded; the same one is not fetched again.
+        if (GS::Inst && GS::Inst->_myDetail.profilePicUrl != shownPicture_) ImageUpdate();
+    });
     // Subscribed before any wager picker exists, so the dashboard hears the counts first.
     CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
     ScreenBus::on(this, "collectBonus", [this](const Json& data, const Json&) {
@@ -122,6 +127,8 @@ void DashboardUI::buildView() {
         hl->setContentsMargins(Theme::px(8), Theme::px(6), Theme::px(8), Theme::px(6));
         hl->setSpacing(Theme::px(6));
         profilePic->setFixedSize(Theme::px(48), Theme::px(48));
+        // An uploaded picture is square: shown round like the avatars.
+        profilePic->setMask(QRegion(0, 0, Theme::px(48), Theme::px(48), QRegion::Ellipse));
         profilePic->setStyleSheet("background: #fff4dc; border: " + pxs(2) + " solid #ffc82e; border-radius: " +
                                   radius(48) + ";");
     });
@@ -129,7 +136,17 @@ void DashboardUI::buildView() {
     profilePic->setScaledContents(true);
     pictureLoader_ = new IMGLoader(profilePic);
     pictureLoader_->Clear();  // the default picture until the player's own arrives
-    hl->addWidget(profilePic);
+    // The picture and the name together are the "profile" key.
+    auto* me = keyButton(new QPushButton(header), "profile");
+    me->setFlat(true);
+    me->setStyleSheet("QPushButton { background: transparent; border: none; padding: 0; text-align: left; }");
+    me->setMinimumWidth(1);
+    auto* meRow = new QHBoxLayout(me);
+    meRow->setContentsMargins(0, 0, 0, 0);
+    meRow->setSpacing(Theme::px(6));
+    // A button does not size itself by its layout: it is as tall as the picture.
+    scaled([=] { me->setMinimumHeight(Theme::px(50)); });
+    meRow->addWidget(profilePic);
     auto* who = new QVBoxLayout;
     who->setSpacing(0);
     _userName = makeLabel("Player", header, 16, true);
@@ -139,7 +156,8 @@ void DashboardUI::buildView() {
     _userId->setMinimumWidth(1);
     who->addWidget(_userName);
     who->addWidget(_userId);
-    hl->addLayout(who, 1);
+    meRow->addLayout(who, 1);
+    hl->addWidget(me, 1);
     auto pill = [&](QLabel** value, QPixmap (*pic)(int), const QString& key) {
         auto* box = new QFrame(header);
         box->setObjectName("pill");
@@ -427,10 +445,15 @@ void DashboardUI::DashboardDataUI() {
 }
 
 void DashboardUI::ImageUpdate() {
-    if (GS::Inst) pictureLoader_->LoadIMG(GS::Inst->_myDetail.profilePicUrl);
+    if (!GS::Inst) return;
+    shownPicture_ = GS::Inst->_myDetail.profilePicUrl;
+    pictureLoader_->LoadIMG(shownPicture_);
 }
 
-void DashboardUI::showDefaultPicture() { pictureLoader_->Clear(); }
+void DashboardUI::showDefaultPicture() {
+    shownPicture_.clear();
+    pictureLoader_->Clear();
+}
 
 void DashboardUI::PlayerCounts() {
     if (!GS::Inst) return;
@@ -595,16 +618,19 @@ void DashboardUI::PathAnimation(int coin, bool isChips) {
     if (_freeCoins.empty()) buildPaths();
     _isChipsAnim = isChips;
     const int kind = isChips ? 0 : 1;
-    // The balance is the server's: a "UC" or "UD" sets it, before or after this
-    // reply. The count-up only shows the gain and ends on the server's figure.
-    const auto& me = GS::Inst->_myDetail;
-    const double balance = isChips ? me.chips : me.diamond;
+    // The stored balance is the one truth the label shows. A "UC" or "UD" that
+    // came before this reply already credited the bonus; otherwise it is credited
+    // here at once, and a later push replaces it with the server's figure.
+    double& stored = isChips ? GS::Inst->_myDetail.chips : GS::Inst->_myDetail.diamond;
+    const double balance = stored;
     const double asked = askedAt_[kind];
     askedAt_[kind] = -1;
     double from = balance, to = balance + coin;
     if (asked >= 0 && balance >= asked + coin) {  // already credited
         from = asked;
         to = balance;
+    } else {
+        stored = to;
     }
     countingUp_[kind] = true;
     countUp_[kind].cancel();  // a second reward takes the label over from the first
@@ -614,12 +640,10 @@ void DashboardUI::PathAnimation(int coin, bool isChips) {
             _isChipsAnim = isChips;
             CollectValueUpdate(v);
         })
-        .onComplete([this, kind, isChips, balance, to] {
+        .onComplete([this, kind, isChips] {
             countingUp_[kind] = false;
             const auto& now = GS::Inst->_myDetail;
-            const double current = isChips ? now.chips : now.diamond;
-            // A balance push during the count-up is the truth; without one the gain stays shown.
-            (isChips ? _userChip : _userDiamonds)->setText(GS::FormatNumber(current != balance ? current : to));
+            (isChips ? _userChip : _userDiamonds)->setText(GS::FormatNumber(isChips ? now.chips : now.diamond));
         });
     Engine::get().start(this, CoinCollectAnimation(isChips), "CoinCollectAnimation");
 }

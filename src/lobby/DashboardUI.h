@@ -80,6 +80,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    QString shownPicture_;  // the picture value the header loaded last
     void buildView();
     // Sets the small buttons' font so every word fits its button.
     void fitSmallButtons();

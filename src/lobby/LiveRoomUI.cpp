@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/Money.h"
 #include "core/Config.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
@@ -22,17 +23,6 @@
 namespace {
 constexpr int kSeatSlots = 4;
 
-QString plainNumber(double v) {
-    char buf[64];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    if (ec != std::errc()) return "0";
-    QString s = QString::fromLatin1(buf, int(p - buf));
-    if (s.contains('.')) {
-        while (s.endsWith('0')) s.chop(1);
-        if (s.endsWith('.')) s.chop(1);
-    }
-    return s;
-}
 }  // namespace
 
 // ------------------------------------------------------------------ live rooms
@@ -48,7 +38,7 @@ LiveRoomUI::LiveRoomUI(QWidget* layer) : ListPopup(layer, tr("Live Rooms")) {
 }
 
 LiveRoomUI* LiveRoomUI::open() {
-    if (Inst) return Inst;
+    if (PopupBase::showing(Inst)) return Inst;
     auto* l = new LiveRoomUI(MainWindow::lobbyLayer());
     l->PopupBase::open();
     l->panel()->show();
@@ -60,7 +50,7 @@ LiveRoomUI* LiveRoomUI::open() {
 }
 
 QString LiveRoomUI::prizeText(double bv, int ms, double commissionPer) {
-    return "Winning ₹" + plainNumber(bv * ms * (1.0 - commissionPer / 100.0));
+    return "Winning " + Money::rupees(bv * ms * (1.0 - commissionPer / 100.0));
 }
 
 void LiveRoomUI::Init(const Json& data) {

@@ -41,7 +41,7 @@ LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
     ScreenBus::on(this, "playWithFriendsGameHistory", [](D d, D) { PlayWithFriendsUIHistory::show(d); });
     ScreenBus::on(this, "buddyList", [](D d, D) { BuddiesUI::open()->InitList("buddyList", d); });
     ScreenBus::on(this, "buddyNotification", [](D d, D) {
-        if (BuddiesUI::Inst) BuddiesUI::Inst->InitList("buddyNotification", d);
+        if (PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::Inst->InitList("buddyNotification", d);
     });
     ScreenBus::on(this, "addBuddyReq", [](D d, D) { BuddyReqCell::arrive(d, 0); });
     ScreenBus::on(this, "inviteWatchingModeUser", [](D d, D) {
@@ -49,7 +49,7 @@ LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
         if (d.is_object() && d.contains("senderUser")) BuddyReqCell::arrive(d, 1);
     });
     ScreenBus::on(this, "leaderBoardForGame", [](D d, D) {
-        LeaderboardUI* l = LeaderboardUI::Inst;
+        LeaderboardUI* l = PopupBase::showing(LeaderboardUI::Inst) ? LeaderboardUI::Inst.data() : nullptr;
         if (!l) {
             l = new LeaderboardUI(MainWindow::lobbyLayer());
             l->PopupBase::open();
@@ -58,7 +58,7 @@ LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
         l->Init(d);
     });
     ScreenBus::on(this, "getVideoLink", [](D d, D) {
-        if (VideoUI::Inst) return;
+        if (PopupBase::showing(VideoUI::Inst)) return;
         auto* v = new VideoUI(MainWindow::lobbyLayer());
         v->PopupBase::open();
         v->panel()->show();
@@ -86,7 +86,7 @@ void provideLobbyScreens() {
     });
     ScreenRegistry::provide("notification", [](A) { NotificationScreen::open(); });
     ScreenRegistry::provide("friendrequest", [](A) {
-        if (!BuddiesUI::Inst) BuddiesUI::open()->onBuddieOptionCLick("request");
+        if (!PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::open()->onBuddieOptionCLick("request");
     });
     ScreenRegistry::provide("request", [](A) {
         Ui::showBusy(10);

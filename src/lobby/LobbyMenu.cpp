@@ -32,7 +32,7 @@ LobbyMenu::LobbyMenu(QWidget* layer) : PopupBase(layer) {
 }
 
 LobbyMenu* LobbyMenu::open() {
-    if (Inst) return Inst;
+    if (PopupBase::showing(Inst)) return Inst;
     auto* m = new LobbyMenu(MainWindow::lobbyLayer());
     m->PopupBase::open();
     m->panel()->show();

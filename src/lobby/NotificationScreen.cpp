@@ -20,7 +20,7 @@ NotificationScreen::NotificationScreen(QWidget* layer) : ListPopup(layer, tr("No
 }
 
 NotificationScreen* NotificationScreen::open() {
-    if (Inst) return Inst;
+    if (PopupBase::showing(Inst)) return Inst;
     auto* n = new NotificationScreen(MainWindow::lobbyLayer());
     n->PopupBase::open();
     n->panel()->show();

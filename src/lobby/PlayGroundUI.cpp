@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "platform/Money.h"
 #include "core/Config.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
@@ -90,7 +91,7 @@ PlayGroundUI::PlayGroundUI(QWidget* layer) : ListPopup(layer, tr("Play Ground"))
 }
 
 PlayGroundUI* PlayGroundUI::show(const Json& data) {
-    PlayGroundUI* p = Inst;
+    PlayGroundUI* p = PopupBase::showing(Inst) ? Inst.data() : nullptr;
     if (!p) {
         p = new PlayGroundUI(MainWindow::lobbyLayer());
         p->PopupBase::open();
@@ -128,7 +129,7 @@ void PlayGroundUI::pushCell(const Json& data) {
     col->addWidget(RowParts::text(f, "ID: " + GS::STRING_ParseAndGetValue(c, "referralCode", ""), false, true));
     static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
     auto* info = new QVBoxLayout;
-    auto* boot = RowParts::text(f, "₹" + GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(data, "bv", 0)), true);
+    auto* boot = RowParts::text(f, Money::rupees(GS::DOUBLE_ParseAndGetValue(data, "bv", 0)), true);
     boot->setObjectName("boot");
     auto* goti = RowParts::text(f, gotiText(GS::INT_ParseAndGetValue(data, "modeType", 0)), false, true);
     goti->setObjectName("goti");
@@ -236,7 +237,7 @@ PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
     setPanelWidth(420);
     addTitleBar(tr("Create a Cash Table"));
     const double cash = GS::Inst ? GS::Inst->_myDetail.cash : 0;
-    auto* bal = Theme::plainLabel(tr("Your cash: ₹%1").arg(GS::FormatNumber(cash)), panel(), Theme::Text::Body);
+    auto* bal = Theme::plainLabel(tr("Your cash: %1").arg(Money::rupees(cash)), panel(), Theme::Text::Body);
     bal->setObjectName("chips");
     content()->addWidget(bal);
 
@@ -324,7 +325,7 @@ PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
 }
 
 PlayGroundBetNow* PlayGroundBetNow::open() {
-    if (Inst) return Inst;
+    if (PopupBase::showing(Inst)) return Inst;
     auto* p = new PlayGroundBetNow(MainWindow::lobbyLayer());
     p->PopupBase::open();
     p->panel()->show();
@@ -413,7 +414,7 @@ QSet<QString>& PlayGroundRequestUI::acceptedCodes() {
 }
 
 PlayGroundRequestUI* PlayGroundRequestUI::show(const Json& data) {
-    PlayGroundRequestUI* p = Inst;
+    PlayGroundRequestUI* p = PopupBase::showing(Inst) ? Inst.data() : nullptr;
     if (!p) {
         p = new PlayGroundRequestUI(MainWindow::lobbyLayer());
         p->PopupBase::open();

@@ -36,7 +36,7 @@ PlayWithFriendsUIHistory::PlayWithFriendsUIHistory(QWidget* layer) : ListPopup(l
 }
 
 PlayWithFriendsUIHistory* PlayWithFriendsUIHistory::show(const Json& data) {
-    PlayWithFriendsUIHistory* h = Inst;
+    PlayWithFriendsUIHistory* h = PopupBase::showing(Inst) ? Inst.data() : nullptr;
     if (!h) {
         h = new PlayWithFriendsUIHistory(MainWindow::lobbyLayer());
         h->PopupBase::open();

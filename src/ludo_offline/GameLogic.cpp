@@ -422,9 +422,9 @@ void GameLogic::FinishPlayerTurn(int seat) {
     // A seat that finished and was then removed counts once.
     if (notRemoved <= 1 || playingSeats() <= 1) {
         phase_ = Phase::Over;
+        // The game is over: no seat is on turn, so no dice stays on the board.
         for (auto* d : currentGameDice) {
-            d->colliderOn = false;
-            d->pulsing = false;
+            d->shown = d->colliderOn = d->pulsing = false;
             notifyDice(d);
         }
         Engine::get().start(this, EndGame(), "EndGame");

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
 #include <cmath>
 
 #include "core/AudioFX.h"
@@ -10,27 +9,6 @@
 #include "core/ScreenBus.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LudoArt.h"
-#include "ludo_online/LudoRules.h"
-#include "ludo_online/Ludo_ServerEvents.h"
-#include "ludo_online/PinCell.h"
-#include "platform/Rng.h"
-
-namespace {
-// The pawns of the colour whose turn it is, by pawn number.
-std::vector<PinCell*> turnPawns(LPlayUI* t) {
-    std::vector<PinCell*> own;
-    for (auto* p : t->allPin())
-        if (p->_pin.pinType == t->currentTurnType) own.push_back(p);
-    std::stable_sort(own.begin(), own.end(),
-                     [](PinCell* a, PinCell* b) { return a->_pin.pinNumber < b->_pin.pinNumber; });
-    return own;
-}
-std::vector<int> indicesOf(const std::vector<PinCell*>& pins) {
-    std::vector<int> v;
-    for (auto* p : pins) v.push_back(p->_pin.pinIndex);
-    return v;
-}
-}  // namespace
 
 DiceScript::DiceScript(QWidget* parent) : QWidget(parent) {
     Inst = this;
@@ -49,26 +27,7 @@ void DiceScript::mouseReleaseEvent(QMouseEvent* e) {
     if (rect().contains(e->position().toPoint()) && interactable) OnDiceClick();
 }
 
-void DiceScript::OnDiceClick() {
-    auto* t = LPlayUI::Inst.data();
-    if (!t || !t->isDiceEnable()) return;
-    OnReRotateDice(false);
-}
-
-void DiceScript::OnReRotateDice(bool isRerotate) {
-    auto* t = LPlayUI::Inst.data();
-    if (!t) return;
-    const int value = LudoRules::drawDice(indicesOf(turnPawns(t)), Ldv, Rng::global());
-    t->isDiceRolled = true;
-    Json d = Json::object();
-    d["diceValue"] = value;
-    d["si"] = GS::Inst ? GS::Inst->_myDetail.si : 0;
-    d["reRotation"] = isRerotate;
-    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("RC", d);
-    RotateOtherUserDice(value, false);
-    Arrow = false;
-    t->update();
-}
+void DiceScript::OnDiceClick() { emit tapped(); }
 
 void DiceScript::RotateOtherUserDice(int diceValue, bool isTimeOut) {
     _isTimeOut = isTimeOut;
@@ -122,30 +81,10 @@ void DiceScript::ShowDiceResult(int value) {
     steps = animSteps = value;
     if (t) t->isdiceRotating = false;
     update();
-    AfterStopDiceRotating();
+    emit resultShown();
     isRotateInDelay = false;
     if (delayed_) Engine::get().stop(delayed_);
     delayed_ = 0;
-}
-
-void DiceScript::AfterStopDiceRotating() {
-    auto* t = LPlayUI::Inst.data();
-    if (!t || !t->isMyTurn || _isTimeOut) return;
-    const auto own = turnPawns(t);
-    const bool classic = Ludo_ServerEvents::Inst && Ludo_ServerEvents::Inst->L_Table.isClassic();
-    const auto r = LudoRules::afterResult(indicesOf(own), steps, classic);
-    std::vector<PinCell*> selectable;
-    for (int i : r.marked) {
-        PinCell* p = own[size_t(i)];
-        p->setIndicator(true);
-        if (r.autoMove) {
-            p->MoveKukriAfterDelay(true, std::nullopt);
-        } else {
-            p->setBoardSize({38, 44});
-            selectable.push_back(p);
-        }
-    }
-    t->RepositionEnableKookriCells(selectable);
 }
 
 void DiceScript::ResetDiceInit() {
@@ -173,12 +112,11 @@ Ludo_ReRotateDice::Ludo_ReRotateDice(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     setScale(0);
     Engine::get().invoke(this, "firstFrame", 0, [this] {
-        if (GS::Inst) diamonds = QString::number(GS::Inst->_myDetail.diamond);
-        update();
+        if (GS::Inst) setDiamonds(GS::Inst->_myDetail.diamond);
     });
     // The diamond balance the re-roll offer shows follows the server's pushes.
     ScreenBus::on(this, "UD", [this](const Json&, const Json&) {
-        if (GS::Inst) diamonds = QString::number(GS::Inst->_myDetail.diamond);
+        if (GS::Inst) setDiamonds(GS::Inst->_myDetail.diamond);
     });
 }
 
@@ -187,9 +125,16 @@ void Ludo_ReRotateDice::setScale(double s) {
     setVisible(s > 0);
 }
 
+void Ludo_ReRotateDice::setDiamonds(double balance) {
+    diamonds = GS::FormatNumber(balance);
+    update();
+}
+
 void Ludo_ReRotateDice::Enable(bool value) {
+    // The turn-clock warning stops once the roll is decided.
+    if (auto* t = LPlayUI::Inst.data(); t && t->localTimerSFX) t->localTimerSFX->Stop();
     const double balance = GS::Inst ? GS::Inst->_myDetail.diamond : 0;
-    diamonds = QString::number(balance);
+    setDiamonds(balance);
     btnInteractable = false;
     toolTip = false;
     minimizedSeconds = 0;
@@ -242,10 +187,10 @@ void Ludo_ReRotateDice::onPause(bool paused) {
 void Ludo_ReRotateDice::press() {
     // One paid re-roll per turn: the first press closes the button, so a
     // double tap cannot send a second one.
-    if (!btnInteractable || !DiceScript::Inst) return;
+    if (!btnInteractable) return;
     btnInteractable = false;
     update();
-    DiceScript::Inst->OnReRotateDice(true);
+    emit reRollPressed();
 }
 
 void Ludo_ReRotateDice::mousePressEvent(QMouseEvent*) {}

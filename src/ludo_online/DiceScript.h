@@ -1,7 +1,7 @@
 #pragma once
-// The online Ludo dice: the client's own draw on its turn, "RC", the
-// animation of every roll, the pawns a result lets move; and the paid
-// re-roll control of the quick and popular modes.
+// The online Ludo dice: the animation of every roll, and the paid re-roll
+// control of the quick and popular modes. Taps and shown results are told to
+// the table, which draws the value, reports it and marks the pawns.
 #include <QColor>
 #include <QDateTime>
 #include <QPointer>
@@ -31,12 +31,15 @@ public:
     QColor tint{0x2b, 0x7b, 0xe4};
 
     void OnDiceClick();
-    void OnReRotateDice(bool isRerotate);
     void RotateOtherUserDice(int diceValue, bool isTimeOut);
     void RotateOtherUserDiceAfterDelay(int steps);
     void ShowDiceResult(int steps);
     void ResetDiceInit();
     void setScale(double s);
+
+signals:
+    void tapped();       // the player asks for a roll
+    void resultShown();  // the dice stopped on `steps`
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -44,7 +47,6 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
 
 private:
-    void AfterStopDiceRotating();
     Routine spin();
     Routine delayedRoll(int value);
     std::uint64_t spin_ = 0, delayed_ = 0;
@@ -68,9 +70,14 @@ public:
     double scale = 0;
 
     void Enable(bool value);
+    // The balance as every balance is written (no exponent at a million).
+    void setDiamonds(double balance);
     void setScale(double s);
     void onPause(bool paused);
     void press();
+
+signals:
+    void reRollPressed();
 
 protected:
     void paintEvent(QPaintEvent*) override;

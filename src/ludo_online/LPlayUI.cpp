@@ -12,150 +12,36 @@
 #include "core/AlertUI.h"
 #include "core/AudioFX.h"
 #include "core/GS.h"
+#include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/SocketHandler.h"
 #include "core/UiServices.h"
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayer.h"
-#include "ludo_online/LudoArt.h"
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/Ludo_MatchMaking.h"
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
 #include "ludo_online/TableBackOptions.h"
 #include "ludo_online/Ludo_WinUI.h"
-#include "core/MainWindow.h"
 #include "core/SharedWidgets.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/PinCell.h"
+#include "ludo_online/TableLook.h"
 #include "ludo_online/TableUi.h"
 #include "platform/DeviceInfo.h"
 #include "platform/ShareSheet.h"
 
 namespace {
-const QSizeF kBase{35, 40}, kAlone{38, 44}, kStacked{22, 26};
-
 Ludo_ServerEvents* events() { return Ludo_ServerEvents::Inst.data(); }
 
 QString myId() { return GS::Inst ? GS::Inst->_myDetail._id : QString(); }
 
-QLabel* makeLabel(QWidget* parent, const QString& style) {
-    auto* l = new QLabel(parent);
-    l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(style);
+// Labels over the table never take a tap from what lies beneath.
+QLabel* passive(QLabel* l) {
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
 }  // namespace
-
-// ---------------------------------------------------------------- board view
-LudoBoardView::LudoBoardView(QWidget* parent) : QWidget(parent) {
-    otherParent = new QWidget(this);
-    otherParent->setAttribute(Qt::WA_TransparentForMouseEvents);
-    pinParent = new QWidget(this);
-}
-
-double LudoBoardView::unit() const {
-    const double w = LudoBoard::get().size().width();
-    return w > 0 ? width() / w : 1;
-}
-
-void LudoBoardView::resizeEvent(QResizeEvent*) {
-    otherParent->setGeometry(rect());
-    pinParent->setGeometry(rect());
-    for (auto* p : pinParent->findChildren<PinCell*>(Qt::FindDirectChildrenOnly)) p->relayout();
-}
-
-void LudoBoardView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double u = unit();
-    // The board art is painted once per size and colour.
-    static QImage cache;
-    static int cacheColour = -1;
-    if (cache.size() != size() * devicePixelRatioF() || cacheColour != localColour) {
-        cache = QImage(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
-        cache.setDevicePixelRatio(devicePixelRatioF());
-        cache.fill(Qt::transparent);
-        QPainter cp(&cache);
-        cp.scale(u, u);
-        LudoArt::paintBoard(cp, localColour);
-        cacheColour = localColour;
-    }
-    p.drawImage(0, 0, cache);
-
-    auto* t = qobject_cast<LPlayUI*>(parentWidget());
-    if (!t) return;
-    p.scale(u, u);
-    const double cell = LudoBoard::get().cellSize();
-    for (auto* v : t->LPlayerList) {
-        if (!v) continue;
-        QRectF yard;
-        for (const auto* c : v->arm->homePositions) yard = yard.isNull() ? c->rect : yard.united(c->rect);
-        const QRectF square(yard.center() - QPointF(3 * cell, 3 * cell), QSizeF(6 * cell, 6 * cell));
-        if (v->BoxIndicateObj) {
-            // The turn frame pulses between the seat colour and white.
-            const double period = 0.3;
-            double tt = std::fmod(Engine::get().time() * 1.2, 2 * period);
-            if (tt > period) tt = 2 * period - tt;
-            QColor a = v->userPinColor.lighter(120), b = Qt::white;
-            const double k = tt / period;
-            QColor c(int(a.red() + (b.red() - a.red()) * k), int(a.green() + (b.green() - a.green()) * k),
-                     int(a.blue() + (b.blue() - a.blue()) * k));
-            p.setPen(QPen(c, 7));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(square.adjusted(4, 4, -4, -4), 12, 12);
-        }
-        if (!v->PlayerKookriObj) {
-            // An empty corner is dimmed.
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 255, 255, 110));
-            p.drawRoundedRect(square.adjusted(4, 4, -4, -4), 12, 12);
-        }
-        if (v->leftUserIcon) {
-            QFont f = font();
-            f.setPixelSize(22);
-            f.setBold(true);
-            p.setFont(f);
-            p.setPen(QColor(0x40, 0x30, 0x30));
-            p.drawText(square, Qt::AlignCenter, "LEFT");
-        }
-        if (v->crownShown) {
-            const QPointF c = square.center();
-            QPainterPath crown;
-            crown.moveTo(c + QPointF(-40, 20));
-            crown.lineTo(c + QPointF(-44, -22));
-            crown.lineTo(c + QPointF(-20, 0));
-            crown.lineTo(c + QPointF(0, -32));
-            crown.lineTo(c + QPointF(20, 0));
-            crown.lineTo(c + QPointF(44, -22));
-            crown.lineTo(c + QPointF(40, 20));
-            crown.closeSubpath();
-            p.setPen(QPen(QColor(0xa8, 0x74, 0x00), 2.5));
-            p.setBrush(QColor(0xff, 0xc8, 0x2e));
-            p.drawPath(crown);
-            QFont f = font();
-            f.setPixelSize(26);
-            f.setBold(true);
-            p.setFont(f);
-            p.setPen(QColor(0x5a, 0x3a, 0x00));
-            p.drawText(QRectF(c.x() - 30, c.y() - 14, 60, 36), Qt::AlignCenter, QString::number(v->crownNumber + 1));
-        }
-        if (v->homeLockShown && v->homeLockOpacity > 0) {
-            const QPointF c = v->arm->innerPath[5]->center();
-            p.save();
-            p.setOpacity(v->homeLockOpacity);
-            p.translate(c);
-            p.scale(v->homeLockScale, v->homeLockScale);
-            p.setPen(QPen(QColor(0x50, 0x50, 0x50), 3));
-            p.setBrush(Qt::NoBrush);
-            p.drawArc(QRectF(-8, -16, 16, 18), 0, 180 * 16);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0xff, 0xc8, 0x2e));
-            p.drawRoundedRect(QRectF(-11, -7, 22, 17), 3, 3);
-            p.restore();
-        }
-    }
-}
 
 // ---------------------------------------------------------------- the screen
 Event<const QString&, double>& LPlayUI::onLudoTimer() {
@@ -171,55 +57,57 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     if (!parent) resize(450, 800);
     board = new LudoBoardView(this);
+    board->hide();
     for (int i = 0; i < 4; ++i) playersList[size_t(i)] = new LSubPlayer(this, i);
     for (int s = 0; s < 4; ++s) originalPlayerList[size_t(s)] = new LPlayer(this, s);
     LPlayerList = originalPlayerList;
+    board->setSeats(LPlayerList);
     const int ms = events() ? events()->L_Table.ms : 4;
     for (int s = 0; s < 4; ++s) originalPlayerList[size_t(s)]->Init(ms, s);
 
-    const QString chip = "color:white; background:rgba(20,10,50,170); border-radius:10px; padding:3px 8px;";
-    gameIDText = makeLabel(this, "color:rgba(255,255,255,200); font-size:11px;");
-    ludoTablePotTxt = makeLabel(this, chip + "font-weight:bold; font-size:14px; color:#ffd66b;");
-    winningAmountText = makeLabel(this, "color:#9ae6b4; font-size:11px; font-weight:bold;");
+    const QColor faint(look::kOnDark.red(), look::kOnDark.green(), look::kOnDark.blue(), 150);
+    gameIDText = passive(look::label("", this, 11, false, faint));
+    ludoTablePotTxt = passive(look::badge("", this, 14, true, look::kGold, look::kPanelDark, 10));
+    winningAmountText = passive(look::label("", this, 11, true, look::kGold));
     winningAmountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    winningCaption = makeLabel(this, "color:rgba(255,255,255,150); font-size:10px;");
+    winningCaption = passive(look::label("Winner gets", this, 10, false, faint));
     winningCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    winningCaption->setText("Winner gets");
-    versionTxt = makeLabel(this, "color:rgba(255,255,255,120); font-size:10px;");
-    versionTxt->setText("version: " + DeviceInfo::appVersion());
-    dateTime = makeLabel(this, "color:rgba(255,255,255,150); font-size:10px;");
-    ludoBackBtn = new QPushButton(QString::fromUtf8("\u2190"), this);
-    ludoBackBtn->setStyleSheet("QPushButton{color:white; background:#6c3fd1; border-radius:18px; font-size:20px;"
-                               "font-weight:bold;} QPushButton:disabled{background:#4a4068; color:#9990b0;}");
+    versionTxt = passive(look::label("version: " + DeviceInfo::appVersion(), this, 10, false, faint));
+    dateTime = passive(look::label("", this, 10, false, faint));
+    ludoBackBtn = look::smallButton(QString::fromUtf8("\u2190"), this, Theme::Button::Primary, 20);
     connect(ludoBackBtn, &QPushButton::clicked, this, [this] { OnUIClick("back"); });
-    ludoPrivateCodeTxt = new QPushButton(this);
-    ludoPrivateCodeTxt->setStyleSheet("QPushButton{color:white; background:rgba(20,10,50,170); border-radius:10px;"
-                                      "padding:4px 10px; font-size:13px; font-weight:bold;}");
+    ludoPrivateCodeTxt = look::smallButton("", this, Theme::Button::Gold, 13);
     connect(ludoPrivateCodeTxt, &QPushButton::clicked, this, [this] { OnUIClick("private"); });
     ludoPrivateCodeTxt->hide();
 
     dice = new DiceScript(this);
     reRotate = new Ludo_ReRotateDice(this);
+    localTimerSFX = new AudioSource(this);
+    localTimerSFX->setClip(":/sounds/timer_warning.wav");
+    boardStartSFX = new AudioSource(this);
+    boardStartSFX->setClip(":/sounds/board_start.wav");
+    pinSFX = new AudioSource(this);
+    pinSFX->setClip(":/sounds/safe.wav");
+    connect(dice, &DiceScript::tapped, this, [this] { OnDiceTapped(); });
+    connect(dice, &DiceScript::resultShown, this, [this] { MarkMovablePawns(); });
+    connect(reRotate, &Ludo_ReRotateDice::reRollPressed, this, [this] { RollDice(true); });
+    connect(board, &LudoBoardView::pawnTapped, this, [this](PinCell* p) { OnPawnTapped(p); });
 
-    waitingPanel = new QWidget(this);
+    waitingPanel = look::darkPanel(this, 14);
     waitingPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    waitingPanel->setStyleSheet("background:rgba(20,10,50,205); border-radius:14px;");
-    waitingLbl = makeLabel(waitingPanel, "color:white; font-size:17px; font-weight:bold; background:transparent;");
+    waitingLbl = passive(look::label("", waitingPanel, 17, true, look::kOnDark));
+    waitingLbl->setAlignment(Qt::AlignCenter);
     waitingLbl->setWordWrap(true);
     waitingPanel->hide();
-    gameTimerPanel = new QWidget(this);
-    gameTimerPanel->setStyleSheet("background:rgba(20,10,50,205); border-radius:10px;");
-    gameTimerText = makeLabel(gameTimerPanel, "color:#ffd66b; font-size:16px; font-weight:bold; background:transparent;");
+    gameTimerPanel = look::darkPanel(this, 10);
+    gameTimerText = passive(look::label("", gameTimerPanel, 16, true, look::kGold));
+    gameTimerText->setAlignment(Qt::AlignCenter);
     gameTimerPanel->hide();
-    TimeOutObj = makeLabel(this, "color:white; background:#d93636; border-radius:12px; font-size:16px; font-weight:bold;");
-    TimeOutObj->setText("Time Out! You lost a life");
+    TimeOutObj = passive(look::badge("Time Out! You lost a life", this, 16, true, look::kOnDark, look::kRed, 12));
     TimeOutObj->hide();
-    timeUpPopup = makeLabel(this, "color:white; background:rgba(20,10,50,230); border:2px solid #ffd66b;"
-                                  "border-radius:16px; font-size:22px; font-weight:bold;");
-    timeUpPopup->setText("Time Up!");
+    timeUpPopup = passive(look::badge("Time Up!", this, 22, true, look::kOnDark, look::kPanelDark, 16, look::kGold));
     timeUpPopup->hide();
-    watchingObj = makeLabel(this, "color:white; background:#d9365e; border-radius:8px; font-size:11px; font-weight:bold;");
-    watchingObj->setText("WATCHING");
+    watchingObj = passive(look::badge("WATCHING", this, 11, true, look::kOnDark, look::kRed, 8));
     watchingObj->hide();
 
     GS::OnOpenUI().connect(this, [this](const QString& name) { onScreenName(name); });
@@ -227,32 +115,58 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     ScreenRegistry::answer(this, "ludoTableOpen", [] { return true; });
     ScreenRegistry::answer(this, "ludoTableHandlesBack", [this] { return isBackPressed; });
     GS::OnApplicationPause().connect(this, [this](bool paused) { onAppPause(paused); });
-    // The clock label and the pulses of the turn frame and pawn halos.
-    Engine::get().onUpdate(this, [this] {
-        const QString now = tableui::clockText();
-        if (dateTime->text() != now) dateTime->setText(now);
-        bool pulse = false;
-        for (auto* v : LPlayerList) pulse = pulse || (v && v->BoxIndicateObj);
-        if (pulse) board->update();
-        for (auto* p : allPin())
-            if (p->pinIndicatorObj) p->update();
-        if (dice->Arrow) update(dice->geometry().adjusted(-10, -40, 10, 0));
-        if (reRotate->toolTip != toolTipShown_) {
-            toolTipShown_ = reRotate->toolTip;
-            update(toolTipRect());
-        }
-        if (GS::Inst)
-            for (auto* panel : playersList)
-                if (panel->shown && panel->isLocalUser()) {
-                    const QString d = QString::number(GS::Inst->_myDetail.diamond);
-                    if (panel->playerDiamond != d) {
-                        panel->playerDiamond = d;
-                        panel->update();
-                    }
-                }
+    // A blocked player leaves the table at once: the link closes before the server could answer.
+    ScreenBus::on(this, "BlockUserByAdmin", [this](const Json&, const Json&) {
+        Json me = Json::object();
+        me["uid"] = myId().toStdString();
+        LeaveUser(me);
     });
+    tableui::keepClock(dateTime);
+    // What the table shows of state that changes on server events and taps:
+    // looked at in the frames those make, without keeping the clock awake.
+    Engine::get().onUpdate(
+        this, [this] { watchTable(); }, [] { return false; });
     layoutChildren();
     TableSideControls::Attach(this);  // waiting screens, chat, emoji and the table menu
+}
+
+bool LPlayUI::anythingPulses() const {
+    for (auto* v : LPlayerList)
+        if (v && v->BoxIndicateObj) return true;
+    for (auto* p : allPin())
+        if (p->pinIndicatorObj) return true;
+    return dice->Arrow;
+}
+
+void LPlayUI::watchTable() {
+    if (reRotate->toolTip != toolTipShown_) {
+        toolTipShown_ = reRotate->toolTip;
+        update(toolTipRect());
+    }
+    if (GS::Inst)
+        for (auto* panel : playersList)
+            if (panel->shown && panel->isLocalUser()) {
+                const QString d = GS::FormatNumber(GS::Inst->_myDetail.diamond);
+                if (panel->playerDiamond != d) {
+                    panel->playerDiamond = d;
+                    panel->update();
+                }
+            }
+    // The turn frame, the pawn halos and the dice hint pulse at 12 frames a
+    // second, a stroke's width at a time: only their own pixels are redrawn.
+    if (anythingPulses() && !Engine::get().isInvoking(this, "pulse"))
+        Engine::get().invokeRepeating(this, "pulse", 0, 1.0 / 12, [this] { pulse(); });
+}
+
+void LPlayUI::pulse() {
+    if (!anythingPulses()) {
+        Engine::get().cancelInvoke(this, "pulse");
+        return;
+    }
+    board->updateTurnFrames();
+    for (auto* p : allPin())
+        if (p->pinIndicatorObj) p->update();
+    if (dice->Arrow) update(dice->geometry().adjusted(-10, -40, 10, 0));
 }
 
 LPlayUI::~LPlayUI() {
@@ -274,7 +188,7 @@ void LPlayUI::closeScreen() {
 void LPlayUI::onScreenName(const QString& name) {
     if (name == "LudoPlay") {
         if (GS::Inst) GS::Inst->currentState = UIState::LudoPlay;
-        gameUIOpacity = 1;
+        showBoard();
         show();
         raise();
         return;
@@ -300,11 +214,10 @@ LPlayer* LPlayUI::currentPlayer() const {
     return nullptr;
 }
 
-std::vector<PinCell*> LPlayUI::allPin() const {
-    std::vector<PinCell*> out;
-    for (auto* o : board->pinParent->children())
-        if (auto* p = qobject_cast<PinCell*>(o)) out.push_back(p);
-    return out;
+std::vector<PinCell*> LPlayUI::allPin() const { return board->pins(); }
+
+void LPlayUI::PlayTableSound(AudioSource* source) {
+    if (source && GS::Inst && GS::Inst->isSound) source->Play();
 }
 
 void LPlayUI::PlaySFX(int id) {
@@ -351,18 +264,32 @@ void LPlayUI::layoutChildren() {
 
 void LPlayUI::resizeEvent(QResizeEvent*) { layoutChildren(); }
 
-void LPlayUI::paintEvent(QPaintEvent*) {
+void LPlayUI::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(0x4a, 0x2a, 0x9a));
-    g.setColorAt(1, QColor(0x1c, 0x10, 0x44));
-    p.fillRect(rect(), g);
-    // Soft light behind the board.
-    QRadialGradient halo(board->geometry().center(), board->width() * 0.75);
-    halo.setColorAt(0, QColor(255, 255, 255, 45));
-    halo.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(rect(), halo);
+    // The backdrop's gradients are filled once per size: a repaint of a ring or
+    // a pulsing frame copies its few pixels instead of filling the window again.
+    const QSize px = size() * devicePixelRatioF();
+    const QRect boardAt = board->geometry();
+    if (backdrop_.size() != px || backdropBoard_ != boardAt) {
+        backdrop_ = QPixmap(px);
+        backdrop_.setDevicePixelRatio(devicePixelRatioF());
+        backdrop_.fill(Theme::kBgTop);  // opaque: copied, not blended
+        QPainter bp(&backdrop_);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, Theme::kBgTop);
+        g.setColorAt(1, Theme::kBgBottom);
+        bp.fillRect(rect(), g);
+        // Soft light behind the board.
+        QRadialGradient halo(boardAt.center(), boardAt.width() * 0.75);
+        halo.setColorAt(0, QColor(255, 255, 255, 45));
+        halo.setColorAt(1, QColor(255, 255, 255, 0));
+        bp.fillRect(rect(), halo);
+        backdropBoard_ = boardAt;
+    }
+    if (backgroundOpacity < 1) p.setOpacity(backgroundOpacity);
+    look::drawExposed(p, e->region(), backdrop_);
+    p.setOpacity(1);
     if (toolTipShown_ && reRotate->isVisible()) {
         // The one-time hint beside the re-roll button.
         const QRectF r = toolTipRect().adjusted(6, 2, -2, -2);
@@ -372,13 +299,10 @@ void LPlayUI::paintEvent(QPaintEvent*) {
         bubble.lineTo(r.left() - 7, r.center().y());
         bubble.lineTo(r.left(), r.center().y() + 6);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xff, 0xf4, 0xdc));
+        p.setBrush(Theme::kPanel);
         p.drawPath(bubble.simplified());
-        p.setPen(QColor(0x3a, 0x1a, 0x0a));
-        QFont f = font();
-        f.setPixelSize(11);
-        f.setBold(true);
-        p.setFont(f);
+        p.setPen(Theme::kInk);
+        p.setFont(Theme::font(11, true));
         p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, "Not happy? Roll again with diamonds");
     }
     if (dice->Arrow && dice->isVisible()) {
@@ -394,8 +318,8 @@ void LPlayUI::paintEvent(QPaintEvent*) {
         a.lineTo(tip + QPointF(4, -14));
         a.lineTo(tip + QPointF(11, -14));
         a.closeSubpath();
-        p.setPen(QPen(QColor(0x7a, 0x4a, 0x00), 1.5));
-        p.setBrush(QColor(0xff, 0xd6, 0x2e));
+        p.setPen(QPen(Theme::kPanelEdge, 1.5));
+        p.setBrush(Theme::kGold);
         p.drawPath(a);
     }
 }
@@ -457,7 +381,17 @@ void LPlayUI::Init() {
     StartTable();
     if (events()) ludoPrivateCodeTxt->setText("Code - " + events()->privateTableCode);
     ludoPrivateCodeTxt->setVisible(events() && events()->_isPrivate && !isPlaying);
-    setWindowOpacity(1);
+    Engine::get().tween(this, 0, 1, 0.25).onUpdate([this](double v) {
+        backgroundOpacity = v;
+        // Faded in, the backdrop covers the window: nothing behind it need be painted.
+        setAttribute(Qt::WA_OpaquePaintEvent, v >= 1);
+        update();
+    });
+}
+
+void LPlayUI::showBoard() {
+    gameUIOpacity = 1;
+    board->show();
 }
 
 void LPlayUI::InitPrivateUI() {
@@ -502,6 +436,7 @@ void LPlayUI::PlayerReOrder(int, int c, bool isGT) {
     if (isGT) {
         for (int k = 0; k < 4; ++k) originalPlayerList[size_t(k)]->applyColour(LudoGeometry::slotColour(c, k));
         LPlayerList = originalPlayerList;
+        board->setSeats(LPlayerList);
         for (auto& info : ev->ludoplayerInfoList) PlayerJoinTable(info);
     } else if (!ev->ludoplayerInfoList.empty()) {
         PlayerJoinTable(ev->ludoplayerInfoList.back());
@@ -586,68 +521,9 @@ void LPlayUI::InitPin(int) {
     RepositionPlayerKukari();
 }
 
-bool LPlayUI::isHorizonalSet(const BoardCell* c) const { return LudoBoard::get().isHorizonalSet(c); }
+void LPlayUI::RepositionPlayerKukari() { board->stackPawns(); }
 
-void LPlayUI::RepositionPlayerKukari() {
-    auto pins = allPin();
-    // Lowest on screen first; each visited pawn goes to the back of the
-    // drawing order, so pawns lower on screen are drawn over higher ones.
-    std::stable_sort(pins.begin(), pins.end(), [](PinCell* a, PinCell* b) { return a->boardPos.y() > b->boardPos.y(); });
-    for (auto* p : pins) p->isReset = false;
-    for (auto* P : pins) {
-        if (P->isReset) continue;
-        std::vector<PinCell*> stack;
-        if (P->_pin.pinIndex != -1)
-            for (auto* q : pins)
-                if (q->_pin.pinIndex != -1 && LudoGeometry::samePlace(q->sourceRect, P->sourceRect)) stack.push_back(q);
-        std::stable_sort(stack.begin(), stack.end(),
-                         [](PinCell* a, PinCell* b) { return a->_pin.pinNumber < b->_pin.pinNumber; });
-        const bool h = isHorizonalSet(P->sourceRect);
-        const int n = int(stack.size());
-        for (int k = 0; k < n; ++k) {
-            PinCell* q = stack[size_t(k)];
-            q->isReset = true;
-            q->lower();
-            q->placeOn(P->sourceRect, LudoGeometry::stackOffset(n, k, h), n == 1 ? kAlone : kStacked);
-        }
-        if (P->_pin.pinIndex == -1) P->placeOn(P->sourceRect, {0, 4}, kBase);
-    }
-}
-
-void LPlayUI::RepositionEnableKookriCells(const std::vector<PinCell*>& moveble) {
-    std::vector<PinCell*> done;
-    auto isIn = [](const std::vector<PinCell*>& v, PinCell* p) { return std::find(v.begin(), v.end(), p) != v.end(); };
-    for (auto* P : moveble) {
-        if (isIn(done, P) || P->_pin.pinIndex == -1) continue;
-        auto order = allPin();
-        std::vector<PinCell*> stack;
-        for (auto* q : order)
-            if (q->_pin.pinIndex != -1 && LudoGeometry::samePlace(q->sourceRect, P->sourceRect)) stack.push_back(q);
-        // Selectable pawns go to the end of the stack, in the order they were marked.
-        std::vector<PinCell*> reordered;
-        for (auto* q : stack)
-            if (!isIn(moveble, q)) reordered.push_back(q);
-        for (auto* q : moveble)
-            if (isIn(stack, q)) reordered.push_back(q);
-        stack = reordered;
-        std::vector<int> positions;
-        for (auto* q : stack) positions.push_back(int(std::find(order.begin(), order.end(), q) - order.begin()));
-        std::sort(positions.begin(), positions.end());
-        const bool h = isHorizonalSet(P->sourceRect);
-        if (h) std::reverse(stack.begin(), stack.end());
-        else std::reverse(positions.begin(), positions.end());
-        for (size_t k = 0; k < stack.size(); ++k) order[size_t(positions[k])] = stack[k];
-        for (auto* q : order) q->raise();
-        const int n = int(stack.size());
-        for (int k = 0; k < n; ++k) {
-            PinCell* q = stack[size_t(k)];
-            done.push_back(q);
-            const QSizeF size = isIn(moveble, q) ? q->boardSize : (n == 1 ? kAlone : kStacked);
-            q->placeOn(P->sourceRect, LudoGeometry::stackOffset(n, k, h), size);
-        }
-        P->setBoardSize(kAlone);
-    }
-}
+void LPlayUI::RepositionEnableKookriCells(const std::vector<PinCell*>& moveble) { board->stackSelectable(moveble); }
 
 // ---------------------------------------------------------------- countdown, boot, pot
 void LPlayUI::StartRoundTIMER(double seconds) {
@@ -773,132 +649,4 @@ void LPlayUI::OnUIClick(const QString& key) {
     } else if (key == "back") {
         if (AlertUI::Inst) AlertUI::Inst->InitTableExitAlert(false);
     }
-}
-
-// ---------------------------------------------------------------- turn flow
-void LPlayUI::PlayerTurn(const Json& data) {
-    hideWaiting();
-    const int nt = GS::INT_ParseAndGetValue(data, "nt", 0);
-    const double turnTime = GS::DOUBLE_ParseAndGetValue(data, "turnTime", 0);
-    if (data.contains("PiValue") && data["PiValue"].is_array()) {
-        for (const auto& item : data["PiValue"]) {
-            LPlayer* v = seatView(GS::INT_ParseAndGetValue(item, "si", 0));
-            if (!v) continue;
-            v->isHomeLocked = GS::BOOL_ParseAndGetValue(item, "homeLock", false);
-            v->Ldv = GS::INT_ParseAndGetValue(item, "Ldv", 0);
-            if (v->isHomeLocked) v->makeHomeLock();
-            if (item.contains("dvp"))
-                if (const auto dvp = parseDvp(item["dvp"]))
-                    for (auto& p : v->playerPins)
-                        if (p) p->updateForcePinPosition((*dvp)[size_t(p->_pin.pinNumber & 3)]);
-        }
-        RepositionPlayerKukari();
-    }
-    LPlayer* turn = seatView(nt);
-    if (!turn || !turn->isLocalUser()) {
-        isMyTurn = false;
-        reRotate->Enable(false);
-    }
-    startPlayerTurn(nt, 2, turnTime - 1.2);
-}
-
-void LPlayUI::startPlayerTurn(int seat, double, double turnTimer) {
-    OnLudoTimer("", 0);
-    dice->interactable = false;
-    setBackInteractable(true);
-    ispinMoving = false;
-    LPlayer* v = seatView(seat);
-    if (!v) return;
-    currentTurnType = v->_playerData.userType;
-    isMyTurn = v->isLocalUser();
-    reRotate->isRotateOnce = isMyTurn;
-    dice->Arrow = isMyTurn;
-    dice->Ldv = v->Ldv;
-    isDiceRolled = false;
-    isdiceRotating = false;
-    dice->interactable = isMyTurn;
-    TurnINDICATE();
-    RepositionPlayerKukari();
-    OnLudoTimer(v->_playerData.userID, turnTimer);
-    if (v->_subPlayer) dice->move(v->_subPlayer->diecPosRef(dice->size()));
-    dice->tint = v->userPinColor;
-    dice->raise();
-    dice->ResetDiceInit();
-    update();
-}
-
-void LPlayUI::TurnINDICATE() {
-    DisablePinIndicater();
-    if (isMyTurn) {
-        PlaySFX(1);
-        if (GS::Inst) GS::Inst->Vibrate();
-    }
-}
-
-void LPlayUI::DisablePinIndicater() {
-    for (auto* p : allPin()) p->setIndicator(false);
-}
-
-void LPlayUI::OpponentPlayerMoveKukari(const Json& data, bool autoMove) {
-    LPlayer* v = seatView(GS::checkedInt(GS::DOUBLE_ParseAndGetValue(data, "si", 0), -1));
-    if (!v) return;
-    const int dv = GS::INT_ParseAndGetValue(data, "dv", 0);
-    if (!v->isLocalUser() && dice->isRotateInDelay) dice->RotateOtherUserDice(dv, false);
-    dice->steps = dv;
-    if (v->_subPlayer) v->_subPlayer->UpdateScore(GS::INT_ParseAndGetValue(data, "score", 0));
-    if (v->isLocalUser() && !autoMove) return;
-    const int kukari = GS::checkedInt(GS::DOUBLE_ParseAndGetValue(data, "kukari", 0), -1);
-    for (auto& p : v->playerPins)
-        if (p && p->_pin.pinNumber == kukari) {
-            p->MoveKukri(false, data.contains("dvp") ? parseDvp(data["dvp"]) : std::nullopt);
-            return;
-        }
-}
-
-void LPlayUI::showTimeOut() {
-    Engine::get().cancelInvoke(this, "HideTimeOut");
-    TimeOutObj->show();
-    TimeOutObj->raise();
-    Engine::get().invoke(this, "HideTimeOut", 2, [this] { HideTimeOut(); });
-}
-
-void LPlayUI::HideTimeOut() {
-    TimeOutObj->hide();
-    for (auto* v : LPlayerList)
-        if (v->isLocalUser() && v->_subPlayer) {
-            v->_subPlayer->autoShown = false;
-            v->_subPlayer->update();
-        }
-}
-
-void LPlayUI::ShowTimeUp() {
-    timeUpPopup->show();
-    timeUpPopup->raise();
-}
-
-void LPlayUI::ShowPartialWinner(const Json& data) {
-    LPlayer* v = seatView(GS::INT_ParseAndGetValue(data, "si", 0));
-    if (!v || !data.contains("isWin")) return;
-    const bool isWin = GS::BOOL_ParseAndGetValue(data, "isWin", false);
-    const bool win = GS::BOOL_ParseAndGetValue(data, "win", false);
-    const int wp = GS::INT_ParseAndGetValue(data, "winPosition", 0);
-    const int place = win && !isWin && wp == 0 ? 1 : wp;
-    if (place >= 1) v->ShowWinner(place - 1);
-}
-
-void LPlayUI::OpenWinUI(const Json& data) {
-    timeUpPopup->hide();
-    showWaiting("New game starts shortly");
-    // The results carry each player's balance after the match; the stored
-    // records take it so the board reset below seats with current balances.
-    if (auto* ev = events(); ev && data.contains("pi") && data["pi"].is_array())
-        for (const auto& row : data["pi"])
-            if (row.is_object() && row.contains("chips"))
-                ev->updateStoredChips(GS::STRING_ParseAndGetValue(row, "_id", ""),
-                                      GS::DOUBLE_ParseAndGetValue(row, "chips", 0));
-    QWidget* layer = GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
-    Ludo_WinUI* win = Ludo_WinUI::Inst ? Ludo_WinUI::Inst.data() : Ludo_WinUI::Create(layer, events() ? events()->L_Table.ms : 4);
-    win->OpenWinUI(data, false);
-    StartTable();
-    showWaiting("New game starts shortly");
 }

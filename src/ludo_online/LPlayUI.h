@@ -4,6 +4,7 @@
 // end of a match. Built on every table snapshot, it closes itself when any
 // screen other than "LudoPlay" is opened.
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -11,34 +12,18 @@
 #include <vector>
 
 #include "core/Enums.h"
+#include "ludo_online/LudoBoardView.h"
 #include "ludo_online/LudoRecords.h"
 #include "platform/Engine.h"
 #include "platform/Event.h"
 #include "platform/Json.h"
 
+class AudioSource;
 class PinCell;
 class LPlayer;
 class LSubPlayer;
 class DiceScript;
 class Ludo_ReRotateDice;
-struct BoardCell;
-
-// The board square: paints the board and the seat overlays; pawns and glows
-// are children of its two layers. Board units map to pixels by unit().
-class LudoBoardView : public QWidget {
-    Q_OBJECT
-public:
-    explicit LudoBoardView(QWidget* parent);
-    double unit() const;  // pixels per board unit
-    QPointF toPixels(const QPointF& board) const { return board * unit(); }
-    int localColour = 0;
-    QWidget* otherParent = nullptr;  // glows
-    QWidget* pinParent = nullptr;    // pawns
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-};
 
 class LPlayUI : public QWidget {
     Q_OBJECT
@@ -67,6 +52,10 @@ public:
     LudoBoardView* board = nullptr;
     DiceScript* dice = nullptr;
     Ludo_ReRotateDice* reRotate = nullptr;
+    // The table's own sounds.
+    AudioSource* localTimerSFX = nullptr;  // the local turn clock runs low
+    AudioSource* boardStartSFX = nullptr;  // a match starts
+    AudioSource* pinSFX = nullptr;         // a pawn lands on a safe cell
     std::array<LSubPlayer*, 4> playersList{};      // panels by panel index
     std::array<LPlayer*, 4> originalPlayerList{};  // seat views by slot
     std::array<LPlayer*, 4> LPlayerList{};
@@ -85,6 +74,7 @@ public:
     bool isPlaying = false;
     bool isInBackground = false;
     double gameUIOpacity = 0;  // 1 once "LudoPlay" shows the board
+    double backgroundOpacity = 0;  // faded in when the table is initialised
     bool topPlayersVisible = false, botomPlayersVisible = false;
 
     bool isDiceEnable() const { return isMyTurn && !ispinMoving && !isDiceRolled && !isdiceRotating; }
@@ -111,6 +101,8 @@ public:
     void showWaiting(const QString& text);
     void hideWaiting();
     void setGameId(const QString& qId);
+    // The board stays hidden until the match shows ("LudoPlay").
+    void showBoard();
 
     // --- board model ---
     int getPlayerPosIndex(int si) const;
@@ -119,7 +111,16 @@ public:
     void InitPin(int slot);
     void RepositionPlayerKukari();
     void RepositionEnableKookriCells(const std::vector<PinCell*>& moveblePin);
-    bool isHorizonalSet(const BoardCell* sourceRect) const;
+
+    // --- the local player's intents: the table decides and reports ---
+    void OnDiceTapped();
+    void OnPawnTapped(PinCell* pawn);
+    // The draw, "RC" and the local animation.
+    void RollDice(bool isReRoll);
+    // Marks the pawns the shown value lets move; a lone one in classic moves by itself.
+    void MarkMovablePawns();
+    // Starts the local player's move of `pawn` and reports it with "MUK".
+    bool MoveLocalPawn(PinCell* pawn);
 
     // --- turn flow and match end ---
     void PlayerTurn(const Json& data);
@@ -136,6 +137,8 @@ public:
     // Closes the screen: hidden at once, deleted at the end of the frame.
     void closeScreen();
     void PlaySFX(int id);
+    // Plays one of the table's own sounds when sound is on.
+    static void PlayTableSound(AudioSource* source);
     static QString privateShareText(const QString& code, double bootValue);
 
 protected:
@@ -154,6 +157,11 @@ private:
     void collectChip(LPlayer* v, double amount);
     void setBackInteractable(bool on);
     QRect toolTipRect() const;
+    bool anythingPulses() const;
+    void watchTable();
+    void pulse();
+    QPixmap backdrop_;  // the window's gradients, for the size and board place below
+    QRect backdropBoard_;
     std::uint64_t roundTimerId_ = 0;
     bool toolTipShown_ = false;
     bool closing_ = false;

@@ -3,8 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 #include "core/GS.h"
+#include "core/ScreenRegistry.h"
 #include "core/IMGLoader.h"
 #include <QLabel>
 #include "core/UiServices.h"
@@ -57,12 +59,8 @@ void LPlayer::UpdatePlayerInfo(const Json& data) {
         _subPlayer->setShown(true);
     }
     PlayerKookriObj = true;
-    const bool isWin = GS::BOOL_ParseAndGetValue(data, "isWin", false);
-    const bool win = GS::BOOL_ParseAndGetValue(data, "win", false);
-    if (!isWin && !win) return;
-    int place = GS::INT_ParseAndGetValue(data, "winPosition", 0);
-    if (win && !isWin && place == 0) place = 1;
-    if (place >= 1) ShowWinner(place - 1);
+    // A rejoin's snapshot keeps the crowns of seats that already finished.
+    if (const int place = finishPlace(data); place >= 1) ShowWinner(place - 1);
 }
 
 void LPlayer::ClearLudoPlayer() {
@@ -144,26 +142,23 @@ Routine LPlayer::ringRoutine(double t) {
     bool warned = false;
     isProgress = true;
     while (progress < 1) {
-        if (_subPlayer) _subPlayer->glow = true;
         if (minimizedSeconds > 0) {
             progress += minimizedSeconds / T;
             minimizedSeconds = 0;
         }
         const double fill = std::clamp(1 - progress, 0.0, 1.0);
         if (_subPlayer) {
-            _subPlayer->timerFill = fill;
-            if (fill < 0.3 && !_subPlayer->timerRed) {
-                _subPlayer->timerRed = true;
-                if (isLocalUser() && !warned) {
-                    warned = true;
-                    // The warning: the click clip until the table has a clip of its own.
-                    if (GS::Inst) GS::Inst->PlaySFX(0);
-                }
+            const bool red = fill < 0.3;
+            if (red && !_subPlayer->timerRed && isLocalUser() && !warned) {
+                warned = true;
+                if (table) LPlayUI::PlayTableSound(table->localTimerSFX);
             }
-            _subPlayer->update();
+            _subPlayer->showTurnTime(fill, red || _subPlayer->timerRed);
         }
-        co_await NextFrame{};
-        progress += Engine::get().deltaTime() * rate;
+        // The ring moves on when its arc has shortened by about a pixel, not every frame.
+        const double before = Engine::get().time();
+        co_await WaitSeconds{std::clamp(T / (_subPlayer ? _subPlayer->ringPixels() : 60.0), 1.0 / 60, 0.25)};
+        progress += (Engine::get().time() - before) * rate;
     }
     isProgress = false;
     if (table) {
@@ -220,7 +215,7 @@ void LSubPlayer::UpdateUserData(const LUDOPlayerData& data) {
     playerName = data.userName.size() >= 10 ? data.userName.left(8) + ".." : data.userName;
     PlayerID = "ID: " + data.referralCode;
     playerChips = GS::FormatNumber(data.userchips);
-    if (isLocalUser() && GS::Inst) playerDiamond = QString::number(GS::Inst->_myDetail.diamond);
+    if (isLocalUser() && GS::Inst) playerDiamond = GS::FormatNumber(GS::Inst->_myDetail.diamond);
     profilePic->LoadIMG(data.userPP, data.isRobo);
     pin = data.userType;
     lifeCount = 5 - GS::checkedInt(data.TCount, 5, 0, 5);
@@ -244,6 +239,10 @@ void LSubPlayer::ShowPlayerChip() {
 
 void LSubPlayer::OpenProfile() {
     if (_player._id.isEmpty() || !GS::Inst) return;
+    // The account screens ask for the profile and open it above the table.
+    Json args = Json::object();
+    args["userId"] = _player._id.toStdString();
+    if (ScreenRegistry::open("oppProfile", args)) return;
     Ui::showBusy(10);
     Json d = Json::object();
     d["userId"] = _player._id.toStdString();
@@ -266,6 +265,25 @@ QRectF LSubPlayer::avatarRect() const {
     const QPointF ac = isRightSide ? QPointF(r.right() - av / 2 - 8, r.center().y())
                                    : QPointF(r.left() + av / 2 + 8, r.center().y());
     return QRectF(ac - QPointF(av / 2, av / 2), QSizeF(av, av));
+}
+
+double LSubPlayer::ringPixels() const { return std::max(1.0, M_PI * avatarRect().width()); }
+
+void LSubPlayer::showTurnTime(double fill, bool red) {
+    // The card's border lights up with the turn: that is the one whole repaint.
+    if (!glow) {
+        glow = true;
+        timerFill = fill;
+        timerRed = red;
+        update();
+        return;
+    }
+    const double px = ringPixels();
+    const bool moved = std::ceil(fill * px) != std::ceil(timerFill * px) || red != timerRed;
+    timerFill = fill;
+    timerRed = red;
+    // The arc lies on the avatar's edge: only that square is redrawn.
+    if (moved) update(avatarRect().adjusted(-3, -3, 3, 3).toAlignedRect());
 }
 
 void LSubPlayer::resizeEvent(QResizeEvent*) {

@@ -98,6 +98,10 @@ public:
     QPoint diecPosRef(QSize diceSize) const;
     // Shown life markers: marker i is "used" when i >= lifeCount.
     int usedLives() const { return 5 - std::clamp(lifeCount, 0, 5); }
+    // The turn ring's state; repaints the ring alone, and only when it has visibly moved.
+    void showTurnTime(double fill, bool red);
+    // The ring's length in pixels: how finely its time is worth showing.
+    double ringPixels() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

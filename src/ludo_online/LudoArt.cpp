@@ -4,6 +4,8 @@
 #include <QRadialGradient>
 #include <QLinearGradient>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "ludo_online/LudoBoard.h"
 
@@ -169,6 +171,36 @@ void paintPawn(QPainter& p, const QRectF& box, UserType t) {
     p.restore();
 }
 
+void drawPawn(QPainter& p, const QRectF& r, UserType t, qreal dpr) {
+    struct Key {
+        int type, w, h;
+        qreal dpr;
+        bool operator==(const Key& o) const { return type == o.type && w == o.w && h == o.h && dpr == o.dpr; }
+    };
+    // A pawn swelling or shrinking passes through many sizes: the pictures are
+    // few and small, and all of them are let go once there are too many.
+    static std::vector<std::pair<Key, QPixmap>> cache;
+    constexpr std::size_t kMaxPictures = 64;
+    const QSize px(int(std::ceil(r.width() * dpr)), int(std::ceil(r.height() * dpr)));
+    if (px.isEmpty()) return;
+    const Key key{int(t), px.width(), px.height(), dpr};
+    const QPixmap* pic = nullptr;
+    for (const auto& [k, pm] : cache)
+        if (k == key) pic = &pm;
+    if (!pic) {
+        if (cache.size() >= kMaxPictures) cache.clear();
+        QPixmap pm(px);
+        pm.setDevicePixelRatio(dpr);
+        pm.fill(Qt::transparent);
+        QPainter pp(&pm);
+        paintPawn(pp, QRectF(0, 0, px.width() / dpr, px.height() / dpr), t);
+        pp.end();
+        cache.emplace_back(key, std::move(pm));
+        pic = &cache.back().second;
+    }
+    p.drawPixmap(r.topLeft(), *pic);
+}
+
 namespace {
 void diceBody(QPainter& p, const QRectF& r, const QColor& tint) {
     p.setPen(QPen(tint.darker(130), std::max(1.5, r.width() * 0.05)));
@@ -224,3 +256,37 @@ void paintDiceSpin(QPainter& p, const QRectF& r, int frame, const QColor& tint) 
 }
 
 }  // namespace LudoArt
+
+void LudoArt::paintCrown(QPainter& p, const QPointF& c, int place) {
+    QPainterPath crown;
+    crown.moveTo(c + QPointF(-40, 20));
+    crown.lineTo(c + QPointF(-44, -22));
+    crown.lineTo(c + QPointF(-20, 0));
+    crown.lineTo(c + QPointF(0, -32));
+    crown.lineTo(c + QPointF(20, 0));
+    crown.lineTo(c + QPointF(44, -22));
+    crown.lineTo(c + QPointF(40, 20));
+    crown.closeSubpath();
+    p.save();
+    p.setPen(QPen(QColor(0xa8, 0x74, 0x00), 2.5));
+    p.setBrush(QColor(0xff, 0xc8, 0x2e));
+    p.drawPath(crown);
+    QFont f = p.font();
+    f.setPixelSize(26);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(0x5a, 0x3a, 0x00));
+    p.drawText(QRectF(c.x() - 30, c.y() - 14, 60, 36), Qt::AlignCenter, QString::number(place));
+    p.restore();
+}
+
+void LudoArt::paintLeftMark(QPainter& p, const QRectF& square) {
+    p.save();
+    QFont f = p.font();
+    f.setPixelSize(22);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(0x40, 0x30, 0x30));
+    p.drawText(square, Qt::AlignCenter, "LEFT");
+    p.restore();
+}

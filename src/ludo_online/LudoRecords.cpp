@@ -1,6 +1,7 @@
 #include "ludo_online/LudoRecords.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "core/GS.h"
 #include "ludo_online/Ludo_ServerEvents.h"
@@ -101,4 +102,12 @@ QString userTypeName(UserType t) {
     case UserType::Yellow: return "Yellow";
     default: return "None";
     }
+}
+
+int finishPlace(const Json& d) {
+    const bool isWin = GS::BOOL_ParseAndGetValue(d, "isWin", false);
+    const bool win = GS::BOOL_ParseAndGetValue(d, "win", false);
+    const int wp = GS::INT_ParseAndGetValue(d, "winPosition", 0);
+    if (win && !isWin && wp == 0) return 1;
+    return std::max(wp, 0);
 }

@@ -82,6 +82,10 @@ using PawnPositions = std::array<int, 4>;
 PawnPositions startPositions(const QString& gameMode);
 // A seat's "dvp": exactly four whole numbers from -1 to 57, or nothing.
 std::optional<PawnPositions> parseDvp(const Json& v);
+// The finishing place a seat record or a "PartialWiner" carries: "winPosition",
+// or 1 for a plain "win" without a place; 0 when the seat has not finished.
+// The snapshot, the finishing event and the results all read a finish this way.
+int finishPlace(const Json& d);
 
 struct LudoTablePlayerInfo : LudoPlayerProperty {
     std::vector<const BoardCell*> homePositions;

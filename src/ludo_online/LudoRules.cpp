@@ -98,13 +98,14 @@ int drawDice(const std::vector<int>& own, int ldv, Rng& rng) {
     return c.list[size_t(rng.range(0, int(c.list.size())))];
 }
 
-AfterResult afterResult(const std::vector<int>& own, int value, bool classicMode) {
+AfterResult afterResult(const std::vector<int>& own, int value, bool classicMode, bool homeLocked, bool quickMode) {
     AfterResult r;
     std::vector<int> movable;
     int outCount = 0, baseCount = 0;
     for (size_t i = 0; i < own.size(); ++i) {
         const int p = own[i];
-        if (p + value < 57 || p == 57) {
+        // A pawn at base can always leave on a 6; otherwise it counts as waiting.
+        if (p == -1 || planMove(p, value, homeLocked, quickMode).valid) {
             movable.push_back(int(i));
             (p == -1 ? baseCount : outCount)++;
         }

@@ -32,6 +32,9 @@ struct AfterResult {
     std::vector<int> marked;  // positions in ownIndices whose indicator shows
     bool autoMove = false;    // classic mode: the lone movable pawn moves by itself
 };
-AfterResult afterResult(const std::vector<int>& ownIndices, int value, bool classicMode);
+// Only pawns whose move planMove allows are marked: a pawn that cannot move is
+// never offered, so a roll without a move is left to the server.
+AfterResult afterResult(const std::vector<int>& ownIndices, int value, bool classicMode, bool homeLocked = false,
+                        bool quickMode = false);
 
 }  // namespace LudoRules

@@ -20,11 +20,15 @@ namespace {
 class SearchSpinner : public QWidget {
 public:
     explicit SearchSpinner(QWidget* parent) : QWidget(parent) {
-        Engine::get().onUpdate(this, [this] {
-            if (!isVisible()) return;
-            angle_ = std::fmod(angle_ + Engine::get().deltaTime() * 240.0, 360.0);
-            update();
-        });
+        // Turns only while it is seen; a hidden spinner lets the clock sleep.
+        Engine::get().onUpdate(
+            this,
+            [this] {
+                if (!isVisible()) return;
+                angle_ = std::fmod(angle_ + Engine::get().deltaTime() * 240.0, 360.0);
+                update();
+            },
+            [this] { return isVisible(); });
     }
 
 protected:
@@ -45,6 +49,7 @@ protected:
         p.setFont(look::font(13, true));
         p.drawText(QRect(0, int(2 * r + 8), width(), look::px(22)), Qt::AlignCenter, "Searching for players...");
     }
+    void showEvent(QShowEvent*) override { Engine::get().wake(); }
 
 private:
     double angle_ = 0;
@@ -152,7 +157,7 @@ Ludo_MatchMaking::~Ludo_MatchMaking() = default;
 
 void Ludo_MatchMaking::build() {
     // The network-lost overlay stays hidden while a waiting screen shows.
-    ScreenRegistry::answer(this, "ludoWaitingShown", [this] { return isOpened; });
+    ScreenRegistry::answer(this, "ludoWaitingShown", [this] { return ludoRoom_ && isOpened; });
     setProperty("layerFree", true);
     content = new QWidget(this);
     dateTime = look::label("", content, 12, false, look::kOnDark);
@@ -200,11 +205,7 @@ void Ludo_MatchMaking::build() {
     pot4->hide();
     _2PlayersParent->hide();
 
-    Engine::get().onUpdate(this, [this] {
-        if (!isVisible()) return;
-        const QString now = tableui::clockText();
-        if (dateTime->text() != now) dateTime->setText(now);
-    });
+    tableui::keepClock(dateTime);
     look::fillParent(this);
     hide();  // scale 0 until the dispatcher opens it
 }
@@ -237,6 +238,9 @@ void Ludo_MatchMaking::AddPlayer() {
 
 void Ludo_MatchMaking::Init(const MatchMakingTable& t) {
     table_ = t;
+    // A new table starts with empty seats.
+    for (auto* c : _2Players) c->Remove();
+    for (auto* c : _4Players) c->Remove();
     entryLbl->setText(entryText(t.modeType, t.gameMode, t.bootValue));
     const bool two = t.ms == 2;
     players = two ? _2Players : _4Players;

@@ -114,12 +114,13 @@ protected:
     virtual bool searching() const { return true; }
     void showSearching(bool on);
     // Number of seated players (those holding a card).
-    int seatedCount() const;
+    virtual int seatedCount() const;
 
     // Place the countdown (caption over the number) in `r`.
     void placeCountdown(const QRect& r);
 
     QWidget* content = nullptr;  // where the private screen adds its parts
+    bool ludoRoom_ = true;       // false for another game's room built on this one
     MatchMakingTable table_;
 
 private:

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/GS.h"
+#include "core/ScreenBus.h"
 #include "ludo_online/TableLook.h"
 #include "ludo_online/TableUi.h"
 #include "platform/ShareSheet.h"
@@ -19,6 +20,14 @@ QLabel* banner(const QString& text, QWidget* parent) {
 Ludo_MatchMakingPrivate::Ludo_MatchMakingPrivate(QWidget* parent) : Ludo_MatchMaking(parent, PrivateTag{}) {
     Inst = this;
     setObjectName("Ludo_MatchMakingPrivate");
+    build();
+}
+
+Ludo_MatchMakingPrivate::Ludo_MatchMakingPrivate(QWidget* parent, OtherGameTag) : Ludo_MatchMaking(parent, PrivateTag{}) {
+    build();
+}
+
+void Ludo_MatchMakingPrivate::build() {
     title->setText("Private Table");
     playGround = banner("Play Ground Table", content);
     privateTable = banner("Friends Table", content);
@@ -53,6 +62,8 @@ Ludo_MatchMakingPrivate::Ludo_MatchMakingPrivate(QWidget* parent) : Ludo_MatchMa
                        static_cast<QWidget*>(oppStartgameMsgTxt), static_cast<QWidget*>(oppStartgameMsg2)})
         w->hide();
     showSwitches();
+    // Play hides on press; a refused start brings it back.
+    ScreenBus::onError(this, "startLudoPrivateGame", [this](const QString&, const Json&) { showPlayButton(); });
 }
 
 bool Ludo_MatchMakingPrivate::isReady(int ms, int seated) { return (ms == 2 && seated == 2) || (ms == 4 && seated > 2); }
@@ -130,7 +141,7 @@ void Ludo_MatchMakingPrivate::OnUIClick(const QString& str) {
         btnPlay->hide();
         btnPlay2->hide();
     } else if (str == "share" || str == "tele") {
-        Screenshot::shareAfterFrame(this, shareText(table_.privateCode), str == "tele" ? kTelegramPackage : "");
+        Screenshot::shareAfterFrame(this, roomShareText(), str == "tele" ? kTelegramPackage : "");
     }
 }
 

@@ -38,12 +38,18 @@ public:
     QPushButton* musicOff = nullptr;
 
 protected:
+    // For a waiting room of another game, which keeps its own single instance.
+    struct OtherGameTag {};
+    Ludo_MatchMakingPrivate(QWidget* parent, OtherGameTag);
+    // The text shared with the screenshot.
+    virtual QString roomShareText() const { return shareText(table_.privateCode); }
     void resizeEvent(QResizeEvent* e) override;
     void onSeatsChanged() override { showPlayButton(); }
     void onTimerStarted() override;
     bool searching() const override;
 
 private:
+    void build();
     void showSwitches();
     void placeParts();
     QLabel* roomCodeCaption_ = nullptr;

@@ -181,7 +181,7 @@ void Ludo_ServerEvents::onCBV(const Json& data) {
 void Ludo_ServerEvents::onGameStart() {
     Ui::openScreen("LudoPlay");
     if (L_Table.timeBased) startGameClock(_gameTimer);
-    if (GS::Inst) GS::Inst->PlaySFX(1);
+    if (auto* t = LPlayUI::Inst.data()) LPlayUI::PlayTableSound(t->boardStartSFX);
     if (auto* w = waitingScreen()) w->Show(false);
 }
 

@@ -13,8 +13,11 @@
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/ScreenRegistry.h"
+#include "ludo_online/Confetti.h"
+#include "ludo_online/LudoArt.h"
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/Ludo_ServerEvents.h"
+#include "ludo_online/ResultsParts.h"
 #include "ludo_online/TableLook.h"
 #include "ludo_online/TableUi.h"
 #include "platform/Rng.h"
@@ -66,6 +69,24 @@ protected:
             p.setBrush(c.lighter(150));
             for (const BoardCell* cell : arm.homePositions)
                 if (cell) p.drawEllipse(cell->rect.adjusted(3, 3, -3, -3));
+        }
+        // Crowns of the seats that finished and the marks of those who left.
+        for (int slot = 0; slot < 4; ++slot) {
+            const MiniSeat& seat = win_->originalPlayerList[size_t(slot)];
+            if (!seat.shown) continue;
+            QRectF yard;
+            for (const BoardCell* cell : b.arm(slot).homePositions)
+                if (cell) yard = yard.isNull() ? cell->rect : yard.united(cell->rect);
+            const double cell = b.cellSize();
+            const QRectF square(yard.center() - QPointF(3 * cell, 3 * cell), QSizeF(6 * cell, 6 * cell));
+            if (seat.left) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(255, 255, 255, 150));
+                p.drawRoundedRect(square.adjusted(4, 4, -4, -4), 12, 12);
+                LudoArt::paintLeftMark(p, square);
+            } else if (seat.place >= 1) {
+                LudoArt::paintCrown(p, square.center(), seat.place);
+            }
         }
         // Pawns, stacked as on the table.
         std::vector<std::pair<const BoardCell*, const MiniPawn*>> placed;
@@ -165,38 +186,6 @@ private:
     Ludo_WinnerRend* row_;
 };
 
-class Confetti : public QWidget {
-public:
-    explicit Confetti(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        for (int i = 0; i < 70; ++i)
-            bits_.push_back({Rng::global().range(0.0, 1.0), Rng::global().range(-0.6, 0.0), Rng::global().range(0.25, 0.55),
-                             Rng::global().range(0, 4)});
-    }
-    void step(double t) {
-        t_ = t;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        for (const Bit& b : bits_) {
-            const double y = (b.y + b.speed * t_ * 3) * height();
-            if (y < 0 || y > height()) continue;
-            const double x = b.x * width() + std::sin(t_ * 9 + b.x * 20) * 8;
-            p.fillRect(QRectF(x, y, 6, 10), look::seatColor(b.colour));
-        }
-    }
-
-private:
-    struct Bit {
-        double x, y, speed;
-        int colour;
-    };
-    std::vector<Bit> bits_;
-    double t_ = 0;
-};
 }  // namespace
 
 Ludo_WinnerRend::Ludo_WinnerRend(QWidget* parent) : QWidget(parent) {
@@ -302,25 +291,7 @@ void Ludo_WinUI::CloseForNextMatch() {
 Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     Inst = this;
     setObjectName("Ludo_WinUI");
-    auto* v = new QVBoxLayout(panel());
-    v->setContentsMargins(look::px(14), look::px(10), look::px(14), look::px(12));
-    v->setSpacing(look::px(6));
-
-    auto* top = new QHBoxLayout;
-    dateTime = look::label("", panel(), 11, false, look::kInkSoft);
-    SoundOn = look::smallButton("Sound: On", panel(), Theme::Button::Primary);
-    SoundOff = look::smallButton("Sound: Off", panel(), Theme::Button::Danger);
-    for (QPushButton* b : {SoundOn, SoundOff}) {
-        b->setFixedHeight(look::px(28));
-        bindKey(b, "sound");
-    }
-    top->addWidget(dateTime, 1);
-    top->addWidget(SoundOn);
-    top->addWidget(SoundOff);
-    v->addLayout(top);
-
-    auto* banner = Theme::banner("RESULTS", panel());
-    v->addWidget(banner, 0, Qt::AlignHCenter);
+    auto* v = ResultsParts::frame(this, dateTime, SoundOn, SoundOff);
     mode = look::label("", panel(), 14, true, look::kInk);
     mode2 = look::label("", panel(), 14, true, look::kInk);
     for (QLabel* l : {mode, mode2}) {
@@ -349,12 +320,7 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     board_->setFixedSize(look::px(190), look::px(190));
     mid->addWidget(board_);
     auto* stats = new QGridLayout;
-    auto stat = [&](int row, const QString& name) {
-        stats->addWidget(look::label(name, panel(), 13, false, look::kInkSoft), row, 0);
-        auto* value = look::label("0", panel(), 15, true, look::kInk);
-        stats->addWidget(value, row, 1, Qt::AlignRight);
-        return value;
-    };
+    auto stat = [&](int row, const QString& name) { return ResultsParts::stat(stats, this, row, name); };
     wonGame = stat(0, "Games won");
     loseGame = stat(1, "Games lost");
     killByYou = stat(2, "Times captured");
@@ -367,27 +333,19 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     countDownTxt->setAlignment(Qt::AlignCenter);
     v->addWidget(countDownTxt);
 
-    auto* shareRow = new QHBoxLayout;
+    ResultsParts::shareRow(this, v);
     auto named = [](QPushButton* b, const char* key) {
         b->setObjectName(key);
         return b;
     };
-    shareRow->addWidget(bindKey(named(look::smallButton("Share", panel(), Theme::Button::Secondary, 16), "share"), "share"));
-    shareRow->addWidget(
-        bindKey(named(look::smallButton("Telegram", panel(), Theme::Button::Secondary, 16), "teleGram"), "teleGram"));
-    v->addLayout(shareRow);
     auto* main = new QHBoxLayout;
     main->addWidget(bindKey(named(look::button("Exit", panel(), Theme::Button::Danger), "exit"), "exit"));
-    main->addWidget(bindKey(named(look::button("Play Again", panel(), Theme::Button::Primary), "playAgain"), "playAgain"));
+    playAgainBtn = named(look::button("Play Again", panel(), Theme::Button::Primary), "playAgain");
+    main->addWidget(bindKey(playAgainBtn, "playAgain"));
     v->addLayout(main);
 
     effects_ = new Confetti(this);
     effects_->hide();
-    Engine::get().onUpdate(this, [this] {
-        if (!isVisible() || !dateTime->isVisible()) return;
-        const QString now = tableui::clockText();
-        if (dateTime->text() != now) dateTime->setText(now);
-    });
     Engine::get().invoke(this, "showSound", 0, [this] { showSound(); });
     showSound();
 }
@@ -427,6 +385,8 @@ QString Ludo_WinUI::shareText() {
 void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
     _isHistory = isHistory;
     dateTime->setVisible(!isHistory);
+    // A past game has no table to return to: the last live table is another one.
+    playAgainBtn->setVisible(!isHistory);
     if (!isHistory && GS::Inst) GS::Inst->PlaySFX(2);
     // A screen still open from the last match is filled again, not stacked twice.
     if (!isOpen()) open();
@@ -538,7 +498,9 @@ void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {
         seat.shown = true;
         seat.left = r.contains("left");
         seat.player.SetPlayerData(r);
-        seat.place = GS::INT_ParseAndGetValue(r, "winPosition", 4);
+        // A crown for the rows that won, numbered as the table numbers a finish.
+        const bool rowWon = GS::BOOL_ParseAndGetValue(r, "isWin", false) || GS::BOOL_ParseAndGetValue(r, "win", false);
+        seat.place = rowWon ? finishPlace(r) : 0;
         if (!seat.left) {
             const PawnPositions pos = parseDvp(r.contains("dvp") ? r["dvp"] : Json()).value_or(startPositions(gameMode));
             for (int i = 0; i < 4; ++i) pawns.push_back({slot, i, std::min(pos[size_t(i)], 56), seat.userType});
@@ -549,15 +511,9 @@ void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {
 
 bool Ludo_WinUI::effectsPlaying() const { return !effects_->isHidden(); }
 
-void Ludo_WinUI::playEffects() {
-    effects_->show();
-    effects_->raise();
-    auto* confetti = static_cast<Confetti*>(effects_);
-    Engine::get()
-        .tween(effects_, 0, 1, 3.0)
-        .onUpdate([confetti](double t) { confetti->step(t); })
-        .onComplete([this] { effects_->hide(); });
-}
+QWidget* Ludo_WinUI::miniBoard() const { return board_; }
+
+void Ludo_WinUI::playEffects() { static_cast<Confetti*>(effects_)->play(3.0); }
 
 void Ludo_WinUI::showSound() {
     const bool on = GS::Inst && GS::Inst->isSound;
@@ -568,7 +524,7 @@ void Ludo_WinUI::showSound() {
 void Ludo_WinUI::OnChooseBtnClick(const QString& str) {
     if (str == "share" || str == "teleGram") {
         Screenshot::shareAfterFrame(this, shareText(), str == "teleGram" ? kTelegramPackage : "");
-    } else if (str == "playAgain" || str == "playAgainPopup") {
+    } else if ((str == "playAgain" || str == "playAgainPopup") && !_isHistory) {
         const QString tableId = Ludo_ServerEvents::Inst ? Ludo_ServerEvents::Inst->L_Table._id : QString();
         // From the history without a table joined in this run there is nothing to return to.
         if (tableId.isEmpty()) return;

@@ -44,7 +44,7 @@ protected:
 struct MiniSeat {
     bool shown = false;
     bool left = false;
-    int place = 0;
+    int place = 0;  // finishing place; 0 when the seat did not finish
     UserType userType = UserType::Blue;
     LUDOPlayerData player;
 };
@@ -97,12 +97,14 @@ public:
     QLabel *wonGame = nullptr, *loseGame = nullptr, *killByYou = nullptr, *yourKilled = nullptr, *medal = nullptr;
     QPushButton* SoundOn = nullptr;
     QPushButton* SoundOff = nullptr;
+    QPushButton* playAgainBtn = nullptr;  // live results only
     std::vector<Ludo_WinnerRend*> renders;  // in screen order after sorting
     std::array<MiniSeat, 4> originalPlayerList;  // the small board's seats by slot
     std::vector<MiniPawn> pawns;
     int localSI = 0;
     int _ms = 2;
     bool effectsPlaying() const;
+    QWidget* miniBoard() const;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -1,6 +1,5 @@
 #include "ludo_online/PinCell.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -32,6 +31,8 @@ QPointF alongPolyline(const std::vector<QPointF>& pts, double t) {
 
 PinCell::PinCell(LudoBoardView* board, QWidget* layer) : QWidget(layer), board_(board) {
     setAttribute(Qt::WA_TranslucentBackground);
+    // The board hit-tests taps: a pawn drawn on top must not swallow them.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     show();
 }
 
@@ -104,27 +105,8 @@ void PinCell::paintEvent(QPaintEvent*) {
     }
     const double grow = pinIndicatorObj ? 1.35 : 1.0;
     const QSizeF inner(r.width() / grow, r.height() / grow);
-    LudoArt::paintPawn(p, QRectF(r.center() - QPointF(inner.width() / 2, inner.height() / 2), inner), _pin.pinType);
-}
-
-void PinCell::mousePressEvent(QMouseEvent* e) {
-    if (!acceptsTaps) e->ignore();
-}
-
-void PinCell::mouseReleaseEvent(QMouseEvent* e) {
-    if (!acceptsTaps || !rect().contains(e->position().toPoint())) {
-        e->ignore();
-        return;
-    }
-    OnPointerUp();
-}
-
-void PinCell::OnPointerUp() {
-    auto* t = LPlayUI::Inst.data();
-    if (!t || !pinIndicatorObj || t->isdiceRotating || t->ispinMoving || !t->isMyTurn ||
-        t->currentTurnType != _pin.pinType)
-        return;
-    MoveKukri(true, std::nullopt);
+    LudoArt::drawPawn(p, QRectF(r.center() - QPointF(inner.width() / 2, inner.height() / 2), inner), _pin.pinType,
+                      devicePixelRatioF());
 }
 
 void PinCell::TapMoved() {
@@ -134,9 +116,13 @@ void PinCell::TapMoved() {
     raise();
 }
 
-void PinCell::MoveKukri(bool isUser, const std::optional<PawnPositions>& dvp) {
+PinCell* PinCell::victim() const {
+    return _move == MoveType::Kill && !killList.empty() ? killList.front().data() : nullptr;
+}
+
+bool PinCell::MoveKukri(const std::optional<PawnPositions>& dvp) {
     auto* t = LPlayUI::Inst.data();
-    if (!t || !DiceScript::Inst || _pin.movePath.size() < 58) return;
+    if (!t || !DiceScript::Inst || _pin.movePath.size() < 58) return false;
     _move = MoveType::Normal;
     _movePath.clear();
     _killPath.clear();
@@ -148,7 +134,7 @@ void PinCell::MoveKukri(bool isUser, const std::optional<PawnPositions>& dvp) {
         if (lp && lp->_playerData.userType == _pin.pinType) v = lp;
     const bool quick = Ludo_ServerEvents::Inst && Ludo_ServerEvents::Inst->L_Table.isQuick();
     const auto plan = LudoRules::planMove(p, s, v && v->isHomeLocked, quick);
-    if (!plan.valid) return;
+    if (!plan.valid) return false;
 
     if (p == -1) {
         _movePath = {walkPoint(_pin.movePath[0]), walkPoint(_pin.movePath[1])};
@@ -160,8 +146,7 @@ void PinCell::MoveKukri(bool isUser, const std::optional<PawnPositions>& dvp) {
             .tween(this, 0, 1, oneMoveTime)
             .onUpdate([this, from, to](double k) { setBoardPos(lerp(from, to, k)); })
             .onComplete([this] { LastMove(); });
-        if (isUser) SentKukariInfo(_pin.pinNumber, false);
-        return;
+        return true;
     }
 
     TapMoved();
@@ -187,17 +172,7 @@ void PinCell::MoveKukri(bool isUser, const std::optional<PawnPositions>& dvp) {
     }
     _pin.pinIndex = plan.endIndex;
     NormalMove(1);
-    if (isUser) SentKukariInfo(_pin.pinNumber, _move == MoveType::Kill);
-}
-
-void PinCell::MoveKukriAfterDelay(bool isUser, const std::optional<PawnPositions>& dvp) {
-    Engine::get().start(this, moveAfterDelay(isUser, dvp), "MoveKukriAfterDelay");
-}
-
-Routine PinCell::moveAfterDelay(bool isUser, std::optional<PawnPositions> dvp) {
-    setIndicator(false);
-    co_await WaitRealSeconds{0.55};
-    MoveKukri(isUser, dvp);
+    return true;
 }
 
 void PinCell::NormalMove(size_t i) {
@@ -240,6 +215,7 @@ void PinCell::LastMove() {
         t->ispinMoving = false;
         t->RepositionPlayerKukari();
     }
+    if (!home && _pin.isPinSafe() && t) LPlayUI::PlayTableSound(t->pinSFX);
     if (home) {
         if (AudioFX::Inst) AudioFX::Inst->PieceAtFinalHome();
         // The home burst: a quick pop of the pawn.
@@ -282,23 +258,6 @@ void PinCell::startKillWalk(PinCell* victim) {
                 })
                 .onComplete([this] { LastMove(); });
         });
-}
-
-void PinCell::SentKukariInfo(int pinNumber, bool isKill) {
-    if (Ludo_ReRotateDice::Inst) Ludo_ReRotateDice::Inst->Enable(false);
-    if (auto* t = LPlayUI::Inst.data()) {
-        t->isMyTurn = false;
-        t->DisablePinIndicater();
-    }
-    LPlayUI::OnLudoTimer("", 0);
-    Json d = Json::object();
-    d["kukari"] = pinNumber;
-    d["wk"] = isKill;
-    if (isKill && !killList.empty() && killList.front()) {
-        d["okukari"] = killList.front()->_pin.pinNumber;
-        d["osi"] = killList.front()->_pin.seatIndex;
-    }
-    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("MUK", d);
 }
 
 Routine PinCell::moveOppPin(PawnPositions dvp, size_t points) {

@@ -1,6 +1,7 @@
 #pragma once
-// One pawn of the online Ludo board: its view, the local player's tap, the
-// walk along its path, captures, the walk back to base, and the "MUK" report.
+// One pawn of the online Ludo board: its view, the walk along its path,
+// captures and the walk back to base. Taps reach the board, which names the
+// pawn chosen; the table decides and reports the move.
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -44,25 +45,23 @@ public:
     void setIndicator(bool on);
 
     void InitPin(const PIN& pin, int initPos);
-    void OnPointerUp();
-    void MoveKukri(bool isUser, const std::optional<PawnPositions>& dvp);
-    void MoveKukriAfterDelay(bool isUser, const std::optional<PawnPositions>& dvp);
+    // Starts a move of the dice's steps; false when the rules allow none.
+    // `dvp`, for a move pushed by the server, snaps the seat's pawns after the walk.
+    bool MoveKukri(const std::optional<PawnPositions>& dvp = std::nullopt);
+    // The pawn this move captures, if any.
+    PinCell* victim() const;
     void updateForcePinPosition(int v);
     const BoardCell* cellOfIndex(int v) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
 
 private:
     void TapMoved();
     void NormalMove(size_t i);
     void LastMove();
-    void SentKukariInfo(int pinNumber, bool isKill);
     void startKillWalk(PinCell* victim);
     Routine moveOppPin(PawnPositions dvp, size_t points);
-    Routine moveAfterDelay(bool isUser, std::optional<PawnPositions> dvp);
     QPointF walkPoint(const BoardCell* c) const;
     QPointer<LudoBoardView> board_;
     std::uint64_t syncRoutine_ = 0;

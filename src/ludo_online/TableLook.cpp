@@ -1,5 +1,9 @@
 #include "ludo_online/TableLook.h"
 
+#include <QPainter>
+#include <QPixmap>
+#include <QRegion>
+
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -41,6 +45,34 @@ void recolor(QLabel* l, double size, bool bold, QColor color) {
     l->setFont(font(size, bold));
 }
 
+QLabel* badge(const QString& text, QWidget* parent, double size, bool bold, QColor color, QColor fill, double radius,
+              QColor rim) {
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QString("QLabel{color:%1;font-size:%2px;font-weight:%3;background:%4;border-radius:%5px;"
+                             "padding:%6px %7px;border:%8;}")
+                         .arg(color.name(QColor::HexArgb))
+                         .arg(px(size))
+                         .arg(bold ? 700 : 400)
+                         .arg(fill.name(QColor::HexArgb))
+                         .arg(px(radius))
+                         .arg(px(3))
+                         .arg(px(8))
+                         .arg(rim.isValid() ? QString("%1px solid %2").arg(px(2)).arg(rim.name(QColor::HexArgb))
+                                            : QString("none")));
+    l->setFont(font(size, bold));
+    return l;
+}
+
+QWidget* darkPanel(QWidget* parent, double radius) {
+    auto* w = new QWidget(parent);
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setStyleSheet(QString("background:%1;border-radius:%2px;").arg(kPanelDark.name(QColor::HexArgb)).arg(px(radius)));
+    return w;
+}
+
 QLabel* label(const QString& text, QWidget* parent, double size, bool bold, QColor color) {
     auto* l = new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
@@ -61,5 +93,12 @@ QPushButton* smallButton(const QString& text, QWidget* parent, Theme::Button kin
                          .arg(px(6))
                          .arg(px(3)));
     return b;
+}
+void drawExposed(QPainter& p, const QRegion& exposed, const QPixmap& picture) {
+    const qreal dpr = picture.devicePixelRatio();
+    Theme::forEachBand(exposed, [&](const QRect& r) {
+        const QRectF source(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
+        p.drawPixmap(QRectF(r), picture, source);
+    });
 }
 }  // namespace look

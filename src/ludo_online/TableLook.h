@@ -8,6 +8,9 @@
 #include "core/Theme.h"
 
 class QLabel;
+class QPainter;
+class QPixmap;
+class QRegion;
 class QPushButton;
 class QWidget;
 
@@ -26,6 +29,11 @@ inline const QColor kPanelDark{0x4a, 0x12, 0x0a, 240};
 inline const QColor kMine{0xd7, 0xf5, 0xc8};
 inline const QColor kTheirs{0xff, 0xff, 0xff};
 
+// Copies a cached picture drawn at the widget's origin into the exposed part
+// only, in bands (Theme::forEachBand): drawn whole under a small clip, the
+// whole picture goes to Qt's painting threads and a ring's repaint costs a window's.
+void drawExposed(QPainter& p, const QRegion& exposed, const QPixmap& picture);
+
 // The four seat colours by UserType: blue, red, green, yellow.
 QColor seatColor(int userType);
 
@@ -34,6 +42,11 @@ inline QFont font(double units, bool bold = false) { return Theme::font(units, b
 // A label that shows its text as typed (never markup), in its own size and colour.
 QLabel* label(const QString& text, QWidget* parent, double size, bool bold = false, QColor color = kInk);
 void recolor(QLabel* l, double size, bool bold, QColor color);
+// A centred label on a rounded fill (an optional rim), for notices and chips over the table.
+QLabel* badge(const QString& text, QWidget* parent, double size, bool bold, QColor color, QColor fill, double radius,
+              QColor rim = {});
+// A rounded dark panel for notices over the board.
+QWidget* darkPanel(QWidget* parent, double radius);
 QPushButton* button(const QString& text, QWidget* parent, Theme::Button kind);
 // A themed button made small enough for a corner switch.
 // Keep `w` covering its parent as the parent resizes.

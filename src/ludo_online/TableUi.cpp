@@ -1,12 +1,14 @@
 #include "ludo_online/TableUi.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QLocale>
 
 #include "core/AlertUI.h"
 #include "core/AudioFX.h"
 #include "core/GS.h"
 #include "core/PreLoader.h"
+#include "platform/Engine.h"
 
 namespace tableui {
 void click() {
@@ -41,8 +43,23 @@ void send(const QString& en, const Json& data) {
 
 QString myId() { return GS::Inst ? GS::Inst->_myDetail._id : QString(); }
 
-QString clockText() {
+namespace {
+QString clockText(const QDateTime& at) {
     // 12-hour clock with AM/PM, in English whatever the system locale.
-    return QLocale::c().toString(QDateTime::currentDateTime(), "dd MMM yyyy hh:mm:ss AP");
+    return QLocale::c().toString(at, "dd MMM yyyy hh:mm:ss AP");
+}
+}  // namespace
+
+QString clockText() { return clockText(QDateTime::currentDateTime()); }
+
+void keepClock(QLabel* label) {
+    if (!label) return;
+    // Reading the local time costs a time-zone lookup: once a second, just
+    // after the second turns, not once a frame.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString text = clockText(now);
+    if (label->text() != text) label->setText(text);
+    const double untilNext = (1000 - now.time().msec()) / 1000.0 + 0.002;
+    Engine::get().invoke(label, "clock", untilNext, [label] { keepClock(label); }, true);
 }
 }  // namespace tableui

@@ -4,6 +4,8 @@
 // its own logic.
 #include <QString>
 
+class QLabel;
+
 #include "platform/Json.h"
 
 namespace tableui {
@@ -25,4 +27,6 @@ void send(const QString& en, const Json& data);
 QString myId();
 // Local time as the table screens show it: "dd MMM yyyy hh:mm:ss tt".
 QString clockText();
+// Shows clockText() in `label` and renews it as each second turns, for as long as the label lives.
+void keepClock(QLabel* label);
 }  // namespace tableui

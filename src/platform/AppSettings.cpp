@@ -72,6 +72,11 @@ std::optional<AppSettings> AppSettings::load(const QString& path, QString* error
     text("shareLink", s.shareLink);
     text("shareTxt", s.shareTxt);
     text("appVersion", s.appVersion);
+    for (auto [key, out] : {std::pair{"supportMail", &s.supportMail}, std::pair{"supportPhone", &s.supportPhone},
+                            std::pair{"supportMessenger", &s.supportMessenger}}) {
+        auto it = doc.find(key);
+        if (it != doc.end() && it->is_string()) *out = qs(it->get<std::string>()).left(200);
+    }
     if (!missing.isEmpty()) return failWith("missing or wrong-typed keys: " + missing);
 
     const QStringList servers{"Local", "Dev", "Live"};

@@ -7,6 +7,8 @@
 // "isDebugLog" (booleans), "EncKeyString" (16, 24 or 32 characters),
 // "EncIvString" (16 characters), "internetCheckUrl", "shareLink", "shareTxt",
 // "appVersion". See settings/kestrow.example.json.
+// Optional: "supportMail", "supportPhone", "supportMessenger" (the support
+// contacts; a contact left out is not offered).
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -23,6 +25,7 @@ struct AppSettings {
     QString shareLink;
     QString shareTxt;
     QString appVersion;
+    QString supportMail, supportPhone, supportMessenger;
 
     // Reads the file; on failure `error` names the file and the problem.
     static std::optional<AppSettings> load(const QString& path, QString* error);

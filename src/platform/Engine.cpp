@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 namespace {
 // Frame steps of 1/60 s add up with rounding error; a wait is due within this.
@@ -40,20 +41,27 @@ Routine::~Routine() {
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
     auto& p = h.promise();
+    auto& e = Engine::get();
+    e.settle();
     p.wait = Routine::promise_type::Wait::GameTime;
-    p.wakeAt = Engine::get().time_ + seconds;
+    p.wakeAt = e.time_ + seconds;
+    e.scheduled();
 }
 
 void WaitRealSeconds::await_suspend(Routine::Handle h) const {
     auto& p = h.promise();
+    auto& e = Engine::get();
+    e.settle();
     p.wait = Routine::promise_type::Wait::RealTime;
-    p.wakeAt = Engine::get().realTime_ + seconds;
+    p.wakeAt = e.realTime_ + seconds;
+    e.scheduled();
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {
     auto& p = h.promise();
     p.wait = Routine::promise_type::Wait::Frame;
     p.frame = Engine::get().frame_;
+    Engine::get().scheduled();
 }
 
 
@@ -139,11 +147,93 @@ void Engine::reset() {
     frame_ = 0;
     time_ = realTime_ = delta_ = realDelta_ = 0;
     scale_ = 1;
+    asleep_ = wakeWanted_ = false;
+}
+
+double Engine::time() const { return asleep_ && wall_ ? time_ + (wall_() - sleptAt_) * scale_ : time_; }
+
+double Engine::realTime() const { return asleep_ && wall_ ? realTime_ + (wall_() - sleptAt_) : realTime_; }
+
+void Engine::setTimeScale(double s) {
+    settle();
+    scale_ = s;
+    scheduled();
+}
+
+void Engine::settle() {
+    if (!asleep_ || !wall_) return;
+    const double w = wall_();
+    const double d = std::max(0.0, w - sleptAt_);
+    time_ += d * scale_;
+    realTime_ += d;
+    sleptAt_ = w;
+}
+
+void Engine::scheduled() {
+    if (asleep_ && onWake_) onWake_();
+}
+
+void Engine::wake() {
+    wakeWanted_ = true;
+    scheduled();
+}
+
+void Engine::setDriver(std::function<double()> wall, std::function<void()> onWake) {
+    if (asleep_) wakeUp();
+    wall_ = std::move(wall);
+    onWake_ = std::move(onWake);
+}
+
+void Engine::sleep() {
+    if (!wall_) return;
+    asleep_ = true;
+    sleptAt_ = wall_();
+}
+
+double Engine::wakeUp() {
+    settle();
+    asleep_ = false;
+    return sleptAt_;
+}
+
+Engine::Need Engine::need() const {
+    using W = Routine::promise_type::Wait;
+    Need n;
+    const auto live = [](const QPointer<QObject>& o, bool owned) { return alive(o, owned); };
+    n.frames = wakeWanted_ || !posted_.empty();
+    for (const auto& u : updates_)
+        if (!n.frames && u.fn && live(u.owner, u.owned)) n.frames = !u.wants || u.wants();
+    for (const auto& t : tweens_)
+        if (!n.frames && !t->done && live(t->owner, t->owned)) n.frames = true;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double game = time(), real = realTime();
+    // Real seconds until a game-time moment; a stopped game clock never gets there.
+    const auto untilGame = [&](double at) { return scale_ > 0 ? (at - game) / scale_ : inf; };
+    double due = inf;
+    for (const auto& r : routines_) {
+        if (n.frames) break;
+        if (r.dead || !live(r.owner, r.owned) || !r.h) continue;
+        const auto& p = r.h.promise();
+        switch (p.wait) {
+        case W::GameTime: due = std::min(due, untilGame(p.wakeAt)); break;
+        case W::RealTime: due = std::min(due, p.wakeAt - real); break;
+        default: n.frames = true; break;
+        }
+    }
+    for (const auto& c : calls_)
+        if (!c.dead && live(c.owner, c.owned)) due = std::min(due, c.real ? c.due - real : untilGame(c.due));
+    n.dueIn = n.frames ? 0 : std::max(0.0, due);
+    return n;
 }
 
 void Engine::tick(double dt, double realDt) {
     if (dt < 0) dt = 0;
     if (realDt < 0) realDt = dt;
+    // A tick from elsewhere while the driver sleeps (a test pumping by hand)
+    // starts from now and leaves the driver's plan in place: what it schedules
+    // still reaches the driver.
+    settle();
+    wakeWanted_ = false;
     ++frame_;
     realDelta_ = realDt;
     delta_ = dt * scale_;
@@ -175,9 +265,10 @@ void Engine::advance(double seconds, double step) {
     }
 }
 
-std::uint64_t Engine::onUpdate(QObject* owner, std::function<void()> fn) {
+std::uint64_t Engine::onUpdate(QObject* owner, std::function<void()> fn, std::function<bool()> wantsFrames) {
     const auto id = nextId_++;
-    updates_.push_back({id, owner, owner != nullptr, std::move(fn)});
+    updates_.push_back({id, owner, owner != nullptr, std::move(fn), std::move(wantsFrames)});
+    scheduled();
     return id;
 }
 
@@ -187,15 +278,19 @@ void Engine::removeUpdate(std::uint64_t id) {
 }
 
 void Engine::invoke(QObject* owner, const QString& name, double delay, std::function<void()> fn, bool realTime) {
+    settle();
     const double now = realTime ? realTime_ : time_;
     calls_.push_back({nextId_++, owner, owner != nullptr, name, now + std::max(0.0, delay), -1, realTime, std::move(fn)});
+    scheduled();
 }
 
 void Engine::invokeRepeating(QObject* owner, const QString& name, double delay, double interval,
                              std::function<void()> fn, bool realTime) {
+    settle();
     const double now = realTime ? realTime_ : time_;
     calls_.push_back({nextId_++, owner, owner != nullptr, name, now + std::max(0.0, delay), std::max(interval, 1e-4),
                       realTime, std::move(fn)});
+    scheduled();
 }
 
 void Engine::cancelInvoke(QObject* owner, const QString& name) {
@@ -254,11 +349,13 @@ std::uint64_t Engine::start(QObject* owner, Routine r, const QString& name) {
     if (!h) return 0;
     const auto id = nextId_++;
     routines_.push_back({id, owner, owner != nullptr, name, h});
+    settle();
     // Run at once up to the first wait. Look the entry up again afterwards:
     // the routine may have started others.
     h.resume();
     auto it = std::find_if(routines_.begin(), routines_.end(), [id](const Running& x) { return x.id == id; });
     if (it != routines_.end() && h.done()) it->dead = true;
+    scheduled();
     return id;
 }
 
@@ -338,6 +435,7 @@ Tween Engine::tween(QObject* owner, double from, double to, double duration) {
     s->to = to;
     s->duration = std::max(0.0, duration);
     tweens_.push_back(s);
+    scheduled();
     return Tween(s);
 }
 
@@ -395,11 +493,17 @@ void Engine::post(std::function<void()> fn) {
     auto* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread()) {
         posted_.push_back(std::move(fn));
+        scheduled();
         return;
     }
     // From another thread: hand it to the main thread first, which queues it.
-    QMetaObject::invokeMethod(app, [this, fn = std::move(fn)]() mutable { posted_.push_back(std::move(fn)); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app,
+        [this, fn = std::move(fn)]() mutable {
+            posted_.push_back(std::move(fn));
+            scheduled();
+        },
+        Qt::QueuedConnection);
 }
 
 void Engine::runPosted() {

@@ -137,14 +137,17 @@ public:
     void reset();
 
     std::uint64_t frameCount() const { return frame_; }
-    double time() const { return time_; }          // game time, seconds
-    double realTime() const { return realTime_; }  // unscaled time, seconds
+    double time() const;      // game time, seconds
+    double realTime() const;  // unscaled time, seconds
     double deltaTime() const { return delta_; }
     double timeScale() const { return scale_; }
-    void setTimeScale(double s) { scale_ = s; }
+    void setTimeScale(double s);
 
-    // Per-frame update; returns an id for removeUpdate().
-    std::uint64_t onUpdate(QObject* owner, std::function<void()> fn);
+    // Per-frame update; returns an id for removeUpdate(). Without `wantsFrames`
+    // the update keeps the clock running; with it, the clock may sleep while it
+    // answers false, and the update runs in whatever frames are made anyway.
+    // Such an update must call wake() when something it watches changes.
+    std::uint64_t onUpdate(QObject* owner, std::function<void()> fn, std::function<bool()> wantsFrames = {});
     void removeUpdate(std::uint64_t id);
 
     // Delayed calls by name, as the screens use them.
@@ -172,6 +175,26 @@ public:
     // Run `fn` on the frame loop at the end of the next tick. Safe from any thread.
     void post(std::function<void()> fn);
 
+    // ---- sleeping between frames (the program's frame driver; a test clock never sleeps)
+    // Ask for one more frame soon: something outside the clock changed.
+    void wake();
+    // What the clock needs after a frame: frames at the frame rate, or nothing
+    // until `dueIn` real seconds from now (infinity: until woken).
+    struct Need {
+        bool frames = false;
+        double dueIn = 0;
+    };
+    Need need() const;
+    // The driver: `wall` reads its clock in seconds; `onWake` is called when
+    // something is scheduled while the clock sleeps. Empty functions detach it.
+    void setDriver(std::function<double()> wall, std::function<void()> onWake);
+    // The driver stopped its timer. Until wakeUp(), time() and realTime()
+    // follow the wall clock, so what is scheduled meanwhile is due on time.
+    void sleep();
+    bool asleep() const { return asleep_; }
+    // Brings the clocks up to the wall clock and ends the sleep; returns the wall time.
+    double wakeUp();
+
 private:
     Engine();
     struct Update {
@@ -179,6 +202,7 @@ private:
         QPointer<QObject> owner;
         bool owned;
         std::function<void()> fn;
+        std::function<bool()> wants;  // empty: always
     };
     struct Call {
         std::uint64_t id;
@@ -206,6 +230,8 @@ private:
     void runRoutines();
     void runTweens();
     void runPosted();
+    void settle();    // while asleep: fold the slept wall time into the clocks
+    void scheduled();  // something was added: a sleeping driver re-plans
 
     std::uint64_t frame_ = 0;
     double time_ = 0, realTime_ = 0, delta_ = 0, realDelta_ = 0, scale_ = 1;
@@ -215,6 +241,10 @@ private:
     std::vector<Running> routines_;
     std::vector<std::shared_ptr<TweenState>> tweens_;
     std::vector<std::function<void()>> posted_;
+    std::function<double()> wall_;
+    std::function<void()> onWake_;
+    bool asleep_ = false, wakeWanted_ = false;
+    double sleptAt_ = 0;
 
     friend struct WaitSeconds;
     friend struct WaitRealSeconds;

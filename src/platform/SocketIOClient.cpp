@@ -29,6 +29,7 @@ constexpr qint64 kMaxIncoming = 16 * 1024 * 1024;
 constexpr double kStableLink = 10.0;
 const QString kReopen = QStringLiteral("sio-reopen");
 const QString kDeferredFail = QStringLiteral("sio-fail");
+const QString kWatchdog = QStringLiteral("sio-watchdog");
 
 double now() { return Engine::get().realTime(); }
 }  // namespace
@@ -59,6 +60,7 @@ struct SocketIOClient::Impl {
     bool haveHandshake = false;
     double stepDeadline = kNever;  // connect, handshake and namespace reply
     double pingDeadline = kNever;  // server ping expected by then
+    double watchdogAt = kNever;    // the deadline a delayed check is set for: the clock may sleep till then
     double connectTimeout = 10.0;
     double firstDelay = 1.0, capDelay = 5.0;
     // Re-opens since the link last proved itself: by staying up kStableLink
@@ -162,7 +164,12 @@ struct SocketIOClient::Impl {
             if (gen == generation && state == State::Connecting) state = State::Handshaking;
         });
         QObject::connect(w, &QWebSocket::textMessageReceived, q, [this, gen](const QString& m) {
-            if (gen == generation) onFrame(m.toStdString());
+            if (gen != generation) return;
+            QPointer<SocketIOClient> guard(q);  // a handler may destroy the client
+            onFrame(m.toStdString());
+            if (!guard) return;
+            if (!inbox.empty()) Engine::get().wake();
+            armWatchdog();
         });
         QObject::connect(w, &QWebSocket::binaryMessageReceived, q, [gen, this](const QByteArray&) {
             if (gen == generation) qCDebug(lcSio) << "binary frame dropped";
@@ -200,6 +207,34 @@ struct SocketIOClient::Impl {
         insideOpen = true;
         w->open(QNetworkRequest(wireUrl()));
         insideOpen = false;
+        armWatchdog();
+    }
+
+    void checkDeadlines() {
+        const double t = now();
+        QPointer<SocketIOClient> guard(q);  // the failure's handlers may destroy the client
+        if (t > stepDeadline)
+            fail(QStringLiteral("connect timeout"), true, "timeout");
+        else if (t > pingDeadline)
+            fail({}, false, "ping timeout");
+        if (guard) armWatchdog();
+    }
+
+    // The per-frame check only runs in frames the clock makes; a delayed call
+    // at the earliest deadline makes sure one is made then.
+    void armWatchdog() {
+        const double at = std::min(stepDeadline, pingDeadline);
+        if (at == watchdogAt) return;
+        watchdogAt = at;
+        Engine::get().cancelInvoke(q, kWatchdog);
+        if (at == kNever) return;
+        Engine::get().invoke(
+            q, kWatchdog, at - now() + 1e-3,
+            [this] {
+                watchdogAt = kNever;
+                checkDeadlines();
+            },
+            true);
     }
 
     // The current attempt or link has ended. `error` is raised through onError
@@ -324,6 +359,9 @@ struct SocketIOClient::Impl {
                 if (guard) d->delivering = was;
             }
         } restore{guard, this, nested};
+        // One more frame after a delivery: updates that ran before it this
+        // frame see what the events changed.
+        if (!inbox.empty()) Engine::get().wake();
         sio::Packet fresh;
         while (!inbox.empty()) {
             const std::string_view text = inbox.front();
@@ -348,16 +386,14 @@ struct SocketIOClient::Impl {
             if (nested) sio::release(fresh.data);
             else if (large) decoder.trim();
         }
-        const double t = now();
-        if (t > stepDeadline)
-            fail(QStringLiteral("connect timeout"), true, "timeout");
-        else if (t > pingDeadline)
-            fail({}, false, "ping timeout");
+        checkDeadlines();
     }
 };
 
 SocketIOClient::SocketIOClient(QObject* parent) : QObject(parent), d(std::make_unique<Impl>(this)) {
-    Engine::get().onUpdate(this, [this] { d->frame(); });
+    // Frames arriving wake the clock; between them the link needs none.
+    Engine::get().onUpdate(
+        this, [this] { d->frame(); }, [this] { return !d->inbox.empty(); });
 }
 
 SocketIOClient::~SocketIOClient() {

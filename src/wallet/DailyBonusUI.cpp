@@ -82,7 +82,7 @@ DailyBonusUI::DailyBonusUI(QWidget* layer) : PopupBase(layer) {
 DailyBonusUI::~DailyBonusUI() = default;
 
 DailyBonusUI* DailyBonusUI::open() {
-    if (Inst) return Inst;
+    if (PopupBase::showing(Inst)) return Inst;
     auto* d = new DailyBonusUI(MainWindow::lobbyLayer());
     d->PopupBase::open();
     d->panel()->show();

@@ -47,7 +47,7 @@ FreeChips::FreeChips(QWidget* layer) : PopupBase(layer) {
 }
 
 FreeChips* FreeChips::open() {
-    if (Inst) return Inst;
+    if (PopupBase::showing(Inst)) return Inst;
     auto* p = new FreeChips(MainWindow::lobbyLayer());
     p->PopupBase::open();
     p->panel()->show();

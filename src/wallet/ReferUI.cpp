@@ -54,7 +54,7 @@ ReferUI::ReferUI(QWidget* layer) : PopupBase(layer) {
 }
 
 ReferUI* ReferUI::open() {
-    if (Inst) return Inst;
+    if (PopupBase::showing(Inst)) return Inst;
     auto* r = new ReferUI(MainWindow::lobbyLayer());
     r->PopupBase::open();
     r->panel()->show();

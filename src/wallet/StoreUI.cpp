@@ -66,7 +66,7 @@ QWidget* StoreUI::makePage(const QString& iconName, const QString& title, const 
 }
 
 StoreUI* StoreUI::open(bool isCoins) {
-    if (Inst) return Inst;
+    if (PopupBase::showing(Inst)) return Inst;
     auto* s = new StoreUI(MainWindow::lobbyLayer());
     s->PopupBase::open();
     s->panel()->show();

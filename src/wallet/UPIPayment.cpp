@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/ScreenBus.h"
 #include "core/UiServices.h"
@@ -85,9 +86,18 @@ UPIPayment::UPIPayment(QObject* parent) : QObject(parent) {
     ScreenBus::on(this, "GAME_LOGIN", [this](const Json&, const Json&) {
         signedIn_ = true;
         awaiting_ = false;
+        armPoll();
     });
+    // A new link signs in again before anything goes.
+    CoreEvents::reloginNeeded().connect(this, [this] { signedIn_ = false; });
     ScreenBus::on(this, "updatePaymentStatus", [this](const Json&, const Json&) { acknowledged(); });
     ScreenBus::onError(this, "updatePaymentStatus", [this](const QString&, const Json&) { acknowledged(); });
+    armPoll();
+}
+
+void UPIPayment::armPoll() {
+    // The link is looked at only while an answer waits, so an idle app sleeps.
+    if (readStore().empty() || Engine::get().isInvoking(this, "SaveOrder")) return;
     Engine::get().invokeRepeating(this, "SaveOrder", 0, 0.1, [this] { poll(); }, true);
 }
 
@@ -144,6 +154,7 @@ void UPIPayment::SaveOrder(const QString& response) {
     items.push_back(item);
     while (items.size() > size_t(kMaxKept)) items.erase(items.begin());
     writeStore(items);
+    armPoll();
     poll();
 }
 
@@ -155,7 +166,8 @@ int UPIPayment::pendingCount() const {
 }
 
 void UPIPayment::poll() {
-    // A sign-in reply on the link in use, or nothing goes.
+    // A sign-in reply on the link in use, or nothing goes. The core keeps
+    // isSocketDisconnect set from a drop until the next sign-in reply.
     if (!Ui::linkReady() || (GS::Inst && GS::Inst->isSocketDisconnect)) {
         signedIn_ = false;
         return;
@@ -163,7 +175,12 @@ void UPIPayment::poll() {
     if (!signedIn_ || awaiting_) return;
     const QString me = Ui::myId();
     if (me.isEmpty()) return;
-    for (const auto& i : readStore()) {
+    const Json items = readStore();
+    if (items.empty()) {
+        Engine::get().cancelInvoke(this, "SaveOrder");
+        return;
+    }
+    for (const auto& i : items) {
         if (storedUser(i) != me) continue;
         const QString text = storedText(i);
         if (sentThisRun_.contains(text)) continue;

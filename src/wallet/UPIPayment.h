@@ -36,6 +36,7 @@ public:
     static QString storePath();
 
 private:
+    void armPoll();
     void poll();
     void acknowledged();
 

@@ -283,6 +283,7 @@ TEST(DemoServer, FriendJoinsThePrivateTableByItsCode) {
     app.click("exit");
     ASSERT_TRUE(waitFor([] { return LPlayUI::Inst.isNull(); }, 10));
     EXPECT_TRUE(waitFor([] { return DashboardUI::Inst->isVisible(); }, 10));
+    ASSERT_TRUE(waitFor(resultsGone, 5));
     pal.link.close();
 
     // The game is in the history.
@@ -290,4 +291,9 @@ TEST(DemoServer, FriendJoinsThePrivateTableByItsCode) {
     ASSERT_TRUE(waitFor([] { return PlayWithFriendsUIHistory::Inst && PlayWithFriendsUIHistory::Inst->rowCount() == 1; }, 10));
     waitFor([] { return false; }, 0.6);
     app.shot("demo_history");
+    // Its row opens the full results again.
+    app.click("result");
+    ASSERT_TRUE(waitFor([] { return Ludo_WinUI::Inst && Ludo_WinUI::Inst->isVisible(); }, 10));
+    ASSERT_EQ(Ludo_WinUI::Inst->renders.size(), 2u);
+    EXPECT_EQ(Ludo_WinUI::Inst->renders[0]->playerName->text(), "Asha");
 }

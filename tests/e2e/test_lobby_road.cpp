@@ -87,9 +87,9 @@ TEST_F(LobbyRoad, ABuddyRequestAcceptedFromItsNoticeListsTheBuddy) {
     app.click("acceptbuddyreq");
     ASSERT_TRUE(waitFor([&] { return app.sent("handelBuddyReq") == 1; }, 10));
     EXPECT_EQ(peer.receivedEvents("req", "handelBuddyReq")[0]["data"]["accepted"], 1);
-    ASSERT_TRUE(waitFor([] { return BuddiesUI::Inst.isNull(); }, 5));
+    ASSERT_TRUE(waitFor([] { return !PopupBase::showing(BuddiesUI::Inst); }, 5));
     app.click("tab_buddies");
-    ASSERT_TRUE(waitFor([] { return BuddiesUI::Inst && BuddiesUI::Inst->rowCount() == 3; }, 10));
+    ASSERT_TRUE(waitFor([] { return PopupBase::showing(BuddiesUI::Inst) && BuddiesUI::Inst->rowCount() == 3; }, 10));
 }
 
 TEST_F(LobbyRoad, HistoryReopensAPastGameAndTheBoardsOpenWithRows) {

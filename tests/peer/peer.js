@@ -152,7 +152,8 @@ function readRequest(entry, env) {
 }
 
 // Game modules (games/*.js) answer what no script answers: each exports
-// { onRequest(api, socket, entry) -> true when handled, control: { 'POST /_ctl/x': (body) => answer } }.
+// { onRequest(api, socket, entry) -> true when handled, control: { 'POST /_ctl/x': (body) => answer },
+//   http: { 'POST /path': (req, res) => ..., 'GET /prefix/*': ... } }  (plain HTTP routes).
 const games = fs.existsSync(path.join(__dirname, 'games'))
     ? fs.readdirSync(path.join(__dirname, 'games')).filter((f) => f.endsWith('.js')).sort()
           .map((f) => require(path.join(__dirname, 'games', f)))
@@ -400,8 +401,18 @@ const control = {
     }),
 };
 
+const httpRoutes = Object.assign({}, ...games.map((g) => g.http || {}));
+function httpRoute(method, route) {
+    const key = `${method} ${route}`;
+    if (httpRoutes[key]) return httpRoutes[key];
+    const prefix = Object.keys(httpRoutes).find((k) => k.endsWith('*') && key.startsWith(k.slice(0, -1)));
+    return prefix ? httpRoutes[prefix] : null;
+}
+
 const handle = async (req, res) => {
     const route = req.url.split('?')[0];
+    const gameRoute = httpRoute(req.method, route);
+    if (gameRoute) return gameRoute(req, res);
     if (route.startsWith('/socket.io/')) {
         if (Date.now() < state.downUntil) return reply(res, 503, { error: 'restarting' });
         return engine.handleRequest(req, res);

@@ -39,8 +39,8 @@ TEST_F(DashboardBonusTest, BonusIsSentAfterOneSecondWhenTheLinkIsUp) {
     EXPECT_EQ(got[0].dump(), R"({"bonus":4,"type":"diamonds"})");
 }
 
-// The balance belongs to the server's "UC"; the reply's count-up must never add
-// the bonus a second time, whichever of the two arrives first.
+// The stored balance is what the label shows: the reply credits the bonus unless
+// a "UC" already did, and never a second time, whichever arrives first.
 TEST_F(DashboardBonusTest, CollectedChipsAreCountedOnceWhateverTheOrderOfReplyAndBalance) {
     enum class UC { Before, During, Never };
     struct Case {
@@ -51,7 +51,7 @@ TEST_F(DashboardBonusTest, CollectedChipsAreCountedOnceWhateverTheOrderOfReplyAn
     } cases[] = {
         {"balance push before the reply", UC::Before, "5250", 5250},
         {"balance push during the count-up", UC::During, "5250", 5250},
-        {"no balance push", UC::Never, "5250", 5000},
+        {"no balance push", UC::Never, "5250", 5250},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,7 +76,32 @@ TEST_F(DashboardBonusTest, CollectedChipsAreCountedOnceWhateverTheOrderOfReplyAn
         Engine::get().advance(1.2);
         EXPECT_EQ(dash->_userChip->text(), QString(c.shownAtEnd));
         EXPECT_EQ(gs->_myDetail.chips, c.balanceAtEnd);
+        dash->DashboardDataUI();  // the next header refresh keeps the gain
+        EXPECT_EQ(dash->_userChip->text(), QString(c.shownAtEnd));
         link->sent.clear();
+    }
+}
+
+TEST_F(DashboardBonusTest, CollectedBonusTypeChoosesTheBalance) {
+    // Only "chips" is chips; every other type is diamonds.
+    struct Case {
+        const char* type;
+        double chips, diamonds;
+    };
+    for (const Case& c : {Case{"chips", 5030, 12}, Case{"diamonds", 5000, 42}, Case{"Chips", 5000, 42},
+                          Case{"", 5000, 42}}) {
+        SCOPED_TRACE(c.type);
+        gs->_myDetail.chips = 5000;
+        gs->_myDetail.diamond = 12;
+        dash->DashboardDataUI();
+        Json env = Json::parse(R"({"en":"collectBonus","status":"success","data":{"bonus":30}})");
+        env["data"]["type"] = c.type;
+        gs->SocketHandler_OnSocketResponse(env);
+        Engine::get().advance(2.2);
+        EXPECT_EQ(gs->_myDetail.chips, c.chips);
+        EXPECT_EQ(gs->_myDetail.diamond, c.diamonds);
+        EXPECT_EQ(dash->_userChip->text(), GS::FormatNumber(c.chips));
+        EXPECT_EQ(dash->_userDiamonds->text(), GS::FormatNumber(c.diamonds));
     }
 }
 

@@ -163,7 +163,7 @@ TEST_F(DashboardTest, KeysWithoutTheirScreensSayComingSoonAndSendNothing) {
         const char* key;
         const char* toast;
     } cases[] = {{"wallet", "Coming Soon"},      {"playGround", "Coming Soon"}, {"leaderboard", "Coming Soon"},
-                 {"dailyBonus", "Coming Soon"}, {"tab_buddies", "Coming Soon"}, {"playWithFriend", "Coming Soon"}, {"snakeLadder", "Coming Soon"},    {"coins", "Coming Soon"},
+                 {"dailyBonus", "Coming Soon"}, {"tab_buddies", "Coming Soon"}, {"coins", "Coming Soon"},
                  {"refer", "Coming Soon"},      {"tab_video", "Coming Soon"},      {"freechips", "Reward ad have not loaded"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

@@ -42,7 +42,6 @@ const QStringList kNoListenerYet = {
     "userBankDetails",
     "userDepositHistory",
     "userGameHistory",
-    "userProfile",
     "verifyAdhaar",
 };
 }  // namespace

@@ -1,6 +1,7 @@
 #include "LudoTableFixture.h"
 
 #include <QImage>
+#include <QWindow>
 #include <set>
 
 #include "TestEnv.h"
@@ -8,6 +9,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "account/AccountScreens.h"
+#include "account/BlockUserAlert.h"
 #include "ludo_online/ChatUI.h"
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/Ludo_MatchMaking.h"
@@ -122,6 +125,51 @@ TEST_F(LudoTableFixture, CountdownBootCollectionAndPot) {
     EXPECT_EQ(table()->gameIDText->text(), "Game Id : Q8");
 }
 
+TEST_F(LudoTableFixture, BoardStaysHiddenUntilTheMatchShows) {
+    // A rejoin during the countdown: the board waits for "GameStart".
+    feed("GT", R"({"_id":"t","ms":2,"bv":10,"pi":[{"_id":"me","si":0},{"_id":"a","si":1}],
+        "tst":"RoundTimerStarted","Timer":4})");
+    EXPECT_FALSE(table()->board->isVisibleTo(table()));
+    EXPECT_DOUBLE_EQ(table()->backgroundOpacity, 0);
+    Engine::get().advance(0.12);
+    EXPECT_GT(table()->backgroundOpacity, 0.2);
+    EXPECT_LT(table()->backgroundOpacity, 0.8);
+    Engine::get().advance(0.2);
+    EXPECT_DOUBLE_EQ(table()->backgroundOpacity, 1);
+    Engine::get().advance(5);
+    EXPECT_FALSE(table()->board->isVisibleTo(table()));
+    feed("GameStart", "{}");
+    EXPECT_TRUE(table()->board->isVisibleTo(table()));
+    // A running match shows it at once.
+    feed("GT", R"({"_id":"t","ms":2,"pi":[{"_id":"me","si":0},{"_id":"a","si":1}],"tst":"RoundStarted","Timer":9,"tos":1})");
+    EXPECT_TRUE(table()->board->isVisibleTo(table()));
+}
+
+TEST_F(LudoTableFixture, TheTablePlaysItsOwnSounds) {
+    twoSeats("classic", "[-1,-1,-1,-1]", "[2,20,-1,-1]");
+    feed("GameStart", "{}");
+    EXPECT_TRUE(played.contains(":/sounds/board_start.wav"));
+    EXPECT_FALSE(played.contains(":/sounds/turn.wav"));  // not the shared turn chime
+    // Another seat's pawn walks 2 -> 8, a star: the safe landing sounds once it arrives.
+    turn(0, "[2,20,-1,-1]", "[-1,-1,-1,-1]");
+    feed("MUK", R"({"si":0,"dv":6,"kukari":0,"dvp":[8,20,-1,-1]})");
+    Engine::get().advance(6 * 0.37 - 0.1);
+    EXPECT_FALSE(played.contains(":/sounds/safe.wav"));
+    Engine::get().advance(0.4);
+    EXPECT_EQ(played.count(":/sounds/safe.wav"), 1);
+    // And 20 -> 23, an ordinary cell, does not.
+    turn(0, "[8,20,-1,-1]", "[-1,-1,-1,-1]");
+    feed("MUK", R"({"si":0,"dv":3,"kukari":1,"dvp":[8,23,-1,-1]})");
+    Engine::get().advance(2);
+    EXPECT_EQ(played.count(":/sounds/safe.wav"), 1);
+    // The local turn clock's warning has a sound of its own, once.
+    turn(1, "[8,23,-1,-1]", "[-1,-1,-1,-1]");
+    played.clear();
+    Engine::get().advance(21);
+    EXPECT_EQ(played.count(":/sounds/timer_warning.wav"), 1);
+    EXPECT_FALSE(played.contains(":/sounds/click.wav"));
+}
+
 TEST_F(LudoTableFixture, TurnRingRunsOutAndBlocksTheDice) {
     twoSeats("classic");
     turn(1, "[-1,-1,-1,-1]", "[-1,-1,-1,-1]");
@@ -203,7 +251,7 @@ TEST_F(LudoTableFixture, LocalRollMoveAndCapture) {
     EXPECT_FALSE(table()->isMyTurn);
     EXPECT_FALSE(slot(0)->BoxIndicateObj);  // the clock stops once the move is sent
     EXPECT_FALSE(pin(0, 1)->pinIndicatorObj);
-    pin(0, 1)->OnPointerUp();
+    table()->OnPawnTapped(pin(0, 1));
     EXPECT_EQ(sent("MUK").size(), 1u);
 
     // The walk (0.37 s a cell), then the victim walks back (0.05 s a cell) and home to base.
@@ -219,6 +267,50 @@ TEST_F(LudoTableFixture, LocalRollMoveAndCapture) {
     EXPECT_EQ(victim->boardSize, QSizeF(35, 40));
     for (const char* clip : {":/sounds/dice_roll.wav", ":/sounds/pawn_step.wav", ":/sounds/capture.wav"})
         EXPECT_TRUE(played.contains(clip)) << clip;
+}
+
+TEST_F(LudoTableFixture, PressAtTheCentreOfAnOwnPawnUnderAnOpponentMovesIt) {
+    // The local pawn on its star (index 8) and the opponent's on the same cell (its 34).
+    twoSeats("classic", "[8,20,-1,-1]", "[34,-1,-1,-1]");
+    turn(1, "[34,-1,-1,-1]", "[8,20,-1,-1]");
+    PinCell* mine = pin(0, 0);
+    PinCell* theirs = pin(2, 0);
+    ASSERT_TRUE(LudoGeometry::samePlace(mine->sourceRect, theirs->sourceRect));
+    QTest::mouseClick(table()->dice, Qt::LeftButton);
+    Engine::get().advance(0.25);
+    ASSERT_TRUE(mine->pinIndicatorObj);
+    // The opponent's pawn is drawn over the centre of the local one.
+    theirs->raise();
+    const QPoint centre = mine->geometry().center();
+    ASSERT_TRUE(theirs->geometry().contains(centre));
+    // A real press through the window, hit-tested as a player's finger would be.
+    QWindow* w = win->windowHandle();
+    ASSERT_TRUE(w);
+    const QPoint at = mine->mapTo(win.get(), mine->rect().center());
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    ASSERT_EQ(sent("MUK").size(), 1u);
+    EXPECT_EQ(sent("MUK")[0]["kukari"], 0);
+    // A press on the opponent's pawn alone, away from any own pawn, does nothing.
+    turn(1, "[34,-1,-1,-1]", "[8,20,-1,-1]");
+    QTest::mouseClick(table()->dice, Qt::LeftButton);
+    Engine::get().advance(0.25);
+    QTest::mouseClick(w, Qt::LeftButton, {}, pin(2, 1)->mapTo(win.get(), pin(2, 1)->rect().center()));
+    EXPECT_EQ(sent("MUK").size(), 1u);
+}
+
+TEST_F(LudoTableFixture, ExtraCellPawnIsNotOfferedOnceTheHomeLockBroke) {
+    twoSeats("quick", "[57,10,-1,-1]", "[0,0,-1,-1]");
+    turn(1, "[0,0,-1,-1]", "[57,10,-1,-1]", true);
+    feed("BreakHomeLock", R"({"si":1})");
+    table()->dice->OnDiceClick();
+    Engine::get().advance(0.25);
+    EXPECT_FALSE(pin(0, 0)->pinIndicatorObj);  // no move is left on the extra cell
+    EXPECT_TRUE(pin(0, 1)->pinIndicatorObj);
+    // While the lock holds, the same pawn circles on.
+    turn(1, "[0,0,-1,-1]", "[57,10,-1,-1]", true);
+    table()->dice->OnDiceClick();
+    Engine::get().advance(0.25);
+    EXPECT_TRUE(pin(0, 0)->pinIndicatorObj);
 }
 
 TEST_F(LudoTableFixture, LonePawnOutMovesByItselfInClassic) {
@@ -328,6 +420,12 @@ TEST_F(LudoTableFixture, ReRollIsOfferedOncePerTurnAndOnlyWithDiamonds) {
     EXPECT_FALSE(re->btnInteractable);
     EXPECT_EQ(sent("RC").size(), 3u);
 
+    // A balance push at a million reads as every balance does.
+    gs->SocketHandler_OnSocketResponse(Json::parse(R"({"en":"UD","status":"success","data":{"diamond":1234567}})"));
+    EXPECT_EQ(re->diamonds, "1234567");
+    re->Enable(false);
+    EXPECT_EQ(re->diamonds, "1234567");
+
     // Classic tables have no re-roll control.
     twoSeats("classic");
     EXPECT_FALSE(table()->reRotate->isVisibleTo(table()));
@@ -365,6 +463,27 @@ TEST_F(LudoTableFixture, PlayersLeavingTheTable) {
     Engine::get().advance(0.05);
     EXPECT_TRUE(events->ludoplayerInfoList.size() == 1u);
     feed("UTS", R"({"nt":1,"turnTime":30})");  // no screen: ignored
+}
+
+TEST_F(LudoTableFixture, BlockedPlayerLeavesTheOnlineTableBeforeTheLinkCloses) {
+    provideAccountScreens();  // the blocked notice
+    twoSeats("classic");
+    turn(1, "[-1,-1,-1,-1]", "[-1,-1,-1,-1]");
+    QStringList names;
+    GS::OnOpenUI().connect(events.get(), [&](const QString& n) { names << n; });
+    gs->SocketHandler_OnSocketResponse(
+        Json::parse(R"({"en":"BlockUserByAdmin","status":"success","message":"Your account is blocked"})"));
+    ASSERT_EQ(sent("leaveTable").size(), 1u);
+    EXPECT_EQ(sent("leaveTable")[0], Json::object());
+    EXPECT_EQ(link->softCloses, 1);
+    EXPECT_FALSE(table());
+    EXPECT_EQ(names, QStringList{"Dashboard"});
+    ASSERT_TRUE(BlockUserAlert::Inst);
+    EXPECT_TRUE(BlockUserAlert::Inst->isVisible());
+    // A second block neither sends nor shows anything more.
+    gs->SocketHandler_OnSocketResponse(Json::parse(R"({"en":"BlockUserByAdmin","status":"success","message":"again"})"));
+    EXPECT_EQ(sent("leaveTable").size(), 1u);
+    delete BlockUserAlert::Inst.data();
 }
 
 TEST_F(LudoTableFixture, ExpiredTableLeavesWithTheAlertUnlessCreator) {
@@ -487,6 +606,21 @@ TEST_F(LudoTableFixture, GameClockCrownsHomeLockAndTimeUp) {
     EXPECT_TRUE(table()->timeUpPopup->isVisible());
     feed("userWinner", R"({"pi":[]})");
     EXPECT_FALSE(table()->timeUpPopup->isVisible());
+}
+
+TEST_F(LudoTableFixture, RejoinSnapshotKeepsTheCrownsOfSeatsThatFinished) {
+    // The finish is read as "PartialWiner" reads it: "winPosition", or 1 for a plain win.
+    feed("GT", R"({"_id":"t","ms":4,"gameMode":"classic","tst":"RoundStarted","Timer":10,"tos":0,"pi":[
+        {"_id":"me","si":0},
+        {"_id":"a","si":1,"isWin":false,"win":false,"winPosition":2},
+        {"_id":"b","si":2,"win":true,"isWin":false,"winPosition":0},
+        {"_id":"c","si":3,"isWin":false,"win":false,"winPosition":0}]})");
+    EXPECT_FALSE(slot(0)->crownShown);
+    EXPECT_TRUE(slot(1)->crownShown);
+    EXPECT_EQ(slot(1)->crownNumber, 1);
+    EXPECT_TRUE(slot(2)->crownShown);
+    EXPECT_EQ(slot(2)->crownNumber, 0);
+    EXPECT_FALSE(slot(3)->crownShown);
 }
 
 TEST_F(LudoTableFixture, BackKeyOpensTheExitAlertOnlyWhenAllowed) {

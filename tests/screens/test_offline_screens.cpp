@@ -17,7 +17,9 @@
 #include "ludo_offline/LudoOffline_PlayUI.h"
 #include "ludo_offline/OfflineBoardView.h"
 #include "ludo_offline/PassNPlay.h"
+#include "platform/AppSettings.h"
 #include "platform/Engine.h"
+#include "platform/ShareSheet.h"
 
 namespace {
 using Phase = GameLogic::Phase;
@@ -244,6 +246,24 @@ TEST_F(OfflineScreens, MenuRemovesPlayersUntilTwoRemain) {
     click(find<QPushButton>(ui, "resultsDone"));
     settle(0.1);
     EXPECT_FALSE(LudoOffline_PlayUI::Inst);
+}
+
+TEST_F(OfflineScreens, ShareWithoutAConfigurationCarriesTheBuildsLink) {
+    AppSettings saved = AppSettings::current();
+    AppSettings s = saved;
+    s.shareLink = "https://kestrow.example/get";
+    AppSettings::setCurrent(s);
+    GS::Inst->_config.reset();
+    GS::Inst->_shareTxt = "Play with me! ";
+    auto* ui = startGame("colourRed", "players2", {});
+    ASSERT_TRUE(ui);
+    RecordingShareSheet sheet;
+    ShareSheet::set(&sheet);
+    ui->OnUIClick("share");
+    ShareSheet::set(nullptr);
+    AppSettings::setCurrent(saved);
+    ASSERT_EQ(sheet.shared.size(), 1u);
+    EXPECT_EQ(sheet.shared[0].text, "Play with me! https://kestrow.example/get");
 }
 
 TEST_F(OfflineScreens, TwoPlayersCannotRemoveAndLeavingAsksFirst) {

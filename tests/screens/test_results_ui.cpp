@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QPushButton>
 
 #include "TableSideTest.h"
 #include "core/AudioFX.h"
@@ -14,6 +15,7 @@
 #include "core/UiArt.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/Ludo_WinUI.h"
+#include "ludo_online/TableLook.h"
 
 namespace {
 struct Results : TableSideTest {
@@ -131,6 +133,39 @@ TEST_F(Results, SmallBoardPutsOurColourInSlotZeroAndLeaversWithoutPawns) {
     EXPECT_EQ(w->renders.back()->lbl->text(), "Auto Exit");
 }
 
+TEST_F(Results, SmallBoardDrawsCrownsAndLeaverMarks) {
+    // The crown's gold appears nowhere else on the small board.
+    const auto crownPixels = [](QWidget* board) {
+        const QImage img = board->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += QColor(img.pixel(x, y)) == QColor(0xff, 0xc8, 0x2e);
+        return n;
+    };
+    // Pixels of the plain seat colour in the corner of slot 2 (top right); the
+    // leaver mark veils the whole corner.
+    const auto plainCorner = [](QWidget* board) {
+        const int s = std::min(board->width(), board->height());
+        const QImage img = board->grab().toImage().copy(int(s * 0.6), 0, int(s * 0.4), int(s * 0.4));
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += QColor(img.pixel(x, y)) == look::seatColor(int(UserType::Green));
+        return n;
+    };
+    const std::string seats = R"({"_id":"me","si":0,"isWin":true,"winPosition":2},{"_id":"a","si":1,"winPosition":3})";
+    auto* w = open(R"({"gameMode":"classic","ms":4,"pi":[)" + seats + R"(,{"_id":"b","si":2}]})");
+    EXPECT_EQ(w->originalPlayerList[0].place, 2);
+    EXPECT_EQ(w->originalPlayerList[1].place, 0);  // a place without a win is no crown
+    EXPECT_GT(crownPixels(w->miniBoard()), 0);
+    EXPECT_GT(plainCorner(w->miniBoard()), 0);
+    w->closeNow();
+    auto* left = open(R"({"gameMode":"classic","ms":4,"pi":[)" + seats + R"(],"leaveUser":[{"_id":"b","si":2}]})");
+    EXPECT_EQ(plainCorner(left->miniBoard()), 0);
+    left->closeNow();
+    auto* none = open(R"({"gameMode":"classic","ms":4,"pi":[{"_id":"me","si":0},{"_id":"a","si":1}]})");
+    EXPECT_EQ(crownPixels(none->miniBoard()), 0);
+}
+
 TEST_F(Results, SeatsArePlacedByTheTablesSeatCount) {
     // A four-seat table played by three: seat 3 must not land on our slot.
     const std::string three = R"({"gameMode":"classic","modeType":4,"ms":4,"pi":[
@@ -191,6 +226,7 @@ TEST_F(Results, PlayAgainLeaveAndTheNextMatch) {
     const std::string result = R"({"gameMode":"classic","pi":[{"_id":"me","si":0,"isWin":true,"winPosition":1}]})";
 
     auto* live = open(result, false, 2);
+    EXPECT_TRUE(live->playAgainBtn->isVisibleTo(live));
     live->OnChooseBtnClick("playAgain");
     ASSERT_EQ(sentData("playAgain").size(), 1u);
     EXPECT_EQ(sentData("playAgain")[0].dump(), R"({"tbId":"tb9"})");
@@ -212,6 +248,10 @@ TEST_F(Results, PlayAgainLeaveAndTheNextMatch) {
     EXPECT_FALSE(gs.BgSfx->mute());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* past = open(result, true, 2);
+    // A past game offers no play again: the last live table is another one.
+    EXPECT_FALSE(past->playAgainBtn->isVisibleTo(past));
+    past->OnChooseBtnClick("playAgain");
+    EXPECT_EQ(sentData("playAgain").size(), 1u);
     Ludo_WinUI::CloseForNextMatch();
     EXPECT_TRUE(Ludo_WinUI::Inst);
     past->OnClose();  // the back key

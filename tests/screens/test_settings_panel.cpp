@@ -8,6 +8,7 @@
 #include "account/BlockUserAlert.h"
 #include "account/DownloadPopup.h"
 #include "account/SettingUI.h"
+#include "account/SupportPopup.h"
 #include "core/AudioFX.h"
 #include "lobby/DashboardUI.h"
 #include "platform/DeviceInfo.h"
@@ -78,9 +79,10 @@ TEST_F(Settings, LinkButtonsFollowTheConfigurationAndOpenOnlyWebAddresses) {
     EXPECT_EQ(opened[1].toString(), "https://yt.example/k");
     EXPECT_EQ(opened[2].toString(), "https://kestrow.example/how");
 
-    // The support form is not built yet: the panel closes with a notice, not silently.
+    // The contact key opens the support form.
     panel->OnSettingBtnClick("contactUs");
-    EXPECT_EQ(ToastPlugin::ToastHelper::current(), "Coming Soon");
+    ASSERT_TRUE(SupportPopup::Inst);
+    EXPECT_TRUE(SupportPopup::Inst->isOpen());
 }
 
 TEST_F(Settings, OpenAndCloseKeepTheBackStackStraight) {

@@ -304,6 +304,50 @@ TEST_F(AccountFixture, LoginReplyLeadsToTheDashboardAndARejoin) {
     EXPECT_TRUE(link->requestNames().contains("RJT"));
 }
 
+TEST_F(AccountFixture, AFailedFirstConnectStillLogsInOncePerLink) {
+    // The remembered sign-in and the reconnect routine both wait for the link:
+    // whichever comes first logs in, the other one does not.
+    struct Case {
+        const char* name;
+        double rememberAt;  // when the remembered sign-in starts, after the link is up
+        bool replyFirst;    // the login reply arrives before the routine's re-login
+    };
+    for (const Case& c : {Case{"remembered first", 0, false}, Case{"re-login first", 3, false},
+                          Case{"reply before the re-login", 0, true}}) {
+        SCOPED_TRACE(c.name);
+        Prefs::get().setInt("session", 1);
+        Prefs::get().setString("mobile", "9876543210");
+        start();
+        gs->isReachable = true;
+        GS::setPlatformReachability(true);
+        gs->currentState = UIState::Dashboard;
+        sh->Init();
+        link->drop();  // the first connect fails before the link was ever up
+        Engine::get().advance(0.05);
+        link->up();
+        if (c.rememberAt == 0) login->RememberLogin();
+        Engine::get().advance(0.2);
+        if (c.replyFirst)
+            feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest"}})"));
+        Engine::get().advance(c.rememberAt > 0 ? c.rememberAt : 3);
+        if (c.rememberAt > 0) login->RememberLogin();
+        Engine::get().advance(3);
+        EXPECT_EQ(link->requestNames().count("GAME_LOGIN"), 1);
+        if (!c.replyFirst)
+            feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest"}})"));
+        EXPECT_FALSE(gs->isSocketDisconnect);
+        EXPECT_FALSE(gs->onceTry);
+        EXPECT_FALSE(gs->isReloginCalled);
+        // The next drop logs in again, once.
+        link->drop();
+        Engine::get().advance(0.1);
+        link->up();
+        Engine::get().advance(4);
+        EXPECT_EQ(link->requestNames().count("GAME_LOGIN"), 2);
+    }
+    GS::setPlatformReachability(std::nullopt);
+}
+
 TEST_F(AccountFixture, ReconnectSendsANewLoginOnlyOnceTheLinkIsBack) {
     Prefs::get().setInt("session", 1);
     Prefs::get().setString("mobile", "9876543210");

@@ -27,7 +27,8 @@ inline AppSettings programSettings(const Peer& peer) {
     AppSettings s;
     s.server = 0;
     s.versionUrls = QStringList{peer.configUrl(), peer.configUrl(), peer.configUrl()};
-    s.uploadImgpaths = s.versionUrls;
+    const QString pics = peer.configUrl("/pics/");
+    s.uploadImgpaths = QStringList{pics, pics, pics};
     s.EncKeyString = "0123456789abcdef0123456789abcdef";
     s.EncIvString = "fedcba9876543210";
     s.internetCheckUrl = peer.configUrl();

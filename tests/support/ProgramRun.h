@@ -22,6 +22,17 @@
 
 using testenv::waitFor;
 
+namespace testenv {
+// A successful reply or push as the server sends it, of a game's table when `game` is given.
+inline Json serverEnvelope(const char* en, const Json& data, const char* game = nullptr) {
+    Json e = {{"en", en}};
+    if (game) e["game"] = game;
+    e["status"] = "success";
+    e["data"] = data;
+    return e;
+}
+}  // namespace testenv
+
 struct ProgramRun {
     QTemporaryDir dir;
     Peer& peer;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QNetworkInformation>
+
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -208,4 +210,20 @@ TEST(Readers, OutsideJsonIsDepthBounded) {
     const std::string ok = std::string(60, '[') + std::string(60, ']');
     EXPECT_FALSE(parseJson(ok).is_discarded());
     EXPECT_EQ(parseJson(R"({"a":[1,"b",{"c":null}]})").dump(), R"({"a":[1,"b",{"c":null}]})");
+}
+
+TEST(Reachability, ThePlatformAnswersWhereItHasABackEndAndTheProbeElsewhere) {
+    EXPECT_TRUE(GS::reachableFrom(true, false));
+    EXPECT_FALSE(GS::reachableFrom(false, true));
+    EXPECT_TRUE(GS::reachableFrom(std::nullopt, true));
+    EXPECT_FALSE(GS::reachableFrom(std::nullopt, false));
+    GS gs;
+    // The back end is loaded where the platform has one, so its answer is read at all.
+    if (!QNetworkInformation::availableBackends().isEmpty()) {
+        EXPECT_TRUE(QNetworkInformation::instance());
+    }
+    GS::setPlatformReachability(false);
+    gs.isReachable = true;
+    EXPECT_FALSE(gs.internetAvail());  // an offline platform is offline, whatever the last probe said
+    GS::setPlatformReachability(std::nullopt);
 }

@@ -19,7 +19,7 @@ struct Dispatch : ::testing::Test {
         link->connected = true;
         GS::OnOpenUI().connect(&gs, [this](const QString& s) { broadcasts << s; });
     }
-    void feed(const char* text) { gs.SocketHandler_OnSocketResponse(Json::parse(text)); }
+    void feed(const std::string& text) { gs.SocketHandler_OnSocketResponse(Json::parse(text)); }
 };
 }  // namespace
 
@@ -87,6 +87,15 @@ TEST_F(Dispatch, BalancePushesWithoutTheirKeyKeepTheBalance) {
     feed(R"({"en":"UD","status":"success","data":{"other":1}})");
     EXPECT_DOUBLE_EQ(gs._myDetail.chips, 100);
     EXPECT_DOUBLE_EQ(gs._myDetail.diamond, 4);
+    // A key that is there but holds no number changes nothing either.
+    for (const char* bad : {"null", "\"\"", "\"abc\"", "true", "{}", "[]"}) {
+        feed(std::string(R"({"en":"UC","status":"success","data":{"chips":)") + bad + "}}");
+        feed(std::string(R"({"en":"UD","status":"success","data":{"diamond":)") + bad + "}}");
+        feed(std::string(R"({"en":"UCash","status":"success","data":{"cash":)") + bad + "}}");
+        EXPECT_DOUBLE_EQ(gs._myDetail.chips, 100) << bad;
+        EXPECT_DOUBLE_EQ(gs._myDetail.diamond, 4) << bad;
+        EXPECT_DOUBLE_EQ(gs._myDetail.cash, 50) << bad;
+    }
     feed(R"({"en":"UC","status":"success","data":{"chips":"250"}})");
     EXPECT_DOUBLE_EQ(gs._myDetail.chips, 250);
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/Engine.h"
 
@@ -185,4 +188,85 @@ TEST(EnginePost, PostedWorkRunsAtTheEndOfTheNextFrame) {
     EXPECT_TRUE(order.empty());
     E().tick(0.016);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+namespace {
+// A driver stand-in: a wall clock the test moves, and a count of re-plans.
+struct SleepyDriver {
+    double wall = 100;
+    int wakes = 0;
+    SleepyDriver() {
+        E().setDriver([this] { return wall; }, [this] { ++wakes; });
+    }
+    ~SleepyDriver() { E().setDriver({}, {}); }
+};
+}  // namespace
+
+TEST(EngineSleep, NeedsFramesOnlyForContinuousWork) {
+    Counter c;
+    bool watching = false;
+    E().onUpdate(&c, [] {}, [&] { return watching; });
+    EXPECT_FALSE(E().need().frames);
+    EXPECT_TRUE(std::isinf(E().need().dueIn));
+
+    E().invoke(&c, "later", 2.0, [] {});
+    E().start(&c, c.realWait(0.5));
+    EXPECT_FALSE(E().need().frames);
+    EXPECT_NEAR(E().need().dueIn, 0.5, 1e-9);
+    E().setTimeScale(0);  // a stopped game clock never brings the game-time call
+    E().stopAll(&c);
+    E().tick(0);
+    EXPECT_TRUE(std::isinf(E().need().dueIn));
+    E().setTimeScale(2);
+    EXPECT_NEAR(E().need().dueIn, 1.0, 1e-9);  // 2 s of game time at double speed
+
+    struct Case {
+        const char* what;
+        std::function<void()> add;
+    };
+    const std::vector<Case> cases{
+        {"update that wants frames", [&] { watching = true; }},
+        {"tween", [&] { E().tween(&c, 0, 1, 1); }},
+        {"routine waiting a frame", [&] { E().start(&c, c.framesThenUntil(&watching)); }},
+        {"posted work", [&] { E().post([] {}); }},
+        {"wake", [&] { E().wake(); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.add();
+        EXPECT_TRUE(E().need().frames);
+        watching = false;
+        E().cancelTweens(&c);
+        E().stopAll(&c);
+        E().tick(0);
+        EXPECT_FALSE(E().need().frames);
+    }
+    E().reset();
+}
+
+TEST(EngineSleep, AsleepTheClocksFollowTheWallAndWhatIsScheduledIsDueOnTime) {
+    SleepyDriver d;
+    Counter c;
+    int ran = 0;
+    E().tick(0.016);
+    E().sleep();
+    d.wall += 5;  // five seconds of sleep, then a tap schedules a call for 1 s later
+    EXPECT_NEAR(E().time(), 0.016 + 5, 1e-9);
+    EXPECT_NEAR(E().realTime(), 0.016 + 5, 1e-9);
+    E().invoke(&c, "tap", 1.0, [&] { ++ran; });
+    EXPECT_EQ(d.wakes, 1);
+    EXPECT_NEAR(E().need().dueIn, 1.0, 1e-9);
+    // A tween started while asleep begins from where it is, not from the last frame.
+    double seen = -1;
+    E().tween(&c, 0, 10, 10).onUpdate([&](double v) { seen = v; });
+    EXPECT_EQ(d.wakes, 2);
+    d.wall += 0.5;
+    EXPECT_NEAR(E().wakeUp(), d.wall, 1e-9);
+    E().tick(0);
+    EXPECT_NEAR(seen, 0, 1e-9);
+    EXPECT_EQ(ran, 0);
+    E().tick(0.5);
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(E().asleep());
+    E().reset();
 }

@@ -210,7 +210,14 @@ TEST(LudoRules, DiceDrawOverManySeededDraws) {
 
 TEST(LudoRules, PawnsMarkedAfterResult) {
     using LudoRules::afterResult;
-    struct Case { std::vector<int> own; int value; bool classic; std::vector<int> marked; bool autoMove; };
+    struct Case {
+        std::vector<int> own;
+        int value;
+        bool classic;
+        std::vector<int> marked;
+        bool autoMove;
+        bool homeLocked = false, quick = false;
+    };
     const Case cases[] = {
         {{20, -1, -1, -1}, 4, true, {0}, true},          // lone pawn out moves by itself
         {{20, -1, -1, -1}, 6, true, {0, 1, 2, 3}, false}, // a 6 marks the base pawns too
@@ -218,12 +225,17 @@ TEST(LudoRules, PawnsMarkedAfterResult) {
         {{20, 56, 53, 54}, 6, true, {0}, true},           // 6 with nobody in base
         {{20, 30, -1, -1}, 3, true, {0, 1}, false},
         {{52, 20, -1, -1}, 5, true, {1}, true},           // 52 + 5 passes home
-        {{57, -1, -1, -1}, 3, true, {0}, true},
         {{-1, -1, -1, -1}, 3, true, {}, false},
+        // The extra ring cell: movable while the home is locked in quick mode,
+        // never offered once the lock broke (the pawn has no move left there).
+        {{57, 0, -1, -1}, 3, false, {0, 1}, false, true, true},
+        {{57, 0, -1, -1}, 3, false, {1}, false, false, true},
+        {{57, -1, -1, -1}, 3, false, {}, false, false, true},
+        {{48, 10, 0, 0}, 4, false, {0, 1, 2, 3}, false, true, true},  // 48 + 4 circles the ring
     };
     for (const auto& c : cases) {
-        const auto r = afterResult(c.own, c.value, c.classic);
-        EXPECT_EQ(r.marked, c.marked) << c.value;
-        EXPECT_EQ(r.autoMove, c.autoMove) << c.value;
+        const auto r = afterResult(c.own, c.value, c.classic, c.homeLocked, c.quick);
+        EXPECT_EQ(r.marked, c.marked) << c.own[0] << " +" << c.value;
+        EXPECT_EQ(r.autoMove, c.autoMove) << c.own[0] << " +" << c.value;
     }
 }

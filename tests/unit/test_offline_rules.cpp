@@ -7,6 +7,7 @@
 #include "ludo_offline/GameBoardSetup.h"
 #include "ludo_offline/GameLogic.h"
 #include "ludo_offline/HeadlessPlayer.h"
+#include "ludo_offline/OfflineTypes.h"
 #include "platform/Rng.h"
 
 namespace {
@@ -163,6 +164,11 @@ TEST(OfflineBoardData, SeatsCornersColoursAndAssetsByColourAndCount) {
 }
 
 // ---------------------------------------------------------------- movability
+TEST(OfflineRules, SafeCellsAreEachStartCellAndTheEighthAfterIt) {
+    const std::set<int> safe{0, 8, 13, 21, 26, 34, 39, 47};
+    for (int cell = 0; cell < offline::kRingCells; ++cell) EXPECT_EQ(offline::isSafeCell(cell), safe.count(cell) == 1) << cell;
+}
+
 TEST(OfflineRules, MovabilityTable) {
     struct Row {
         int index, roll;
@@ -396,7 +402,10 @@ TEST_F(OfflineGame, GameOverIsReportedAfterOneSecondAndTakesNoMoreInput) {
     EXPECT_TRUE(rec.overs.empty());
     Engine::get().advance(0.15, 0.01);
     ASSERT_EQ(rec.overs.size(), 1u);
-    for (auto* d : logic.currentGameDice) EXPECT_FALSE(d->colliderOn);
+    for (auto* d : logic.currentGameDice) {
+        EXPECT_FALSE(d->colliderOn);
+        EXPECT_FALSE(d->shown);  // no dice left on the board once the game is over
+    }
     logic.GenerateDiceCount(1);
     logic.LeftPlayer(1);
     Engine::get().advance(3, 0.05);

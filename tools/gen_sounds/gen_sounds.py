@@ -139,6 +139,34 @@ def capture():
     return fade_edges(normalise(buf, 0.85))
 
 
+def ladder():
+    """A quick rising run: climbing up."""
+    buf = silence(0.55)
+    for i, n in enumerate(["C5", "D5", "E5", "G5", "A5", "C6"]):
+        mix_into(buf, tone(note(n), 0.18, shape="triangle", decay=14), i * 0.06, 0.6)
+    return fade_edges(normalise(buf, 0.75))
+
+
+def snake():
+    """A falling hiss and glide: bitten and sliding down."""
+    buf = silence(0.7)
+    mix_into(buf, tone(880, 0.65, decay=3.5, glide=-1.2, shape="triangle"), 0, 0.7)
+    # Its own random source, so the sounds made after it stay as they were.
+    hiss_rng, prev, hiss = random.Random(7), 0.0, []
+    for i in range(int(0.35 * RATE)):
+        prev += 0.9 * (hiss_rng.uniform(-1, 1) - prev)
+        hiss.append(prev * math.exp(-9 * i / RATE))
+    mix_into(buf, hiss, 0, 0.25)
+    return fade_edges(normalise(buf, 0.75))
+
+
+def coin():
+    buf = silence(0.3)
+    mix_into(buf, tone(note("B5"), 0.08, decay=30), 0, 0.6)
+    mix_into(buf, tone(note("E6"), 0.25, decay=10), 0.07, 0.6)
+    return fade_edges(normalise(buf, 0.7))
+
+
 def chime(notes, gap, length, shape="pluck", decay=5.0):
     buf = silence(length)
     for i, n in enumerate(notes):
@@ -165,6 +193,25 @@ def game_over():
     for n in ["C4", "G4", "C5"]:
         mix_into(buf, tone(note(n), 0.8, shape="triangle", decay=3), 0.56, 0.4)
     return fade_edges(normalise(buf, 0.8))
+
+
+def beeps(freq, count, gap, length=0.09):
+    """A short run of equal beeps: a warning that stands apart from the chimes."""
+    buf = silence(gap * (count - 1) + length + 0.02)
+    for i in range(count):
+        mix_into(buf, tone(freq, length, shape="triangle", attack=0.002, decay=18), i * gap, 0.8)
+    return fade_edges(normalise(buf, 0.75))
+
+
+def board_start():
+    """Two drum strokes, then a rising call: the match begins."""
+    buf = silence(1.0)
+    for at in (0.0, 0.14):
+        mix_into(buf, tone(110, 0.25, decay=16, glide=-0.6), at, 0.7)
+    for i, n in enumerate(["G4", "C5", "E5"]):
+        mix_into(buf, tone(note(n), 0.22, shape="triangle", decay=7), 0.28 + i * 0.1, 0.6)
+    mix_into(buf, tone(note("G5"), 0.55, shape="triangle", decay=3.5), 0.58, 0.7)
+    return fade_edges(normalise(buf, 0.85))
 
 
 # ---------------------------------------------------------------- music
@@ -217,6 +264,13 @@ def main():
         "capture": capture(),
         "win": win(),
         "game_over": game_over(),
+        # Made without the random source, so the clips above and the music stay as they were.
+        "safe": chime(["C6", "G6"], 0.07, 0.35, shape="sine", decay=9),
+        "timer_warning": beeps(988, 3, 0.16),
+        "board_start": board_start(),
+        "ladder": ladder(),
+        "snake": snake(),
+        "coin": coin(),
     }
     for name, buf in effects.items():
         write(os.path.join(out, name + ".wav"), buf)

@@ -133,6 +133,8 @@ module.exports = {
     onRequest(api, socket, entry) {
         const h = handlers[entry.en];
         if (!h) return false;
+        // Snake & Ladder tables are the snakes module's.
+        if (entry.data && entry.data.game === 'SnakesAndLadders') return false;
         h(api, socket, entry.data);
         return true;
     },

@@ -1,0 +1,92 @@
+#include "account/OtpBoxes.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStackedLayout>
+
+#include "core/GS.h"
+#include "core/Theme.h"
+
+namespace {
+QString boxStyle() {
+    return QString("QLabel { background: #ffffff; border: %1px solid %2; border-radius: %3px; font-size: %4px;"
+                   " font-weight: 800; color: %5; }")
+        .arg(Theme::px(2))
+        .arg(Theme::kPanelEdge.name(), QString::number(Theme::px(10)), QString::number(Theme::px(24)),
+             Theme::kInk.name());
+}
+QString d2(int v) { return QString::number(v).rightJustified(2, '0'); }
+}  // namespace
+
+OtpBoxes::OtpBoxes(QWidget* parent) : QWidget(parent) {
+    auto* stack = new QStackedLayout(this);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    auto* row_host = new QWidget(this);
+    auto* row = new QHBoxLayout(row_host);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(Theme::px(8));
+    for (int i = 0; i < kCodeLength; ++i) {
+        auto* box = new QLabel(row_host);
+        box->setTextFormat(Qt::PlainText);
+        box->setStyleSheet(boxStyle());
+        box->setAlignment(Qt::AlignCenter);
+        box->setMinimumSize(Theme::px(40), Theme::px(52));
+        boxes.push_back(box);
+        row->addWidget(box);
+    }
+    field = new QLineEdit(this);
+    field->setObjectName("otp");
+    field->setStyleSheet("QLineEdit { background: transparent; border: none; color: transparent;"
+                         " selection-background-color: transparent; }");
+    field->setMaxLength(kCodeLength);
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,6}"), field));
+    field->setInputMethodHints(Qt::ImhDigitsOnly);
+    field->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(field, &QLineEdit::textChanged, this, [this] { showCode(); });
+    stack->addWidget(field);
+    stack->addWidget(row_host);
+    stack->setCurrentWidget(field);
+    field->raise();
+}
+
+void OtpBoxes::setBoxes(const QString& fill) {
+    for (QLabel* box : boxes) box->setText(fill);
+}
+
+void OtpBoxes::showCode() {
+    const QString code = field->text();
+    setBoxes("");
+    for (int i = 0; i < int(boxes.size()) && i < code.size(); ++i) boxes[size_t(i)]->setText(code.at(i));
+}
+
+Routine resendCountdown(QLabel* timerText, QPushButton* resend, int seconds) {
+    resend->setVisible(false);
+    for (int n = seconds;; --n) {
+        if (n <= 0) {
+            timerText->setVisible(false);
+            resend->setVisible(true);
+            co_return;
+        }
+        timerText->setText("Resend OTP In " + d2(n / 60) + "m: " + d2(n % 60) + "s");
+        timerText->setVisible(true);
+        co_await WaitRealSeconds{1};
+    }
+}
+
+void ReferralCode::changed(const QString& typed) {
+    isReferalValidated = !lastCode.isEmpty() && typed == lastCode;
+    referraldata = isReferalValidated ? accepted : Json::object();
+    validate->setEnabled(typed != lastCode);
+}
+
+void ReferralCode::validated(const Json& reply, const QString& typed) {
+    accepted = reply.is_object() ? reply : Json::object();
+    referraldata = accepted;
+    lastCode = GS::STRING_ParseAndGetValue(reply, "referralCode", "");
+    if (lastCode.isEmpty()) lastCode = typed;
+    validate->setEnabled(false);
+    isReferalValidated = true;
+}

@@ -1,0 +1,231 @@
+#include "account/RegisterUI.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "account/AccountUi.h"
+#include "account/LoginUI.h"
+#include "account/OtpBoxes.h"
+#include "account/SigninUI.h"
+#include "core/GS.h"
+#include "core/ScreenBus.h"
+#include "core/UiServices.h"
+#include "platform/DeviceInfo.h"
+
+namespace {
+const QString kCountryCode = "+91";
+
+QLabel* centred(QWidget* parent, const QString& t, Theme::Text role) {
+    QLabel* l = Theme::plainLabel(t, parent, role);
+    l->setAlignment(Qt::AlignHCenter);
+    return l;
+}
+}  // namespace
+
+RegisterUI::RegisterUI(QWidget* parent) : AccountPanel(parent, "Register") {
+    Inst = this;
+    setObjectName("RegisterUI");
+    QWidget* c = card();
+    const int primary = int(Theme::Button::Primary);
+
+    numberVerify = new QWidget(c);
+    {
+        auto* v = new QVBoxLayout(numberVerify);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(Theme::px(10));
+        v->addWidget(centred(numberVerify, "Create your account with your mobile number and e-mail.", Theme::Text::Body));
+        userName = Theme::lineEdit(numberVerify, "Player name");
+        userName->setObjectName("userName");
+        userName->setMaxLength(20);
+        v->addWidget(userName);
+        mobileNumber = Theme::lineEdit(numberVerify, "Mobile number (+91)");
+        mobileNumber->setObjectName("mobileNumber");
+        mobileNumber->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), mobileNumber));
+        mobileNumber->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+        v->addWidget(mobileNumber);
+        mailId = Theme::lineEdit(numberVerify, "E-mail address");
+        mailId->setObjectName("mailId");
+        mailId->setMaxLength(120);
+        mailId->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+        v->addWidget(mailId);
+        auto* row = new QHBoxLayout;
+        referalCode = Theme::lineEdit(numberVerify, "Referral code (optional)");
+        referalCode->setObjectName("referalCode");
+        referalCode->setMaxLength(40);
+        connect(referalCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
+        row->addWidget(referalCode, 1);
+        btnValidate = keyButton("Apply", numberVerify, "validate", int(Theme::Button::Gold));
+        row->addWidget(btnValidate);
+        v->addLayout(row);
+        v->addWidget(keyButton("Get OTP", numberVerify, "getOtp", primary));
+        v->addWidget(keyButton("Already registered? Sign in", numberVerify, "signIn", int(Theme::Button::Icon)), 0,
+                     Qt::AlignHCenter);
+    }
+    body()->addWidget(numberVerify);
+
+    otpVerify = new QWidget(c);
+    {
+        auto* v = new QVBoxLayout(otpVerify);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(Theme::px(10));
+        v->addWidget(centred(otpVerify, "Enter the 6-digit code sent to", Theme::Text::Body));
+        mobileNumberText = centred(otpVerify, "", Theme::Text::Heading);
+        v->addWidget(mobileNumberText);
+        v->addWidget(keyButton("Wrong number?", otpVerify, "wrongNumber", int(Theme::Button::Icon)), 0, Qt::AlignHCenter);
+        otpBoxes = new OtpBoxes(otpVerify);
+        otp = otpBoxes->field;
+        connect(otp, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("register"); });
+        v->addWidget(otpBoxes);
+        timerText = centred(otpVerify, "", Theme::Text::Caption);
+        v->addWidget(timerText);
+        btnResendOtp = keyButton("Resend OTP", otpVerify, "resend", int(Theme::Button::Secondary));
+        v->addWidget(btnResendOtp, 0, Qt::AlignHCenter);
+        v->addWidget(keyButton("Register", otpVerify, "register", primary));
+    }
+    body()->addWidget(otpVerify);
+    showNumberPanel();
+
+    // The code replies while this form is open are this form's.
+    ScreenBus::on(this, "generateOtp", [this](const Json& reply, const Json&) {
+        if (!isOpen() || !GS::BOOL_ParseAndGetValue(reply, "isDirectFill", true)) return;
+        otp->setText(GS::STRING_ParseAndGetValue(reply, "otp", "").left(OtpBoxes::kCodeLength));
+    });
+    ScreenBus::on(this, "verifyOtp", [this](const Json&, const Json&) {
+        if (isOpen()) RegisterUser();
+    });
+    ScreenBus::on(this, "validateReferralCode", [this](const Json& reply, const Json&) {
+        if (!awaitingReferral_ || !GS::BOOL_ParseAndGetValue(reply, "isValid", false)) return;
+        awaitingReferral_ = false;
+        OnValidatedCode(reply);
+    });
+    ScreenBus::onError(this, "validateReferralCode", [this](const QString&, const Json&) { awaitingReferral_ = false; });
+    ScreenBus::on(this, "GAME_LOGIN", [this](const Json&, const Json&) { OnClose(); });
+}
+
+RegisterUI::~RegisterUI() = default;
+
+RegisterUI* RegisterUI::Open(QWidget* parent) {
+    if (isOpen()) return Inst;
+    auto* r = new RegisterUI(parent);
+    r->userName->setFocus();
+    return r;
+}
+
+void RegisterUI::showNumberPanel() {
+    otp->clear();
+    otpBoxes->setBoxes("-");
+    numberVerify->setVisible(true);
+    otpVerify->setVisible(false);
+    stopTimer();
+}
+
+bool RegisterUI::allFilled() const {
+    return !userName->text().trimmed().isEmpty() && !mobileNumber->text().isEmpty() && !otp->text().isEmpty() &&
+           !mailId->text().trimmed().isEmpty();
+}
+
+void RegisterUI::sendCode(bool resend) {
+    Ui::showBusy(10, "OTP Sending...");
+    Json d = Json::object();
+    d["mobile"] = ss(mobileNumber->text());
+    d["cCode"] = ss(kCountryCode);
+    if (resend) d["login"] = true;
+    Ui::send("generateOtp", d);
+    startTimer();
+}
+
+void RegisterUI::OnUIBtnCLick(const QString& key) {
+    if (key == "validate") {
+        if (referalCode->text().isEmpty()) return;
+        referraldata = Json::object();
+        awaitingReferral_ = true;
+        Json d = Json::object();
+        d["referralCode"] = ss(referalCode->text());
+        Ui::send("validateReferralCode", d);
+    } else if (key == "getOtp") {
+        if (!referalCode->text().isEmpty() && !isReferalValidated) {
+            Ui::alert("Please Validate Referral Code", "Alert");
+        } else if (mobileNumber->text().isEmpty()) {
+            Ui::toast("Please Enter Mobile Number");
+        } else {
+            sendCode(false);
+            mobileNumberText->setText(kCountryCode + " " + mobileNumber->text());
+            numberVerify->setVisible(false);
+            otpVerify->setVisible(true);
+            otp->setFocus();
+        }
+    } else if (key == "resend") {
+        otp->clear();
+        otpBoxes->setBoxes("-");
+        sendCode(true);
+    } else if (key == "wrongNumber") {
+        showNumberPanel();
+    } else if (key == "register") {
+        if (!allFilled()) {
+            Ui::toast("Please Fill All Fields");
+            return;
+        }
+        Ui::showBusy(10, "OTP Verifying...");
+        Json d = Json::object();
+        d["otp"] = ss(otp->text());
+        d["mobile"] = ss(mobileNumber->text());
+        d["cCode"] = ss(kCountryCode);
+        Ui::send("verifyOtp", d);
+    } else if (key == "signIn") {
+        OnClose();
+        if (LoginUI::Inst && LoginUI::Inst->signin) LoginUI::Inst->signin->show();
+    } else if (key == "close") {
+        OnClose();
+    }
+}
+
+void RegisterUI::RegisterUser() {
+    if (!allFilled()) {
+        Ui::toast("Please Fill All Fields");
+        return;
+    }
+    Ui::showBusy(10);
+    Json d = referraldata.is_object() ? referraldata : Json::object();
+    const QString id = DeviceInfo::deviceUniqueIdentifier();
+    const QString version = DeviceInfo::appVersion();
+    d["un"] = ss(userName->text().trimmed());
+    d["mobile"] = ss(mobileNumber->text());
+    d["otp"] = ss(otp->text());
+    d["email"] = ss(mailId->text().trimmed());
+    d["det"] = ss(GS::Inst && !GS::Inst->_deviceType.isEmpty() ? GS::Inst->_deviceType : QStringLiteral("Android"));
+    d["DeviceId"] = ss(id);
+    d["SerialNumber"] = ss(id);
+    d["av"] = ss(version);
+    d["iv"] = ss(version);
+    d["firebaseTokenId"] = "";
+    d["ult"] = "guest";
+    if (isReferalValidated) d["referralCode"] = ss(referalCode->text());
+    Ui::send("GameRegister", d);
+}
+
+void RegisterUI::OnClose() { closePanel(); }
+
+void RegisterUI::beforeClose() { stopTimer(); }
+
+void RegisterUI::onOtpBoxUpdated() { otpBoxes->showCode(); }
+
+void RegisterUI::onReferralCodeChange() { referral().changed(referalCode->text()); }
+
+void RegisterUI::OnValidatedCode(const Json& reply) { referral().validated(reply, referalCode->text()); }
+
+ReferralCode RegisterUI::referral() {
+    return {lastCode, referraldata, isReferalValidated, validatedData_, btnValidate};
+}
+
+void RegisterUI::startTimer() {
+    stopTimer();
+    _timerRout = Engine::get().start(this, resendCountdown(timerText, btnResendOtp, kResendSeconds), "ResendTimer");
+}
+
+void RegisterUI::stopTimer() {
+    if (_timerRout) Engine::get().stop(_timerRout);
+    _timerRout = 0;
+}

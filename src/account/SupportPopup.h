@@ -1,0 +1,45 @@
+#pragma once
+// The support form: a topic, the player's e-mail address and a message, sent
+// with "submitFeedback". The settings panel opens it.
+#include <QPointer>
+#include <QStringList>
+#include <vector>
+
+#include "core/PopupBase.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class SupportPopup : public PopupBase {
+    Q_OBJECT
+public:
+    static inline QPointer<SupportPopup> Inst;
+    explicit SupportPopup(QWidget* layer);
+    static SupportPopup* Open(QWidget* layer);
+
+    static constexpr int kMinMessage = 10;
+    static constexpr int kMaxMessage = 1000;
+
+    std::vector<QPushButton*> tabButtonsList;
+    QStringList topicList{"In-Game", "Advice", "Payment", "Technical"};
+    QString topicText;
+    QLineEdit* email = nullptr;
+    QPlainTextEdit* message = nullptr;
+
+    void OnOptionSelect(int index);
+    void OnUIBtnClick(const QString& key) override;
+    void CloseSetting();
+};
+
+// The other ways to reach support: the chat app, the messenger and e-mail.
+class ContactUs : public PopupBase {
+    Q_OBJECT
+public:
+    static inline QPointer<ContactUs> Inst;
+    explicit ContactUs(QWidget* layer);
+    static ContactUs* Open(QWidget* layer);
+
+    void OnUIClick(const QString& key);
+    void OnUIBtnClick(const QString& key) override { OnUIClick(key); }
+};

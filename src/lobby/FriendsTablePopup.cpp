@@ -1,0 +1,229 @@
+#include "lobby/FriendsTablePopup.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/GS.h"
+#include "core/MainWindow.h"
+#include "core/ScreenRegistry.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
+#include "lobby/LobbyArt.h"
+#include "lobby/PlayWithFriendsUI.h"
+#include "lobby/PrivateUI.h"
+#include "platform/ShareSheet.h"
+
+namespace {
+constexpr int kMaxCode = 32;  // longer than any room code; the field keeps no more
+
+QLabel* text(const QString& t, QWidget* parent, int px, bool bold, const QString& colour = "#3a1a0a") {
+    return LobbyArt::label(t, parent, px, bold, colour);
+}
+}  // namespace
+
+std::vector<QPushButton*> choiceRow(QWidget* parent, QVBoxLayout* into, const QString& caption,
+                                    const QStringList& texts, const QString& namePrefix) {
+    into->addWidget(text(caption, parent, 14, true));
+    auto* row = new QHBoxLayout;
+    std::vector<QPushButton*> out;
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* b = Theme::button(texts[i], parent, Theme::Button::Secondary);
+        b->setObjectName(namePrefix + QString::number(i));
+        b->setMinimumHeight(Theme::px(40));
+        row->addWidget(b);
+        out.push_back(b);
+    }
+    into->addLayout(row);
+    return out;
+}
+
+void markChoice(const std::vector<QPushButton*>& buttons, int index) {
+    for (int i = 0; i < int(buttons.size()); ++i) {
+        buttons[size_t(i)]->setEnabled(i != index);
+        // The chosen button reads as chosen, not as greyed out.
+        buttons[size_t(i)]->setStyleSheet(i == index ? "QPushButton:disabled { background: #ffc82e; color: #3a1a0a;"
+                                                       " border: 3px solid #d94f1e; }"
+                                                     : QString());
+    }
+}
+
+FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title) : PopupBase(layer) {
+    addTitleBar(title);
+    auto* v = content();
+
+    auto* tabs = new QHBoxLayout;
+    for (const char* k : {"create", "join"}) {
+        auto* b = Theme::button(k == QString("create") ? "Create" : "Join", panel(), Theme::Button::Secondary);
+        b->setObjectName(QString("tab_") + k);
+        bindKey(b, k);
+        tabs->addWidget(b);
+        tabBtns.push_back(b);
+    }
+    v->addLayout(tabs);
+
+    auto* bal = new QHBoxLayout;
+    auto* coin = new QLabel(panel());
+    coin->setPixmap(LobbyArt::coin(Theme::px(20)));
+    bal->addStretch(1);
+    bal->addWidget(coin);
+    chips.push_back(text("0", panel(), 15, true));
+    chips.back()->setMinimumWidth(Theme::px(90));
+    bal->addWidget(chips.back());
+    bal->addStretch(1);
+    v->addLayout(bal);
+
+    // Create tab: the stake, the game's set-up, the create button.
+    privateObj = new QWidget(panel());
+    auto* pv = new QVBoxLayout(privateObj);
+    pv->setContentsMargins(0, 0, 0, 0);
+    pv->setSpacing(Theme::px(6));
+    auto* stakeBox = new QFrame(privateObj);
+    stakeBox->setObjectName("stakeBox");
+    stakeBox->setStyleSheet("#stakeBox { background: #7a1f12; border-radius: " + LobbyArt::pxs(14) + "; }");
+    auto* sb = new QVBoxLayout(stakeBox);
+    sb->addWidget(text("Entry Fee", stakeBox, 13, false, "#ffd9a0"), 0, Qt::AlignHCenter);
+    auto* row = new QHBoxLayout;
+    auto stepper = [&](const QString& t, const QString& name, bool plus) {
+        auto* b = Theme::button(t, stakeBox, Theme::Button::Gold);
+        b->setObjectName(name);
+        b->setFixedSize(Theme::px(44), Theme::px(44));
+        b->setStyleSheet("QPushButton { font-size: " + LobbyArt::pxs(26) + "; padding: 0; }");
+        QPointer<FriendsTablePopup> self(this);
+        bindUIKey(b, name, [self, plus](const QString&) {
+            if (self) self->onPlusBet(plus);
+        });
+        return b;
+    };
+    row->addWidget(stepper(QString::fromUtf8("\u2212"), "minus", false));
+    row->addStretch(1);
+    bootAmount = text("100", stakeBox, 28, true, "#fff8ec");
+    bootAmount->setObjectName("bootAmount");
+    row->addWidget(bootAmount);
+    row->addStretch(1);
+    row->addWidget(stepper("+", "plus", true));
+    sb->addLayout(row);
+    pv->addWidget(stakeBox);
+    setup_ = new QVBoxLayout;
+    setup_->setSpacing(Theme::px(4));
+    pv->addLayout(setup_);
+    createBtn = Theme::button("CREATE", privateObj, Theme::Button::Primary);
+    createBtn->setObjectName("createTable");
+    createBtn->setMinimumHeight(Theme::px(50));
+    QPointer<FriendsTablePopup> self(this);
+    bindUIKey(createBtn, "createTable", [self](const QString&) {
+        if (self) self->OnPlayOptionsClick();
+    });
+    pv->addWidget(createBtn);
+    v->addWidget(privateObj);
+
+    // Join tab: the code and the join button.
+    joinObj = new QWidget(panel());
+    auto* jv = new QVBoxLayout(joinObj);
+    jv->setContentsMargins(0, 0, 0, 0);
+    jv->addWidget(text("Enter the room code your friend shared", joinObj, 14, false));
+    joinCodeField = Theme::lineEdit(joinObj, "Room code");
+    joinCodeField->setObjectName("joinCodeField");
+    joinCodeField->setMaxLength(kMaxCode);
+    joinCodeField->setMinimumHeight(Theme::px(44));
+    jv->addWidget(joinCodeField);
+    auto* joinBtn = Theme::button("JOIN", joinObj, Theme::Button::Primary);
+    joinBtn->setObjectName("jointable");
+    joinBtn->setMinimumHeight(Theme::px(50));
+    bindKey(joinBtn, "jointable");
+    jv->addWidget(joinBtn);
+    joinObj->hide();
+    v->addWidget(joinObj);
+
+    auto* foot = new QHBoxLayout;
+    for (const auto& [key, label] : {std::pair{"invite", "Invite"}, std::pair{"history", "History"}}) {
+        auto* b = Theme::button(label, panel(), Theme::Button::Secondary);
+        b->setObjectName(key);
+        bindKey(b, key);
+        foot->addWidget(b);
+    }
+    v->addLayout(foot);
+    hide();
+    Engine::get().invoke(this, "firstFrame", 0, [this] { firstFrame(); });
+}
+
+void FriendsTablePopup::firstFrame() {
+    showBalances();
+    showStake();
+    OnUiClick("create");
+}
+
+void FriendsTablePopup::showBalances() {
+    const double c = GS::Inst ? GS::Inst->_myDetail.chips : 0;
+    for (QLabel* l : chips) l->setText(GS::FormatNumber(c));
+}
+
+void FriendsTablePopup::showStake() { bootAmount->setText(GS::FormatNumber(betValue)); }
+
+void FriendsTablePopup::OnUiClick(const QString& key) {
+    if (key == "create") {
+        markChoice(tabBtns, 0);
+        privateObj->show();
+        joinObj->hide();
+    } else if (key == "join") {
+        markChoice(tabBtns, 1);
+        joinCodeField->clear();
+        privateObj->hide();
+        joinObj->show();
+    } else if (key == "jointable") {
+        Ui::showBusy(10);
+        Ui::send("joinPrivateTable", joinRequest(joinCodeField->text().trimmed()));
+        closeNow();
+    } else if (key == "invite") {
+        const QString shareTxt = GS::Inst ? GS::Inst->_shareTxt : QString();
+        const QString link = GS::Inst ? GS::Inst->getShareRateUrl() : QString();
+        ShareSheet::get().share({GS::Inst ? GS::Inst->GameIconPath : QString(), Screenshot::shareSubject(),
+                                 shareTxt + link, {}});
+    } else if (key == "history") {
+        Ui::showBusy(10);
+        Ui::send("playWithFriendsGameHistory", Json::array());
+    } else if (key == "searchRoomCode") {
+        Ui::toast("Comming Soon", 2);
+    } else if (key == "close") {
+        panel()->setEnabled(false);
+        OnClose();
+    } else {
+        onKey(key);
+    }
+}
+
+void FriendsTablePopup::onPlusBet(bool isPlus) {
+    if (isPlus) {
+        const double have = GS::Inst ? GS::Inst->_myDetail.chips : 0;
+        if (have >= betValue + kStep) {
+            betValue += kStep;
+        } else if (!ScreenRegistry::ask("freeChipsOpen")) {
+            // More chips are one ad away; the set-up closes so the player sees them.
+            if (ScreenRegistry::open("freeChips")) return OnClose();
+            Ui::toast("Not enough chips for a higher entry fee", 2);
+        }
+    } else if (betValue - kStep > 0) {
+        betValue -= kStep;
+    }
+    showStake();
+}
+
+void FriendsTablePopup::OnPlayOptionsClick() {
+    Ui::showBusy(10);
+    Ui::send("createPrivateTable", createRequest());
+    closeNow();
+}
+
+void provideFriendsTableScreens() {
+    auto layer = [] { return MainWindow::lobbyLayer(); };
+    ScreenRegistry::provide("playWithFriend", [layer](const Json&) {
+        if (PlayWithFriendsUI::Inst && PlayWithFriendsUI::Inst->isOpen()) return;
+        (new PlayWithFriendsUI(layer()))->open();
+    });
+    ScreenRegistry::provide("snakeLadder", [layer](const Json&) {
+        if (PrivateUI::Inst && PrivateUI::Inst->isOpen()) return;
+        (new PrivateUI(layer()))->openAway();
+    });
+}

@@ -1,0 +1,67 @@
+#pragma once
+// What the two friends-table popups share: the create and join tabs, the
+// stake in steps of 100 with its free-chips path, the room-code field, the
+// invitation share and the game history. Each game adds its own set-up and
+// builds its own requests.
+#include <QPointer>
+#include <vector>
+
+#include "core/PopupBase.h"
+#include "platform/Json.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+class FriendsTablePopup : public PopupBase {
+    Q_OBJECT
+public:
+    static constexpr double kStep = 100;
+
+    FriendsTablePopup(QWidget* layer, const QString& title);
+
+    double betValue = kStep;
+    double _selectedPlayers = 2;
+    double _selectedPawn = 1;
+    QString mode = "classic";
+
+    QWidget* privateObj = nullptr;  // the create tab
+    QWidget* joinObj = nullptr;     // the join tab
+    std::vector<QPushButton*> tabBtns;
+    QLabel* bootAmount = nullptr;
+    std::vector<QLabel*> chips;
+    QLineEdit* joinCodeField = nullptr;
+
+    void OnUiClick(const QString& key);
+    void OnUIBtnClick(const QString& key) override { OnUiClick(key); }
+    void onPlusBet(bool isPlus);
+    // Creates the table with the popup's set-up.
+    void OnPlayOptionsClick();
+
+    // The requests, built from the popup's state.
+    virtual Json createRequest() const = 0;
+    virtual Json joinRequest(const QString& code) const = 0;
+
+protected:
+    // The create tab's own rows go here, between the stake and the create button.
+    QVBoxLayout* setupBox() const { return setup_; }
+    // The button that creates the table (the Ludo popup moves it behind "next").
+    QPushButton* createBtn = nullptr;
+    void showStake();
+    void showBalances();
+    // Opens the first frame's state: balances, stake and the create tab.
+    virtual void firstFrame();
+    virtual void onKey(const QString&) {}
+
+private:
+    QVBoxLayout* setup_ = nullptr;
+};
+
+// A row of choice buttons: the chosen one is not interactable.
+std::vector<QPushButton*> choiceRow(QWidget* parent, QVBoxLayout* into, const QString& caption,
+                                    const QStringList& texts, const QString& namePrefix);
+void markChoice(const std::vector<QPushButton*>& buttons, int index);
+
+// The dashboard's "playWithFriend" and "snakeLadder" keys open these popups.
+void provideFriendsTableScreens();

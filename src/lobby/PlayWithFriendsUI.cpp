@@ -1,0 +1,132 @@
+#include "lobby/PlayWithFriendsUI.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/GS.h"
+#include "core/ScreenBus.h"
+#include "core/Theme.h"
+#include "lobby/LobbyArt.h"
+#include "lobby/TableRequest.h"
+
+PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, "Play With Friends") {
+    Inst = this;
+    setObjectName("PlayWithFriendsUI");
+    auto* box = setupBox();
+    playerList = choiceRow(panel(), box, "Players", {"2 Players", "4 Players"}, "players");
+    for (int i = 0; i < int(playerList.size()); ++i)
+        bindUIKey(playerList[size_t(i)], "players", [this, i](const QString&) { OnSelectPlayer(i); });
+    pownbtnList = choiceRow(panel(), box, "Your Colour", {"", "", "", ""}, "colour");
+    for (int i = 0; i < int(pownbtnList.size()); ++i) {
+        QPushButton* b = pownbtnList[size_t(i)];
+        QIcon icon;
+        const QPixmap pawn = LobbyArt::pawn(i, Theme::px(30));
+        icon.addPixmap(pawn, QIcon::Normal);
+        icon.addPixmap(pawn, QIcon::Disabled);
+        b->setIcon(icon);
+        b->setIconSize(QSize(Theme::px(30), Theme::px(30)));
+        bindUIKey(b, "colour", [this, i](const QString&) { OnSelectPown(i); });
+    }
+    gotiBtn = choiceRow(panel(), box, "Pawns to bring home", {"1", "2", "3", "4"}, "goti");
+    for (int i = 0; i < int(gotiBtn.size()); ++i)
+        bindUIKey(gotiBtn[size_t(i)], "goti", [this, i](const QString&) { onGotiSelection(i); });
+
+    // "next" shows the modes; the create button sits under them.
+    auto* next = Theme::button("NEXT", panel(), Theme::Button::Primary);
+    next->setObjectName("next");
+    next->setMinimumHeight(Theme::px(46));
+    bindKey(next, "next");
+    box->addWidget(next);
+    modePopup = new QWidget(panel());
+    auto* mv = new QVBoxLayout(modePopup);
+    mv->setContentsMargins(0, 0, 0, 0);
+    selectModeBtn = choiceRow(modePopup, mv, "Mode", {"Classic", "Popular", "Quick"}, "mode");
+    auto* counts = new QHBoxLayout;
+    for (QLabel** l : {&classicCount, &populerCount, &quickCount}) {
+        *l = LobbyArt::label("Players: 0", modePopup, 12, false, "#2e9e3f");
+        (*l)->setAlignment(Qt::AlignCenter);
+        counts->addWidget(*l);
+    }
+    mv->addLayout(counts);
+    for (int i = 0; i < int(selectModeBtn.size()); ++i)
+        bindUIKey(selectModeBtn[size_t(i)], "mode", [this, i](const QString&) { OnSelectMode(i); });
+    box->addWidget(modePopup);
+    modePopup->hide();
+    createBtn->hide();
+
+    ScreenBus::on(this, "getLiveUserCount", [this](const Json&, const Json&) { PlayerCounts(); });
+    ScreenBus::on(this, "getLiveUserCountFromDB", [this](const Json&, const Json&) { PlayerCounts(); });
+}
+
+PlayWithFriendsUI::~PlayWithFriendsUI() {
+    if (Inst == this) Inst = nullptr;
+}
+
+void PlayWithFriendsUI::firstFrame() {
+    OnSelectPlayer(0);
+    OnSelectPown(GS::Inst ? clampColorIndex(GS::Inst->myGotiColor) : 0);
+    OnSelectMode(0);
+    onGotiSelection(3);
+    PlayerCounts();
+    FriendsTablePopup::firstFrame();
+}
+
+void PlayWithFriendsUI::onKey(const QString& key) {
+    if (key == "next") {
+        modePopup->show();
+        createBtn->show();
+    }
+}
+
+void PlayWithFriendsUI::OnClose() {
+    if (GS::Inst) GS::Inst->RemoveScreen(typeName());
+    FriendsTablePopup::OnClose();
+}
+
+void PlayWithFriendsUI::OnSelectPlayer(int index) {
+    _selectedPlayers = index == 0 ? 2 : 4;
+    markChoice(playerList, index);
+}
+
+void PlayWithFriendsUI::OnSelectPown(int index) {
+    index = clampColorIndex(index);
+    if (GS::Inst) GS::Inst->myGotiColor = index;
+    color = colorList[index];
+    markChoice(pownbtnList, index);
+}
+
+void PlayWithFriendsUI::onGotiSelection(int index) {
+    const int position = mode == "quick" ? 0 : std::clamp(index, 0, 3);
+    _selectedPawn = position + 1;
+    markChoice(gotiBtn, position);
+}
+
+void PlayWithFriendsUI::OnSelectMode(int index) {
+    mode = index == 0 ? "classic" : index == 1 ? "populer" : "quick";
+    markChoice(selectModeBtn, std::clamp(index, 0, 2));
+    if (mode == "quick") onGotiSelection(0);
+}
+
+void PlayWithFriendsUI::PlayerCounts() {
+    if (!GS::Inst) return;
+    classicCount->setText("Players: " + QString::number(GS::Inst->playWithFriendsClassic));
+    populerCount->setText("Players: " + QString::number(GS::Inst->playWithFriendsPopuler));
+    quickCount->setText("Players: " + QString::number(GS::Inst->playWithFriendsQuick));
+}
+
+Json PlayWithFriendsUI::createRequest() const {
+    const int pawns = mode == "quick" ? 1 : int(_selectedPawn);
+    return TableRequest::ludoFriends(betValue, int(_selectedPlayers), pawns, mode, color).toJson();
+}
+
+Json PlayWithFriendsUI::joinRequest(const QString& code) const {
+    Json j = Json::object();
+    j["code"] = ss(code);
+    j["color"] = ss(color);
+    j["game"] = "ludo";
+    return j;
+}

@@ -1,0 +1,46 @@
+#include "lobby/PrivateUI.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+#include "core/GS.h"
+#include "lobby/TableRequest.h"
+
+PrivateUI::PrivateUI(QWidget* layer) : FriendsTablePopup(layer, "Snake & Ladder") {
+    Inst = this;
+    setObjectName("PrivateUI");
+    playersBtns = choiceRow(panel(), setupBox(), "Players", {"2 Players", "4 Players"}, "players");
+    for (int i = 0; i < int(playersBtns.size()); ++i)
+        bindUIKey(playersBtns[size_t(i)], "players", [this, i](const QString&) { onPlayersSelection(i); });
+    markChoice(playersBtns, 0);
+}
+
+PrivateUI::~PrivateUI() {
+    if (Inst == this) Inst = nullptr;
+}
+
+void PrivateUI::openAway() {
+    open();
+    if (GS::Inst) GS::Inst->RemoveScreen(typeName());
+}
+
+void PrivateUI::onPlayersSelection(int index) {
+    _selectedPlayers = index == 0 ? 2 : 4;
+    markChoice(playersBtns, index);
+}
+
+void PrivateUI::onPownSelection(int index) {
+    _selectedPawn = index + 1;
+    markChoice(pawnBtns, index);
+}
+
+Json PrivateUI::createRequest() const {
+    return TableRequest::snakeFriends(betValue, int(_selectedPlayers), int(_selectedPawn)).toJson();
+}
+
+Json PrivateUI::joinRequest(const QString& code) const {
+    Json j = Json::object();
+    j["code"] = ss(code);
+    j["game"] = "SnakesAndLadders";
+    return j;
+}

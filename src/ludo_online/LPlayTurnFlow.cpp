@@ -1,0 +1,230 @@
+// The turn flow of the online table: a turn starting, a move reported by the
+// server, the time-out and time-up notices, a seat finishing and the results.
+#include <QWidget>
+
+#include "core/GS.h"
+#include "core/MainWindow.h"
+#include "ludo_online/DiceScript.h"
+#include "ludo_online/LPlayUI.h"
+#include "ludo_online/LPlayer.h"
+#include "ludo_online/LudoRules.h"
+#include "ludo_online/Ludo_ServerEvents.h"
+#include "ludo_online/Ludo_WinUI.h"
+#include "ludo_online/PinCell.h"
+#include "platform/Rng.h"
+
+namespace {
+Ludo_ServerEvents* events() { return Ludo_ServerEvents::Inst.data(); }
+
+std::vector<int> indicesOf(const std::vector<PinCell*>& pins) {
+    std::vector<int> v;
+    for (auto* p : pins) v.push_back(p->_pin.pinIndex);
+    return v;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- the local player's intents
+namespace {
+// The pawns of the colour whose turn it is, by pawn number.
+std::vector<PinCell*> turnPawns(const LPlayUI* t) {
+    std::vector<PinCell*> own;
+    for (auto* p : t->allPin())
+        if (p->_pin.pinType == t->currentTurnType) own.push_back(p);
+    std::stable_sort(own.begin(), own.end(),
+                     [](PinCell* a, PinCell* b) { return a->_pin.pinNumber < b->_pin.pinNumber; });
+    return own;
+}
+}  // namespace
+
+void LPlayUI::OnDiceTapped() {
+    if (isDiceEnable()) RollDice(false);
+}
+
+void LPlayUI::RollDice(bool isReRoll) {
+    const int value = LudoRules::drawDice(indicesOf(turnPawns(this)), dice->Ldv, Rng::global());
+    isDiceRolled = true;
+    Json d = Json::object();
+    d["diceValue"] = value;
+    d["si"] = GS::Inst ? GS::Inst->_myDetail.si : 0;
+    d["reRotation"] = isReRoll;
+    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("RC", d);
+    dice->RotateOtherUserDice(value, false);
+    dice->Arrow = false;
+    update();
+}
+
+void LPlayUI::MarkMovablePawns() {
+    // A roll the server made for an expired turn marks nothing: the server moves.
+    if (!isMyTurn || dice->_isTimeOut) return;
+    const auto own = turnPawns(this);
+    LPlayer* v = currentPlayer();
+    const auto* ev = events();
+    const auto r = LudoRules::afterResult(indicesOf(own), dice->steps, ev && ev->L_Table.isClassic(),
+                                          v && v->isHomeLocked, ev && ev->L_Table.isQuick());
+    std::vector<PinCell*> selectable;
+    for (int i : r.marked) {
+        PinCell* p = own[size_t(i)];
+        p->setIndicator(true);
+        if (r.autoMove) {
+            p->setIndicator(false);
+            QPointer<PinCell> pp(p);
+            Engine::get().invoke(p, "MoveKukriAfterDelay", 0.55, [this, pp] {
+                if (pp) MoveLocalPawn(pp);
+            }, true);
+        } else {
+            p->setBoardSize({38, 44});
+            selectable.push_back(p);
+        }
+    }
+    RepositionEnableKookriCells(selectable);
+}
+
+void LPlayUI::OnPawnTapped(PinCell* p) {
+    if (!p || !p->pinIndicatorObj || isdiceRotating || ispinMoving || !isMyTurn || currentTurnType != p->_pin.pinType)
+        return;
+    MoveLocalPawn(p);
+}
+
+bool LPlayUI::MoveLocalPawn(PinCell* p) {
+    if (!p->MoveKukri()) return false;
+    reRotate->Enable(false);
+    isMyTurn = false;
+    DisablePinIndicater();
+    OnLudoTimer("", 0);
+    Json d = Json::object();
+    d["kukari"] = p->_pin.pinNumber;
+    PinCell* victim = p->victim();
+    d["wk"] = victim != nullptr;
+    if (victim) {
+        d["okukari"] = victim->_pin.pinNumber;
+        d["osi"] = victim->_pin.seatIndex;
+    }
+    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("MUK", d);
+    return true;
+}
+
+void LPlayUI::PlayerTurn(const Json& data) {
+    hideWaiting();
+    const int nt = GS::INT_ParseAndGetValue(data, "nt", 0);
+    const double turnTime = GS::DOUBLE_ParseAndGetValue(data, "turnTime", 0);
+    if (data.contains("PiValue") && data["PiValue"].is_array()) {
+        for (const auto& item : data["PiValue"]) {
+            LPlayer* v = seatView(GS::INT_ParseAndGetValue(item, "si", 0));
+            if (!v) continue;
+            v->isHomeLocked = GS::BOOL_ParseAndGetValue(item, "homeLock", false);
+            v->Ldv = GS::INT_ParseAndGetValue(item, "Ldv", 0);
+            if (v->isHomeLocked) v->makeHomeLock();
+            if (item.contains("dvp"))
+                if (const auto dvp = parseDvp(item["dvp"]))
+                    for (auto& p : v->playerPins)
+                        if (p) p->updateForcePinPosition((*dvp)[size_t(p->_pin.pinNumber & 3)]);
+        }
+        RepositionPlayerKukari();
+    }
+    LPlayer* turn = seatView(nt);
+    if (!turn || !turn->isLocalUser()) {
+        isMyTurn = false;
+        reRotate->Enable(false);
+    }
+    startPlayerTurn(nt, 2, turnTime - 1.2);
+}
+
+void LPlayUI::startPlayerTurn(int seat, double, double turnTimer) {
+    OnLudoTimer("", 0);
+    dice->interactable = false;
+    setBackInteractable(true);
+    ispinMoving = false;
+    LPlayer* v = seatView(seat);
+    if (!v) return;
+    // A turn is played on the board: never on a hidden one, whatever came first.
+    if (gameUIOpacity != 1) showBoard();
+    currentTurnType = v->_playerData.userType;
+    isMyTurn = v->isLocalUser();
+    reRotate->isRotateOnce = isMyTurn;
+    dice->Arrow = isMyTurn;
+    dice->Ldv = v->Ldv;
+    isDiceRolled = false;
+    isdiceRotating = false;
+    dice->interactable = isMyTurn;
+    TurnINDICATE();
+    RepositionPlayerKukari();
+    OnLudoTimer(v->_playerData.userID, turnTimer);
+    if (v->_subPlayer) dice->move(v->_subPlayer->diecPosRef(dice->size()));
+    dice->tint = v->userPinColor;
+    dice->raise();
+    dice->ResetDiceInit();
+    update();
+}
+
+void LPlayUI::TurnINDICATE() {
+    DisablePinIndicater();
+    if (isMyTurn) {
+        PlaySFX(1);
+        if (GS::Inst) GS::Inst->Vibrate();
+    }
+}
+
+void LPlayUI::DisablePinIndicater() {
+    for (auto* p : allPin()) p->setIndicator(false);
+}
+
+void LPlayUI::OpponentPlayerMoveKukari(const Json& data, bool autoMove) {
+    LPlayer* v = seatView(GS::checkedInt(GS::DOUBLE_ParseAndGetValue(data, "si", 0), -1));
+    if (!v) return;
+    const int dv = GS::INT_ParseAndGetValue(data, "dv", 0);
+    if (!v->isLocalUser() && dice->isRotateInDelay) dice->RotateOtherUserDice(dv, false);
+    dice->steps = dv;
+    if (v->_subPlayer) v->_subPlayer->UpdateScore(GS::INT_ParseAndGetValue(data, "score", 0));
+    if (v->isLocalUser() && !autoMove) return;
+    const int kukari = GS::checkedInt(GS::DOUBLE_ParseAndGetValue(data, "kukari", 0), -1);
+    for (auto& p : v->playerPins)
+        if (p && p->_pin.pinNumber == kukari) {
+            p->MoveKukri(data.contains("dvp") ? parseDvp(data["dvp"]) : std::nullopt);
+            return;
+        }
+}
+
+void LPlayUI::showTimeOut() {
+    Engine::get().cancelInvoke(this, "HideTimeOut");
+    TimeOutObj->show();
+    TimeOutObj->raise();
+    Engine::get().invoke(this, "HideTimeOut", 2, [this] { HideTimeOut(); });
+}
+
+void LPlayUI::HideTimeOut() {
+    TimeOutObj->hide();
+    for (auto* v : LPlayerList)
+        if (v->isLocalUser() && v->_subPlayer) {
+            v->_subPlayer->autoShown = false;
+            v->_subPlayer->update();
+        }
+}
+
+void LPlayUI::ShowTimeUp() {
+    timeUpPopup->show();
+    timeUpPopup->raise();
+}
+
+void LPlayUI::ShowPartialWinner(const Json& data) {
+    LPlayer* v = seatView(GS::INT_ParseAndGetValue(data, "si", 0));
+    // An event without "isWin" is no finishing report.
+    if (!v || !data.contains("isWin")) return;
+    if (const int place = finishPlace(data); place >= 1) v->ShowWinner(place - 1);
+}
+
+void LPlayUI::OpenWinUI(const Json& data) {
+    timeUpPopup->hide();
+    showWaiting("New game starts shortly");
+    // The results carry each player's balance after the match; the stored
+    // records take it so the board reset below seats with current balances.
+    if (auto* ev = events(); ev && data.contains("pi") && data["pi"].is_array())
+        for (const auto& row : data["pi"])
+            if (row.is_object() && row.contains("chips"))
+                ev->updateStoredChips(GS::STRING_ParseAndGetValue(row, "_id", ""),
+                                      GS::DOUBLE_ParseAndGetValue(row, "chips", 0));
+    QWidget* layer = GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
+    Ludo_WinUI* win = Ludo_WinUI::Inst ? Ludo_WinUI::Inst.data() : Ludo_WinUI::Create(layer, events() ? events()->L_Table.ms : 4);
+    win->OpenWinUI(data, false);
+    StartTable();
+    showWaiting("New game starts shortly");
+}

@@ -1,0 +1,218 @@
+#include "ludo_online/LudoBoardView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "ludo_online/LPlayer.h"
+#include "ludo_online/LudoArt.h"
+#include "ludo_online/LudoBoard.h"
+#include "ludo_online/PinCell.h"
+#include "ludo_online/TableLook.h"
+
+namespace {
+const QSizeF kBase{35, 40}, kAlone{38, 44}, kStacked{22, 26};
+}  // namespace
+
+LudoBoardView::LudoBoardView(QWidget* parent) : QWidget(parent) {
+    otherParent = new QWidget(this);
+    otherParent->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pinParent = new QWidget(this);
+    pinParent->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LudoBoardView::setSeats(const std::array<LPlayer*, 4>& seats) {
+    for (size_t k = 0; k < seats.size(); ++k) seats_[k] = seats[k];
+    update();
+}
+
+PinCell* LudoBoardView::pawnAt(QPoint pos) const {
+    const auto all = pins();
+    // Children paint in order, so the last one is on top.
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        PinCell* p = *it;
+        if (p->isVisible() && p->acceptsTaps && p->pinIndicatorObj && p->geometry().contains(pos)) return p;
+    }
+    return nullptr;
+}
+
+void LudoBoardView::mousePressEvent(QMouseEvent* e) {
+    pressed_ = pawnAt(e->position().toPoint());
+    if (!pressed_) e->ignore();
+}
+
+void LudoBoardView::mouseReleaseEvent(QMouseEvent* e) {
+    PinCell* p = pressed_.data();
+    pressed_ = nullptr;
+    // A press that slid off its pawn is no tap.
+    if (!p || !p->geometry().contains(e->position().toPoint())) return;
+    emit pawnTapped(p);
+}
+
+double LudoBoardView::unit() const {
+    const double w = LudoBoard::get().size().width();
+    return w > 0 ? width() / w : 1;
+}
+
+void LudoBoardView::resizeEvent(QResizeEvent*) {
+    otherParent->setGeometry(rect());
+    pinParent->setGeometry(rect());
+    for (auto* p : pinParent->findChildren<PinCell*>(Qt::FindDirectChildrenOnly)) p->relayout();
+}
+
+std::vector<PinCell*> LudoBoardView::pins() const {
+    std::vector<PinCell*> out;
+    for (auto* o : pinParent->children())
+        if (auto* p = qobject_cast<PinCell*>(o)) out.push_back(p);
+    return out;
+}
+
+void LudoBoardView::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double u = unit();
+    // The board art is painted once per size and colour.
+    static QPixmap cache;
+    static int cacheColour = -1;
+    if (cache.size() != size() * devicePixelRatioF() || cacheColour != localColour) {
+        cache = QPixmap(size() * devicePixelRatioF());
+        cache.setDevicePixelRatio(devicePixelRatioF());
+        cache.fill(Qt::transparent);
+        QPainter cp(&cache);
+        cp.setRenderHint(QPainter::Antialiasing);
+        cp.scale(u, u);
+        LudoArt::paintBoard(cp, localColour);
+        cacheColour = localColour;
+    }
+    look::drawExposed(p, e->region(), cache);
+
+    p.scale(u, u);
+    for (const auto& v : seats_) {
+        if (!v) continue;
+        const QRectF square = cornerSquare(*v);
+        if (v->BoxIndicateObj) {
+            // The turn frame pulses between the seat colour and white.
+            const double period = 0.3;
+            double tt = std::fmod(Engine::get().time() * 1.2, 2 * period);
+            if (tt > period) tt = 2 * period - tt;
+            QColor a = v->userPinColor.lighter(120), b = Qt::white;
+            const double k = tt / period;
+            QColor c(int(a.red() + (b.red() - a.red()) * k), int(a.green() + (b.green() - a.green()) * k),
+                     int(a.blue() + (b.blue() - a.blue()) * k));
+            p.setPen(QPen(c, 7));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(square.adjusted(4, 4, -4, -4), 12, 12);
+        }
+        if (!v->PlayerKookriObj) {
+            // An empty corner is dimmed.
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 110));
+            p.drawRoundedRect(square.adjusted(4, 4, -4, -4), 12, 12);
+        }
+        if (v->leftUserIcon) LudoArt::paintLeftMark(p, square);
+        if (v->crownShown) LudoArt::paintCrown(p, square.center(), v->crownNumber + 1);
+        if (v->homeLockShown && v->homeLockOpacity > 0) {
+            const QPointF c = v->arm->innerPath[5]->center();
+            p.save();
+            p.setOpacity(v->homeLockOpacity);
+            p.translate(c);
+            p.scale(v->homeLockScale, v->homeLockScale);
+            p.setPen(QPen(QColor(0x50, 0x50, 0x50), 3));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(-8, -16, 16, 18), 0, 180 * 16);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xff, 0xc8, 0x2e));
+            p.drawRoundedRect(QRectF(-11, -7, 22, 17), 3, 3);
+            p.restore();
+        }
+    }
+}
+
+QRectF LudoBoardView::cornerSquare(const LPlayer& v) {
+    const double cell = LudoBoard::get().cellSize();
+    QRectF yard;
+    for (const auto* c : v.arm->homePositions) yard = yard.isNull() ? c->rect : yard.united(c->rect);
+    return QRectF(yard.center() - QPointF(3 * cell, 3 * cell), QSizeF(6 * cell, 6 * cell));
+}
+
+void LudoBoardView::updateTurnFrames() {
+    const double u = unit();
+    QRegion frames;
+    for (const auto& v : seats_) {
+        if (!v || !v->BoxIndicateObj) continue;
+        // The frame's pen (7 units) runs 4 units inside the square with rounded
+        // corners of 12: the straight sides lie within 8 units of the edge, the
+        // corners within 16. What is left inside is two crossing strips.
+        const QRectF sq = cornerSquare(*v);
+        const auto px = [u](const QRectF& r) { return QRectF(r.topLeft() * u, r.bottomRight() * u); };
+        const QRect outer = px(sq).toAlignedRect().adjusted(-1, -1, 1, 1);
+        QRegion inside(px(sq.adjusted(8, 16, -8, -16)).toRect().adjusted(2, 2, -2, -2));
+        inside += px(sq.adjusted(16, 8, -16, -8)).toRect().adjusted(2, 2, -2, -2);
+        frames += QRegion(outer).subtracted(inside);
+    }
+    if (!frames.isEmpty()) update(frames);
+}
+
+// ---------------------------------------------------------------- pawn stacking
+void LudoBoardView::stackPawns() {
+    auto pins = this->pins();
+    // Lowest on screen first; each visited pawn goes to the back of the
+    // drawing order, so pawns lower on screen are drawn over higher ones.
+    std::stable_sort(pins.begin(), pins.end(), [](PinCell* a, PinCell* b) { return a->boardPos.y() > b->boardPos.y(); });
+    for (auto* p : pins) p->isReset = false;
+    for (auto* P : pins) {
+        if (P->isReset) continue;
+        std::vector<PinCell*> stack;
+        if (P->_pin.pinIndex != -1)
+            for (auto* q : pins)
+                if (q->_pin.pinIndex != -1 && LudoGeometry::samePlace(q->sourceRect, P->sourceRect)) stack.push_back(q);
+        std::stable_sort(stack.begin(), stack.end(),
+                         [](PinCell* a, PinCell* b) { return a->_pin.pinNumber < b->_pin.pinNumber; });
+        const bool h = LudoBoard::get().isHorizonalSet(P->sourceRect);
+        const int n = int(stack.size());
+        for (int k = 0; k < n; ++k) {
+            PinCell* q = stack[size_t(k)];
+            q->isReset = true;
+            q->lower();
+            q->placeOn(P->sourceRect, LudoGeometry::stackOffset(n, k, h), n == 1 ? kAlone : kStacked);
+        }
+        if (P->_pin.pinIndex == -1) P->placeOn(P->sourceRect, {0, 4}, kBase);
+    }
+}
+
+void LudoBoardView::stackSelectable(const std::vector<PinCell*>& moveble) {
+    std::vector<PinCell*> done;
+    auto isIn = [](const std::vector<PinCell*>& v, PinCell* p) { return std::find(v.begin(), v.end(), p) != v.end(); };
+    for (auto* P : moveble) {
+        if (isIn(done, P) || P->_pin.pinIndex == -1) continue;
+        auto order = pins();
+        std::vector<PinCell*> stack;
+        for (auto* q : order)
+            if (q->_pin.pinIndex != -1 && LudoGeometry::samePlace(q->sourceRect, P->sourceRect)) stack.push_back(q);
+        // Selectable pawns go to the end of the stack, in the order they were marked.
+        std::vector<PinCell*> reordered;
+        for (auto* q : stack)
+            if (!isIn(moveble, q)) reordered.push_back(q);
+        for (auto* q : moveble)
+            if (isIn(stack, q)) reordered.push_back(q);
+        stack = reordered;
+        std::vector<int> positions;
+        for (auto* q : stack) positions.push_back(int(std::find(order.begin(), order.end(), q) - order.begin()));
+        std::sort(positions.begin(), positions.end());
+        const bool h = LudoBoard::get().isHorizonalSet(P->sourceRect);
+        if (h) std::reverse(stack.begin(), stack.end());
+        else std::reverse(positions.begin(), positions.end());
+        for (size_t k = 0; k < stack.size(); ++k) order[size_t(positions[k])] = stack[k];
+        for (auto* q : order) q->raise();
+        const int n = int(stack.size());
+        for (int k = 0; k < n; ++k) {
+            PinCell* q = stack[size_t(k)];
+            done.push_back(q);
+            const QSizeF size = isIn(moveble, q) ? q->boardSize : (n == 1 ? kAlone : kStacked);
+            q->placeOn(P->sourceRect, LudoGeometry::stackOffset(n, k, h), size);
+        }
+        P->setBoardSize(kAlone);
+    }
+}

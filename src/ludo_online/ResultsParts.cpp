@@ -1,0 +1,54 @@
+#include "ludo_online/ResultsParts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/PopupBase.h"
+#include "ludo_online/TableLook.h"
+#include "ludo_online/TableUi.h"
+#include "platform/Engine.h"
+
+namespace ResultsParts {
+QVBoxLayout* frame(PopupBase* popup, QLabel*& dateTime, QPushButton*& soundOn, QPushButton*& soundOff) {
+    QWidget* card = popup->panel();
+    auto* v = new QVBoxLayout(card);
+    v->setContentsMargins(look::px(14), look::px(10), look::px(14), look::px(12));
+    v->setSpacing(look::px(6));
+    auto* top = new QHBoxLayout;
+    dateTime = look::label("", card, 11, false, look::kInkSoft);
+    soundOn = look::smallButton("Sound: On", card, Theme::Button::Primary);
+    soundOff = look::smallButton("Sound: Off", card, Theme::Button::Danger);
+    for (QPushButton* b : {soundOn, soundOff}) {
+        b->setFixedHeight(look::px(28));
+        popup->bindKey(b, "sound");
+    }
+    top->addWidget(dateTime, 1);
+    top->addWidget(soundOn);
+    top->addWidget(soundOff);
+    v->addLayout(top);
+    v->addWidget(Theme::banner("RESULTS", card), 0, Qt::AlignHCenter);
+    // Renewed once a second, not every frame: the clock sleeps between.
+    tableui::keepClock(dateTime);
+    return v;
+}
+
+QLabel* stat(QGridLayout* grid, PopupBase* popup, int row, const QString& name) {
+    grid->addWidget(look::label(name, popup->panel(), 13, false, look::kInkSoft), row, 0);
+    auto* value = look::label("0", popup->panel(), 15, true, look::kInk);
+    grid->addWidget(value, row, 1, Qt::AlignRight);
+    return value;
+}
+
+void shareRow(PopupBase* popup, QVBoxLayout* into) {
+    auto* row = new QHBoxLayout;
+    for (const auto& [key, text] : {std::pair{"share", "Share"}, std::pair{"teleGram", "Telegram"}}) {
+        QPushButton* b = look::smallButton(text, popup->panel(), Theme::Button::Secondary, 16);
+        b->setObjectName(key);
+        row->addWidget(popup->bindKey(b, key));
+    }
+    into->addLayout(row);
+}
+}  // namespace ResultsParts

@@ -1,0 +1,216 @@
+#include "snakes_ladders/SnakeLadder_ServerEvents.h"
+
+#include <QDebug>
+
+#include "core/AudioFX.h"
+#include "core/GS.h"
+#include "core/MainWindow.h"
+#include "core/ScreenBus.h"
+#include "core/ScreenRegistry.h"
+#include "core/UiServices.h"
+#include "snakes_ladders/SnakeLadder_GameControl.h"
+#include "snakes_ladders/SnakeLadder_MatchMakingPrivate.h"
+#include "snakes_ladders/SnakeLadder_PlayUI.h"
+#include "snakes_ladders/SnakeLadder_WinUI.h"
+
+namespace {
+constexpr const char* kGame = "SnakesAndLadders";
+}
+
+SnakeLadder_ServerEvents::SnakeLadder_ServerEvents(QObject* parent) : QObject(parent) {
+    Inst = this;
+    ScreenBus::onTable(this, kGame, [this](const Json& env) { SocketHandler_OnSocketResponse(env); });
+    // A finished game from the history: every game but Ludo opens these results.
+    ScreenBus::on(this, "getCompleteGameHistory", [this](const Json& data, const Json&) {
+        if (GS::STRING_ParseAndGetValue(data, "game", "") != "ludo") onHistoryResult(data);
+    });
+}
+
+SnakeLadder_ServerEvents::~SnakeLadder_ServerEvents() {
+    if (Inst == this) Inst = nullptr;
+    if (SnakeLadder_PlayUI::Inst && !tableParent) delete SnakeLadder_PlayUI::Inst.data();
+}
+
+void SnakeLadder_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
+    if (GS::STRING_ParseAndGetValue(obj, "game", "") != kGame) return;
+    Ui::hideBusy();
+    const QString en = GS::STRING_ParseAndGetValue(obj, "en", "");
+    static const Json empty = Json::object();
+    const Json& data = obj.is_object() && obj.contains("data") && obj["data"].is_object() ? obj["data"] : empty;
+    if (en == "GT") return onGT(data);
+    if (en == "leaveUserFromTb") {
+        if (!SnakeLadder_PlayUI::Inst) return;
+        Ui::showBusy(10);
+        Ui::send("leaveTable", Json::object());
+        if (!_isTableCreator) _isForceLeave = true;
+        return;
+    }
+    if (en == "PlayAgain") {
+        if (SnakeLadder_WinUI::Inst) SnakeLadder_WinUI::Inst->closeNow();
+        return;
+    }
+    // Every other event acts on the table screen of an earlier snapshot.
+    SnakeLadder_PlayUI* t = SnakeLadder_PlayUI::Inst;
+    if (!t || t->isDEstroy) return;
+    auto* room = t->waitingRoom;
+    if (en == "JT") {
+        if (t->seatView(GS::INT_ParseAndGetValue(data, "si", -1))) return;
+        t->AddTablePlayerDetail(data);
+        t->InitPrivateUI();
+    } else if (en == "RTS") {
+        t->CleanPlay(false);
+        // The next match at the same table: the results close, the pawns go home.
+        if (SnakeLadder_WinUI::Inst && !SnakeLadder_WinUI::Inst->isHistory) SnakeLadder_WinUI::Inst->closeNow();
+        t->board->ResetBoard();
+        t->board->show();
+        qId = GS::STRING_ParseAndGetValue(data, "qid", "");
+        const double rts = GS::DOUBLE_ParseAndGetValue(data, "rts", 0);
+        t->StartRoundTIMER(rts);
+        if (room) room->StartRoundTIMER(rts);
+    } else if (en == "CBV") {
+        qId = GS::STRING_ParseAndGetValue(data, "qid", qId);
+        _tableInfo.boot_amount = GS::DOUBLE_ParseAndGetValue(data, "bv", 0);
+        const Json s = data.contains("s") ? data["s"] : Json::array();
+        t->CollectBootAmount(s);
+        t->InitGame();
+        if (room) room->CollectBootAmount(s);
+    } else if (en == "startgame") {
+        t->InitGame();
+        if (room) room->Show(false);
+        if (GS::Inst && GS::Inst->isSound) t->PlaySFX(3);
+    } else if (en == "UTS") {
+        t->PlayerTurn(GS::INT_ParseAndGetValue(data, "nt", 0), GS::DOUBLE_ParseAndGetValue(data, "turnTime", 30) - 0.5);
+        if (room) room->Show(false);
+    } else if (en == "rotateDice") {
+        t->RotateDice(data);
+    } else if (en == "TUT") {
+        SnakeLadder_SPlayer* v = t->seatView(GS::INT_ParseAndGetValue(data, "si", -1));
+        if (!v) return;
+        v->lifeCount = 5 - GS::INT_InRange(data, "TCount", 0, 0, 5, 5);
+        v->UpdateLife();
+        if (v->isLocalUser()) {
+            v->autoShown = true;
+            v->update();
+            t->showTimeOut();
+        }
+    } else if (en == "userWinner") {
+        t->isPlaying = false;
+        Engine::get().stop(this, "WinnerDeclare");
+        Engine::get().start(this, winnerDeclare(data), "WinnerDeclare");
+    } else if (en == "leaveTable") {
+        onLeaveTable(data);
+    }
+}
+
+void SnakeLadder_ServerEvents::onGT(const Json& data) {
+    if (SnakeLadder_PlayUI::Inst) {
+        SnakeLadder_PlayUI::Inst->closeScreen();
+        SnakeLadder_PlayUI::Inst = nullptr;
+    }
+    Engine::get().stop(this, "WinnerDeclare");
+    auto* t = new SnakeLadder_PlayUI(tableParent ? tableParent.data() : MainWindow::screensLayer());
+    if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(true);
+
+    _tableInfo = TableInfo(data);
+    privateTableCode = GS::STRING_ParseAndGetValue(data, "privateTableCode", "");
+    t->privateTableCode = privateTableCode;
+    isPrivate = _tableInfo.isPrivate;
+    _isTournament = GS::BOOL_ParseAndGetValue(data, "isTournament", false);
+    t->tournament = _isTournament;
+    _isCreator = _isTableCreator = false;
+    if (data.contains("creatore") && data["creatore"].is_object()) {
+        const Json& c = data["creatore"];
+        _isTableCreator = !Ui::myId().isEmpty() && GS::STRING_ParseAndGetValue(c, "_id", "") == Ui::myId();
+        _privateTableCreatorName = GS::STRING_ParseAndGetValue(c, "userName", "");
+    }
+    if (!_tableInfo.isPractice) _isCreator = _isTableCreator;
+    if (t->waitingRoom) t->waitingRoom->Init();
+    GS::OpenScreenUI("SnakeLadderPlay");
+    if (!SnakeLadder_PlayUI::Inst) return;
+
+    if (GS::Inst) {
+        GS::Inst->_myDetail.si = 0;
+        if (data.contains("pi") && data["pi"].is_array())
+            for (const auto& item : data["pi"])
+                if (item.is_object() && item.contains("si") && GS::STRING_ParseAndGetValue(item, "_id", "") == Ui::myId())
+                    GS::Inst->_myDetail.si = GS::INT_ParseAndGetValue(item, "si", 0);
+    }
+    if (data.contains("pi") && data["pi"].is_array())
+        for (const auto& item : data["pi"])
+            if (item.is_object() && item.contains("si")) t->AddTablePlayerDetail(item);
+    t->InitPrivateUI();
+
+    if (!data.contains("tst")) return;
+    const QString tst = GS::STRING_ParseAndGetValue(data, "tst", "");
+    if (tst.isEmpty()) {
+        if (t->waitingRoom) t->waitingRoom->Show(true);
+        return;
+    }
+    const int tos = GS::INT_ParseAndGetValue(data, "tos", 0);
+    const double timer = GS::DOUBLE_ParseAndGetValue(data, "Timer", 0);
+    if (tst != "winnerDeclare" && !_isTournament) t->UpdatePotValue(GS::DOUBLE_ParseAndGetValue(data, "pv", 0));
+    if (tst == "winnerDeclare") {
+        if (GS::INT_ParseAndGetValue(data, "ap", 0) >= 4) t->showWaiting("Wait for next round to start");
+    } else if (tst == "RoundStarted") {
+        t->InitGame();
+        t->SetReJoinData();
+        t->PlayerTurn(tos, timer);
+    } else if (tst == "RoundTimerStarted") {
+        const double left = 10 - GS::INT_ParseAndGetValue(data, "Timer", 0);
+        t->StartRoundTIMER(left);
+        if (t->waitingRoom) {
+            t->waitingRoom->Show(true);
+            t->waitingRoom->StartRoundTIMER(left);
+        }
+    }
+}
+
+void SnakeLadder_ServerEvents::onLeaveTable(const Json& data) {
+    SnakeLadder_PlayUI* t = SnakeLadder_PlayUI::Inst;
+    const QString uid = GS::STRING_ParseAndGetValue(data, "uid", "");
+    if (uid.isEmpty() || uid != Ui::myId()) {
+        t->LeaveUser(data);
+        return;
+    }
+    if (!SnakeLadder_WinUI::Inst && GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
+    t->ClearPlayTable();
+    Ui::closeAlert();
+    Engine::get().stop(this, "WinnerDeclare");
+    GS::OpenScreenUI("Dashboard");
+    if (_isForceLeave) Ui::alert("Table Expired! Please Join Another One", "Alert");
+    _isForceLeave = false;
+}
+
+Routine SnakeLadder_ServerEvents::winnerDeclare(Json data) {
+    co_await WaitRealSeconds{0.5};
+    // The table may have closed meanwhile (a broadcast, a new snapshot): then no results.
+    SnakeLadder_PlayUI* t = SnakeLadder_PlayUI::Inst;
+    if (!t || t->isDEstroy) co_return;
+    t->board->hide();
+    for (auto* v : t->playersData) {
+        v->isTurn = false;
+        v->isActive = false;
+        v->EnableTimer(false);
+    }
+    QWidget* layer = GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
+    if (SnakeLadder_WinUI::Inst) SnakeLadder_WinUI::Inst->closeNow();
+    auto* win = new SnakeLadder_WinUI(layer ? layer : t);
+    win->OpenWinUI(data, false);
+}
+
+void SnakeLadder_ServerEvents::onHistoryResult(const Json& data) {
+    // A second reply while the screen is open refills it.
+    SnakeLadder_WinUI* win = SnakeLadder_WinUI::Inst;
+    if (!win) win = new SnakeLadder_WinUI(MainWindow::lobbyLayer());
+    win->OpenWinUI(data, true);
+}
+
+void provideSnakeLadderScreens(QObject* owner) {
+    if (!SnakeLadder_ServerEvents::Inst) new SnakeLadder_ServerEvents(owner);
+    // The results of a finished game, by key (the game history opens them with the server's record).
+    ScreenRegistry::provide("snakeLadderResults", [](const Json& args) {
+        SnakeLadder_WinUI* win = SnakeLadder_WinUI::Inst;
+        if (!win) win = new SnakeLadder_WinUI(MainWindow::lobbyLayer());
+        win->OpenWinUI(args, true);
+    });
+}

@@ -1,0 +1,237 @@
+#include "snakes_ladders/SnakeLadder_WinUI.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/GS.h"
+#include "core/IMGLoader.h"
+#include "core/UiServices.h"
+#include "ludo_online/Confetti.h"
+#include "ludo_online/ResultsParts.h"
+#include "ludo_online/TableLook.h"
+#include "ludo_online/TableUi.h"
+#include "platform/ShareSheet.h"
+#include "snakes_ladders/SnakeLadderRecords.h"
+#include "snakes_ladders/SnakeLadder_GameControl.h"
+#include "snakes_ladders/SnakeLadder_PlayUI.h"
+#include "snakes_ladders/SnakeLadder_ServerEvents.h"
+
+namespace {
+QString plain(double v) { return QString::number(v, 'g', 15); }
+}  // namespace
+
+// ------------------------------------------------------------ one row
+SnakeLadder_WinnerRend::SnakeLadder_WinnerRend(QWidget* parent) : Ludo_WinnerRend(parent) {}
+
+void SnakeLadder_WinnerRend::Init(const Json& row, bool) {
+    profileIMage->Clear();
+    profileIMage->LoadIMG(GS::STRING_ParseAndGetValue(row, "pp", ""), false);
+    playerName->setText(GS::STRING_ParseAndGetValue(row, "name", ""));
+    playersID->setText("ID: " + GS::STRING_ParseAndGetValue(row, "referralCode", ""));
+    const double prize = GS::DOUBLE_ParseAndGetValue(row, "userWinnerChips", 0);
+    chipsIcon->setVisible(prize > 0);
+    crown->setVisible(prize > 0);
+    crownRank = prize > 0 ? 1 : 0;
+    look::recolor(chipsText, 17, true, look::kInk);
+    if (prize > 0) {
+        chipsText->setText(GS::FormatNumber(prize));
+        lbl->clear();
+    } else if (row.contains("left")) {
+        chipsText->clear();
+        lbl->setText(GS::BOOL_ParseAndGetValue(row, "autoLeave", false) ? "Auto Exit" : "Left");
+    } else {
+        lbl->setText("Lost");
+        chipsText->clear();
+        look::recolor(chipsText, 17, true, look::kRed);
+        look::recolor(lbl, 15, true, look::kRed);
+    }
+    chipsText->setVisible(!chipsText->text().isEmpty());
+    winnerObj->setVisible(!Ui::myId().isEmpty() && GS::STRING_ParseAndGetValue(row, "_id", "") == Ui::myId());
+    update();
+}
+
+// ------------------------------------------------------------ the screen
+SnakeLadder_WinUI::SnakeLadder_WinUI(QWidget* layer) : PopupBase(layer) {
+    Inst = this;
+    setObjectName("SnakeLadder_WinUI");
+    auto* v = ResultsParts::frame(this, dateTime, SoundOn, SoundOff);
+    mode = look::label("", panel(), 14, true, look::kInk);
+    mode->setAlignment(Qt::AlignCenter);
+    v->addWidget(mode);
+    lostBanner = new QWidget(panel());
+    auto* lb = new QHBoxLayout(lostBanner);
+    lb->setContentsMargins(0, 0, 0, 0);
+    title = look::label("", lostBanner, 22, true, look::kRed);
+    title->setAlignment(Qt::AlignCenter);
+    lb->addWidget(title);
+    v->addWidget(lostBanner);
+
+    rowsBox_ = new QWidget(panel());
+    auto* rv = new QVBoxLayout(rowsBox_);
+    rv->setContentsMargins(0, 0, 0, 0);
+    rv->setSpacing(look::px(3));
+    for (int i = 0; i < kRows; ++i) {
+        auto* r = new SnakeLadder_WinnerRend(rowsBox_);
+        r->hide();
+        renders.push_back(r);
+        rv->addWidget(r);
+    }
+    v->addWidget(rowsBox_);
+
+    auto* mid = new QHBoxLayout;
+    board = new SnakeLadder_GameControl(panel(), true);
+    board->setFixedSize(look::px(170), look::px(170));
+    mid->addWidget(board);
+    auto* stats = new QGridLayout;
+    auto stat = [&](int row, const QString& name) { return ResultsParts::stat(stats, this, row, name); };
+    wonGame = stat(0, "Games won");
+    loseGame = stat(1, "Games lost");
+    killByYou = stat(2, "Ladders climbed");
+    yourKilled = stat(3, "Snake bites");
+    mid->addLayout(stats, 1);
+    v->addLayout(mid);
+
+    ResultsParts::shareRow(this, v);
+    auto named = [](QPushButton* b, const char* key) {
+        b->setObjectName(key);
+        return b;
+    };
+    v->addWidget(bindKey(named(look::button("Exit", panel(), Theme::Button::Danger), "exit"), "exit"));
+
+    particles_ = new Confetti(this);
+    particles_->hide();
+    showSound();
+}
+
+SnakeLadder_WinUI::~SnakeLadder_WinUI() {
+    if (Inst == this) Inst = nullptr;
+}
+
+QString SnakeLadder_WinUI::shareText() {
+    const QString link = GS::Inst ? GS::Inst->getShareRateUrl() : QString();
+    return "I am playing Snake & Ladder in Kestrow ! \n This game is awesome ! \n You should try it! Install: \n\n "
+           "Android: \n" + link;
+}
+
+int SnakeLadder_WinUI::shownRows() const {
+    int n = 0;
+    for (auto* r : renders) n += !r->isHidden();
+    return n;
+}
+
+bool SnakeLadder_WinUI::particlesPlaying() const { return !particles_->isHidden(); }
+
+void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
+    isHistory = history;
+    dateTime->setVisible(!history);
+    showSound();
+    if (!isOpen()) open();
+    const auto* ev = SnakeLadder_ServerEvents::Inst.data();
+    const QString code = history ? GS::STRING_ParseAndGetValue(obj, "privateTableCode", "")
+                                 : (ev ? ev->privateTableCode : QString());
+    mode->setText("Room Code: " + code);
+    if (!history && GS::Inst && GS::Inst->isSound) GS::Inst->PlaySFX(2);
+
+    std::vector<Json> rows;
+    if (obj.is_object() && obj.contains("pi") && obj["pi"].is_array())
+        for (const auto& r : obj["pi"]) rows.push_back(r);
+    if (obj.is_object() && obj.contains("leaveUser") && obj["leaveUser"].is_array())
+        for (auto r : obj["leaveUser"]) {
+            if (!r.is_object()) continue;
+            r["left"] = true;
+            rows.push_back(r);
+        }
+
+    // A refill replaces the earlier rows and pawns.
+    for (auto* r : renders) r->hide();
+    board->ResetBoard();
+    // The small board shows the pawns of the listed players only.
+    for (auto* p : board->playersTokenList) p->hide();
+    won = false;
+    std::vector<SnakeLadder_WinnerRend*> order;
+    std::size_t next = 0;
+    SnakeLadder_PlayUI* table = history ? nullptr : SnakeLadder_PlayUI::Inst.data();
+    for (const Json& row : rows) {
+        if (!row.is_object() || !row.contains("si")) continue;
+        // One row per seat: more entries than rows are not shown.
+        if (next >= renders.size()) break;
+        const int si = GS::INT_ParseAndGetValue(row, "si", 0);
+        const int movePos = GS::INT_ParseAndGetValue(row, "movePos", -1);
+        SnakeLadder_WinnerRend* r = renders[next++];
+        r->show();
+        r->Init(row, true);
+        if (validSeat(si)) {
+            board->playersTokenList[size_t(si)]->show();
+            if (movePos >= 1) board->SetWinningBoardData(si, movePos);
+        }
+        const bool mine = !Ui::myId().isEmpty() && GS::STRING_ParseAndGetValue(row, "_id", "") == Ui::myId();
+        if (mine && row.contains("userWinnerChips")) {
+            won = true;
+            order.insert(order.begin(), r);
+        } else {
+            order.push_back(r);
+        }
+        if (mine && row.contains("stat") && row["stat"].is_object()) {
+            const Json& st = row["stat"];
+            const double w = GS::DOUBLE_ParseAndGetValue(st, "gameWon", 0) + (won ? 1 : 0);
+            const double l = std::max(GS::DOUBLE_ParseAndGetValue(st, "gamePlayed", 0) + 1 - w, 0.0);
+            const double bites = GS::DOUBLE_ParseAndGetValue(st, "killedBySnake", 0);
+            wonGame->setText(plain(w));
+            loseGame->setText(plain(l));
+            killByYou->setText(plain(GS::DOUBLE_ParseAndGetValue(st, "climbLadder", 0)));
+            yourKilled->setText(bites > 0 ? "-" + plain(bites) : "0");
+        }
+        if (table && row.contains("chips"))
+            if (SnakeLadder_SPlayer* v = table->seatView(si)) {
+                v->_player.chips = GS::DOUBLE_ParseAndGetValue(row, "chips", v->_player.chips);
+                v->ShowPlayerChip();
+            }
+    }
+    auto* rv = static_cast<QVBoxLayout*>(rowsBox_->layout());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        rv->removeWidget(order[i]);
+        rv->insertWidget(int(i), order[i]);
+    }
+    renders.erase(std::remove_if(renders.begin(), renders.end(),
+                                 [&](SnakeLadder_WinnerRend* r) { return std::find(order.begin(), order.end(), r) != order.end(); }),
+                  renders.end());
+    renders.insert(renders.begin(), order.begin(), order.end());
+    if (won) particles_->play(3.0);
+    title->setText(won ? "You Won" : "You Lost");
+    lostBanner->setVisible(!won);
+    if (table) table->CleanPlay(true);
+}
+
+void SnakeLadder_WinUI::showSound() {
+    const bool on = GS::Inst && GS::Inst->isSound;
+    SoundOn->setVisible(on);
+    SoundOff->setVisible(!on);
+}
+
+void SnakeLadder_WinUI::OnUIClick(const QString& str) {
+    if (str == "share" || str == "teleGram") {
+        Screenshot::shareAfterFrame(this, shareText(), str == "teleGram" ? kTelegramPackage : "");
+    } else if (str == "exit") {
+        exitScreen();
+    } else if (str == "sound") {
+        if (GS::Inst) GS::Inst->isSound = !GS::Inst->isSound;
+        showSound();
+    }
+}
+
+void SnakeLadder_WinUI::exitScreen() {
+    if (!isHistory) {
+        if (SnakeLadder_PlayUI::Inst) {
+            Ui::showBusy(10);
+            Ui::send("leaveTable", Json::object());
+        }
+        tableui::restoreMusic();
+    }
+    closeNow();
+}
+
+void SnakeLadder_WinUI::OnClose() { exitScreen(); }

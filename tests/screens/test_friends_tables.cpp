@@ -1,0 +1,171 @@
+// The friends-table popups of the dashboard: stake steps and the free-chips
+// path, the set-up of each game, the create and join requests, and which
+// popup the back key closes.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "TestEnv.h"
+
+#include "LobbyFixture.h"
+#include "core/ScreenRegistry.h"
+#include "lobby/FriendsTablePopup.h"
+#include "lobby/PlayWithFriendsUI.h"
+#include "lobby/PrivateUI.h"
+
+class FriendsTables : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        provideFriendsTableScreens();
+    }
+    PrivateUI* openSnakes() {
+        press(dash->button("snakeLadder"));
+        settle(0.5);
+        return PrivateUI::Inst;
+    }
+    PlayWithFriendsUI* openLudo() {
+        press(dash->button("playWithFriend"));
+        settle(0.5);
+        return PlayWithFriendsUI::Inst;
+    }
+};
+
+TEST_F(FriendsTables, DashboardButtonsOpenThePopups) {
+    ASSERT_TRUE(openSnakes());
+    EXPECT_TRUE(PrivateUI::Inst->isVisible());
+    EXPECT_TRUE(PrivateUI::Inst->privateObj->isVisibleTo(PrivateUI::Inst));
+    EXPECT_EQ(PrivateUI::Inst->bootAmount->text(), "100");
+    EXPECT_EQ(PrivateUI::Inst->chips[0]->text(), GS::FormatNumber(5000));
+    ASSERT_TRUE(openLudo());
+    EXPECT_NE(toastShown(), "Coming Soon");
+}
+
+TEST_F(FriendsTables, StakeStepsByAHundredBetweenTheFloorAndTheBalance) {
+    gs->_myDetail.chips = 350;
+    PrivateUI* p = openSnakes();
+    ASSERT_TRUE(p);
+    p->onPlusBet(false);
+    EXPECT_DOUBLE_EQ(p->betValue, 100);  // the floor
+    p->onPlusBet(true);
+    p->onPlusBet(true);
+    EXPECT_DOUBLE_EQ(p->betValue, 300);
+    p->onPlusBet(true);  // 400 is more than the balance
+    EXPECT_DOUBLE_EQ(p->betValue, 300);
+    EXPECT_EQ(p->bootAmount->text(), "300");
+}
+
+TEST_F(FriendsTables, TooFewChipsOpenTheFreeChipsPath) {
+    gs->_myDetail.chips = 150;
+    int opened = 0;
+    ScreenRegistry::provide("freeChips", [&](const Json&) { ++opened; });
+    PrivateUI* p = openSnakes();
+    p->onPlusBet(true);
+    EXPECT_DOUBLE_EQ(p->betValue, 100);
+    EXPECT_EQ(opened, 1);
+    settle(1);
+    EXPECT_FALSE(PrivateUI::Inst);  // it made way for the free chips
+    EXPECT_EQ(requestCount(), 0);
+
+    // With the free-chips screen already showing, the step changes nothing.
+    ScreenRegistry::answer(win.get(), "freeChipsOpen", [] { return true; });
+    p = openSnakes();
+    p->onPlusBet(true);
+    EXPECT_EQ(opened, 1);
+    settle(1);
+    EXPECT_TRUE(PrivateUI::Inst);
+}
+
+TEST_F(FriendsTables, SnakesCreateAndJoinRequests) {
+    PrivateUI* p = openSnakes();
+    p->OnPlayOptionsClick();
+    ASSERT_EQ(sent("createPrivateTable").size(), 1u);
+    EXPECT_EQ(sent("createPrivateTable")[0].dump(),
+              R"({"bv":100,"ms":2,"modeType":1,"_ip":1,"gameType":"privateTable","gameMode":"classic",)"
+              R"("game":"SnakesAndLadders","isPractice":true,"scoreBased":false,"timeBased":false,"gameTimer":300,)"
+              R"("color":"blue"})");
+    settle(0.5);
+    EXPECT_FALSE(PrivateUI::Inst);
+
+    p = openSnakes();
+    p->onPlayersSelection(1);
+    p->onPlusBet(true);
+    p->OnPlayOptionsClick();
+    EXPECT_EQ(sent("createPrivateTable")[1]["ms"], 4);
+    EXPECT_EQ(sent("createPrivateTable")[1]["bv"], 200);
+
+    p = openSnakes();
+    p->OnUiClick("join");
+    EXPECT_TRUE(p->joinObj->isVisibleTo(p));
+    p->joinCodeField->setText(" 246810 ");
+    p->OnUiClick("jointable");
+    ASSERT_EQ(sent("joinPrivateTable").size(), 1u);
+    EXPECT_EQ(sent("joinPrivateTable")[0].dump(), R"({"code":"246810","game":"SnakesAndLadders"})");
+}
+
+TEST_F(FriendsTables, LudoSetUpReachesTheRequest) {
+    gs->myGotiColor = 2;
+    PlayWithFriendsUI* p = openLudo();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->color, "red");
+    EXPECT_DOUBLE_EQ(p->_selectedPawn, 4);
+    EXPECT_FALSE(p->modePopup->isVisibleTo(p));
+    p->OnUiClick("next");
+    EXPECT_TRUE(p->modePopup->isVisibleTo(p));
+    p->onGotiSelection(2);
+    p->OnSelectMode(2);  // quick plays one pawn whatever was chosen
+    p->OnSelectPlayer(1);
+    p->OnPlayOptionsClick();
+    const Json r = sent("createPrivateTable").at(0);
+    EXPECT_EQ(r["modeType"], 1);
+    EXPECT_EQ(r["gameMode"], "quick");
+    EXPECT_EQ(r["ms"], 4);
+    EXPECT_EQ(r["color"], "red");
+    EXPECT_EQ(r["game"], "ludo");
+
+    p = openLudo();
+    p->OnSelectPown(1);
+    p->OnUiClick("join");
+    p->joinCodeField->setText("777");
+    p->OnUiClick("jointable");
+    EXPECT_EQ(sent("joinPrivateTable").at(0).dump(), R"({"code":"777","color":"green","game":"ludo"})");
+    EXPECT_EQ(gs->myGotiColor, 1);
+}
+
+TEST_F(FriendsTables, LiveCountsShowOnTheLudoModes) {
+    PlayWithFriendsUI* p = openLudo();
+    gs->SocketHandler_OnSocketResponse(Json::parse(
+        R"({"en":"getLiveUserCount","status":"success","data":{"playWithFriend":{"classic":7,"popular":2,"quick":1}}})"));
+    EXPECT_EQ(p->classicCount->text(), "Players: 7");
+    EXPECT_EQ(p->populerCount->text(), "Players: 2");
+    EXPECT_EQ(p->quickCount->text(), "Players: 1");
+}
+
+TEST_F(FriendsTables, BackKeyClosesTheLudoPopupButNotTheSnakesOne) {
+    openSnakes();
+    backKey();
+    settle(1);
+    EXPECT_TRUE(PrivateUI::Inst);
+    PrivateUI::Inst->OnUiClick("close");
+    settle(1);
+    EXPECT_FALSE(PrivateUI::Inst);
+
+    openLudo();
+    backKey();
+    settle(1);
+    EXPECT_FALSE(PlayWithFriendsUI::Inst);
+}
+
+TEST_F(FriendsTables, HistoryInviteAndTheSearchToast) {
+    PrivateUI* p = openSnakes();
+    p->OnUiClick("history");
+    ASSERT_EQ(sent("playWithFriendsGameHistory").size(), 1u);
+    EXPECT_EQ(sent("playWithFriendsGameHistory")[0].dump(), "[]");
+    p->OnUiClick("searchRoomCode");
+    EXPECT_EQ(toastShown(), "Comming Soon");
+    win->grab().save(testenv::artifactDir() + "/friends_snakes_popup.png");
+    p->OnUiClick("close");
+    settle(1);
+    openLudo()->OnUiClick("next");
+    settle(0.2);
+    win->grab().save(testenv::artifactDir() + "/friends_ludo_popup.png");
+}
