@@ -28,7 +28,15 @@
 #include "wallet/WalletScreens.h"
 
 Startup::Startup() = default;
-Startup::~Startup() = default;
+// Stop the clock first, then the handlers that talk to the screens, then the
+// screens, the link and the state they all read.
+Startup::~Startup() {
+    frames_.reset();
+    while (!children().isEmpty()) delete children().first();
+    window_.reset();
+    socket_.reset();
+    gs_.reset();
+}
 
 void Startup::setPaused(bool paused) {
     if (paused == paused_) return;
@@ -40,6 +48,28 @@ void Startup::setPaused(bool paused) {
 bool Startup::eventFilter(QObject* watched, QEvent* e) {
     if (watched == window_.get() && e->type() == QEvent::WindowStateChange) setPaused(window_->isMinimized());
     return false;
+}
+
+void Startup::createPersistent(QObject* owner) {
+    // What each subsystem offers the others, and the replies that create their screen.
+    provideAccountScreens();
+    provideLudoOnlineScreens();
+    provideLudoOfflineScreens();
+    new Ludo_ServerEvents(owner);  // the Ludo table events, for the whole run
+    provideSnakeLadderScreens(owner);  // the Snake & Ladder table events and results
+    provideFriendsTableScreens();      // the dashboard's friends-table popups
+    new FirebaseManager(owner);
+    new AdsManager(owner);  // keeps one rewarded video loaded
+    provideRewardScreens();
+    new LobbyEvents(owner);  // the lobby's rooms that open on a reply
+    provideLobbyScreens();
+    new OTPHandler(owner);
+    provideWalletScreens(owner);  // the wallet's keys and its handlers for the whole run
+
+    // The screens that live for the whole run.
+    new LoginUI(MainWindow::screensLayer());  // splash, entry screen and sign-in panel
+    new DashboardUI(MainWindow::screensLayer());  // the lobby's hub, shown by the "Dashboard" broadcast
+    new SettingUI(MainWindow::lobbyLayer());
 }
 
 void Startup::start(const QStringList& args) {
@@ -54,26 +84,8 @@ void Startup::start(const QStringList& args) {
     window_->createServices();
     // The desktop share sheet tells the player where the shared picture went.
     ShareSheet::setNotifier([](const QString& m) { GS::ShowToastMsg(m, 1); });
-    // What each subsystem offers the others, and the replies that create their screen.
-    provideAccountScreens();
-    provideLudoOnlineScreens();
-    provideLudoOfflineScreens();
-    new Ludo_ServerEvents(this);  // the Ludo table events, for the whole run
-    provideSnakeLadderScreens(this);  // the Snake & Ladder table events and results
-    provideFriendsTableScreens();     // the dashboard's friends-table popups
-    new FirebaseManager(this);
-    new AdsManager(this);  // keeps one rewarded video loaded
-    provideRewardScreens();
-    new LobbyEvents(this);  // the lobby's rooms that open on a reply
-    provideLobbyScreens();
-    new OTPHandler(this);
+    createPersistent(this);
     SmsStandIn::configure(args);  // --sms "text": a development SMS with the code
-    provideWalletScreens(this);   // the wallet's keys and its handlers for the whole run
-
-    // The screens that live for the whole run.
-    new LoginUI(MainWindow::screensLayer());  // splash, entry screen and sign-in panel
-    new DashboardUI(MainWindow::screensLayer());  // the lobby's hub, shown by the "Dashboard" broadcast
-    new SettingUI(MainWindow::lobbyLayer());
     if (socket_->isDebugLog) SmsStandIn::installDebugKey(window_.get());
 
     // Pause is the app going to the background (minimised, hidden or

@@ -15,6 +15,9 @@ public:
     Startup();
     ~Startup() override;
     void start(const QStringList& args);
+    // The handlers and screens that live for the whole run, over a window
+    // whose services exist; also what the fuzz and hostile-server tests build.
+    static void createPersistent(QObject* owner);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

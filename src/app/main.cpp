@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <cstdio>
+#include <memory>
 
 #include "app/Startup.h"
 #include "platform/AppSettings.h"
@@ -30,7 +31,12 @@ int main(int argc, char** argv) {
     AppSettings::setCurrent(*settings);
     Prefs::install(Prefs::settingsFile(QDir(DeviceInfo::persistentDataPath()).filePath("preferences.ini")));
 
-    Startup client;
-    client.start(QApplication::arguments());
-    return app.exec();
+    // Torn down in order while the application still runs: the client, then
+    // the preference store, which writes its file on the way out.
+    auto client = std::make_unique<Startup>();
+    client->start(QApplication::arguments());
+    const int rc = app.exec();
+    client.reset();
+    Prefs::install(Prefs::memory());
+    return rc;
 }

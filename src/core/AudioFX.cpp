@@ -1,5 +1,7 @@
 #include "core/AudioFX.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -16,7 +18,20 @@ bool audioOutputWanted() { return qEnvironmentVariableIsEmpty("KESTROW_NO_AUDIO"
 
 // ---------------------------------------------------------------- AudioSource
 AudioSource::AudioSource(QObject* parent, bool loop) : QObject(parent), loop_(loop) {}
-AudioSource::~AudioSource() = default;
+AudioSource::~AudioSource() {
+    // A sample still loading is read on Qt's loader thread into memory the
+    // effect owns; ending the effect (or the program) under it leaks or worse.
+    // Let the loads that are under way finish first, briefly.
+    QElapsedTimer waited;
+    waited.start();
+    auto loading = [this] {
+        for (auto& [name, fx] : voices_)
+            if (fx->status() == QSoundEffect::Loading) return true;
+        return false;
+    };
+    while (loading() && waited.elapsed() < 2000 && QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
 
 void AudioSource::setMasterVolume(double v) { g_master = std::clamp(v, 0.0, 1.0); }
 double AudioSource::masterVolume() { return g_master; }

@@ -41,10 +41,13 @@ void storeLiveCounts(GS& gs, const Json& data) {
     CoreEvents::playerCountsChanged()();
 }
 
+// Each reply holds the whole list: it replaces the one before, so repeated
+// replies cannot grow it.
 void appendTexts(const Json& data, const char* key, QStringList& out) {
     if (!data.is_object()) return;
     auto it = data.find(key);
     if (it == data.end() || !it->is_array()) return;
+    out.clear();
     for (const auto& item : *it) out << GS::jsonText(item);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 // GS: the one persistent state object of the client and its service hub.
 // It lives for the whole run; every subsystem reads it through GS::Inst.
 #include <QObject>
@@ -161,6 +162,12 @@ public:
     static QString jsonText(const Json& v);
     static double parseNumberText(const QString& text);     // 0 when not a number
     static qint64 parseInt64Text(const QString& text);      // 0 when not a whole number
+    // The one conversion of an outside number to an integer: its whole part
+    // when it is finite and within [lo, hi], else `fallback`. A raw int() of
+    // an outside double is undefined past the int range.
+    static int checkedInt(double v, int fallback, int lo = INT_MIN, int hi = INT_MAX);
+    // INT_ParseAndGetValue, then checkedInt: a value outside [lo, hi] gives `fallback`.
+    static int INT_InRange(const Json& obj, const QString& key, int _defaultVal, int lo, int hi, int fallback);
 
     // --- formatting ---
     static QString FormatNumber(double Value);

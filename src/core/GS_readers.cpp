@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -62,11 +63,21 @@ QString GS::STRING_ParseAndGetValue(const Json& obj, const QString& key, const Q
     return f ? jsonText(*f) : _defaultVal;
 }
 
+int GS::checkedInt(double v, int fallback, int lo, int hi) {
+    if (!std::isfinite(v)) return fallback;
+    const double w = std::trunc(v);
+    return w < double(lo) || w > double(hi) ? fallback : int(w);
+}
+
 int GS::INT_ParseAndGetValue(const Json& obj, const QString& key, int _defaultVal) {
     const Json* f = field(obj, key);
     if (!f) return _defaultVal;
     const qint64 v = parseInt64Text(jsonText(*f));
     return v < INT32_MIN || v > INT32_MAX ? 0 : int(v);
+}
+
+int GS::INT_InRange(const Json& obj, const QString& key, int _defaultVal, int lo, int hi, int fallback) {
+    return checkedInt(INT_ParseAndGetValue(obj, key, _defaultVal), fallback, lo, hi);
 }
 
 double GS::DOUBLE_ParseAndGetValue(const Json& obj, const QString& key, double _defaultVal) {
@@ -110,14 +121,17 @@ namespace {
 struct Span {
     qint64 total, h, m, s;
 };
+// Spans come from the server: anything past a century is shown as a century.
+constexpr double kLongestSpan = 100.0 * 365 * 86400;
 Span span(double seconds) {
-    const qint64 t = qint64(std::floor(seconds));
+    const qint64 t = std::isfinite(seconds) ? qint64(std::floor(std::clamp(seconds, -kLongestSpan, kLongestSpan))) : 0;
     return {t, (t / 3600) % 24, (t / 60) % 60, t % 60};
 }
 QString d2(qint64 v) { return QString::number(v).rightJustified(2, '0'); }
 // Over a day: the local date and time when the span ends.
 QString later(double seconds, const char* fmt) {
-    return QLocale::c().toString(QDateTime::currentDateTime().addSecs(qint64(seconds)), fmt);
+    const qint64 s = std::isfinite(seconds) ? qint64(std::clamp(seconds, -kLongestSpan, kLongestSpan)) : 0;
+    return QLocale::c().toString(QDateTime::currentDateTime().addSecs(s), fmt);
 }
 }  // namespace
 

@@ -138,14 +138,21 @@ QLabel* plainLabel(const QString& text, QWidget* parent, Text role) {
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->setProperty("role", roleName(role));
-    l->setText(text);
+    l->setText(boundedText(text));
     return l;
+}
+
+QString boundedText(const QString& text) {
+    if (text.size() <= kMaxShownText) return text;
+    qsizetype cut = kMaxShownText;
+    if (text[cut - 1].isHighSurrogate()) --cut;
+    return text.left(cut) + QChar(0x2026);
 }
 
 void setPlain(QLabel* label, const QString& text) {
     if (!label) return;
     label->setTextFormat(Qt::PlainText);
-    label->setText(text);
+    label->setText(boundedText(text));
 }
 
 void setRole(QLabel* label, Text role) {

@@ -71,6 +71,10 @@ enum class Button { Primary, Secondary, Danger, Gold, Icon };
 // A label that never interprets markup.
 QLabel* plainLabel(const QString& text, QWidget* parent, Text role = Text::Body);
 void setPlain(QLabel* label, const QString& text);
+// Text from outside cut to a length a screen can lay out at once (a label of
+// megabytes blocks the window for seconds): plainLabel() and setPlain() apply it.
+inline constexpr qsizetype kMaxShownText = 2000;
+QString boundedText(const QString& text);
 // Give an existing label a role; role changes take effect at once.
 void setRole(QLabel* label, Text role);
 

@@ -11,6 +11,7 @@
 namespace ToastPlugin {
 namespace {
 constexpr double kFadeIn = 0.15, kFadeOut = 0.3;
+constexpr std::size_t kMaxWaiting = 3;
 
 struct Pending {
     QString text;
@@ -98,7 +99,14 @@ void showNext() {
 double ToastHelper::secondsFor(int duration) { return duration == 1 ? 3.5 : 2.0; }
 
 void ToastHelper::ShowToast(const QString& toastMsg, int duration) {
-    state().queue.push_back({toastMsg, duration});
+    auto& q = state().queue;
+    // A burst of pushes must not line up minutes of notices: the same text
+    // waiting already is not queued again, and past a few the oldest waiting goes.
+    const QString text = Theme::boundedText(toastMsg);
+    for (const auto& p : q)
+        if (p.text == text) return;
+    if (q.size() >= kMaxWaiting) q.pop_front();
+    q.push_back({text, duration});
     showNext();
 }
 

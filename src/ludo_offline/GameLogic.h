@@ -98,6 +98,7 @@ public:
     ~GameLogic() override;
 
     void setOutput(GameLogicOutput* out) { out_ = out; }
+    GameLogicOutput* output() const { return out_; }
     // Where rolls come from; by default a uniform pick from diceValueArray with Rng::global().
     // Tests script their rolls here.
     void setRollSource(std::function<int()> fn) { rollSource_ = std::move(fn); }

@@ -4,6 +4,10 @@
 
 HeadlessPlayer::HeadlessPlayer(GameLogic& logic) : logic_(logic) { logic_.setOutput(this); }
 
+HeadlessPlayer::~HeadlessPlayer() {
+    if (logic_.output() == this) logic_.setOutput(nullptr);
+}
+
 bool HeadlessPlayer::act() {
     const int seat = logic_.TURN_INDEX;
     if (logic_.phase() == GameLogic::Phase::WaitingRoll && !logic_.isBotSeat(seat)) {

@@ -16,6 +16,8 @@ public:
     };
     // Attaches itself as the engine's output.
     explicit HeadlessPlayer(GameLogic& logic);
+    // Detaches itself: the engine may report while it is torn down after the player.
+    ~HeadlessPlayer() override;
     // Ticks the engine clock in frames of `frame` seconds until the game is over
     // or `maxFrames` have run.
     Result playToEnd(long maxFrames = 200000, double frame = 0.3);

@@ -169,14 +169,14 @@ void LPlayUI::DisablePinIndicater() {
 }
 
 void LPlayUI::OpponentPlayerMoveKukari(const Json& reply, bool autoMove) {
-    LPlayer* v = seatView(int(GS::DOUBLE_ParseAndGetValue(reply, "si", 0)));
+    LPlayer* v = seatView(GS::checkedInt(GS::DOUBLE_ParseAndGetValue(reply, "si", 0), -1));
     if (!v) return;
     const int dv = GS::INT_ParseAndGetValue(reply, "dv", 0);
     if (!v->isLocalUser() && dice->isRotateInDelay) dice->RotateOtherUserDice(dv, false);
     dice->steps = dv;
     if (v->_subPlayer) v->_subPlayer->UpdateScore(GS::INT_ParseAndGetValue(reply, "score", 0));
     if (v->isLocalUser() && !autoMove) return;
-    const int kukari = int(GS::DOUBLE_ParseAndGetValue(reply, "kukari", 0));
+    const int kukari = GS::checkedInt(GS::DOUBLE_ParseAndGetValue(reply, "kukari", 0), -1);
     for (auto& p : v->playerPins)
         if (p && p->_pin.pinNumber == kukari) {
             p->MoveKukri(reply.contains("dvp") ? parseDvp(reply["dvp"]) : std::nullopt);

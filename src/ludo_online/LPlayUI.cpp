@@ -534,7 +534,7 @@ void LPlayUI::StartRoundTIMER(double seconds) {
 Routine LPlayUI::roundTimer(double seconds) {
     setBackInteractable(false);
     Ui::closeAlert();
-    int count = int(seconds);
+    int count = GS::checkedInt(seconds, 0, 0, 86400);
     while (count > 0) {
         showWaiting("Game Starting In " + QString::number(count) + " Seconds");
         co_await WaitRealSeconds{1};

@@ -218,7 +218,7 @@ void LSubPlayer::UpdateUserData(const LUDOPlayerData& player) {
     if (isLocalUser() && GS::Inst) playerDiamond = GS::FormatNumber(GS::Inst->_myDetail.diamond);
     profilePic->LoadIMG(player.userPP, player.isRobo);
     pin = player.userType;
-    lifeCount = 5 - player.TCount;
+    lifeCount = 5 - GS::checkedInt(player.TCount, 5, 0, 5);
     UpdateLife(lifeCount);
     const auto* ev = Ludo_ServerEvents::Inst.data();
     scoreShown = ev && (ev->L_Table.scoreBased || ev->L_Table.timeBased);

@@ -22,7 +22,7 @@ const LudoBoard& LudoBoard::get() {
 LudoBoard::LudoBoard() {
     QFile f(":/ludo_online/board_cells.json");
     Json doc;
-    if (f.open(QIODevice::ReadOnly)) doc = Json::parse(f.readAll().toStdString(), nullptr, false);
+    if (f.open(QIODevice::ReadOnly)) doc = parseJson(f.readAll().toStdString());
     if (!doc.is_object() || !doc.contains("arms") || doc["arms"].size() != 4) {
         qCritical() << "Ludo board data missing or malformed";
         return;

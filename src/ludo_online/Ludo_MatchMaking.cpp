@@ -324,7 +324,7 @@ Routine Ludo_MatchMaking::roundTimer(double time) {
     btnLeave->setEnabled(false);
     isTimerRunning = true;
     onTimerStarted();
-    for (int count = int(time); count > 0; --count) {
+    for (int count = GS::checkedInt(time, 0, 0, 86400); count > 0; --count) {
         timerText->setText(QString::number(count));
         timerText2->setText(QString::number(count));
         co_await WaitRealSeconds{1.0};

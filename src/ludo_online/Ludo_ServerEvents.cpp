@@ -220,7 +220,7 @@ void Ludo_ServerEvents::onTUT(const Json& data) {
         if (DiceScript::Inst) DiceScript::Inst->Arrow = false;
     }
     if (v->_subPlayer) {
-        v->_subPlayer->lifeCount = 5 - GS::INT_ParseAndGetValue(data, "TCount", 0);
+        v->_subPlayer->lifeCount = 5 - GS::INT_InRange(data, "TCount", 0, 0, 5, 5);
         v->_subPlayer->UpdateLife(v->_subPlayer->lifeCount);
     }
 }
@@ -244,7 +244,7 @@ void Ludo_ServerEvents::startGameClock(double seconds) {
 }
 
 Routine Ludo_ServerEvents::gameClock(double seconds) {
-    int count = int(seconds);
+    int count = GS::checkedInt(seconds, 0, 0, 86400);
     while (count > 0) {
         if (LPlayUI::Inst) LPlayUI::Inst->setGameClock(count);
         co_await WaitRealSeconds{1};

@@ -16,8 +16,10 @@ QString& cachedId() {
     static QString id;
     return id;
 }
+// The player's folders are the owner's alone.
 QString ensure(const QString& p) {
     QDir().mkpath(p);
+    QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return p;
 }
 }  // namespace
@@ -47,7 +49,10 @@ QString deviceUniqueIdentifier() {
         f.close();
     }
     const QString id = QUuid::createUuid().toString(QUuid::Id128);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(id.toLatin1());
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        f.write(id.toLatin1());
+    }
     return cachedId() = id;
 }
 

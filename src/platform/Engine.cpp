@@ -124,6 +124,13 @@ std::uint64_t Tween::id() const { return s_ ? s_->id : 0; }
 // ---------------------------------------------------------------- engine
 Engine& Engine::get() {
     static Engine e;
+    // Routines, delayed calls and tweens end with the application: none may
+    // run or be torn down after the objects they name and Qt itself are gone.
+    static const bool clearedWithTheApp = [] {
+        qAddPostRoutine([] { Engine::get().reset(); });
+        return true;
+    }();
+    (void)clearedWithTheApp;
     return e;
 }
 

@@ -7,5 +7,6 @@ using Json = nlohmann::ordered_json;
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 inline std::string ss(const QString& s) { return s.toStdString(); }
-// Parse without throwing; a discarded value on failure.
-inline Json parseJson(const std::string& text) { return Json::parse(text, nullptr, false); }
+#include <string_view>
+// Parse without throwing, depth bounded (platform/JsonReader.h); a discarded value on failure.
+Json parseJson(std::string_view text);

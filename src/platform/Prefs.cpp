@@ -1,5 +1,8 @@
 #include "platform/Prefs.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSettings>
 #include <QVariant>
@@ -34,7 +37,13 @@ private:
 // QSettings keeps INI text, so each value carries its kind in a prefix.
 class FilePrefs : public Prefs {
 public:
-    explicit FilePrefs(const QString& path) : s_(path, QSettings::IniFormat) {}
+    // The store holds the mobile number and the sign-in: its folder and file
+    // are the owner's alone, made so before the first write.
+    explicit FilePrefs(const QString& path) : path_(path), s_((ownerOnly(path), path), QSettings::IniFormat) {}
+    ~FilePrefs() override {
+        s_.sync();
+        restrict();
+    }
     bool hasKey(const QString& k) const override { return s_.contains(k); }
     int getInt(const QString& k, int def) const override {
         bool ok = false;
@@ -58,13 +67,27 @@ public:
     void setFloat(const QString& k, double v) override { s_.setValue(k, "f:" + QString::number(v, 'g', 9)); }
     void setString(const QString& k, const QString& v) override { s_.setValue(k, "s:" + v); }
     void deleteKey(const QString& k) override { s_.remove(k); }
-    void save() override { s_.sync(); }
+    void save() override {
+        s_.sync();
+        restrict();
+    }
+
+    static void ownerOnly(const QString& path) {
+        const QString dir = QFileInfo(path).absolutePath();
+        QDir().mkpath(dir);
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile f(path);
+        if (!f.exists() && f.open(QIODevice::WriteOnly)) f.close();
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
 
 private:
+    void restrict() const { QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner); }
     QString raw(const QString& k, const char* prefix) const {
         const QString t = s_.value(k).toString();
         return t.startsWith(prefix) ? t.mid(2) : QString();
     }
+    QString path_;
     mutable QSettings s_;
 };
 

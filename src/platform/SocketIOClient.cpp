@@ -1,5 +1,6 @@
 #include "platform/SocketIOClient.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -23,14 +24,19 @@ namespace {
 constexpr double kNever = std::numeric_limits<double>::infinity();
 // A socket closed politely gets this long to finish its close handshake before it is torn down.
 constexpr double kLinger = 2.0;
+// Largest message taken from the server; a bigger one ends the link, which re-opens at once.
 constexpr qint64 kMaxIncoming = 16 * 1024 * 1024;
-constexpr qint64 kReadChunk = 64 * 1024;
+constexpr double kStableLink = 10.0;
 const QString kReopen = QStringLiteral("sio-reopen");
 const QString kDeferredFail = QStringLiteral("sio-fail");
 const QString kWatchdog = QStringLiteral("sio-watchdog");
 
 double now() { return Engine::get().realTime(); }
 }  // namespace
+
+namespace {
+constexpr std::size_t kKeepInbox = 4 * 1024 * 1024;
+}
 
 struct SocketIOClient::Impl {
     enum class State {
@@ -57,7 +63,11 @@ struct SocketIOClient::Impl {
     double watchdogAt = kNever;    // the deadline a delayed check is set for: the clock may sleep till then
     double connectTimeout = 10.0;
     double firstDelay = 1.0, capDelay = 5.0;
-    int attempt = 0;       // re-opens since the last successful open
+    // Re-opens since the link last proved itself: by staying up kStableLink
+    // seconds or by delivering an event. A namespace join alone does not
+    // count, or a server that drops every link right after it gets no back-off.
+    int attempt = 0;
+    double upSince = kNever;
     bool refused = false;  // the namespace was refused on the last attempt
     // EVENT frames as received, back to back in one buffer that keeps its
     // capacity, so a burst costs no allocation per frame while it waits.
@@ -72,12 +82,19 @@ struct SocketIOClient::Impl {
         bool empty() const { return next >= spans.size(); }
         // The next frame, valid until the next push.
         std::string_view front() const { return std::string_view(text).substr(spans[next].first, spans[next].second); }
+        std::size_t waiting() const { return text.size() - (empty() ? text.size() : spans[next].first); }
         void clear() {
-            text.clear();
-            spans.clear();
+            // A burst's storage is kept for the next one, up to a size.
+            if (text.capacity() > kKeepInbox) std::string().swap(text);
+            else text.clear();
+            if (spans.capacity() > kKeepInbox / 64) decltype(spans)().swap(spans);
+            else spans.clear();
             next = 0;
         }
     } inbox;
+    // Undelivered events past this size mean a server flooding faster than the
+    // frame loop can read: the link is ended and re-opened rather than grown.
+    static constexpr std::size_t kMaxWaiting = 64 * 1024 * 1024;
     // Events are read into the storage of the one before; past this size it is let go after delivery.
     static constexpr std::size_t kKeepDecoded = 64 * 1024;
     sio::EventDecoder decoder;
@@ -117,6 +134,9 @@ struct SocketIOClient::Impl {
         if (!w) return;
         QObject::disconnect(w, nullptr, q, nullptr);
         if (polite && w->state() == QAbstractSocket::ConnectedState) {
+            // A lingering socket outlives its client: the application owns it
+            // meanwhile, so it never outlives the application.
+            w->setParent(QCoreApplication::instance());
             w->flush();
             QObject::connect(w, &QWebSocket::disconnected, w, &QObject::deleteLater);
             w->close();
@@ -136,10 +156,10 @@ struct SocketIOClient::Impl {
         auto* w = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, nullptr);
         ws = w;
         const auto gen = generation;
+        // No read buffer limit: the WebSocket reader waits for a whole frame in
+        // the buffer, so a limit below the frame size stalls it for good.
         w->setMaxAllowedIncomingMessageSize(kMaxIncoming);
-        // Read in bounded chunks: an unbounded read buffer takes all the kernel
-        // holds at once, a fresh mapping per read under a burst.
-        w->setReadBufferSize(kReadChunk);
+        w->setMaxAllowedIncomingFrameSize(kMaxIncoming);
         QObject::connect(w, &QWebSocket::connected, q, [this, gen] {
             if (gen == generation && state == State::Connecting) state = State::Handshaking;
         });
@@ -162,6 +182,11 @@ struct SocketIOClient::Impl {
                                                         code == QWebSocketProtocol::CloseCodeGoingAway ||
                                                         code == QWebSocketProtocol::CloseCodeMissingStatusCode);
             QString why = w->closeReason();
+            if (code == QWebSocketProtocol::CloseCodeTooMuchData) {
+                qCWarning(lcSio) << "a message over" << kMaxIncoming << "bytes was refused; re-opening the link";
+                fail(QStringLiteral("message too large"), true, "message too large", false, true);
+                return;
+            }
             if (why.isEmpty()) why = w->error() == QAbstractSocket::UnknownSocketError ? QString() : w->errorString();
             if (why.isEmpty() && !clean) why = QStringLiteral("connection closed (%1)").arg(int(w->closeCode()));
             fail(why, !clean, "disconnected");
@@ -216,7 +241,7 @@ struct SocketIOClient::Impl {
     // when the link was not up yet, or when `isError`; onClose follows once
     // for a link that was up. A re-open is scheduled before either is raised,
     // so their handlers may call open() or close() freely.
-    void fail(const QString& error, bool isError, const char* why, bool polite = false) {
+    void fail(const QString& error, bool isError, const char* why, bool polite = false, bool reopenNow = false) {
         if (!socketLive()) return;
         if (insideOpen) {
             // Raised from inside QWebSocket::open(): report on the next frame, not re-entrantly.
@@ -230,12 +255,15 @@ struct SocketIOClient::Impl {
             return;
         }
         const bool wasUp = linkUp();
+        if (wasUp && now() - upSince >= kStableLink) attempt = 0;
+        upSince = kNever;
         qCInfo(lcSio) << "link down:" << why << error;
         releaseSocket(polite);
         haveHandshake = false;
         state = State::Waiting;
         stepDeadline = pingDeadline = kNever;
-        const double delay = sio::backoffDelay(refused ? 1000 : attempt, firstDelay, capDelay, Rng::global().value());
+        const double delay =
+            reopenNow ? 0.0 : sio::backoffDelay(refused ? 1000 : attempt, firstDelay, capDelay, Rng::global().value());
         ++attempt;
         Engine::get().invoke(q, kReopen, delay, [this] { connectNow(); }, true);
 
@@ -248,11 +276,21 @@ struct SocketIOClient::Impl {
         if (wasUp) q->onClose();
     }
 
+    void queue(std::string_view frame) {
+        if (inbox.waiting() + frame.size() > kMaxWaiting) {
+            qCWarning(lcSio) << "more than" << kMaxWaiting << "bytes of events waiting; re-opening the link";
+            inbox.clear();
+            fail(QStringLiteral("flooded"), true, "flooded", false, true);
+            return;
+        }
+        inbox.push(frame);
+    }
+
     void onFrame(const std::string& frame) {
         // Events wait undecoded: parsed one at a time at delivery, a burst
         // doesn't pile up thousands of JSON trees between two frames.
         if (auto name = sio::peekEventName(frame)) {
-            if (linkUp() && handlers.count(*name)) inbox.push(frame);
+            if (linkUp() && handlers.count(*name)) queue(frame);
             return;
         }
         sio::Packet p = sio::decode(frame);
@@ -284,7 +322,7 @@ struct SocketIOClient::Impl {
             if (state != State::Joining) return;
             state = State::Open;
             stepDeadline = kNever;
-            attempt = 0;
+            upSince = now();
             refused = false;
             qCInfo(lcSio) << "link up";
             q->onOpen();
@@ -299,7 +337,7 @@ struct SocketIOClient::Impl {
             return;
         case K::Disconnect: fail({}, false, "disconnected by server"); return;
         case K::Event:
-            if (linkUp() && handlers.count(p.name)) inbox.push(frame);
+            if (linkUp() && handlers.count(p.name)) queue(frame);
             return;
         default: return;
         }
@@ -335,6 +373,7 @@ struct SocketIOClient::Impl {
                 qCDebug(lcSio) << "frame dropped:" << p.reason.c_str();
                 continue;
             }
+            attempt = 0;
             // Handlers are only ever added; look the list up again after each
             // call, as one may have added to it.
             for (std::size_t k = 0;; ++k) {

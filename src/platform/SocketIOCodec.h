@@ -43,7 +43,7 @@ struct Packet {
 };
 
 // Deepest nesting of arrays and objects accepted in a payload.
-inline constexpr int kMaxDepth = 64;
+inline constexpr int kMaxDepth = 64;  // JsonReader::kMaxDepth
 
 Packet decode(std::string_view frame);
 // The event name of a 42["name",...] frame on the default namespace without an

@@ -64,7 +64,7 @@ bool SnakeLadder_SPlayer::isLocalUser() const { return seated() && _player._id =
 void SnakeLadder_SPlayer::bind(const Json& obj) {
     _player = PlayerDetail(obj);
     movePos = GS::INT_ParseAndGetValue(obj, "movePos", -1);
-    lifeCount = 5 - _player.TCount;
+    lifeCount = 5 - GS::checkedInt(_player.TCount, 5, 0, 5);
     isTurn = isActive = false;
     autoShown = false;
     ShowPlayerChip();
@@ -476,7 +476,7 @@ void SnakeLadder_PlayUI::StartRoundTIMER(double time) {
 
 Routine SnakeLadder_PlayUI::roundTimer(double time) {
     Ui::closeAlert();
-    int n = int(time);
+    int n = GS::checkedInt(time, 0, 0, 86400);
     while (n > 0 && playersData.size() > 1) {
         showWaiting("Game starting in " + QString::number(n) + " second");
         co_await WaitRealSeconds{1};

@@ -86,7 +86,7 @@ void SnakeLadder_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
     } else if (en == "TUT") {
         SnakeLadder_SPlayer* v = t->seatView(GS::INT_ParseAndGetValue(data, "si", -1));
         if (!v) return;
-        v->lifeCount = 5 - GS::INT_ParseAndGetValue(data, "TCount", 0);
+        v->lifeCount = 5 - GS::INT_InRange(data, "TCount", 0, 0, 5, 5);
         v->UpdateLife();
         if (v->isLocalUser()) {
             v->autoShown = true;

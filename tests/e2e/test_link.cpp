@@ -95,6 +95,50 @@ TEST_F(LinkTest, ConnectsJoinsTheNamespaceAndOutlivesShortPingIntervals) {
     EXPECT_EQ(st["connected"], 1);
 }
 
+TEST_F(LinkTest, LargeRepliesArriveAndTheNextRequestIsAnsweredWithinASecond) {
+    ASSERT_NO_FATAL_FAILURE(connect());
+    // A long history or rules list: one frame well past any socket read chunk.
+    for (std::size_t size : {70000u, 3u * 1024 * 1024}) {
+        SCOPED_TRACE(size);
+        l->res.clear();
+        const Json big = {{"en", "userGameHistory"}, {"status", "success"}, {"data", std::string(size, 'h')}};
+        peer->script("userGameHistory", big, 0, std::nullopt, 1);
+        peer->script("UC", Json{{"en", "UC"}, {"status", "success"}}, 0, std::nullopt, 1);
+        Json env;
+        env["en"] = "userGameHistory";
+        l->c->emitEvent("req", env);
+        ASSERT_TRUE(testenv::pumpUntil([&] { return l->res.size() == 1; }, 5));
+        EXPECT_EQ(l->res[0]["data"].get_ref<const std::string&>().size(), size);
+        QElapsedTimer t;
+        t.start();
+        env["en"] = "UC";
+        l->c->emitEvent("req", env);
+        ASSERT_TRUE(testenv::pumpUntil([&] { return l->res.size() == 2; }, 1.0));
+        EXPECT_LT(t.elapsed(), 1000);
+    }
+    EXPECT_EQ(l->closes, 0);
+}
+
+TEST_F(LinkTest, BackoffGrowsWhileEveryLinkDropsRightAfterItsJoinAndResetsOnARealReply) {
+    ASSERT_NO_FATAL_FAILURE(connect(25000, 20000, 0.2, 1.6));
+    auto gapAfterDrop = [&] {
+        const int before = l->opens;
+        QElapsedTimer t;
+        t.start();
+        peer->drop("terminate");
+        EXPECT_TRUE(testenv::pumpUntil([&] { return l->opens > before && l->c->isConnected(); }, 5));
+        return t.elapsed() / 1000.0;
+    };
+    std::vector<double> gaps;
+    for (int i = 0; i < 4; ++i) gaps.push_back(gapAfterDrop());
+    // 0.2, 0.4, 0.8, 1.6 s, each within a jitter of 20%.
+    EXPECT_LT(gaps[0], 0.6);
+    EXPECT_GT(gaps[3], 1.2) << gaps[0] << " " << gaps[1] << " " << gaps[2] << " " << gaps[3];
+    peer->push({{"en", "UC"}, {"status", "success"}});
+    ASSERT_TRUE(testenv::pumpUntil([&] { return !l->res.empty(); }));
+    EXPECT_LT(gapAfterDrop(), 0.6);
+}
+
 TEST_F(LinkTest, RequestAndRepliesRoundTripInOrderOnTheFrameLoop) {
     ASSERT_NO_FATAL_FAILURE(connect());
     const Json replies = Json::array({{{"en", "GAME_LOGIN"}, {"data", {{"_id", "u1"}, {"chips", 1250.5}}}},

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QThread>
 
+#include "LogCapture.h"
+#include "platform/AppSettings.h"
 #include "Peer.h"
 #include "ProgramEnv.h"
 #include "TestEnv.h"
@@ -48,6 +50,9 @@ struct Client {
 
     explicit Client(Peer& p) : peer(p) {
         testenv::prepareProgram(dir.path(), peer);
+        auto settings = AppSettings::current();
+        settings.isDebugLog = true;  // every message logged, masked
+        AppSettings::setCurrent(settings);
         Prefs::install(Prefs::memory());
         Prefs::get().setInt("session", 1);
         Prefs::get().setString("mobile", "9876543210");
@@ -73,6 +78,7 @@ struct Client {
 
 // A signed-in program on the dashboard, against its own peer.
 struct LudoMatch : ::testing::Test {
+    LogCapture logs;
     Peer peer;
     std::unique_ptr<Client> client;
 
@@ -171,6 +177,8 @@ TEST_F(LudoMatch, WholeMatchAgainstThePeer) {
     }
     EXPECT_EQ(rc, 1);
     EXPECT_EQ(muk, 1);
+    // The whole sign-in and match at debug level: no secret in clear.
+    EXPECT_EQ(LogCapture::firstHolding({"9876543210", "tok-l", DeviceInfo::deviceUniqueIdentifier()}).toStdString(), "");
 }
 
 TEST_F(LudoMatch, DropMidMatchRejoinsWithThePawnsWhereTheyWere) {

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QThread>
 
+#include "LogCapture.h"
 #include "Peer.h"
 #include "ProgramRun.h"
 #include "ProgramEnv.h"
@@ -52,6 +53,13 @@ TEST(SigninRoad, NewPlayerSignsInIsRememberedAndLogsOut) {
     peer.script("GAME_LOGIN", loginReply());
 
     Program app(peer);
+    // A whole run at debug level: no line holds a secret in clear.
+    LogCapture logs;
+    {
+        auto settings = AppSettings::current();
+        settings.isDebugLog = true;
+        AppSettings::setCurrent(settings);
+    }
     // First start: nothing stored, so the entry screen and no login.
     app.start();
     ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("LoginUI"); }, 10));
@@ -135,4 +143,5 @@ TEST(SigninRoad, NewPlayerSignsInIsRememberedAndLogsOut) {
     ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("LoginUI"); }, 10));
     EXPECT_EQ(app.sent("GAME_LOGIN"), 1);
     EXPECT_TRUE(LoginUI::Inst->isVisible());
+    EXPECT_EQ(LogCapture::firstHolding({"9876543210", "482913", "tok-new", DeviceInfo::deviceUniqueIdentifier()}).toStdString(), "");
 }

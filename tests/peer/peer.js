@@ -104,7 +104,10 @@ const state = {
 const conns = new Map();  // sid -> engine.io socket
 const t0 = Date.now();
 
+// KESTROW_PEER_RECORD=file appends every reply envelope as a JSON line (seeds for the fuzz corpus).
+const recordFile = process.env.KESTROW_PEER_RECORD;
 function wrap(envelope, encrypt) {
+    if (recordFile) fs.appendFileSync(recordFile, JSON.stringify(envelope) + '\n');
     const useAes = encrypt === undefined ? state.encrypt : encrypt;
     return useAes ? { data: aesEncrypt(JSON.stringify(envelope)) } : envelope;
 }
@@ -248,16 +251,19 @@ function dropAll(how) {
     }
 }
 
-function flood(envelope, seconds, event, startDelayMs) {
+// `envelopes` (a list) is sent in turn instead of one `envelope`.
+function flood(envelope, seconds, event, startDelayMs, envelopes) {
     const result = { clients: 0, sent: 0, done: false };
     state.floods.push(result);
-    setTimeout(() => runFlood(result, envelope, seconds, event), startDelayMs || 0);
+    setTimeout(() => runFlood(result, envelopes || [envelope], seconds, event), startDelayMs || 0);
     return result;
 }
 
-function runFlood(result, envelope, seconds, event) {
+function runFlood(result, envelopes, seconds, event) {
     // Encoded once: the server's own cost per frame stays small next to the clients'.
-    const frame = '2' + JSON.stringify([event || 'res', envelope]);
+    const frames = envelopes.map((e) => '2' + JSON.stringify([event || 'res', e]));
+    let next = 0;
+    const frame = () => frames[next++ % frames.length];
     const end = Date.now() + seconds * 1000;
     const batch = 64;
     const targets = [...conns.values()];
@@ -279,8 +285,8 @@ function runFlood(result, envelope, seconds, event) {
             // Two batches in flight keep the pipe full without piling up memory.
             while (inflight < 2) {
                 inflight++;
-                for (let i = 0; i < batch - 1; i++) conn.write(frame);
-                conn.write(frame, {}, () => {
+                for (let i = 0; i < batch - 1; i++) conn.write(frame());
+                conn.write(frame(), {}, () => {
                     inflight--;
                     pump();
                 });
@@ -374,7 +380,7 @@ const control = {
         startEngine();
         return {};
     },
-    'POST /_ctl/flood': (b) => flood(b.envelope, b.seconds || 1, b.event, b.startDelayMs),
+    'POST /_ctl/flood': (b) => flood(b.envelope, b.seconds || 1, b.event, b.startDelayMs, b.envelopes),
     'POST /_ctl/reset': () => {
         for (const g of games) if (g.reset) g.reset();
         state.scripts = [];

@@ -288,3 +288,19 @@ TEST_F(Sounds, BlastRepeatsAllButTheLastClip) {
     Engine::get().advance(10);
     EXPECT_EQ(played.count(":/sounds/capture.wav"), 4);
 }
+
+TEST_F(Overlays, FloodsOfToastsAndHugeServerTextsStayBounded) {
+    for (int i = 0; i < 100000; ++i) GS::ShowToastMsg("Offer " + QString::number(i % 50), 2);
+    EXPECT_LE(ToastPlugin::ToastHelper::pending(), 3);
+    ToastPlugin::ToastHelper::reset();
+    // The same notice pushed again while it waits is not queued twice.
+    GS::ShowToastMsg("First", 2);
+    GS::ShowToastMsg("Again", 2);
+    GS::ShowToastMsg("Again", 2);
+    EXPECT_EQ(ToastPlugin::ToastHelper::pending(), 1);
+
+    const QString huge(10 * 1024 * 1024, 'x');
+    alert()->InitAlert(huge, "Alert");
+    EXPECT_LE(alert()->Msg->text().size(), Theme::kMaxShownText + 1);
+    EXPECT_TRUE(alert()->Msg->text().startsWith("xxxx"));
+}

@@ -69,6 +69,8 @@ public:
     // After `startDelayMs`, push `envelope` as fast as each client reads for `seconds`,
     // then "flood_done" {sent}.
     Json flood(const Json& envelope, double seconds, int startDelayMs = 0, const QString& event = "res");
+    // The same with the envelopes of a list sent in turn.
+    Json floodEach(const Json& envelopes, double seconds, int startDelayMs = 0);
 
     // Every frame the peer received, in order: {seq, t, sid, raw, type, event?, payload?,
     // en?, did?, token?, data?, keys?, encrypted?}.

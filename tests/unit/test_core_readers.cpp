@@ -2,6 +2,10 @@
 
 #include <QNetworkInformation>
 
+#include <climits>
+#include <cmath>
+#include <limits>
+
 #include "core/Config.h"
 #include "core/GS.h"
 #include "core/PlayerDetail.h"
@@ -174,6 +178,38 @@ TEST(ConfigDocument, VersionGateNeverForcesAnEqualVersion) {
         doc["avfd"] = c.avfd;
         EXPECT_EQ(Config(doc, "").updateForced(c.app), c.forced) << c.av << " vs " << c.app;
     }
+}
+
+TEST(Readers, OutsideNumbersReachIntegersOnlyThroughTheCheckedConversion) {
+    struct Case {
+        double v;
+        int lo, hi, want;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {12.9, INT_MIN, INT_MAX, 12},   {-12.9, INT_MIN, INT_MAX, -12}, {1e308, INT_MIN, INT_MAX, -1},
+        {-1e308, INT_MIN, INT_MAX, -1}, {inf, INT_MIN, INT_MAX, -1},    {std::nan(""), INT_MIN, INT_MAX, -1},
+        {2147483647.0, INT_MIN, INT_MAX, INT_MAX}, {2147483648.0, INT_MIN, INT_MAX, -1},
+        {6, 0, 5, -1},                  {5, 0, 5, 5},                   {-0.5, 0, 5, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GS::checkedInt(c.v, -1, c.lo, c.hi), c.want) << c.v;
+    const Json o = J(R"({"lives":"-2147483648","t":3})");
+    EXPECT_EQ(GS::INT_InRange(o, "lives", 0, 0, 5, 5), 5);
+    EXPECT_EQ(GS::INT_InRange(o, "t", 0, 0, 5, 5), 3);
+    EXPECT_EQ(GS::INT_InRange(o, "none", 2, 0, 5, 5), 2);
+    // Spans from the server of any size format without overflow.
+    for (double s : {1e308, -1e308, inf, std::nan("")}) {
+        EXPECT_FALSE(GS::getStringTimeSpan(s).isEmpty());
+        EXPECT_FALSE(GS::getStringTimeSpanWithSecondsWithoutHMS(s).isEmpty());
+    }
+}
+
+TEST(Readers, OutsideJsonIsDepthBounded) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_TRUE(parseJson(deep).is_discarded());
+    const std::string ok = std::string(60, '[') + std::string(60, ']');
+    EXPECT_FALSE(parseJson(ok).is_discarded());
+    EXPECT_EQ(parseJson(R"({"a":[1,"b",{"c":null}]})").dump(), R"({"a":[1,"b",{"c":null}]})");
 }
 
 TEST(Reachability, ThePlatformAnswersWhereItHasABackEndAndTheProbeElsewhere) {

@@ -131,6 +131,10 @@ TEST_F(Dispatch, LiveCountsAndCountersAndIgnoredNames) {
 
     feed(R"({"en":"getLudoKingRules","status":"ok","data":{"rules":["r1",2],"warning":["w"]}})");
     EXPECT_EQ(gs.ludoKing_rules, (QStringList{"r1", "2"}));
+    // Each reply carries the whole list: a repeat replaces it, never grows it.
+    feed(R"({"en":"getLudoKingRules","status":"ok","data":{"rules":["r1",2],"warning":["w"]}})");
+    EXPECT_EQ(gs.ludoKing_rules, (QStringList{"r1", "2"}));
+    EXPECT_EQ(gs.ludoKing_warning, QStringList{"w"});
     link->sent.clear();
     gs.RetriveLudoKingRules();
     EXPECT_EQ(link->requestNames(), QStringList{"getLudoKingRules"});  // create_challenge still empty

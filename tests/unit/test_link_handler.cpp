@@ -72,6 +72,20 @@ TEST_F(Link, EncryptedRequestsWrapTheCompactEnvelopeButNotTheHeartbeat) {
     EXPECT_FALSE(sh.decodeResponse(frame, &got));
 }
 
+TEST_F(Link, DeepEncryptedRepliesAndConfigurationsAreDroppedNotWalked) {
+    sh.isEncrypt = true;
+    sh.isDebugLog = true;
+    const std::string deep = R"({"en":"UC","status":"ok","data":)" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}";
+    Json frame = Json::object();
+    frame["data"] = ss(Aes::encrypt(qs(deep), kKey, kIv));
+    Json got;
+    EXPECT_FALSE(sh.decodeResponse(frame, &got));
+    const QByteArray body = Aes::encrypt(qs(R"({"socketURL":)" + std::string(100000, '[') + std::string(100000, ']') + "}"),
+                                         kKey, kIv).toUtf8();
+    EXPECT_FALSE(sh.configFromBody(body, &got));
+}
+
 TEST_F(Link, HeartbeatFirstAtFourSecondsThenEveryThreeWhileConnectedAndOnline) {
     link->up();
     advance(3.9);

@@ -28,9 +28,9 @@ struct Recorder : GameLogicOutput {
 
 class OfflineGame : public ::testing::Test {
 protected:
+    Recorder rec;  // outlives the engine, which reports while the board is torn down
     GameLogic logic;
     GameBoardSetup setup{&logic};
-    Recorder rec;
     std::deque<int> rolls;
 
     void start(int count, GameType kind = GameType::Local, PlayerColor color = PlayerColor::Red) {

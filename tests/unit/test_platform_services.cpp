@@ -12,6 +12,9 @@
 
 namespace {
 const QString kIv = "fedcba9876543210";
+const QFileDevice::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+const QFileDevice::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                         QFile::WriteOther | QFile::ExeOther;
 const QString kPlain = QString::fromUtf8(R"({"en":"GAME_LOGIN","data":{"a":"₹"}})");
 }  // namespace
 
@@ -49,14 +52,29 @@ TEST(AesLayer, NamedErrors) {
 }
 
 TEST(LogMasking, SecretsNeverReachTheLog) {
-    const Json env = Json::parse(R"({"en":"GAME_LOGIN","did":"d1","token":"tok-123",
-        "data":{"mobile":"9876543210","otp":"012345","nested":[{"upiId":"a@b","amount":5}],"password":"pw","token":""}})");
+    const Json env = Json::parse(R"({"en":"GAME_LOGIN","did":"d1-device-uuid","token":"tok-123",
+        "data":{"mobile":"9876543210","otp":"012345","nested":[{"upiId":"a@b","amount":5}],"password":"pw","token":"",
+        "bankDetails":{"accountNo":{"value":"123456789012"}},"secret":{"inner":["s3cr3t"]},
+        "phoneNumber":9876501234,"message":"Your OTP is 482913, valid 10 minutes"}})");
     const std::string out = LogMask::masked(env).dump();
-    // A mobile number is a secret too.
-    for (const char* secret : {"tok-123", "012345", "a@b", "\"pw\"", "9876543210"})
-        EXPECT_EQ(out.find(secret), std::string::npos) << secret;
+    for (const char* secret : {"tok-123", "012345", "a@b", "\"pw\"", "d1-device-uuid", "123456789012", "s3cr3t",
+                               "98765", "482913"})
+        EXPECT_EQ(out.find(secret), std::string::npos) << secret << " in " << out;
+    EXPECT_NE(out.find("*******210"), std::string::npos) << out;  // the last digits stay, to tell numbers apart
+    EXPECT_NE(out.find("*******234"), std::string::npos) << out;
+    EXPECT_NE(out.find("valid 10 minutes"), std::string::npos) << out;
     EXPECT_NE(out.find("\"amount\":5"), std::string::npos);
     EXPECT_NE(out.find("\"en\":\"GAME_LOGIN\""), std::string::npos);
+    // Digits in a text that names no code are left alone.
+    EXPECT_EQ(LogMask::maskText("Table 123456 is full"), "Table 123456 is full");
+    EXPECT_EQ(LogMask::maskText("Use code 4821 or 99"), "Use code **** or 99");
+}
+
+TEST(LogMasking, DeepValuesAreCutNotWalkedToTheEnd) {
+    Json deep = "leaf";
+    for (int i = 0; i < 100000; ++i) deep = Json::array({std::move(deep)});
+    const Json out = LogMask::masked(deep);
+    EXPECT_LT(out.dump().size(), 1000u);
 }
 
 TEST(LogMasking, PaymentAndIdentityDetails) {
@@ -79,7 +97,7 @@ TEST(LogMasking, PaymentAndIdentityDetails) {
 
 TEST(Preferences, KindsAndDefaultsSurviveTheFileStore) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("prefs.ini");
+    const QString path = dir.filePath("player/prefs.ini");
     {
         auto p = Prefs::settingsFile(path);
         p->setInt("sound", 0);
@@ -87,6 +105,9 @@ TEST(Preferences, KindsAndDefaultsSurviveTheFileStore) {
         p->setFloat("soundvolume", 0.5);
         p->save();
     }
+    // The store holds the mobile number and the sign-in: the owner's alone.
+    EXPECT_EQ(QFile::permissions(path), kOwnerFile);
+    EXPECT_EQ(QFile::permissions(dir.filePath("player")) & kOthers, QFileDevice::Permissions());
     auto p = Prefs::settingsFile(path);
     EXPECT_EQ(p->getInt("sound", 1), 0);
     EXPECT_EQ(p->getString("mobile"), "9876543210");
@@ -131,6 +152,8 @@ TEST(Device, IdentifierIsGeneratedOnceAndKept) {
     DeviceInfo::setRootForTests(dir.path());
     const QString id = DeviceInfo::deviceUniqueIdentifier();
     EXPECT_EQ(id.size(), 32);
+    EXPECT_EQ(QFile::permissions(dir.filePath("data/device-id")), kOwnerFile);
+    EXPECT_EQ(QFile::permissions(dir.filePath("data")) & kOthers, QFileDevice::Permissions());
     DeviceInfo::setRootForTests(dir.path());  // forget the cached value: read back from disk
     EXPECT_EQ(DeviceInfo::deviceUniqueIdentifier(), id);
     DeviceInfo::setRootForTests({});

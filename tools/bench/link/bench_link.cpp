@@ -1,6 +1,6 @@
 // Link benchmark: "res" frames per second that our Socket.IO client decodes and
 // raises, and the CPU time each costs, against the reference JS socket.io-client
-// receiving the same stream from the same test peer in the same run.
+// receiving the same stream of varied messages from the same test peer in the same run.
 //
 //   bench_link [--seconds N] [--rounds R]
 //
@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <sys/resource.h>
 
@@ -48,37 +49,55 @@ double wallNow() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-// A table snapshot as a Ludo table pushes it each turn: four seats, pawns, dice, timers.
-Json tableMessage() {
-    Json seats = Json::array();
-    const char* names[] = {"Aarav", "Vihaan", "Diya", "Ishaan"};
-    for (int i = 0; i < 4; ++i) {
-        Json s;
-        s["si"] = i;
-        s["uid"] = "64f0c2a91e7b3d0012ab34c" + std::to_string(i);
-        s["pn"] = names[i];
-        s["pp"] = "https://img.example/u/64f0c2a9" + std::to_string(i) + ".png";
-        s["chips"] = 1250.5 + i * 10;
-        s["pawns"] = Json::array({0, 12 + i, -1, 57 - i});
-        s["st"] = i == 1 ? "turn" : "wait";
-        seats.push_back(s);
+// Messages as a table and the lobby push them, each different from the next:
+// event names, numbers, texts and list lengths vary, so no decoder can win by
+// reusing the last frame's shape.
+Json messages() {
+    const char* events[] = {"UTS", "RD", "MUK", "GT", "JT", "UC", "UCash", "getLiveUserCount", "sendMsg", "KUK",
+                            "TUT", "userGameHistory", "pushLiveGameRoom", "CBV", "RTS", "leaderBoard", "AD"};
+    const char* names[] = {"Aarav", "Vihaan Kumar", "Diya", "Ishaan Singh Rathore", "Meera", "अर्जुन", "Kabir",
+                           "Zoya Khan", "Rohan", "ਗੁਰਪ੍ਰੀਤ"};
+    Json out = Json::array();
+    std::uint32_t seed = 12345;
+    auto rnd = [&](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int k = 0; k < 251; ++k) {
+        Json data = Json::object();
+        data["tbid"] = "6512ab34cd56ef78901" + std::to_string(10000 + rnd(90000));
+        data["ti"] = rnd(4);
+        const std::uint32_t seats = 1 + rnd(4);
+        Json list = Json::array();
+        for (std::uint32_t i = 0; i < seats; ++i) {
+            Json seat = Json::object();
+            seat["si"] = i;
+            seat["uid"] = "64f0c2a91e7b3d0012ab" + std::to_string(rnd(100000));
+            seat["pn"] = names[rnd(10)];
+            if (rnd(2)) seat["pp"] = "https://img.example/u/" + std::to_string(rnd(1000000)) + ".png";
+            seat["chips"] = double(rnd(1000000)) / 100.0;
+            Json pawns = Json::array();
+            for (std::uint32_t j = 0, n = rnd(5); j < n; ++j) pawns.push_back(int(rnd(58)) - 1);
+            seat["dvp"] = pawns;
+            seat["st"] = rnd(3) == 0 ? "turn" : "wait";
+            if (rnd(3) == 0) seat["isRobot"] = rnd(2);
+            list.push_back(seat);
+        }
+        data[rnd(2) ? "pi" : "seats"] = list;
+        data["dice"] = 1 + rnd(6);
+        data["timer"] = double(rnd(3000)) / 100.0;
+        if (rnd(2)) data["message"] = std::string("Round ") + std::to_string(rnd(100)) + " of " + names[rnd(10)];
+        if (rnd(4) == 0) data["history"] = Json::array({rnd(10), "x", nullptr, true, 1.5e-3});
+        Json env = Json::object();
+        env["en"] = events[rnd(17)];
+        env["status"] = "success";
+        env["data"] = data;
+        out.push_back(env);
     }
-    Json data;
-    data["tbid"] = "6512ab34cd56ef7890123456";
-    data["ti"] = 1;
-    data["seats"] = seats;
-    data["dice"] = 6;
-    data["timer"] = 15;
-    data["bv"] = 10;
-    data["pot"] = 36;
-    data["mode"] = "classic";
-    Json env;
-    env["en"] = "TURN_START";
-    env["data"] = data;
-    return env;
+    return out;
 }
 
-std::optional<Result> runOurs(Peer& peer, const Json& env, double seconds) {
+std::optional<Result> runOurs(Peer& peer, const Json& envs, double seconds) {
     SocketIOClient c;
     c.setUrl(QUrl(peer.url()));
     QEventLoop loop;
@@ -106,7 +125,7 @@ std::optional<Result> runOurs(Peer& peer, const Json& env, double seconds) {
         std::fprintf(stderr, "our client did not connect\n");
         return std::nullopt;
     }
-    peer.flood(env, seconds, 200);
+    peer.floodEach(envs, seconds, 200);
     Engine::get().invoke(&c, "give-up", seconds + 30, [&] { loop.quit(); }, true);
     loop.exec();
     c.close();
@@ -117,7 +136,7 @@ std::optional<Result> runOurs(Peer& peer, const Json& env, double seconds) {
     return r;
 }
 
-std::optional<Result> runReference(Peer& peer, const Json& env, double seconds) {
+std::optional<Result> runReference(Peer& peer, const QString& envsFile, double seconds) {
     const QString node = QStandardPaths::findExecutable("node");
     const QString dir = qEnvironmentVariable("KESTROW_PEER_DIR", QStringLiteral(KESTROW_PEER_DIR));
     const QString peerDir = QFileInfo(dir).absoluteFilePath();
@@ -127,7 +146,7 @@ std::optional<Result> runReference(Peer& peer, const Json& env, double seconds) 
     p.setProcessEnvironment(sysEnv);
     p.start(node, {QStringLiteral(KESTROW_BENCH_DIR) + "/ref_client.js", "--url",
                    QStringLiteral("http://127.0.0.1:%1").arg(peer.port()), "--seconds", QString::number(seconds),
-                   "--start-delay", "200", "--envelope", qs(env.dump())});
+                   "--start-delay", "200", "--envelopes", envsFile});
     if (!p.waitForFinished(int((seconds + 40) * 1000)) || p.exitCode() != 0) {
         std::fprintf(stderr, "reference client failed: %s\n", p.readAllStandardError().constData());
         return std::nullopt;
@@ -174,17 +193,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "peer: %s\n", qPrintable(peer.error()));
         return 1;
     }
-    const Json env = tableMessage();
-    std::printf("table message: %zu bytes of envelope; %d rounds of %.1f s each\n", env.dump().size(), rounds,
-                seconds);
+    const Json envs = messages();
+    std::size_t bytes = 0;
+    for (const auto& e : envs) bytes += e.dump().size();
+    QTemporaryFile file;
+    if (!file.open()) return 1;
+    file.write(QByteArray::fromStdString(envs.dump()));
+    file.flush();
+    std::printf("%zu different messages, %zu bytes each on average; %d rounds of %.1f s each\n", envs.size(),
+                bytes / envs.size(), rounds, seconds);
 
     FrameDriver frames;
     frames.start();
     std::vector<Result> ours, ref;
     for (int round = 1; round <= rounds; ++round) {
         std::printf("round %d\n", round);
-        auto a = runOurs(peer, env, seconds);
-        auto b = runReference(peer, env, seconds);
+        auto a = runOurs(peer, envs, seconds);
+        auto b = runReference(peer, file.fileName(), seconds);
         if (!a || !b) return 1;
         print("ours (C++/Qt)", *a);
         print("socket.io-client", *b);
@@ -196,7 +221,7 @@ int main(int argc, char** argv) {
     std::printf("all rounds\n");
     print("ours (C++/Qt)", o);
     print("socket.io-client", r);
-    std::printf("ratio: %.2fx the frames per second, %.2fx less CPU per frame\n", o.rate() / r.rate(),
-                r.cpuPerFrameUs() / o.cpuPerFrameUs());
+    std::printf("ratio: %.2fx the frames per second; CPU per frame %.2fx the reference's (goal <= 0.33)\n",
+                o.rate() / r.rate(), o.cpuPerFrameUs() / r.cpuPerFrameUs());
     return 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // The reference JS socket.io-client receiving the peer's flood, for bench_link.
-//   node ref_client.js --url http://127.0.0.1:PORT --seconds N --start-delay MS --envelope JSON
+//   node ref_client.js --url http://127.0.0.1:PORT --seconds N --start-delay MS --envelopes FILE
 // Prints one JSON line: {frames, seconds, cpuUserUs, cpuSystemUs}, counted from the first "res" on.
 'use strict';
 const http = require('http');
@@ -10,7 +10,8 @@ const args = {};
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 const seconds = Number(args.seconds || 5);
 const startDelay = Number(args['start-delay'] || 200);
-const envelope = JSON.parse(args.envelope);
+// --envelopes FILE: a JSON list of envelopes the peer sends in turn.
+const envelopes = JSON.parse(require('fs').readFileSync(args.envelopes, 'utf8'));
 
 function post(path, body) {
     const u = new URL(path, args.url);
@@ -47,6 +48,6 @@ socket.on('flood_done', () => {
     socket.close();
     process.exit(0);
 });
-socket.on('connect', () => post('/_ctl/flood', { envelope, seconds, startDelayMs: startDelay }));
+socket.on('connect', () => post('/_ctl/flood', { envelopes, seconds, startDelayMs: startDelay }));
 socket.on('connect_error', (e) => fail('connect: ' + e.message));
 setTimeout(() => fail('no flood_done in time'), (seconds + 30) * 1000);

@@ -1,0 +1,452 @@
+#include "platform/JsonReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace JsonReader {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Several times faster than the general parser on the small objects the server
+// sends. Depth is bounded because printing, copying and walking a value recurse.
+class Reader {
+public:
+    explicit Reader(std::string_view s) : p_(s.data()), end_(s.data() + s.size()) {}
+
+    bool read(Json& out) {
+        if (!value(out, 0)) return false;
+        skipSpace();
+        return p_ == end_;
+    }
+    bool leadingString(std::string& out) { return p_ < end_ && *p_ == '"' && string(out); }
+    bool eventArray(std::string& name, Json& data, Json& args) {
+        skipSpace();
+        if (p_ == end_ || *p_ != '[') return false;
+        ++p_;
+        skipSpace();
+        name.clear();
+        if (p_ == end_ || *p_ != '"' || !string(name)) return false;
+        std::size_t n = 0;
+        for (;;) {
+            skipSpace();
+            if (p_ == end_) return false;
+            if (*p_ == ']') break;
+            if (*p_ != ',') return false;
+            ++p_;
+            if (n == 0) {
+                if (!value(data, 1)) return false;
+            } else {
+                if (!args.is_array()) args = Json::array();
+                auto& a = args.get_ref<Json::array_t&>();
+                if (n - 1 == a.size()) a.emplace_back();
+                if (!value(a[n - 1], 1)) return false;
+            }
+            ++n;
+        }
+        ++p_;
+        skipSpace();
+        if (p_ != end_) return false;
+        if (n == 0) data = nullptr;
+        if (n <= 1) args = nullptr;
+        else args.get_ref<Json::array_t&>().resize(n - 1);
+        return true;
+    }
+
+private:
+    const char* p_;
+    const char* end_;
+    std::vector<std::pair<std::string, Json>> members_;
+    std::vector<Json> elements_;
+    std::string key_;  // scratch for keys read in place
+
+    void skipSpace() {
+        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+    bool literal(std::string_view word) {
+        if (std::size_t(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
+        p_ += word.size();
+        return true;
+    }
+
+    // After a member or element: another follows (1), the container ends at
+    // `close` (0), or the text is broken (-1).
+    int separator(char close) {
+        skipSpace();
+        if (p_ == end_) return -1;
+        if (*p_ == ',') {
+            ++p_;
+            return 1;
+        }
+        if (*p_ != close) return -1;
+        ++p_;
+        return 0;
+    }
+
+    bool value(Json& out, int depth) {
+        skipSpace();
+        if (p_ == end_) return false;
+        switch (*p_) {
+        // A value that already holds a container or string of the same kind is
+        // overwritten in place, its allocations kept.
+        case '{': return out.is_object() && !out.empty() ? objectInPlace(out, depth + 1) : object(out, depth + 1);
+        case '[': return out.is_array() && !out.empty() ? arrayInPlace(out, depth + 1) : array(out, depth + 1);
+        case '"': {
+            if (out.is_string()) out.get_ref<Json::string_t&>().clear();
+            else out = Json::string_t();
+            return string(out.get_ref<Json::string_t&>());
+        }
+        case 't': out = true; return literal("true");
+        case 'f': out = false; return literal("false");
+        case 'n': out = nullptr; return literal("null");
+        default: return number(out);
+        }
+    }
+
+    bool object(Json& out, int depth) {
+        if (depth > kMaxDepth) return false;
+        ++p_;
+        // Members gather on a shared stack and move into the object at its end:
+        // the object's own keys are const and would be copied on every growth.
+        const std::size_t base = members_.size();
+        skipSpace();
+        if (p_ < end_ && *p_ == '}') {
+            ++p_;
+            out = Json::object();
+            return true;
+        }
+        // Past a few keys a repeated key is found through an index, so a huge
+        // object costs linear time, not quadratic.
+        constexpr std::size_t kScan = 16;
+        std::unordered_map<std::string, std::size_t> index;
+        for (;;) {
+            skipSpace();
+            if (p_ == end_ || *p_ != '"') return unwind(base);
+            members_.emplace_back();
+            std::string& key = members_.back().first;
+            if (!string(key)) return unwind(base);
+            skipSpace();
+            if (p_ == end_ || *p_ != ':') return unwind(base);
+            ++p_;
+            const std::size_t count = members_.size() - 1 - base;
+            std::size_t at = members_.size() - 1;
+            if (count <= kScan) {
+                for (std::size_t i = base; i + 1 < members_.size(); ++i)
+                    if (members_[i].first == key) at = i;
+            } else {
+                if (index.empty())
+                    for (std::size_t i = base; i + 1 < members_.size(); ++i) index.emplace(members_[i].first, i);
+                auto [it, fresh] = index.emplace(key, at);
+                if (!fresh) at = it->second;
+            }
+            if (at != members_.size() - 1) members_.pop_back();  // repeated: the last value wins
+            Json v;
+            if (!value(v, depth)) return unwind(base);
+            members_[at].second = std::move(v);
+            const int sep = separator('}');
+            if (sep < 0) return unwind(base);
+            if (sep > 0) continue;
+            out = Json::object();
+            auto& m = out.get_ref<Json::object_t&>();
+            m.reserve(members_.size() - base);
+            for (std::size_t i = base; i < members_.size(); ++i)
+                m.emplace_back(std::move(members_[i].first), std::move(members_[i].second));
+            members_.resize(base);
+            return true;
+        }
+    }
+    // As object(), into an object that holds members already: a member whose
+    // key matches the one parsed at its place gets the new value in place;
+    // from the first mismatch on, the old members go.
+    bool objectInPlace(Json& out, int depth) {
+        if (depth > kMaxDepth) return false;
+        ++p_;
+        auto& m = out.get_ref<Json::object_t&>();
+        using Members = std::vector<Json::object_t::value_type>;
+        auto& v = static_cast<Members&>(m);
+        std::size_t n = 0;  // members parsed so far, all at the front
+        auto keepFirst = [&](std::size_t count) {
+            while (v.size() > count) v.pop_back();
+        };
+        skipSpace();
+        if (p_ < end_ && *p_ == '}') {
+            ++p_;
+            keepFirst(0);
+            return true;
+        }
+        constexpr std::size_t kScan = 16;
+        std::unordered_map<std::string, std::size_t> index;
+        for (;;) {
+            skipSpace();
+            if (p_ == end_ || *p_ != '"') return false;
+            key_.clear();
+            if (!string(key_)) return false;
+            skipSpace();
+            if (p_ == end_ || *p_ != ':') return false;
+            ++p_;
+            std::size_t at = n;
+            if (n <= kScan) {
+                for (std::size_t i = 0; i < n; ++i)
+                    if (v[i].first == key_) at = i;
+            } else {
+                if (index.empty())
+                    for (std::size_t i = 0; i < n; ++i) index.emplace(v[i].first, i);
+                auto [it, fresh] = index.emplace(key_, n);
+                if (!fresh) at = it->second;
+            }
+            if (at == n) {  // not repeated: this member takes place n
+                if (n >= v.size() || v[n].first != key_) {
+                    keepFirst(n);
+                    v.emplace_back(key_, Json());
+                }
+                ++n;
+            }
+            if (!value(v[at].second, depth)) return false;
+            const int sep = separator('}');
+            if (sep < 0) return false;
+            if (sep > 0) continue;
+            keepFirst(n);
+            return true;
+        }
+    }
+
+    // As array(), into an array that holds elements already.
+    bool arrayInPlace(Json& out, int depth) {
+        if (depth > kMaxDepth) return false;
+        ++p_;
+        auto& a = out.get_ref<Json::array_t&>();
+        std::size_t n = 0;
+        skipSpace();
+        if (p_ < end_ && *p_ == ']') {
+            ++p_;
+            a.clear();
+            return true;
+        }
+        for (;;) {
+            if (n == a.size()) a.emplace_back();
+            if (!value(a[n], depth)) return false;
+            ++n;
+            const int sep = separator(']');
+            if (sep < 0) return false;
+            if (sep > 0) continue;
+            a.resize(n);
+            return true;
+        }
+    }
+
+    bool unwind(std::size_t base) {
+        members_.resize(base);
+        return false;
+    }
+
+    bool array(Json& out, int depth) {
+        if (depth > kMaxDepth) return false;
+        ++p_;
+        // Elements gather on a shared stack too: one exact allocation per array.
+        const std::size_t base = elements_.size();
+        auto unwind = [&] {
+            elements_.resize(base);
+            return false;
+        };
+        skipSpace();
+        if (p_ < end_ && *p_ == ']') {
+            ++p_;
+            out = Json::array();
+            return true;
+        }
+        for (;;) {
+            Json v;
+            if (!value(v, depth)) return unwind();
+            elements_.push_back(std::move(v));
+            const int sep = separator(']');
+            if (sep < 0) return unwind();
+            if (sep > 0) continue;
+            out = Json::array();
+            auto& a = out.get_ref<Json::array_t&>();
+            a.reserve(elements_.size() - base);
+            for (std::size_t i = base; i < elements_.size(); ++i) a.push_back(std::move(elements_[i]));
+            elements_.resize(base);
+            return true;
+        }
+    }
+
+    static int hex(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+    bool hex4(unsigned& out) {
+        if (end_ - p_ < 4) return false;
+        out = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int h = hex(p_[i]);
+            if (h < 0) return false;
+            out = out * 16 + unsigned(h);
+        }
+        p_ += 4;
+        return true;
+    }
+    static void appendUtf8(std::string& s, unsigned cp) {
+        if (cp < 0x80) {
+            s += char(cp);
+        } else if (cp < 0x800) {
+            s += char(0xC0 | (cp >> 6));
+            s += char(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            s += char(0xE0 | (cp >> 12));
+            s += char(0x80 | ((cp >> 6) & 0x3F));
+            s += char(0x80 | (cp & 0x3F));
+        } else {
+            s += char(0xF0 | (cp >> 18));
+            s += char(0x80 | ((cp >> 12) & 0x3F));
+            s += char(0x80 | ((cp >> 6) & 0x3F));
+            s += char(0x80 | (cp & 0x3F));
+        }
+    }
+    // Length of the valid UTF-8 sequence at p_ (lead byte >= 0x80), 0 when invalid.
+    int utf8Length() const {
+        const auto* u = reinterpret_cast<const unsigned char*>(p_);
+        const std::size_t left = std::size_t(end_ - p_);
+        auto cont = [&](std::size_t i) { return i < left && (u[i] & 0xC0) == 0x80; };
+        if (u[0] >= 0xC2 && u[0] <= 0xDF) return cont(1) ? 2 : 0;
+        if (u[0] >= 0xE0 && u[0] <= 0xEF) {
+            if (left < 3 || !cont(1) || !cont(2)) return 0;
+            if (u[0] == 0xE0 && u[1] < 0xA0) return 0;  // overlong
+            if (u[0] == 0xED && u[1] > 0x9F) return 0;  // surrogate
+            return 3;
+        }
+        if (u[0] >= 0xF0 && u[0] <= 0xF4) {
+            if (left < 4 || !cont(1) || !cont(2) || !cont(3)) return 0;
+            if (u[0] == 0xF0 && u[1] < 0x90) return 0;  // overlong
+            if (u[0] == 0xF4 && u[1] > 0x8F) return 0;  // above U+10FFFF
+            return 4;
+        }
+        return 0;
+    }
+
+    // At the opening quote; appends the decoded text.
+    bool string(std::string& out) {
+        ++p_;
+        for (;;) {
+            const char* run = p_;
+            while (p_ < end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20 &&
+                   static_cast<unsigned char>(*p_) < 0x80)
+                ++p_;
+            out.append(run, std::size_t(p_ - run));
+            if (p_ == end_) return false;
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                ++p_;
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c >= 0x80) {
+                const int n = utf8Length();
+                if (n == 0) return false;
+                out.append(p_, std::size_t(n));
+                p_ += n;
+                continue;
+            }
+            // Escape.
+            if (++p_ == end_) return false;
+            switch (*p_++) {
+            case '"': out += '"'; break;
+            case '\\': out += '\\'; break;
+            case '/': out += '/'; break;
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'u': {
+                unsigned cp = 0;
+                if (!hex4(cp)) return false;
+                if (cp >= 0xD800 && cp <= 0xDBFF) {
+                    unsigned lo = 0;
+                    if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+                    p_ += 2;
+                    if (!hex4(lo) || lo < 0xDC00 || lo > 0xDFFF) return false;
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+                } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                    return false;
+                }
+                appendUtf8(out, cp);
+                break;
+            }
+            default: return false;
+            }
+        }
+    }
+
+    bool number(Json& out) {
+        const char* start = p_;
+        if (p_ < end_ && *p_ == '-') ++p_;
+        if (p_ == end_ || !isDigit(*p_)) return false;
+        if (*p_ == '0') ++p_;
+        else
+            while (p_ < end_ && isDigit(*p_)) ++p_;
+        bool whole = true;
+        if (p_ < end_ && *p_ == '.') {
+            whole = false;
+            ++p_;
+            if (p_ == end_ || !isDigit(*p_)) return false;
+            while (p_ < end_ && isDigit(*p_)) ++p_;
+        }
+        if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
+            whole = false;
+            ++p_;
+            if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (p_ == end_ || !isDigit(*p_)) return false;
+            while (p_ < end_ && isDigit(*p_)) ++p_;
+        }
+        if (whole) {
+            if (*start == '-') {
+                std::int64_t v = 0;
+                if (std::from_chars(start, p_, v).ec == std::errc()) {
+                    out = v;
+                    return true;
+                }
+            } else {
+                std::uint64_t v = 0;
+                if (std::from_chars(start, p_, v).ec == std::errc()) {
+                    out = v;
+                    return true;
+                }
+            }
+        }
+        double d = 0;
+        const auto r = std::from_chars(start, p_, d);
+        if (r.ec == std::errc::result_out_of_range) {
+            // As the general parser: too small is zero, too large is refused.
+            const char* e = std::find_if(start, p_, [](char c) { return c == 'e' || c == 'E'; });
+            if (e == p_ || e + 1 == p_ || e[1] != '-') return false;
+            out = *start == '-' ? -0.0 : 0.0;
+            return true;
+        }
+        if (r.ec != std::errc()) return false;
+        out = d;
+        return true;
+    }
+};
+
+}  // namespace
+
+bool read(std::string_view text, Json& out) { return Reader(text).read(out); }
+
+bool leadingString(std::string_view text, std::string& out) { return Reader(text).leadingString(out); }
+
+bool eventArray(std::string_view text, std::string& name, Json& data, Json& args) {
+    return Reader(text).eventArray(name, data, args);
+}
+
+}  // namespace JsonReader
+
+Json parseJson(std::string_view text) {
+    Json out;
+    if (!JsonReader::read(text, out)) return Json(Json::value_t::discarded);
+    return out;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The one reader of JSON that comes from outside: frames, decrypted replies,
+// the configuration document, settings and data files. Its depth is bounded, so
+// every later walk, copy or print of what it returns is bounded too.
+#include <string>
+#include <string_view>
+
+#include "platform/Json.h"
+
+namespace JsonReader {
+// Deepest nesting of arrays and objects accepted.
+inline constexpr int kMaxDepth = 64;
+
+// The whole text as one JSON value; false when it is broken, too deep, or not
+// valid UTF-8. The same values as the general parser: non-negative whole
+// numbers unsigned, negative ones signed, others double; a repeated key keeps
+// its first place and its last value.
+bool read(std::string_view text, Json& out);
+// The JSON string the text starts with.
+bool leadingString(std::string_view text, std::string& out);
+// The whole text as an event array ["name", data, args...]: the name into
+// `name`, the first argument into `data` (null when none), the rest into
+// `args` (null when none). Each is overwritten in place, keeping the strings
+// and containers it already holds. False when the text is anything else, with
+// the outputs left in an unspecified but valid state.
+bool eventArray(std::string_view text, std::string& name, Json& data, Json& args);
+}  // namespace JsonReader
