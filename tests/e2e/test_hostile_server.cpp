@@ -111,8 +111,12 @@ TEST(HostileServer, EveryCaseLeavesTheClientAliveAnsweringAndBounded) {
         EXPECT_TRUE(client.roundTrip(c.answerIn * (c.answerIn > 1 ? slow : 1)));
         const Json st = server.stats(c.name);
         EXPECT_GT(st.value("pongs", 0), 0) << st.dump();
-        if (std::string(c.name) == "oversize") EXPECT_EQ(st.value("connections", 0), 2) << st.dump();
-        if (std::string(c.name) == "tinyPing") EXPECT_LE(st.value("connections", 0), 12) << st.dump();
+        if (std::string(c.name) == "oversize") {
+            EXPECT_EQ(st.value("connections", 0), 2) << st.dump();
+        }
+        if (std::string(c.name) == "tinyPing") {
+            EXPECT_LE(st.value("connections", 0), 12) << st.dump();
+        }
         Engine::get().advance(10);  // toasts and alerts run out
         // The sanitizers keep freed memory in quarantine and add shadow memory.
         EXPECT_LT(residentMb() - baseline, sanitized ? 1024.0 : 250.0) << residentMb();
