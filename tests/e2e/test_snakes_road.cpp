@@ -160,7 +160,8 @@ TEST_F(SnakesRoad, CreateJoinByCodePlayAWholeMatchAndLeave) {
     EXPECT_EQ(win->killByYou->text(), "4");  // four ladders climbed
     EXPECT_EQ(win->mode->text(), "Room Code: " + code);
     // Every move I reported is the cell the server expected.
-    for (const auto& r : tables()[0]["reported"]) EXPECT_EQ(r["cell"], r["expected"]) << r.dump();
+    const Json peerTables = tables();  // a range over a temporary's member would dangle
+    for (const auto& r : peerTables[0]["reported"]) EXPECT_EQ(r["cell"], r["expected"]) << r.dump();
     waitFor([] { return false; }, 0.6);
     app->shot("snakes_road_results");
 
