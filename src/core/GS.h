@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QColor>
@@ -177,6 +178,8 @@ public:
     // A server date-time text ("2024-03-05T14:07:00Z", with or without a zone) in the
     // device's local time, printed with a Qt date format in the C locale; "" when unreadable.
     static QString localDateText(const QString& text, const QString& format);
+    // A server date-time text (ISO 8601, with or without milliseconds and a zone); invalid when unreadable.
+    static QDateTime readDateTime(const QString& text);
     static QString getStringTimeSpanWithSeconds(double time_span);
     static QString getStringTimeSpanWithSecondsWithoutHMS(double time_span);
     static QString getMobileNumberXXXFormat(const QString& phoneNumber);

@@ -103,9 +103,15 @@ QString GS::FormatNumber(double Value) {
     return s;
 }
 
+QDateTime GS::readDateTime(const QString& text) {
+    const QString t = text.trimmed();
+    QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (!d.isValid()) d = QDateTime::fromString(t, Qt::ISODate);
+    return d;
+}
+
 QString GS::localDateText(const QString& text, const QString& format) {
-    QDateTime d = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
-    if (!d.isValid()) d = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+    const QDateTime d = readDateTime(text);
     if (!d.isValid()) return {};
     return QLocale::c().toString(d.toLocalTime(), format);
 }

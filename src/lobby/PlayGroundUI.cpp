@@ -436,8 +436,7 @@ void PlayGroundRequestUI::Init(const Json& reply) {
                 if (!req.is_object()) continue;
                 req["privateTableCode"] = ss(GS::STRING_ParseAndGetValue(table, "privateTableCode", ""));
                 req["game"] = ss(GS::STRING_ParseAndGetValue(table, "game", ""));
-                QDateTime cd = QDateTime::fromString(GS::STRING_ParseAndGetValue(req, "cd", ""), Qt::ISODateWithMs);
-                if (!cd.isValid()) cd = QDateTime::fromString(GS::STRING_ParseAndGetValue(req, "cd", ""), Qt::ISODate);
+                const QDateTime cd = GS::readDateTime(GS::STRING_ParseAndGetValue(req, "cd", ""));
                 const qint64 age = cd.isValid() ? cd.toLocalTime().secsTo(now) : qint64(life);
                 const int left = age < life ? int(life - std::max<qint64>(0, age)) : 0;
                 if (left <= 0) continue;  // already expired: neither shown nor counted

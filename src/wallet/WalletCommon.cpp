@@ -1,5 +1,7 @@
 #include "wallet/WalletCommon.h"
 
+#include "core/GS.h"
+
 #include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
@@ -48,8 +50,7 @@ void settleAll() { flying().clear(); }
 QString shownDate(const QString& cd, std::optional<QTimeZone> zone) {
     const QString t = cd.trimmed();
     if (t.isEmpty() || t.size() > 40) return "-";
-    QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (!d.isValid()) d = QDateTime::fromString(t, Qt::ISODate);
+    QDateTime d = GS::readDateTime(t);
     if (!d.isValid()) return "-";
     d = zone ? d.toTimeZone(*zone) : d.toLocalTime();
     const int h = d.time().hour() % 12 == 0 ? 12 : d.time().hour() % 12;
