@@ -6,9 +6,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/UiWidgets.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
+#include "core/UiWidgets.h"
 
 AccountPanel::AccountPanel(QWidget* parent, const QString& title) : QWidget(parent) {
     auto* outer = new QVBoxLayout(this);

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/ScreenRegistry.h"
 #include "core/UiServices.h"
 #include "core/UiWidgets.h"
-#include "core/ScreenRegistry.h"
 
 BlockUserAlert::BlockUserAlert(QWidget* layer) : NoticeBase(layer) {
     Inst = this;
@@ -41,4 +41,6 @@ void BlockUserAlert::OnAlertBtnClick(const QString& key) {
     if (key == "exit") Ui::quitApp();
 }
 
-void BlockUserAlert::close() { Ui::fade(_BG, 1, 0, Ui::transition(), [this] { deleteLater(); }); }
+void BlockUserAlert::close() {
+    Ui::fade(_BG, 1, 0, Ui::transition(), [this] { deleteLater(); });
+}

@@ -283,20 +283,34 @@ QChar at(const QString& s, int i) { return i < s.size() ? s.at(i) : QChar(); }
 
 QColor colourOf(QChar c) {
     switch (c.unicode()) {
-    case 'r': return QColor("#d52b1e");
-    case 'w': return QColor("#ffffff");
-    case 'b': return QColor("#1f4fb4");
-    case 'n': return QColor("#0f2a6b");
-    case 'l': return QColor("#6cace4");
-    case 's': return QColor("#3fa9f5");
-    case 'g': return QColor("#1e9e4a");
-    case 'd': return QColor("#0b6b36");
-    case 'y': return QColor("#fcd116");
-    case 'o': return QColor("#f58a1f");
-    case 'k': return QColor("#1b1b1b");
-    case 'm': return QColor("#8d1b3d");
-    case 'e': return QColor("#9aa0a6");
-    default: return QColor("#cccccc");
+        case 'r':
+            return QColor("#d52b1e");
+        case 'w':
+            return QColor("#ffffff");
+        case 'b':
+            return QColor("#1f4fb4");
+        case 'n':
+            return QColor("#0f2a6b");
+        case 'l':
+            return QColor("#6cace4");
+        case 's':
+            return QColor("#3fa9f5");
+        case 'g':
+            return QColor("#1e9e4a");
+        case 'd':
+            return QColor("#0b6b36");
+        case 'y':
+            return QColor("#fcd116");
+        case 'o':
+            return QColor("#f58a1f");
+        case 'k':
+            return QColor("#1b1b1b");
+        case 'm':
+            return QColor("#8d1b3d");
+        case 'e':
+            return QColor("#9aa0a6");
+        default:
+            return QColor("#cccccc");
     }
 }
 
@@ -340,75 +354,116 @@ void paintMark(QPainter& p, const QRectF& r, QChar kind, const QColor& c) {
     p.setBrush(c);
     auto poly = [&](std::initializer_list<QPointF> pts) { p.drawPolygon(QPolygonF(QList<QPointF>(pts))); };
     switch (kind.unicode()) {
-    case 'd': p.drawEllipse(mid, h * 0.24, h * 0.24); break;                      // disc
-    case 'D': p.drawEllipse(QPointF(x + w * 0.42, mid.y()), h * 0.26, h * 0.26); break;  // disc near the hoist
-    case 'e': p.drawPie(QRectF(mid.x() - h * 0.24, mid.y() - h * 0.24, h * 0.48, h * 0.48), 180 * 16, 180 * 16); break;
-    case 'a': p.drawPath(star(mid, h * 0.26)); break;                            // star
-    case 'A': p.drawPath(star(canton.center(), h * 0.16)); break;                // star in the canton
-    case 'k': p.drawRect(canton); break;                                         // canton
-    case 'j':                                                                     // cross in the canton
-        p.drawRect(QRectF(canton.center().x() - h * 0.05, canton.top(), h * 0.1, canton.height()));
-        p.drawRect(QRectF(canton.left(), canton.center().y() - h * 0.05, canton.width(), h * 0.1));
-        break;
-    case '1': p.drawRect(QRectF(x, y, w / 2, h / 2)); break;                     // quarters
-    case '2': p.drawRect(QRectF(x + w / 2, y, w / 2, h / 2)); break;
-    case '3': p.drawRect(QRectF(x, y + h / 2, w / 2, h / 2)); break;
-    case '4': p.drawRect(QRectF(x + w / 2, y + h / 2, w / 2, h / 2)); break;
-    case 'b': p.drawRect(QRectF(x, y, w * 0.3, h)); break;                      // band at the hoist
-    case '|': p.drawRect(QRectF(mid.x() - w * 0.1, y, w * 0.2, h)); break;
-    case '-': p.drawRect(QRectF(x, mid.y() - h * 0.1, w, h * 0.2)); break;
-    case 'c':                                                                     // centred cross
-        p.drawRect(QRectF(mid.x() - h * 0.1, y, h * 0.2, h));
-        p.drawRect(QRectF(x, mid.y() - h * 0.1, w, h * 0.2));
-        break;
-    case 'p':                                                                     // short cross
-        p.drawRect(QRectF(mid.x() - h * 0.08, mid.y() - h * 0.3, h * 0.16, h * 0.6));
-        p.drawRect(QRectF(mid.x() - h * 0.3, mid.y() - h * 0.08, h * 0.6, h * 0.16));
-        break;
-    case 'x':                                                                     // Nordic cross
-    case 'X': {
-        const double t = kind == 'x' ? h * 0.22 : h * 0.1;
-        p.drawRect(QRectF(x + w * 0.36 - t / 2, y, t, h));
-        p.drawRect(QRectF(x, mid.y() - t / 2, w, t));
-        break;
-    }
-    case 's':                                                                     // saltire
-    case 'g':                                                                     // band rising to the fly
-    case 'n': {                                                                   // band falling to the fly
-        p.setPen(QPen(c, h * 0.2));
-        if (kind != 'n') p.drawLine(r.bottomLeft(), r.topRight());
-        if (kind != 'g') p.drawLine(r.topLeft(), r.bottomRight());
-        p.setPen(Qt::NoPen);
-        break;
-    }
-    case 't': poly({r.topLeft(), QPointF(x + w * 0.45, mid.y()), r.bottomLeft()}); break;  // hoist triangle
-    case 'T': poly({r.topLeft(), QPointF(x + w, mid.y()), r.bottomLeft()}); break;         // full-length arrow
-    case 'G': poly({r.topLeft(), r.bottomRight(), r.bottomLeft()}); break;                  // lower hoist half
-    case 'F': poly({r.bottomLeft(), r.topRight(), r.bottomRight()}); break;                 // lower fly half
-    case 'R': poly({QPointF(x + w * 0.08, mid.y()), QPointF(mid.x(), y + h * 0.1), QPointF(x + w * 0.92, mid.y()),
-                    QPointF(mid.x(), y + h * 0.9)});
-        break;
-    case 'q': p.drawRoundedRect(QRectF(mid.x() - h * 0.16, mid.y() - h * 0.2, h * 0.32, h * 0.4), h * 0.06, h * 0.06);
-        break;  // emblem
-    case 'm': {                                                                   // crescent and star
-        const QPointF cc(x + w * 0.44, mid.y());
-        QPainterPath moon;
-        moon.addEllipse(cc, h * 0.25, h * 0.25);
-        QPainterPath bite;
-        bite.addEllipse(cc + QPointF(h * 0.08, 0), h * 0.21, h * 0.21);
-        p.drawPath(moon.subtracted(bite));
-        p.drawPath(star(cc + QPointF(h * 0.3, 0), h * 0.09));
-        break;
-    }
-    case 'o':                                                                     // ring of stars
-        for (int i = 0; i < 12; ++i) {
-            const double a = i * M_PI / 6;
-            p.drawPath(star(mid + QPointF(std::cos(a) * h * 0.3, std::sin(a) * h * 0.3), h * 0.06));
+        case 'd':
+            p.drawEllipse(mid, h * 0.24, h * 0.24);
+            break;  // disc
+        case 'D':
+            p.drawEllipse(QPointF(x + w * 0.42, mid.y()), h * 0.26, h * 0.26);
+            break;  // disc near the hoist
+        case 'e':
+            p.drawPie(QRectF(mid.x() - h * 0.24, mid.y() - h * 0.24, h * 0.48, h * 0.48), 180 * 16, 180 * 16);
+            break;
+        case 'a':
+            p.drawPath(star(mid, h * 0.26));
+            break;  // star
+        case 'A':
+            p.drawPath(star(canton.center(), h * 0.16));
+            break;  // star in the canton
+        case 'k':
+            p.drawRect(canton);
+            break;  // canton
+        case 'j':  // cross in the canton
+            p.drawRect(QRectF(canton.center().x() - h * 0.05, canton.top(), h * 0.1, canton.height()));
+            p.drawRect(QRectF(canton.left(), canton.center().y() - h * 0.05, canton.width(), h * 0.1));
+            break;
+        case '1':
+            p.drawRect(QRectF(x, y, w / 2, h / 2));
+            break;  // quarters
+        case '2':
+            p.drawRect(QRectF(x + w / 2, y, w / 2, h / 2));
+            break;
+        case '3':
+            p.drawRect(QRectF(x, y + h / 2, w / 2, h / 2));
+            break;
+        case '4':
+            p.drawRect(QRectF(x + w / 2, y + h / 2, w / 2, h / 2));
+            break;
+        case 'b':
+            p.drawRect(QRectF(x, y, w * 0.3, h));
+            break;  // band at the hoist
+        case '|':
+            p.drawRect(QRectF(mid.x() - w * 0.1, y, w * 0.2, h));
+            break;
+        case '-':
+            p.drawRect(QRectF(x, mid.y() - h * 0.1, w, h * 0.2));
+            break;
+        case 'c':  // centred cross
+            p.drawRect(QRectF(mid.x() - h * 0.1, y, h * 0.2, h));
+            p.drawRect(QRectF(x, mid.y() - h * 0.1, w, h * 0.2));
+            break;
+        case 'p':  // short cross
+            p.drawRect(QRectF(mid.x() - h * 0.08, mid.y() - h * 0.3, h * 0.16, h * 0.6));
+            p.drawRect(QRectF(mid.x() - h * 0.3, mid.y() - h * 0.08, h * 0.6, h * 0.16));
+            break;
+        case 'x':  // Nordic cross
+        case 'X': {
+            const double t = kind == 'x' ? h * 0.22 : h * 0.1;
+            p.drawRect(QRectF(x + w * 0.36 - t / 2, y, t, h));
+            p.drawRect(QRectF(x, mid.y() - t / 2, w, t));
+            break;
         }
-        break;
-    case 'u': unionJack(p, canton); break;
-    case 'U': unionJack(p, r); break;
-    default: break;
+        case 's':  // saltire
+        case 'g':  // band rising to the fly
+        case 'n': {  // band falling to the fly
+            p.setPen(QPen(c, h * 0.2));
+            if (kind != 'n') p.drawLine(r.bottomLeft(), r.topRight());
+            if (kind != 'g') p.drawLine(r.topLeft(), r.bottomRight());
+            p.setPen(Qt::NoPen);
+            break;
+        }
+        case 't':
+            poly({r.topLeft(), QPointF(x + w * 0.45, mid.y()), r.bottomLeft()});
+            break;  // hoist triangle
+        case 'T':
+            poly({r.topLeft(), QPointF(x + w, mid.y()), r.bottomLeft()});
+            break;  // full-length arrow
+        case 'G':
+            poly({r.topLeft(), r.bottomRight(), r.bottomLeft()});
+            break;  // lower hoist half
+        case 'F':
+            poly({r.bottomLeft(), r.topRight(), r.bottomRight()});
+            break;  // lower fly half
+        case 'R':
+            poly({QPointF(x + w * 0.08, mid.y()), QPointF(mid.x(), y + h * 0.1), QPointF(x + w * 0.92, mid.y()),
+                  QPointF(mid.x(), y + h * 0.9)});
+            break;
+        case 'q':
+            p.drawRoundedRect(QRectF(mid.x() - h * 0.16, mid.y() - h * 0.2, h * 0.32, h * 0.4), h * 0.06, h * 0.06);
+            break;  // emblem
+        case 'm': {  // crescent and star
+            const QPointF cc(x + w * 0.44, mid.y());
+            QPainterPath moon;
+            moon.addEllipse(cc, h * 0.25, h * 0.25);
+            QPainterPath bite;
+            bite.addEllipse(cc + QPointF(h * 0.08, 0), h * 0.21, h * 0.21);
+            p.drawPath(moon.subtracted(bite));
+            p.drawPath(star(cc + QPointF(h * 0.3, 0), h * 0.09));
+            break;
+        }
+        case 'o':  // ring of stars
+            for (int i = 0; i < 12; ++i) {
+                const double a = i * M_PI / 6;
+                p.drawPath(star(mid + QPointF(std::cos(a) * h * 0.3, std::sin(a) * h * 0.3), h * 0.06));
+            }
+            break;
+        case 'u':
+            unionJack(p, canton);
+            break;
+        case 'U':
+            unionJack(p, r);
+            break;
+        default:
+            break;
     }
 }
 

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/GS.h"
 #include "core/UiServices.h"
 #include "core/UiWidgets.h"
-#include "core/GS.h"
 
 namespace {
 const double kFade = 0.5;

@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/UiServices.h"
-#include "core/UiWidgets.h"
 #include "account/DownloadPopup.h"
 #include "account/FirebaseManager.h"
 #include "account/RegisterUI.h"
@@ -18,6 +16,8 @@
 #include "core/GS.h"
 #include "core/ScreenBus.h"
 #include "core/SocketHandler.h"
+#include "core/UiServices.h"
+#include "core/UiWidgets.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Prefs.h"
 
@@ -63,7 +63,9 @@ protected:
         const double h = side * 0.08;
         for (int i = 0; i < 4; ++i) {
             QPainterPath tri;
-            const QPointF a[4] = {{c.x() - h, c.y() - h}, {c.x() + h, c.y() - h}, {c.x() + h, c.y() + h},
+            const QPointF a[4] = {{c.x() - h, c.y() - h},
+                                  {c.x() + h, c.y() - h},
+                                  {c.x() + h, c.y() + h},
                                   {c.x() - h, c.y() + h}};
             tri.moveTo(c);
             tri.lineTo(a[i]);
@@ -77,8 +79,8 @@ protected:
         p.setFont(title);
         p.setPen(Theme::kGold);
         const QRectF titleRect(r.left(), board.bottom() + side * 0.08, r.width(), title.pixelSize() * 1.4);
-        p.drawText(titleRect, Qt::AlignCenter, DeviceInfo::productName().left(1).toUpper() +
-                                                   DeviceInfo::productName().mid(1));
+        p.drawText(titleRect, Qt::AlignCenter,
+                   DeviceInfo::productName().left(1).toUpper() + DeviceInfo::productName().mid(1));
         QFont sub = Theme::font(18);
         p.setFont(sub);
         p.setPen(Theme::kOnDark);
@@ -112,9 +114,9 @@ void LoginUI::build() {
     v->setSpacing(Theme::px(14));
     v->addStretch(1);
     v->addWidget(Ui::keyButton("Login with Mobile Number", entryUI, "login", Theme::Button::Gold,
-                                      [this](const QString& key) { OnUIBtnCLick(key); }));
+                               [this](const QString& key) { OnUIBtnCLick(key); }));
     QPushButton* email = Ui::keyButton("Register with E-mail", entryUI, "register", Theme::Button::Secondary,
-                                              [this](const QString& key) { OnUIBtnCLick(key); });
+                                       [this](const QString& key) { OnUIBtnCLick(key); });
     email->setObjectName("registerEmail");  // the sign-in panel has its own "register"
     v->addWidget(email);
     QLabel* note = Theme::plainLabel("Play fair, have fun. Your number is only used to sign you in.", entryUI,
@@ -183,8 +185,7 @@ Routine LoginUI::rememberLoginRoutine() {
     if (GS::Inst && GS::Inst->session == GameSession::Guest) {
         // A re-login may already have signed in on this link.
         if (!SocketHandler::Inst || SocketHandler::Inst->claimLogin()) LoginUser();
-    } else
-        GS::OnOpenUI()("LoginUI");
+    } else GS::OnOpenUI()("LoginUI");
 }
 
 void LoginUI::LoadSuccessDashboard() {
@@ -199,8 +200,7 @@ void LoginUI::firstFrame() {
     gs->isFromSplash = true;
     if (gs->internetAvail() && gs->isReachable)
         Engine::get().invoke(this, "showDashboard", 1.0, [this] { showDashboard(); });
-    else
-        GS::OnOpenUI()("Dashboard");
+    else GS::OnOpenUI()("Dashboard");
 }
 
 void LoginUI::showDashboard() {

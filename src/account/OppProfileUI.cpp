@@ -119,4 +119,3 @@ void OppProfileUI::OnUIBtnClick(const QString& key) {
     }
     ProfilePopup::OnUIBtnClick(key);
 }
-

@@ -12,8 +12,9 @@
 
 namespace {
 QString boxStyle() {
-    return QString("QLabel { background: #ffffff; border: %1px solid %2; border-radius: %3px; font-size: %4px;"
-                   " font-weight: 800; color: %5; }")
+    return QString(
+               "QLabel { background: #ffffff; border: %1px solid %2; border-radius: %3px; font-size: %4px;"
+               " font-weight: 800; color: %5; }")
         .arg(Theme::px(2))
         .arg(Theme::kPanelEdge.name(), QString::number(Theme::px(10)), QString::number(Theme::px(24)),
              Theme::kInk.name());
@@ -39,8 +40,9 @@ OtpBoxes::OtpBoxes(QWidget* parent) : QWidget(parent) {
     }
     field = new QLineEdit(this);
     field->setObjectName("otp");
-    field->setStyleSheet("QLineEdit { background: transparent; border: none; color: transparent;"
-                         " selection-background-color: transparent; }");
+    field->setStyleSheet(
+        "QLineEdit { background: transparent; border: none; color: transparent;"
+        " selection-background-color: transparent; }");
     field->setMaxLength(kCodeLength);
     field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,6}"), field));
     field->setInputMethodHints(Qt::ImhDigitsOnly);

@@ -128,10 +128,8 @@ ProfileStats::Shown ProfileStats::show(const ProfileRecord& r, UIState state) {
 }
 
 void ProfilePopup::OpenProfileScreen(bool isEnable) {
-    if (isEnable)
-        open();
-    else
-        OnClose();
+    if (isEnable) open();
+    else OnClose();
 }
 
 void ProfilePopup::OnClose() {

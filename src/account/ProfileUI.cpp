@@ -291,8 +291,10 @@ QWidget* ProfileUI::buildPanel() {
     v->addWidget(avatarBlock_);
 
     auto* options = new QHBoxLayout;
-    for (auto [text, key] : {std::pair{"Gallery", "gallery"}, std::pair{"Camera", "camera"}, std::pair{"Remove", "remove"}}) {
-        QPushButton* b = Theme::button(text, card, QString(key) == "remove" ? Theme::Button::Danger : Theme::Button::Primary);
+    for (auto [text, key] :
+         {std::pair{"Gallery", "gallery"}, std::pair{"Camera", "camera"}, std::pair{"Remove", "remove"}}) {
+        QPushButton* b =
+            Theme::button(text, card, QString(key) == "remove" ? Theme::Button::Danger : Theme::Button::Primary);
         b->setObjectName(key);
         bindUIKey(b, key, option);
         options->addWidget(b);

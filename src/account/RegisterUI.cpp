@@ -36,7 +36,8 @@ RegisterUI::RegisterUI(QWidget* parent) : AccountPanel(parent, "Register") {
         auto* v = new QVBoxLayout(numberVerify);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(Theme::px(10));
-        v->addWidget(centred(numberVerify, "Create your account with your mobile number and e-mail.", Theme::Text::Body));
+        v->addWidget(
+            centred(numberVerify, "Create your account with your mobile number and e-mail.", Theme::Text::Body));
         userName = Theme::lineEdit(numberVerify, "Player name");
         userName->setObjectName("userName");
         userName->setMaxLength(20);
@@ -74,7 +75,8 @@ RegisterUI::RegisterUI(QWidget* parent) : AccountPanel(parent, "Register") {
         v->addWidget(centred(otpVerify, "Enter the 6-digit code sent to", Theme::Text::Body));
         mobileNumberText = centred(otpVerify, "", Theme::Text::Heading);
         v->addWidget(mobileNumberText);
-        v->addWidget(keyButton("Wrong number?", otpVerify, "wrongNumber", int(Theme::Button::Icon)), 0, Qt::AlignHCenter);
+        v->addWidget(keyButton("Wrong number?", otpVerify, "wrongNumber", int(Theme::Button::Icon)), 0,
+                     Qt::AlignHCenter);
         otpBoxes = new OtpBoxes(otpVerify);
         otp = otpBoxes->field;
         connect(otp, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("register"); });
@@ -101,7 +103,8 @@ RegisterUI::RegisterUI(QWidget* parent) : AccountPanel(parent, "Register") {
         awaitingReferral_ = false;
         OnValidatedCode(reply);
     });
-    ScreenBus::onError(this, "validateReferralCode", [this](const QString&, const Json&) { awaitingReferral_ = false; });
+    ScreenBus::onError(this, "validateReferralCode",
+                       [this](const QString&, const Json&) { awaitingReferral_ = false; });
     ScreenBus::on(this, "GAME_LOGIN", [this](const Json&, const Json&) { OnClose(); });
 }
 

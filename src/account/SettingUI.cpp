@@ -9,11 +9,11 @@
 #include "account/SupportPopup.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
-#include "core/UiServices.h"
-#include "core/UiWidgets.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/SocketHandler.h"
+#include "core/UiServices.h"
+#include "core/UiWidgets.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Prefs.h"
 
@@ -154,8 +154,11 @@ void SettingUI::openConfigLink(const QString& key) {
     GS* gs = GS::Inst;
     if (!gs || !gs->_config) return;
     const Config& c = *gs->_config;
-    const QString address = key == "fb" ? c.fb : key == "insta" ? c.insta : key == "x" ? c.x
-                          : key == "yt" ? c.yt : c.tutorialUrl;
+    const QString address = key == "fb"      ? c.fb
+                            : key == "insta" ? c.insta
+                            : key == "x"     ? c.x
+                            : key == "yt"    ? c.yt
+                                             : c.tutorialUrl;
     Ui::openLink(address);
 }
 

@@ -8,8 +8,6 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "core/UiServices.h"
-#include "core/UiWidgets.h"
 #include "account/LoginUI.h"
 #include "account/OTPHandler.h"
 #include "account/OtpBoxes.h"
@@ -18,6 +16,8 @@
 #include "account/SmsStandIn.h"
 #include "core/GS.h"
 #include "core/ScreenBus.h"
+#include "core/UiServices.h"
+#include "core/UiWidgets.h"
 
 namespace {
 const QString kCountryCode = "+91";
@@ -261,8 +261,8 @@ void SigninUI::onReferralCodeChange() {
 
 void SigninUI::OnValidatedCode(const Json& reply) {
     if (otherFormOpen()) return;
-    ReferralCode{lastCode, referraldata, isReferalValidated, validatedData_, btnValidate}.validated(reply,
-                                                                                                   referalCode->text());
+    ReferralCode{lastCode, referraldata, isReferalValidated, validatedData_, btnValidate}.validated(
+        reply, referalCode->text());
 }
 
 void SigninUI::onNewUserEntry() {
@@ -304,10 +304,8 @@ void SigninUI::OnGenerateOtpReply(const Json& reply) {
 void SigninUI::OnVerifyOtpReply(const Json& reply) {
     // While the e-mail registration or the password reset is open, the code was theirs.
     if (otherFormOpen()) return;
-    if (GS::BOOL_ParseAndGetValue(reply, "new", false))
-        onNewUserEntry();
-    else
-        Login();
+    if (GS::BOOL_ParseAndGetValue(reply, "new", false)) onNewUserEntry();
+    else Login();
 }
 
 // ------------------------------------------------------------ resend countdown
@@ -320,4 +318,3 @@ void SigninUI::stopTimer() {
     if (_timerRout) Engine::get().stop(_timerRout);
     _timerRout = 0;
 }
-

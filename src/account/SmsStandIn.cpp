@@ -40,7 +40,8 @@ void codeRequested() {
     if (pendingText.isEmpty() || !OTPHandler::Inst) return;
     const QString text = pendingText;
     Engine::get().cancelInvoke(OTPHandler::Inst, "standInSms");
-    Engine::get().invoke(OTPHandler::Inst, "standInSms", delaySeconds, [text] { deliver(text); }, true);
+    Engine::get().invoke(
+        OTPHandler::Inst, "standInSms", delaySeconds, [text] { deliver(text); }, true);
 }
 
 void installDebugKey(QWidget* window) {

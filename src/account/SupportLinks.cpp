@@ -35,10 +35,8 @@ QUrl chat(const QString& number, const QString& text) {
 bool open(const QUrl& url) {
     if (!url.isValid() || url.isEmpty()) return false;
     if (url.scheme() != "mailto") return Ui::openLink(url.toString());
-    if (Ui::linkOpener)
-        Ui::linkOpener(url);
-    else
-        QDesktopServices::openUrl(url);
+    if (Ui::linkOpener) Ui::linkOpener(url);
+    else QDesktopServices::openUrl(url);
     return true;
 }
 }  // namespace SupportLinks

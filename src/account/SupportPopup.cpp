@@ -47,7 +47,8 @@ SupportPopup::SupportPopup(QWidget* layer) : PopupBase(layer) {
                                .arg(Theme::px(16)));
     connect(message, &QPlainTextEdit::textChanged, this, [this] {
         // Long pastes are cut to what the server takes.
-        if (message->toPlainText().size() > kMaxMessage) message->setPlainText(message->toPlainText().left(kMaxMessage));
+        if (message->toPlainText().size() > kMaxMessage)
+            message->setPlainText(message->toPlainText().left(kMaxMessage));
     });
     v->addWidget(message);
     QPushButton* submit = Theme::button("Submit", card, Theme::Button::Primary);
@@ -117,9 +118,10 @@ ContactUs::ContactUs(QWidget* layer) : PopupBase(layer) {
         const char *text, *key;
         bool shown;
     };
-    for (const Item& it : {Item{"Game issue (chat)", "gameIssue", chat}, Item{"Deposit issue (chat)", "depositIssue", chat},
-                           Item{"Messenger", "telegram", !SupportLinks::messenger().isEmpty()},
-                           Item{"E-mail", "gmail", !SupportLinks::mailAddress().isEmpty()}}) {
+    for (const Item& it :
+         {Item{"Game issue (chat)", "gameIssue", chat}, Item{"Deposit issue (chat)", "depositIssue", chat},
+          Item{"Messenger", "telegram", !SupportLinks::messenger().isEmpty()},
+          Item{"E-mail", "gmail", !SupportLinks::mailAddress().isEmpty()}}) {
         QPushButton* b = Theme::button(it.text, card, Theme::Button::Secondary);
         b->setObjectName(it.key);
         bindKey(b, it.key);

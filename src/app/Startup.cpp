@@ -57,7 +57,7 @@ void Startup::createPersistent(QObject* owner) {
     provideLudoOfflineScreens();
     new Ludo_ServerEvents(owner);  // the Ludo table events, for the whole run
     provideSnakeLadderScreens(owner);  // the Snake & Ladder table events and results
-    provideFriendsTableScreens();      // the dashboard's friends-table popups
+    provideFriendsTableScreens();  // the dashboard's friends-table popups
     new FirebaseManager(owner);
     new AdsManager(owner);  // keeps one rewarded video loaded
     provideRewardScreens();

@@ -24,10 +24,13 @@ public:
     void setListener(Listener l) override { l_ = std::move(l); }
     void load() override {
         if (loaded_ || Engine::get().isInvoking(this, "load")) return;
-        Engine::get().invoke(this, "load", kLoadSeconds, [this] {
-            loaded_ = true;
-            if (l_.loaded) l_.loaded();
-        }, true);
+        Engine::get().invoke(
+            this, "load", kLoadSeconds,
+            [this] {
+                loaded_ = true;
+                if (l_.loaded) l_.loaded();
+            },
+            true);
     }
     bool isLoaded() const override { return loaded_; }
     void show() override {
@@ -44,13 +47,16 @@ public:
         cover_ = cover;
         left_ = kVideoSeconds;
         cover->setLeft(left_);
-        Engine::get().invokeRepeating(this, "count", 1.0, 1.0, [this] {
-            if (--left_ > 0) {
-                if (cover_) static_cast<VideoCover*>(cover_.data())->setLeft(left_);
-                return;
-            }
-            finish(true);
-        }, true);
+        Engine::get().invokeRepeating(
+            this, "count", 1.0, 1.0,
+            [this] {
+                if (--left_ > 0) {
+                    if (cover_) static_cast<VideoCover*>(cover_.data())->setLeft(left_);
+                    return;
+                }
+                finish(true);
+            },
+            true);
     }
     void skip() { finish(false); }
 
@@ -120,7 +126,8 @@ AdmobAdManagar::AdmobAdManagar(QObject* parent, RewardedAdProvider* provider) : 
     // Either report may come from the provider's own thread.
     l.earned = [self, this](double amount, const QString& type) {
         rewardFinish = true;
-        qInfo().noquote() << "HandleRewardedAdRewarded event received for " + QString::number(amount) + " " + type.left(32);
+        qInfo().noquote() << "HandleRewardedAdRewarded event received for " + QString::number(amount) + " " +
+                                 type.left(32);
         Engine::get().post([self] {
             if (self) self->handOver();
         });
@@ -164,9 +171,7 @@ void AdmobAdManagar::handOver() {
     if (onRewardCompletCallback) onRewardCompletCallback();
 }
 
-bool AdmobAdManagar::ShowInterstial() {
-    return provider_->showInterstitial();
-}
+bool AdmobAdManagar::ShowInterstial() { return provider_->showInterstitial(); }
 void AdmobAdManagar::ShowBanner(int position) { provider_->showBanner(position); }
 void AdmobAdManagar::BannerVisibility(bool visible) { provider_->setBannerVisible(visible); }
 

@@ -43,8 +43,8 @@ AlertUI::AlertUI(QWidget* layer) : PopupBase(layer) {
     popupSprites[0] = Theme::icon("leave_red", QSize(Theme::px(72), Theme::px(72)));
     popupSprites[1] = Theme::icon("leave_blue", QSize(Theme::px(72), Theme::px(72)));
 
-    tableExitAlert = makePanel(&leaveTitle_, &tableExitTxt, "Leave Table", {{"leave", "LEAVE"}, {"close", "STAY"}},
-                               &tableExitImg);
+    tableExitAlert =
+        makePanel(&leaveTitle_, &tableExitTxt, "Leave Table", {{"leave", "LEAVE"}, {"close", "STAY"}}, &tableExitImg);
     bgAlert = makePanel(&title, &Msg, "Alert", {{"continue", "OK"}});
     exitAlert = makePanel(&logoutTitle_, &ExitTxt, "Logout", {{"exit", "YES"}, {"close", "NO"}});
     videoAlert = makePanel(&videoTitle_, &videoMessage, "Free Chips", {{"freechip", "WATCH"}, {"close", "CANCEL"}});

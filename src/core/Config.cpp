@@ -78,7 +78,7 @@ std::vector<TableCatagory> Config::wagerCategories(const Json& obj) {
 }
 
 QString Config::socketUrl(int server) const {
-    const QString host = server == int(ChooseSERVER::Live) ? host_live
+    const QString host = server == int(ChooseSERVER::Live)  ? host_live
                          : server == int(ChooseSERVER::Dev) ? host_dev
                                                             : host_local;
     return (proto == "http" ? "ws://" : "wss://") + host + ":" + port + "/socket.io/?EIO=4&transport=websocket";

@@ -12,8 +12,8 @@
 #include "core/AudioFX.h"
 #include "core/CoreEvents.h"
 #include "core/GS.h"
-#include "core/ScreenRegistry.h"
 #include "core/ScreenBus.h"
+#include "core/ScreenRegistry.h"
 #include "core/SocketHandler.h"
 #include "core/UiServices.h"
 #include "platform/Money.h"
@@ -161,12 +161,35 @@ const std::unordered_map<std::string, Handler>& table() {
 
 // Events whose whole handling belongs to the screens: the core only knows their names.
 const char* const kScreenEvents[] = {
-    "generateOtp", "verifyOtp", "UMP", "addBuddyReq", "inviteWatchingModeUser", "buddyList", "buddyNotification",
-    "leaderBoardForGame", "getNotificationData", "getVideoLink", "getPlayGroundTableList", "pushLiveGameRoom",
-    "popLiveGameRoom", "getTableJoinRequests", "getLiveGameRoom", "updateLiveGameRoom",
-    "playWithFriendsGameHistory", "getCompleteGameHistory", "sendMsg", "chatHistory", "userDepositHistory",
-    "userWithdrawalHistory", "cashTransferHistory", "userBankDetails", "verifyAdhaar", "userGameHistory",
-    "leaderBoardWinRatio", "buddyListForWatch", "leaderBoard",
+    "generateOtp",
+    "verifyOtp",
+    "UMP",
+    "addBuddyReq",
+    "inviteWatchingModeUser",
+    "buddyList",
+    "buddyNotification",
+    "leaderBoardForGame",
+    "getNotificationData",
+    "getVideoLink",
+    "getPlayGroundTableList",
+    "pushLiveGameRoom",
+    "popLiveGameRoom",
+    "getTableJoinRequests",
+    "getLiveGameRoom",
+    "updateLiveGameRoom",
+    "playWithFriendsGameHistory",
+    "getCompleteGameHistory",
+    "sendMsg",
+    "chatHistory",
+    "userDepositHistory",
+    "userWithdrawalHistory",
+    "cashTransferHistory",
+    "userBankDetails",
+    "verifyAdhaar",
+    "userGameHistory",
+    "leaderBoardWinRatio",
+    "buddyListForWatch",
+    "leaderBoard",
 };
 }  // namespace
 
@@ -188,7 +211,8 @@ bool GS::isKnownEvent(const QString& en) {
 void GS::SocketHandler_OnSocketResponse(const Json& obj) {
     const QString en = STRING_ParseAndGetValue(obj, "en", "");
     const QString game = STRING_ParseAndGetValue(obj, "game", "");
-    const bool failed = !obj.is_object() || !obj.contains("status") || STRING_ParseAndGetValue(obj, "status", "") == "error";
+    const bool failed =
+        !obj.is_object() || !obj.contains("status") || STRING_ParseAndGetValue(obj, "status", "") == "error";
     const QString message = STRING_ParseAndGetValue(obj, "message", "Nil");
 
     if (en == "RJT") isRejoin = false;
@@ -272,9 +296,10 @@ void GS::onLoginReply(const Json& env, const Json& data) {
     lastMedal = currentMedal = getLevel(_gameWon);
 
     const QString ult = STRING_ParseAndGetValue(data, "ult", "");
-    session = ult == "fb" ? GameSession::fb : ult == "gmail" ? GameSession::gmail
-                                          : ult == "apple"   ? GameSession::apple
-                                                             : GameSession::Guest;
+    session = ult == "fb"      ? GameSession::fb
+              : ult == "gmail" ? GameSession::gmail
+              : ult == "apple" ? GameSession::apple
+                               : GameSession::Guest;
     p.setInt("session", int(session));
 
     const QString tbid = STRING_ParseAndGetValue(data, "tbid", "");

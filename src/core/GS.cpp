@@ -63,9 +63,8 @@ void GS::setPlatformReachability(std::optional<bool> forced) { forcedReachabilit
 std::optional<bool> GS::platformReachability() {
     if (forcedReachability()) return forcedReachability();
     // The back end is loaded once, on first use; a platform without one never answers.
-    static const bool loaded =
-        QNetworkInformation::instance() ||
-        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    static const bool loaded = QNetworkInformation::instance() ||
+                               QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
     auto* ni = loaded ? QNetworkInformation::instance() : nullptr;
     if (!ni || !ni->supports(QNetworkInformation::Feature::Reachability)) return std::nullopt;
     const auto r = ni->reachability();
@@ -117,7 +116,8 @@ Routine GS::probe() {
     for (;;) {
         if (const auto platform = platformReachability()) isReachable = *platform;
         auto done = std::make_shared<std::optional<bool>>();
-        HttpClient::get().getText(this, _internetCheckUrl, [done](const HttpResult& r) { *done = r.ok; }, 10);
+        HttpClient::get().getText(
+            this, _internetCheckUrl, [done](const HttpResult& r) { *done = r.ok; }, 10);
         auto* answer = done.get();
         co_await WaitUntil{[answer] { return answer->has_value(); }};
         isReachable = **done;
@@ -135,7 +135,8 @@ void GS::dayBonusStep() {
     // The daily-bonus screen shows the remaining time while it is open.
     CoreEvents::dayBonusMessage()("Your Bonus Will Available After\n" + getStringTimeSpan(day_bonus_time), false);
     day_bonus_time -= 1;
-    if (day_bonus_time > 0 && !isDailyBonus) Engine::get().invoke(this, "updateTimeTxt", 1.0, [this] { dayBonusStep(); });
+    if (day_bonus_time > 0 && !isDailyBonus)
+        Engine::get().invoke(this, "updateTimeTxt", 1.0, [this] { dayBonusStep(); });
     if (day_bonus_time <= 0) isDailyBonus = true;
     if (isDailyBonus) {
         Engine::get().cancelInvoke(this, "updateTimeTxt");

@@ -2,14 +2,14 @@
 #include <climits>
 // GS: the one persistent state object of the client and its service hub.
 // It lives for the whole run; every subsystem reads it through GS::Inst.
+#include <QColor>
+#include <QDateTime>
 #include <QObject>
+#include <QPixmap>
 #include <QPointF>
 #include <QPointer>
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <QColor>
-#include <QPixmap>
 
 #include <functional>
 #include <memory>
@@ -161,8 +161,8 @@ public:
     static bool BOOL_ParseAndGetValue(const Json& obj, const QString& key, bool _defaultVal);
     // One array item or value read as the readers read fields.
     static QString jsonText(const Json& v);
-    static double parseNumberText(const QString& text);     // 0 when not a number
-    static qint64 parseInt64Text(const QString& text);      // 0 when not a whole number
+    static double parseNumberText(const QString& text);  // 0 when not a number
+    static qint64 parseInt64Text(const QString& text);  // 0 when not a whole number
     // The one conversion of an outside number to an integer: its whole part
     // when it is finite and within [lo, hi], else `fallback`. A raw int() of
     // an outside double is undefined past the int range.

@@ -188,10 +188,14 @@ QColor GS::HexToColor(const QString& hex) {
 
 int GS::GetPartnerSeatIndex(int si) {
     switch (si) {
-    case 0: return 2;
-    case 1: return 3;
-    case 2: return 0;
-    default: return 1;
+        case 0:
+            return 2;
+        case 1:
+            return 3;
+        case 2:
+            return 0;
+        default:
+            return 1;
     }
 }
 

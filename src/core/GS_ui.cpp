@@ -54,10 +54,8 @@ void GS::BackKeyReleased() {
         screenUIStack.push_back(entry);
         return;
     }
-    if (auto* popup = qobject_cast<PopupBase*>(entry.data()))
-        popup->OnClose();
-    else if (hasOnClose(entry))
-        QMetaObject::invokeMethod(entry, "OnClose");
+    if (auto* popup = qobject_cast<PopupBase*>(entry.data())) popup->OnClose();
+    else if (hasOnClose(entry)) QMetaObject::invokeMethod(entry, "OnClose");
 }
 
 // ---------------------------------------------------------------- toasts, sounds, vibration
@@ -113,8 +111,8 @@ void GS::AssignGameLanguage() {
 
 void GS::UpdateLanguage() {
     const int i = int(gameLanguage);
-    _localData = (i >= 0 && i < languageJsonList.size()) ? LocalizationData::fromJson(languageJsonList[i])
-                                                         : LocalizationData{};
+    _localData =
+        (i >= 0 && i < languageJsonList.size()) ? LocalizationData::fromJson(languageJsonList[i]) : LocalizationData{};
 }
 
 void GS::UpdateLanguage(GameLanguage gl) {

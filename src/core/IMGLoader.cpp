@@ -76,14 +76,18 @@ void IMGLoader::LoadIMG(const QString& url, bool isRobo) {
     const auto& avatars = GS::Inst ? GS::Inst->playerProfileList : std::vector<QPixmap>{};
     const Resolved r = resolve(url, int(avatars.size()), pictureBase());
     switch (r.kind) {
-    case Resolved::Avatar: LoadedImage(avatars[size_t(r.avatar)]); break;
-    case Resolved::Download: download(r.address); break;
-    case Resolved::Refused:
-    case Resolved::None:
-        ++generation_;
-        if (preloader) preloader->hide();
-        Clear();
-        break;
+        case Resolved::Avatar:
+            LoadedImage(avatars[size_t(r.avatar)]);
+            break;
+        case Resolved::Download:
+            download(r.address);
+            break;
+        case Resolved::Refused:
+        case Resolved::None:
+            ++generation_;
+            if (preloader) preloader->hide();
+            Clear();
+            break;
     }
 }
 
@@ -116,8 +120,7 @@ void IMGLoader::download(const QString& address) {
         fetcher(this, address, std::move(done));
         return;
     }
-    HttpClient::get().getImage(this, address,
-                               [done](const HttpResult& r, const QImage& img) { done(r.ok, img); });
+    HttpClient::get().getImage(this, address, [done](const HttpResult& r, const QImage& img) { done(r.ok, img); });
 }
 
 void IMGLoader::showPixmap(const QPixmap& pm) {

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 namespace Localization {
-#define KESTROW_LOC_FILL(name)                                                                 \
+#define KESTROW_LOC_FILL(name) \
     if (auto it = obj.find(#name); it != obj.end() && it->is_string()) name = qs(it->get<std::string>());
 #define KESTROW_LOC_KEY(name) #name,
 #define KESTROW_LOC_GET(name) \
@@ -43,10 +43,10 @@ QString LocalizationData::text(const QString& holderDotKey) const {
     const qsizetype dot = holderDotKey.indexOf('.');
     if (dot < 0) return {};
     const QString h = holderDotKey.left(dot), k = holderDotKey.mid(dot + 1);
-#define KESTROW_LOC_LOOKUP(holder, FIELDS)              \
-    if (h == QLatin1String(#holder)) {                  \
-        const QString* v = holder.get(k);               \
-        return v ? *v : QString();                      \
+#define KESTROW_LOC_LOOKUP(holder, FIELDS) \
+    if (h == QLatin1String(#holder)) {     \
+        const QString* v = holder.get(k);  \
+        return v ? *v : QString();         \
     }
     KESTROW_LOC_HOLDERS(KESTROW_LOC_LOOKUP)
 #undef KESTROW_LOC_LOOKUP

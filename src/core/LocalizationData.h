@@ -8,6 +8,8 @@
 
 #include "platform/Json.h"
 
+// Lists of names laid out by hand: the formatter does not settle on macro bodies.
+// clang-format off
 #define KESTROW_LOC_ALERT(X)                                                                                     \
     X(Areyousure) X(AreyousureLeave) X(Youwanttoquitthegame) X(Pleasecheckyour) X(OK) X(NO) X(YES) X(WatchVideo) \
     X(Watchvideoandgetfreechips) X(Watch) X(Cancel) X(alert) X(Yourremoveadspurchasesubscriptionrestoresuccessfully) \
@@ -42,6 +44,7 @@
     X(store, KESTROW_LOC_STORE) X(buddies, KESTROW_LOC_BUDDIES) X(leaderboard, KESTROW_LOC_LEADERBOARD) \
     X(chat, KESTROW_LOC_CHAT) X(profile, KESTROW_LOC_PROFILE) X(settings, KESTROW_LOC_SETTINGS)         \
     X(privateTable, KESTROW_LOC_PRIVATETABLE) X(welCome, KESTROW_LOC_WELCOME)
+// clang-format on
 
 namespace Localization {
 #define KESTROW_LOC_FIELD(name) QString name;

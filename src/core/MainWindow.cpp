@@ -87,8 +87,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     alert_ = new Layer(this, "alertLayer", true);
     toast_ = new Layer(this, "toastLayer", false);
     toast_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (Layer* l : {screens_.data(), lobby_.data(), table_.data(), busy_.data(), network_.data(), alert_.data(),
-                     toast_.data()})
+    for (Layer* l :
+         {screens_.data(), lobby_.data(), table_.data(), busy_.data(), network_.data(), alert_.data(), toast_.data()})
         l->setGeometry(rect());
 
     if (GS::Inst) GS::Inst->gameServerEvents = table_;
@@ -121,8 +121,8 @@ QWidget* MainWindow::toastLayer() { return Inst ? Inst->toast_.data() : nullptr;
 
 void MainWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    for (Layer* l : {screens_.data(), lobby_.data(), table_.data(), busy_.data(), network_.data(), alert_.data(),
-                     toast_.data()})
+    for (Layer* l :
+         {screens_.data(), lobby_.data(), table_.data(), busy_.data(), network_.data(), alert_.data(), toast_.data()})
         if (l) l->setGeometry(rect());
     Theme::setScale(std::min(width() / Theme::kDesignWidth, height() / Theme::kDesignHeight));
 }

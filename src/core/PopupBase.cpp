@@ -1,14 +1,14 @@
 #include "core/PopupBase.h"
 
 #include <QAbstractButton>
+#include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QPushButton>
-#include <QFrame>
-#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/GS.h"
@@ -108,10 +108,9 @@ void PopupBase::OnClose() {
     closing_ = true;
     Engine::get().cancelTweens(this);
     const double t = GS::Inst ? GS::Inst->screenTransition : 0.25;
-    Engine::get()
-        .tween(this, opacity_, 0.0, t)
-        .onUpdate([this](double v) { setOpacity(v); })
-        .onComplete([this] { finishClose(); });
+    Engine::get().tween(this, opacity_, 0.0, t).onUpdate([this](double v) { setOpacity(v); }).onComplete([this] {
+        finishClose();
+    });
 }
 
 void PopupBase::closeNow() {

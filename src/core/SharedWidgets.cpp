@@ -51,8 +51,8 @@ void collectChip::InitChipsAndAnimation(QPoint destination, double amount, doubl
 void collectChip::InitCollectChipsAndAnimation(QWidget* destination, double amount, double time) {
     QPoint target = pos();
     if (destination && parentWidget())
-        target = destination->mapTo(window(), destination->rect().center()) -
-                 parentWidget()->mapTo(window(), QPoint(0, 0));
+        target =
+            destination->mapTo(window(), destination->rect().center()) - parentWidget()->mapTo(window(), QPoint(0, 0));
     InitCollectChipsAndAnimation(target, amount, time);
 }
 

@@ -61,7 +61,7 @@ public:
     static double fallbackDelay(int failures);
 
 private:
-    int linkDrops_ = 0;   // error and close events seen
+    int linkDrops_ = 0;  // error and close events seen
     int loginLink_ = -1;  // linkDrops_ when the last automatic login went out
     Routine waitForNetwork();
     Routine heartbeat();

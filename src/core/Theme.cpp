@@ -21,23 +21,34 @@ double g_scale = 1.0;
 
 const char* roleName(Text r) {
     switch (r) {
-    case Text::Title: return "title";
-    case Text::Heading: return "heading";
-    case Text::Body: return "body";
-    case Text::Caption: return "caption";
-    case Text::OnDark: return "ondark";
-    case Text::Banner: return "banner";
+        case Text::Title:
+            return "title";
+        case Text::Heading:
+            return "heading";
+        case Text::Body:
+            return "body";
+        case Text::Caption:
+            return "caption";
+        case Text::OnDark:
+            return "ondark";
+        case Text::Banner:
+            return "banner";
     }
     return "body";
 }
 
 const char* kindName(Button k) {
     switch (k) {
-    case Button::Primary: return "primary";
-    case Button::Secondary: return "secondary";
-    case Button::Danger: return "danger";
-    case Button::Gold: return "gold";
-    case Button::Icon: return "icon";
+        case Button::Primary:
+            return "primary";
+        case Button::Secondary:
+            return "secondary";
+        case Button::Danger:
+            return "danger";
+        case Button::Gold:
+            return "gold";
+        case Button::Icon:
+            return "icon";
     }
     return "primary";
 }
@@ -93,26 +104,30 @@ QString styleSheet() {
     s += QString("QLabel[role=\"body\"] { font-size: %1; color: %2; }\n").arg(p(17), hex(kInk));
     s += QString("QLabel[role=\"caption\"] { font-size: %1; color: %2; }\n").arg(p(14), hex(kInkSoft));
     s += QString("QLabel[role=\"ondark\"] { font-size: %1; font-weight: 600; color: %2; }\n").arg(p(17), hex(kOnDark));
-    s += QString("QLabel[role=\"banner\"] { font-size: %1; font-weight: 800; color: %2;"
-                 " background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #f0772e, stop:1 %3);"
-                 " border: %4 solid %5; border-radius: %6; padding: %7 %8; }\n")
+    s += QString(
+             "QLabel[role=\"banner\"] { font-size: %1; font-weight: 800; color: %2;"
+             " background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #f0772e, stop:1 %3);"
+             " border: %4 solid %5; border-radius: %6; padding: %7 %8; }\n")
              .arg(p(22), hex(kOnDark), hex(kBanner), p(2), hex(kPanelEdge), p(14), p(6), p(18));
     // The card.
-    s += QString("QFrame[role=\"panel\"] { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #fffaf0, stop:1 %1);"
-                 " border: %2 solid %3; border-radius: %4; }\n")
+    s += QString(
+             "QFrame[role=\"panel\"] { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #fffaf0, stop:1 %1);"
+             " border: %2 solid %3; border-radius: %4; }\n")
              .arg(hex(kPanel), p(4), hex(kPanelEdge), p(22));
     // Buttons: chunky, rounded, with a darker lower rim like a pressed token.
     auto btn = [&](const char* kind, const QString& top, const QString& bottom, const QString& rim,
                    const QString& text) {
-        s += QString("QPushButton[kind=\"%1\"] { color: %2; font-size: %3; font-weight: 800;"
-                     " background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %4, stop:1 %5);"
-                     " border: %6 solid %7; border-bottom-width: %8; border-radius: %9;"
-                     " padding: %10 %11; min-height: %12; }\n")
+        s += QString(
+                 "QPushButton[kind=\"%1\"] { color: %2; font-size: %3; font-weight: 800;"
+                 " background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %4, stop:1 %5);"
+                 " border: %6 solid %7; border-bottom-width: %8; border-radius: %9;"
+                 " padding: %10 %11; min-height: %12; }\n")
                  .arg(QString(kind), text, p(18), top, bottom, p(2), rim, p(5), p(16))
                  .arg(p(6), p(18), p(30));
         s += QString("QPushButton[kind=\"%1\"]:pressed { background: %2; border-bottom-width: %3; }\n")
                  .arg(QString(kind), bottom, p(2));
-        s += QString("QPushButton[kind=\"%1\"]:disabled { background: #b9a89a; color: #efe6dc; border-color: #8d7b6d; }\n")
+        s += QString(
+                 "QPushButton[kind=\"%1\"]:disabled { background: #b9a89a; color: #efe6dc; border-color: #8d7b6d; }\n")
                  .arg(QString(kind));
     };
     btn("primary", "#4cc95d", hex(kGreen), "#1b6a27", hex(kOnDark));
@@ -120,8 +135,10 @@ QString styleSheet() {
     btn("danger", "#ec4b43", hex(kRed), "#7e1414", hex(kOnDark));
     btn("gold", "#ffe07a", hex(kGold), "#a36c05", hex(kInk));
     s += QString("QPushButton[kind=\"icon\"] { background: transparent; border: none; padding: 0; min-height: 0; }\n");
-    s += QString("QLineEdit[role=\"field\"] { background: #ffffff; border: %1 solid %2; border-radius: %3; padding: %4; font-size: %5; "
-                 "color: %6; }\n")
+    s += QString(
+             "QLineEdit[role=\"field\"] { background: #ffffff; border: %1 solid %2; border-radius: %3; padding: %4; "
+             "font-size: %5; "
+             "color: %6; }\n")
              .arg(p(2), hex(kPanelEdge), p(10), p(6), p(17), hex(kInk));
     return s;
 }
@@ -197,8 +214,8 @@ QString colorTagsToHtml(const QString& tagged) {
     int depth = 0;
     int i = 0;
     while (i < tagged.size()) {
-        const auto m = open.match(tagged, i, QRegularExpression::NormalMatch,
-                                  QRegularExpression::AnchorAtOffsetMatchOption);
+        const auto m =
+            open.match(tagged, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
         if (m.hasMatch()) {
             QString c = m.captured(1);
             // Qt reads #aarrggbb; the tags write the alpha last.

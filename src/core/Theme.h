@@ -30,19 +30,19 @@ class QWidget;
 namespace Theme {
 
 // --- palette ---
-inline const QColor kBgTop{0x7a, 0x1f, 0x12};      // brick red
-inline const QColor kBgBottom{0x3d, 0x0c, 0x07};   // deep maroon
-inline const QColor kPanel{0xff, 0xf4, 0xdc};      // cream card
+inline const QColor kBgTop{0x7a, 0x1f, 0x12};  // brick red
+inline const QColor kBgBottom{0x3d, 0x0c, 0x07};  // deep maroon
+inline const QColor kPanel{0xff, 0xf4, 0xdc};  // cream card
 inline const QColor kPanelEdge{0xc8, 0x8a, 0x1e};  // gold rim
-inline const QColor kBanner{0xd9, 0x4f, 0x1e};     // orange title banner
+inline const QColor kBanner{0xd9, 0x4f, 0x1e};  // orange title banner
 inline const QColor kGold{0xff, 0xc8, 0x2e};
-inline const QColor kInk{0x3a, 0x1a, 0x0a};        // dark brown text on cream
+inline const QColor kInk{0x3a, 0x1a, 0x0a};  // dark brown text on cream
 inline const QColor kInkSoft{0x6e, 0x4a, 0x30};
-inline const QColor kOnDark{0xff, 0xf8, 0xec};     // text on red/maroon
-inline const QColor kGreen{0x2e, 0x9e, 0x3f};      // confirm
-inline const QColor kRed{0xc6, 0x28, 0x28};        // leave / danger
+inline const QColor kOnDark{0xff, 0xf8, 0xec};  // text on red/maroon
+inline const QColor kGreen{0x2e, 0x9e, 0x3f};  // confirm
+inline const QColor kRed{0xc6, 0x28, 0x28};  // leave / danger
 inline const QColor kBlue{0x1e, 0x6f, 0xc8};
-inline const QColor kDim{0x10, 0x04, 0x02, 170};   // popup dimming at full fade
+inline const QColor kDim{0x10, 0x04, 0x02, 170};  // popup dimming at full fade
 
 // --- scale ---
 inline constexpr double kDesignWidth = 450;

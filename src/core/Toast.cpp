@@ -1,8 +1,8 @@
 #include "core/Toast.h"
 
+#include <QDebug>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QDebug>
 
 #include "core/MainWindow.h"
 #include "core/Theme.h"
@@ -90,9 +90,14 @@ void showNext() {
     Engine::get().tween(l, 0, 1, kFadeIn).realTime().onUpdate([pfx](double v) {
         if (pfx) pfx->setOpacity(v);
     });
-    Engine::get().tween(l, 1, 0, kFadeOut).delay(kFadeIn + hold).realTime().onUpdate([pfx](double v) {
-        if (pfx) pfx->setOpacity(v);
-    }).onComplete([l] { finish(l); });
+    Engine::get()
+        .tween(l, 1, 0, kFadeOut)
+        .delay(kFadeIn + hold)
+        .realTime()
+        .onUpdate([pfx](double v) {
+            if (pfx) pfx->setOpacity(v);
+        })
+        .onComplete([l] { finish(l); });
 }
 }  // namespace
 

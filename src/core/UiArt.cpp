@@ -13,11 +13,11 @@ void install() {
     if (!gs) return;
     const QSize sz(kAvatarPx, kAvatarPx);
     if (gs->playerProfileList.empty())
-        for (int i = 0; i < kAvatarCount; ++i) gs->playerProfileList.push_back(Theme::icon(QString("avatar_%1").arg(i), sz));
+        for (int i = 0; i < kAvatarCount; ++i)
+            gs->playerProfileList.push_back(Theme::icon(QString("avatar_%1").arg(i), sz));
     if (gs->defaultProfile.isNull()) gs->defaultProfile = Theme::icon("default_profile", sz);
     if (gs->botIcon.isNull()) gs->botIcon = Theme::icon("bot_avatar", sz);
-    if (gs->globalClips.isEmpty())
-        gs->globalClips = {":/sounds/click.wav", ":/sounds/turn.wav", ":/sounds/reward.wav"};
+    if (gs->globalClips.isEmpty()) gs->globalClips = {":/sounds/click.wav", ":/sounds/turn.wav", ":/sounds/reward.wav"};
 }
 
 QPixmap circular(const QPixmap& src, int sizePx) {

@@ -65,7 +65,8 @@ void keepClock(QLabel* label) {
     const QString text = clockText(now);
     if (label->text() != text) label->setText(text);
     const double untilNext = (1000 - now.time().msec()) / 1000.0 + 0.002;
-    Engine::get().invoke(label, "clock", untilNext, [label] { keepClock(label); }, true);
+    Engine::get().invoke(
+        label, "clock", untilNext, [label] { keepClock(label); }, true);
 }
 bool openLink(const QString& address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
@@ -74,17 +75,13 @@ bool openLink(const QString& address) {
         qWarning().noquote() << "link not opened: not a web address";
         return false;
     }
-    if (linkOpener)
-        linkOpener(url);
-    else
-        QDesktopServices::openUrl(url);
+    if (linkOpener) linkOpener(url);
+    else QDesktopServices::openUrl(url);
     return true;
 }
 void quitApp() {
-    if (quitter)
-        quitter();
-    else
-        QCoreApplication::quit();
+    if (quitter) quitter();
+    else QCoreApplication::quit();
 }
 void send(const QString& en, const Json& data) {
     if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit(en, data);

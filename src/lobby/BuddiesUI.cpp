@@ -32,8 +32,9 @@ BuddiesUI::BuddiesUI(QWidget* layer) : ListPopup(layer, tr("Buddies")) {
     Inst = this;
     setObjectName("BuddiesUI");
     auto* tabs = new QHBoxLayout;
-    const std::pair<const char*, QString> t[3] = {{"online", tr("Online")}, {"allfriend", tr("All Friends")},
-                                                   {"request", tr("Requests")}};
+    const std::pair<const char*, QString> t[3] = {{"online", tr("Online")},
+                                                  {"allfriend", tr("All Friends")},
+                                                  {"request", tr("Requests")}};
     for (int i = 0; i < 3; ++i) {
         optionsImgs[i] = Theme::button(t[i].second, panel(), Theme::Button::Secondary);
         optionsImgs[i]->setObjectName(QString("tab_") + t[i].first);
@@ -98,7 +99,8 @@ void BuddiesUI::InitList(const QString& en, const Json& reply) {
         setTitle(tr("Requests"));
         Theme::setPlain(errorMsg, tr("No Requests"));
         int i = 0;
-        for (const auto& item : items) BuddieCell::Init(this, buddiesDetail::read(item, i++), BuddieCell::Kind::Request);
+        for (const auto& item : items)
+            BuddieCell::Init(this, buddiesDetail::read(item, i++), BuddieCell::Kind::Request);
     }
     refreshEmpty();
 }
@@ -262,8 +264,12 @@ void BuddyReqCell::HideRequest() {
     hiding_ = true;
     Engine::get().cancelInvoke(this, "HideRequest");
     const QRect from = geometry();
-    Engine::get().tween(this, 1.0, 0.0, 0.3).ease(Ease::InBack).onUpdate([this, from](double v) {
-        const int h = std::max(1, int(from.height() * std::max(0.0, v)));
-        setGeometry(from.x(), from.y() + (from.height() - h) / 2, from.width(), h);
-    }).onComplete([this] { deleteLater(); });
+    Engine::get()
+        .tween(this, 1.0, 0.0, 0.3)
+        .ease(Ease::InBack)
+        .onUpdate([this, from](double v) {
+            const int h = std::max(1, int(from.height() * std::max(0.0, v)));
+            setGeometry(from.x(), from.y() + (from.height() - h) / 2, from.width(), h);
+        })
+        .onComplete([this] { deleteLater(); });
 }

@@ -41,7 +41,7 @@ private:
 namespace BuddieCell {
 enum class Kind { Buddy, Request };
 QFrame* Init(ListPopup* list, const buddiesDetail& d, Kind kind);
-}
+}  // namespace BuddieCell
 
 // The notice over the lobby or a table: layout 0 a buddy request, 1 an
 // invitation to watch a game. It hides itself after 10 s.

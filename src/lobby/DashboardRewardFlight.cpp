@@ -63,17 +63,18 @@ void DashboardUI::PathAnimation(int coin, bool isChips) {
     }
     countingUp_[kind] = true;
     countUp_[kind].cancel();  // a second reward takes the label over from the first
-    countUp_[kind] = Engine::get()
-        .tween(this, from, to, 2.0)
-        .onUpdate([this, isChips](double v) {
-            _isChipsAnim = isChips;
-            CollectValueUpdate(v);
-        })
-        .onComplete([this, kind, isChips] {
-            countingUp_[kind] = false;
-            const auto& now = GS::Inst->_myDetail;
-            (isChips ? _userChip : _userDiamonds)->setText(GS::FormatNumber(isChips ? now.chips : now.diamond));
-        });
+    countUp_[kind] =
+        Engine::get()
+            .tween(this, from, to, 2.0)
+            .onUpdate([this, isChips](double v) {
+                _isChipsAnim = isChips;
+                CollectValueUpdate(v);
+            })
+            .onComplete([this, kind, isChips] {
+                countingUp_[kind] = false;
+                const auto& now = GS::Inst->_myDetail;
+                (isChips ? _userChip : _userDiamonds)->setText(GS::FormatNumber(isChips ? now.chips : now.diamond));
+            });
     Engine::get().start(this, CoinCollectAnimation(isChips), "CoinCollectAnimation");
 }
 
@@ -114,10 +115,13 @@ void DashboardUI::launchSprite(bool isChips) {
         const double f = pos - i;
         s->place(path[i] + (path[i + 1] - path[i]) * f);
     });
-    eng.tween(s, 1, 0.35, 2.0).ease(Ease::OutExpo).onUpdate([s](double v) {
-        s->scale = v;
-        s->update();
-    }).onComplete([s] { s->deleteLater(); });
+    eng.tween(s, 1, 0.35, 2.0)
+        .ease(Ease::OutExpo)
+        .onUpdate([s](double v) {
+            s->scale = v;
+            s->update();
+        })
+        .onComplete([s] { s->deleteLater(); });
     eng.tween(s, 0, 80, 0.4).ease(Ease::InExpo).onUpdate([s](double v) { s->yaw = v; }).onComplete([s] {
         Engine::get().tween(s, s->yaw, 0, 0.8).ease(Ease::OutExpo).onUpdate([s](double v) { s->yaw = v; });
     });

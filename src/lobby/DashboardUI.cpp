@@ -18,23 +18,35 @@
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
-#include "core/UiServices.h"
 #include "core/Theme.h"
-#include "lobby/LobbyArt.h"
 #include "core/UiServices.h"
+#include "lobby/LobbyArt.h"
 #include "lobby/TableRequest.h"
 #include "lobby/WagerUI.h"
-#include "platform/ShareSheet.h"
 #include "platform/Prefs.h"
+#include "platform/ShareSheet.h"
 
 namespace {
 // Keys whose screens may not be part of this client: unless a subsystem
 // provides them (ScreenRegistry), they answer "Coming Soon" rather than doing nothing.
-const char* const kComingSoon[] = {"buddies",        "video",         "playWithFriendsHistory", "coins",
-                                   "diamonds",       "profile",
-                                   "refer",          "wallet",         "addMoney",              "transferToFriend",
-                                   "notification",   "friendrequest",  "request",               "playGround",
-                                   "contactUs",      "youTube",        "help",                  "leaderboard",
+const char* const kComingSoon[] = {"buddies",
+                                   "video",
+                                   "playWithFriendsHistory",
+                                   "coins",
+                                   "diamonds",
+                                   "profile",
+                                   "refer",
+                                   "wallet",
+                                   "addMoney",
+                                   "transferToFriend",
+                                   "notification",
+                                   "friendrequest",
+                                   "request",
+                                   "playGround",
+                                   "contactUs",
+                                   "youTube",
+                                   "help",
+                                   "leaderboard",
                                    "dailyBonus"};
 
 QLabel* makeLabel(const QString& text, QWidget* parent, int px, bool bold, const QString& color = "#fff8ec") {
@@ -68,7 +80,8 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
     // Subscribed before any wager picker exists, so the dashboard hears the counts first.
     CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
     ScreenBus::on(this, "collectBonus", [this](const Json& reply, const Json&) {
-        PathAnimation(GS::INT_ParseAndGetValue(reply, "bonus", 0), GS::STRING_ParseAndGetValue(reply, "type", "") == "chips");
+        PathAnimation(GS::INT_ParseAndGetValue(reply, "bonus", 0),
+                      GS::STRING_ParseAndGetValue(reply, "type", "") == "chips");
     });
 }
 
@@ -105,8 +118,8 @@ void DashboardUI::buildView() {
         profilePic->setFixedSize(Theme::px(48), Theme::px(48));
         // An uploaded picture is square: shown round like the avatars.
         profilePic->setMask(QRegion(0, 0, Theme::px(48), Theme::px(48), QRegion::Ellipse));
-        profilePic->setStyleSheet("background: #fff4dc; border: " + pxs(2) + " solid #ffc82e; border-radius: " +
-                                  radius(48) + ";");
+        profilePic->setStyleSheet("background: #fff4dc; border: " + pxs(2) +
+                                  " solid #ffc82e; border-radius: " + radius(48) + ";");
     });
     profilePic->setAlignment(Qt::AlignCenter);
     profilePic->setScaledContents(true);
@@ -151,8 +164,9 @@ void DashboardUI::buildView() {
             icon->setPixmap(pic(Theme::px(22)));
             v->setMinimumWidth(Theme::px(44));
             plus->setFixedSize(Theme::px(22), Theme::px(22));
-            plus->setStyleSheet("QPushButton { background: #2e9e3f; color: white; font-weight: bold; font-size: " +
-                                pxs(15) + "; border-radius: " + radius(22) + "; border: 1px solid #1b6a27; padding: 0; }");
+            plus->setStyleSheet(
+                "QPushButton { background: #2e9e3f; color: white; font-weight: bold; font-size: " + pxs(15) +
+                "; border-radius: " + radius(22) + "; border: 1px solid #1b6a27; padding: 0; }");
         });
         hl->addWidget(box);
     };
@@ -214,7 +228,8 @@ void DashboardUI::buildView() {
         b->setObjectName(key);
         scaled([=] {
             b->setMinimumHeight(Theme::px(36));
-            b->setStyleSheet(LobbyArt::cardStyle(QColor(0xd9, 0x4f, 0x1e)) + " QPushButton { font-size: " + pxs(17) + "; }");
+            b->setStyleSheet(LobbyArt::cardStyle(QColor(0xd9, 0x4f, 0x1e)) + " QPushButton { font-size: " + pxs(17) +
+                             "; }");
         });
         buttons_[key] = b;
         connect(b, &QPushButton::clicked, this, [this, key] { OnTimeScoreBasePlay(key); });
@@ -222,14 +237,15 @@ void DashboardUI::buildView() {
     }
     ol->addLayout(tsRow);
     scaled([=] {
-        online->setStyleSheet("#online { background: #fff4dc; border: " + pxs(3) + " solid #c88a1e; border-radius: " +
-                              pxs(16) + "; }");
+        online->setStyleSheet("#online { background: #fff4dc; border: " + pxs(3) +
+                              " solid #c88a1e; border-radius: " + pxs(16) + "; }");
         ol->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(10));
         ol->setSpacing(Theme::px(6));
         gotiRow->setSpacing(Theme::px(6));
         tsRow->setSpacing(Theme::px(6));
         quick->setMinimumHeight(Theme::px(48));
-        quick->setStyleSheet(LobbyArt::cardStyle(QColor(0x2e, 0x9e, 0x3f)) + " QPushButton { font-size: " + pxs(18) + "; }");
+        quick->setStyleSheet(LobbyArt::cardStyle(QColor(0x2e, 0x9e, 0x3f)) + " QPushButton { font-size: " + pxs(18) +
+                             "; }");
     });
     root->addWidget(online);
     root->addStretch(1);
@@ -268,7 +284,7 @@ void DashboardUI::buildView() {
     // --- small round buttons ---
     auto* smallRow = new QHBoxLayout;
     scaled([=] { smallRow->setSpacing(Theme::px(4)); });
-    const std::pair<const char*, const char*> smalls[] = {{"freechips", "Free"},     {"dailyBonus", "Bonus"},
+    const std::pair<const char*, const char*> smalls[] = {{"freechips", "Free"},    {"dailyBonus", "Bonus"},
                                                           {"leaderboard", "Ranks"}, {"refer", "Refer"},
                                                           {"share", "Share"},       {"wallet", "Wallet"},
                                                           {"menu", "More"},         {"exit", "Exit"}};
@@ -288,9 +304,11 @@ void DashboardUI::buildView() {
     footer->setObjectName("footer");
     auto* fl = new QHBoxLayout(footer);
 
-    const std::pair<const char*, const char*> tabs[] = {
-        {"home", "Home"}, {"buddies", "Buddies"}, {"video", "Videos"}, {"playWithFriendsHistory", "History"},
-        {"coins", "Store"}};
+    const std::pair<const char*, const char*> tabs[] = {{"home", "Home"},
+                                                        {"buddies", "Buddies"},
+                                                        {"video", "Videos"},
+                                                        {"playWithFriendsHistory", "History"},
+                                                        {"coins", "Store"}};
     for (const auto& [key, text] : tabs) {
         auto* cell = new QVBoxLayout;
         scaled([cell] { cell->setSpacing(Theme::px(2)); });
@@ -299,8 +317,10 @@ void DashboardUI::buildView() {
         buttons_[b->objectName()] = b;
         scaled([b] {
             b->setMinimumHeight(Theme::px(40));
-            b->setStyleSheet("QPushButton { background: transparent; color: #ffd9a0; font-weight: bold; border: none;"
-                             " font-size: " + pxs(17) + "; } QPushButton:disabled { color: #ffc82e; }");
+            b->setStyleSheet(
+                "QPushButton { background: transparent; color: #ffd9a0; font-weight: bold; border: none;"
+                " font-size: " +
+                pxs(17) + "; } QPushButton:disabled { color: #ffc82e; }");
         });
         const QString k = key;
         connect(b, &QPushButton::clicked, this, [this, k] { OnDashboardBtnClick(k); });
@@ -353,7 +373,8 @@ void DashboardUI::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     const int cell = std::max(12, width() / 15);
     for (int y = 0; y * cell < height(); ++y)
-        for (int x = (y % 2); x * cell < width(); x += 2) p.fillRect(x * cell, y * cell, cell, cell, QColor(255, 255, 255, 8));
+        for (int x = (y % 2); x * cell < width(); x += 2)
+            p.fillRect(x * cell, y * cell, cell, cell, QColor(255, 255, 255, 8));
 }
 
 void DashboardUI::resizeEvent(QResizeEvent* e) {
@@ -369,8 +390,9 @@ void DashboardUI::fitSmallButtons() {
     // Each button gets an equal share of the row; the row's one font is the
     // largest at which the longest word still fits its share.
     auto style = [this](int fontPx) {
-        const QString css = QString("QPushButton { background: #ffc82e; color: #3a1a0a; font-weight: bold;"
-                                    " font-size: %1px; border-radius: %2; border: %3 solid #c88a1e; padding: %3; }")
+        const QString css = QString(
+                                "QPushButton { background: #ffc82e; color: #3a1a0a; font-weight: bold;"
+                                " font-size: %1px; border-radius: %2; border: %3 solid #c88a1e; padding: %3; }")
                                 .arg(fontPx)
                                 .arg(pxs(12), pxs(2));
         for (QPushButton* b : smallBtns_)

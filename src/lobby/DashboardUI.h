@@ -35,7 +35,7 @@ public:
     QLabel* playOnlineCount = nullptr;
     QLabel* playWithFriendsCount = nullptr;
     QLabel* snakeLadderCount = nullptr;
-    std::vector<QPushButton*> footerBtns;           // 0 home, 1 buddies, 2 videos, 3 history, 4 store
+    std::vector<QPushButton*> footerBtns;  // 0 home, 1 buddies, 2 videos, 3 history, 4 store
     std::vector<QWidget*> footerBtnsSelected;
     QWidget* noInternetConnection = nullptr;
     QWidget* ParticlesObj = nullptr;

@@ -179,8 +179,8 @@ void FriendsTablePopup::OnUiClick(const QString& key) {
     } else if (key == "invite") {
         const QString shareTxt = GS::Inst ? GS::Inst->_shareTxt : QString();
         const QString link = GS::Inst ? GS::Inst->getShareRateUrl() : QString();
-        ShareSheet::get().share({GS::Inst ? GS::Inst->GameIconPath : QString(), Screenshot::shareSubject(),
-                                 shareTxt + link, {}});
+        ShareSheet::get().share(
+            {GS::Inst ? GS::Inst->GameIconPath : QString(), Screenshot::shareSubject(), shareTxt + link, {}});
     } else if (key == "history") {
         Ui::showBusy(10);
         Ui::send("playWithFriendsGameHistory", Json::array());

@@ -27,7 +27,7 @@ public:
     QString mode = "classic";
 
     QWidget* privateObj = nullptr;  // the create tab
-    QWidget* joinObj = nullptr;     // the join tab
+    QWidget* joinObj = nullptr;  // the join tab
     std::vector<QPushButton*> tabBtns;
     QLabel* bootAmount = nullptr;
     std::vector<QLabel*> chips;

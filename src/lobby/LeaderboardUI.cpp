@@ -22,7 +22,7 @@ LeaderboardUI::LeaderboardUI(QWidget* layer) : ListPopup(layer, tr("Leaderboard"
     Theme::setPlain(errorMsg, tr("No records"));
     auto* boards = new QHBoxLayout;
     const std::pair<const char*, QString> b[2] = {{"leaderBoard", tr("Top Earners")},
-                                                   {"leaderBoardWinRatio", tr("Win To Loss Ratio")}};
+                                                  {"leaderBoardWinRatio", tr("Win To Loss Ratio")}};
     for (int i = 0; i < 2; ++i) {
         optionsImgs[i] = Theme::button(b[i].second, panel(), Theme::Button::Secondary);
         optionsImgs[i]->setObjectName(b[i].first);
@@ -31,7 +31,9 @@ LeaderboardUI::LeaderboardUI(QWidget* layer) : ListPopup(layer, tr("Leaderboard"
     }
     content()->insertLayout(1, boards);
     auto* periods = new QHBoxLayout;
-    const std::pair<const char*, QString> p[3] = {{"daily", tr("Daily")}, {"weekly", tr("Weekly")}, {"monthly", tr("Monthly")}};
+    const std::pair<const char*, QString> p[3] = {{"daily", tr("Daily")},
+                                                  {"weekly", tr("Weekly")},
+                                                  {"monthly", tr("Monthly")}};
     for (int i = 0; i < 3; ++i) {
         subTypeTab[i] = Theme::button(p[i].second, panel(), Theme::Button::Secondary);
         subTypeTab[i]->setObjectName(p[i].first);
@@ -75,16 +77,19 @@ QFrame* LeaderboardCell::Init(ListPopup* list, int rank, const Json& row) {
     // Backgrounds: the player's own row, the top three, the rest.
     f->setProperty("kind", own ? "own" : rank <= 3 ? "top" : "plain");
     f->setStyleSheet(QString("#row { background: %1; border: 1px solid #c88a1e; border-radius: 10px; }")
-                         .arg(own ? "#ffe08a" : rank <= 3 ? "#fff1c9" : "#fbe7c0"));
+                         .arg(own         ? "#ffe08a"
+                              : rank <= 3 ? "#fff1c9"
+                                          : "#fbe7c0"));
     auto* rankTxt = RowParts::text(f, QString::number(rank), true);
     rankTxt->setObjectName(rank <= 3 ? "rankImg" : "rankTxt");
     rankTxt->setFixedSize(Theme::px(34), Theme::px(34));
     rankTxt->setAlignment(Qt::AlignCenter);
     // The top three wear a medal: gold, silver, bronze.
     if (rank <= 3)
-        rankTxt->setStyleSheet(QString("background: %1; border: 2px solid #8a5a12; border-radius: %2px; color: #3a1a0a;")
-                                   .arg(kMedalColors[rank - 1])
-                                   .arg(Theme::px(17)));
+        rankTxt->setStyleSheet(
+            QString("background: %1; border: 2px solid #8a5a12; border-radius: %2px; color: #3a1a0a;")
+                .arg(kMedalColors[rank - 1])
+                .arg(Theme::px(17)));
     f->layout()->addWidget(rankTxt);
     RowParts::picture(f, 44)->LoadIMG(GS::STRING_ParseAndGetValue(row, "pp", ""));
     auto* name = RowParts::text(f, GS::STRING_ParseAndGetValue(row, "userName", ""), true);

@@ -9,7 +9,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/Money.h"
 #include "core/Config.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
@@ -19,6 +18,7 @@
 #include "core/UiServices.h"
 #include "lobby/TableRequest.h"
 #include "ludo_online/Ludo_ServerEvents.h"
+#include "platform/Money.h"
 
 namespace {
 constexpr int kSeatSlots = 4;
@@ -100,8 +100,10 @@ void LiveRoomUI::fill(QFrame* f, const Json& room) {
     const double bv = GS::DOUBLE_ParseAndGetValue(room, "bv", 0);
     const QString id = GS::STRING_ParseAndGetValue(room, "_id", "");
     auto* col = new QVBoxLayout;
-    auto* type = RowParts::text(f, score ? "Score Based" : time ? "Time Based"
-                                                                : QString::number(GS::INT_ParseAndGetValue(room, "modeType", 0)) + " Goti",
+    auto* type = RowParts::text(f,
+                                score  ? "Score Based"
+                                : time ? "Time Based"
+                                       : QString::number(GS::INT_ParseAndGetValue(room, "modeType", 0)) + " Goti",
                                 true);
     type->setObjectName("TypeText");
     auto* entry = RowParts::text(f, GS::FormatNumber(bv) + " Coins", false, true);
@@ -172,7 +174,8 @@ InviteUI::InviteUI(QWidget* layer) : ListPopup(layer, tr("Invite Friends")) {
 }
 
 InviteUI* InviteUI::open(const Json& data) {
-    auto* i = Inst ? Inst.data() : new InviteUI(MainWindow::tableLayer() ? MainWindow::tableLayer() : MainWindow::lobbyLayer());
+    auto* i = Inst ? Inst.data()
+                   : new InviteUI(MainWindow::tableLayer() ? MainWindow::tableLayer() : MainWindow::lobbyLayer());
     if (!i->isOpen()) {
         i->PopupBase::open();
         i->panel()->show();
@@ -259,7 +262,9 @@ PrivateMessageUI::PrivateMessageUI(QWidget* layer) : PopupBase(layer) {
 }
 
 PrivateMessageUI* PrivateMessageUI::OpenScreen(int toSi) {
-    PrivateMessageUI* p = Inst ? Inst.data() : new PrivateMessageUI(MainWindow::tableLayer() ? MainWindow::tableLayer() : MainWindow::lobbyLayer());
+    PrivateMessageUI* p =
+        Inst ? Inst.data()
+             : new PrivateMessageUI(MainWindow::tableLayer() ? MainWindow::tableLayer() : MainWindow::lobbyLayer());
     p->_toSi = toSi;
     if (!p->isOpen()) {
         p->PopupBase::open();

@@ -3,13 +3,13 @@
 #include "core/Theme.h"
 
 #include <QLabel>
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QRadialGradient>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 namespace LobbyArt {
@@ -72,10 +72,14 @@ QPixmap diamond(int s) {
 
 QColor pickerColor(int i) {
     switch (i) {
-    case 1: return QColor(0x2e, 0xa8, 0x43);
-    case 2: return QColor(0xd8, 0x2b, 0x2b);
-    case 3: return QColor(0xf2, 0xbf, 0x1d);
-    default: return QColor(0x1f, 0x73, 0xd1);
+        case 1:
+            return QColor(0x2e, 0xa8, 0x43);
+        case 2:
+            return QColor(0xd8, 0x2b, 0x2b);
+        case 3:
+            return QColor(0xf2, 0xbf, 0x1d);
+        default:
+            return QColor(0x1f, 0x73, 0xd1);
     }
 }
 
@@ -151,11 +155,12 @@ int fittingFontPx(const std::vector<QPushButton*>& buttons, int maxPx) {
 }
 
 QString cardStyle(const QColor& c) {
-    return QString("QPushButton { color: #fff8ec; font-weight: bold; border-radius: 14px;"
-                   " border: 2px solid %1; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                   " stop:0 %2, stop:1 %3); padding: 6px; }"
-                   " QPushButton:pressed { background: %3; }"
-                   " QPushButton:disabled { color: #fff8ec; }")
+    return QString(
+               "QPushButton { color: #fff8ec; font-weight: bold; border-radius: 14px;"
+               " border: 2px solid %1; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+               " stop:0 %2, stop:1 %3); padding: 6px; }"
+               " QPushButton:pressed { background: %3; }"
+               " QPushButton:disabled { color: #fff8ec; }")
         .arg(c.darker(170).name(), c.lighter(125).name(), c.darker(120).name());
 }
 }  // namespace LobbyArt

@@ -16,7 +16,8 @@ ListPopup::ListPopup(QWidget* layer, const QString& titleText) : PopupBase(layer
     scroll_ = new QScrollArea(panel());
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setStyleSheet("QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }");
+    scroll_->setStyleSheet(
+        "QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }");
     scroll_->setMinimumHeight(Theme::px(420));
     container = new QWidget;
     container->setObjectName("container");

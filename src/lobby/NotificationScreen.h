@@ -17,4 +17,4 @@ public:
 namespace NotificationCell {
 // One message: "type" is its title and "title" its text (the server crosses them).
 QFrame* Init(ListPopup* list, const Json& row);
-}
+}  // namespace NotificationCell

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "platform/Money.h"
 #include "core/Config.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
@@ -22,6 +21,7 @@
 #include "lobby/DashboardUI.h"
 #include "lobby/TableRequest.h"
 #include "platform/Engine.h"
+#include "platform/Money.h"
 
 namespace {
 QString gotiText(int modeType) { return modeType == 4 ? QString("Full") : QString::number(modeType) + " Goti"; }
@@ -56,8 +56,8 @@ PlayGroundUI::PlayGroundUI(QWidget* layer) : ListPopup(layer, tr("Play Ground"))
     head->addWidget(requests);
     reqCount = Theme::plainLabel({}, panel(), Theme::Text::Caption);
     reqCount->setObjectName("reqCount");
-    reqCount->setStyleSheet(QString("background: #c62828; color: white; border-radius: %1px; padding: 0 6px;")
-                                .arg(Theme::px(9)));
+    reqCount->setStyleSheet(
+        QString("background: #c62828; color: white; border-radius: %1px; padding: 0 6px;").arg(Theme::px(9)));
     head->addWidget(reqCount);
     content()->insertLayout(1, head);
     btnBetNow = Theme::button(tr("Create Table"), panel(), Theme::Button::Gold);
@@ -334,7 +334,8 @@ PlayGroundBetNow* PlayGroundBetNow::open() {
 
 void PlayGroundBetNow::PlayerCounts() {
     if (!GS::Inst) return;
-    const int n[3] = {GS::Inst->playWithFriendsClassic, GS::Inst->playWithFriendsPopuler, GS::Inst->playWithFriendsQuick};
+    const int n[3] = {GS::Inst->playWithFriendsClassic, GS::Inst->playWithFriendsPopuler,
+                      GS::Inst->playWithFriendsQuick};
     for (int i = 0; i < 3; ++i) Theme::setPlain(counts[i], "Players: " + QString::number(n[i]));
 }
 
@@ -444,7 +445,8 @@ void PlayGroundRequestUI::Init(const Json& reply) {
                 RowParts::picture(f, 44)->LoadIMG(GS::STRING_ParseAndGetValue(req, "pp", ""));
                 auto* col = new QVBoxLayout;
                 col->addWidget(RowParts::text(f, GS::STRING_ParseAndGetValue(req, "userName", ""), true));
-                col->addWidget(RowParts::text(f, "ID: " + GS::STRING_ParseAndGetValue(req, "referralCode", ""), false, true));
+                col->addWidget(
+                    RowParts::text(f, "ID: " + GS::STRING_ParseAndGetValue(req, "referralCode", ""), false, true));
                 static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
                 auto* timer = RowParts::text(f, QString::number(left), true);
                 timer->setObjectName("timer");

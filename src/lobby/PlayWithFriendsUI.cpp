@@ -1,8 +1,8 @@
 #include "lobby/PlayWithFriendsUI.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>

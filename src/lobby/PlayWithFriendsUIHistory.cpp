@@ -10,11 +10,11 @@
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
-#include "platform/Engine.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "lobby/DashboardUI.h"
 #include "lobby/PlayGroundUI.h"
+#include "platform/Engine.h"
 
 namespace {
 constexpr int kFourSeatSlots = 3;
@@ -26,9 +26,8 @@ PlayWithFriendsUIHistory::PlayWithFriendsUIHistory(QWidget* layer) : ListPopup(l
     setObjectName("PlayWithFriendsUIHistory");
     Theme::setPlain(errorMsg, tr("No games yet"));
     // A past game's results open over the list, which stays beneath them to come back to.
-    ScreenBus::on(this, "getCompleteGameHistory", [this](const Json&, const Json&) {
-        Engine::get().invoke(this, "lower", 0, [this] { lower(); });
-    });
+    ScreenBus::on(this, "getCompleteGameHistory",
+                  [this](const Json&, const Json&) { Engine::get().invoke(this, "lower", 0, [this] { lower(); }); });
     // Another footer tab closes this one (the footer is already where the player put it).
     DashboardUI::FooterSelected().connect(this, [this](int tab) {
         if (tab != 3) ListPopup::OnClose();
@@ -49,10 +48,11 @@ PlayWithFriendsUIHistory* PlayWithFriendsUIHistory::show(const Json& data) {
 void PlayWithFriendsUIHistory::Init(const Json& reply) {
     Ui::hideBusy();
     const Json empty = Json::object();
-    const Json& flags = reply.is_object() && reply.contains("data") && reply["data"].is_object() ? reply["data"] : empty;
+    const Json& flags =
+        reply.is_object() && reply.contains("data") && reply["data"].is_object() ? reply["data"] : empty;
     setTitle(GS::BOOL_ParseAndGetValue(flags, "playGround", false) ? tr("Play Ground History")
-                           : GS::BOOL_ParseAndGetValue(flags, "all", false)      ? tr("All Game History")
-                                                                                 : tr("Game History"));
+             : GS::BOOL_ParseAndGetValue(flags, "all", false)      ? tr("All Game History")
+                                                                   : tr("Game History"));
     // A second reply replaces the rows.
     clearRows();
     if (reply.is_object() && reply.contains("History") && reply["History"].is_array())
@@ -111,8 +111,9 @@ View read(const Json& row, const QString& myId) {
     }
     v.screenShotTxt = v.won ? "<color=#1FFF00>Win</color> Screen Shot" : "<color=#FF1C1A>Lost</color> Screen Shot";
     v.date = GS::localDateText(GS::STRING_ParseAndGetValue(row, "cd", ""), kDateForm);
-    v.sDate = row.is_object() && row.contains("gst") ? GS::localDateText(GS::STRING_ParseAndGetValue(row, "gst", ""), kDateForm)
-                                                     : QString();
+    v.sDate = row.is_object() && row.contains("gst")
+                  ? GS::localDateText(GS::STRING_ParseAndGetValue(row, "gst", ""), kDateForm)
+                  : QString();
     v.roomCode = GS::STRING_ParseAndGetValue(row, "privateTableCode", "");
     const int ms = GS::INT_ParseAndGetValue(row, "ms", 0);
     v.twoSeats = ms == 2;
@@ -179,7 +180,8 @@ QFrame* Init(ListPopup* list, const Json& row) {
         });
         auto* cell = new QVBoxLayout;
         cell->addWidget(b, 0, Qt::AlignHCenter);
-        cell->addWidget(RowParts::text(f, p.name.isEmpty() ? "ID: " + p.code : p.name, false, true), 0, Qt::AlignHCenter);
+        cell->addWidget(RowParts::text(f, p.name.isEmpty() ? "ID: " + p.code : p.name, false, true), 0,
+                        Qt::AlignHCenter);
         players->addLayout(cell);
     }
     players->addStretch(1);

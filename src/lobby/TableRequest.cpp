@@ -15,20 +15,22 @@ Json amount(double v) {
 // Keys of each sender, in the order that sender writes them.
 const std::vector<std::string>& keysOf(TableRequest::Sender s) {
     using S = TableRequest::Sender;
-    static const std::vector<std::string> wager{"bv",         "ms",        "_ip",       "gameType",
-                                                "modeType",   "scoreBased", "timeBased", "gameTimer",
-                                                "color",      "game",       "gameMode"};
+    static const std::vector<std::string> wager{"bv",        "ms",        "_ip",   "gameType", "modeType", "scoreBased",
+                                                "timeBased", "gameTimer", "color", "game",     "gameMode"};
     static const std::vector<std::string> quick{"bv",        "ms",         "_ip",       "gameType", "modeType",
                                                 "timeBased", "scoreBased", "gameTimer", "game",     "color"};
     static const std::vector<std::string> room{"tbId", "ms", "bv", "color"};
-    static const std::vector<std::string> priv{"bv",         "ms",         "modeType",  "_ip",
-                                               "gameType",   "gameMode",   "game",      "isPractice",
-                                               "scoreBased", "timeBased",  "gameTimer", "color"};
+    static const std::vector<std::string> priv{"bv",   "ms",         "modeType",   "_ip",       "gameType",  "gameMode",
+                                               "game", "isPractice", "scoreBased", "timeBased", "gameTimer", "color"};
     switch (s) {
-    case S::Wager: return wager;
-    case S::QuickMatch: return quick;
-    case S::LiveRoom: return room;
-    default: return priv;
+        case S::Wager:
+            return wager;
+        case S::QuickMatch:
+            return quick;
+        case S::LiveRoom:
+            return room;
+        default:
+            return priv;
     }
 }
 
@@ -49,8 +51,8 @@ TableRequest privateTable(TableRequest::Sender s, double bv, int ms, int modeTyp
 }
 }  // namespace
 
-TableRequest TableRequest::wager(double bv, int ms, int modeType, bool scoreBased, bool timeBased,
-                                 const QString& color, const QString& gameMode) {
+TableRequest TableRequest::wager(double bv, int ms, int modeType, bool scoreBased, bool timeBased, const QString& color,
+                                 const QString& gameMode) {
     TableRequest r;
     r.sender = Sender::Wager;
     r.bv = bv;
@@ -86,8 +88,7 @@ TableRequest TableRequest::playGround(double bv, int modeType, const QString& ga
     return privateTable(Sender::PlayGround, bv, 2, modeType, gameMode, game, false, color);
 }
 
-TableRequest TableRequest::ludoFriends(double bv, int ms, int modeType, const QString& gameMode,
-                                       const QString& color) {
+TableRequest TableRequest::ludoFriends(double bv, int ms, int modeType, const QString& gameMode, const QString& color) {
     return privateTable(Sender::LudoFriends, bv, ms, modeType, gameMode, "ludo", true, color);
 }
 
@@ -97,12 +98,12 @@ TableRequest TableRequest::snakeFriends(double bv, int ms, int modeType) {
 
 QString TableRequest::eventName() const {
     switch (sender) {
-    case Sender::Wager:
-    case Sender::QuickMatch:
-    case Sender::LiveRoom:
-        return "selectTableAndJoin";
-    default:
-        return "createPrivateTable";
+        case Sender::Wager:
+        case Sender::QuickMatch:
+        case Sender::LiveRoom:
+            return "selectTableAndJoin";
+        default:
+            return "createPrivateTable";
     }
 }
 

@@ -12,11 +12,11 @@ struct TableRequest {
     enum class Sender { Wager, QuickMatch, LiveRoom, PlayGround, LudoFriends, SnakeFriends };
 
     Sender sender = Sender::Wager;
-    double bv = 0;            // stake per player: chips, or rupees on a play-ground table
-    int ms = 2;               // seats, 2 or 4
-    int _ip = 0;              // 0 public, 1 private
+    double bv = 0;  // stake per player: chips, or rupees on a play-ground table
+    int ms = 2;  // seats, 2 or 4
+    int _ip = 0;  // 0 public, 1 private
     QString gameType = "normal";
-    int modeType = 4;         // pawns to win
+    int modeType = 4;  // pawns to win
     QString gameMode = "classic";
     QString game = "ludo";
     bool isPractice = false;

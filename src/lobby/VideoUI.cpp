@@ -154,15 +154,19 @@ struct RulesPage {
     const char* text;
 };
 const RulesPage kPages[5] = {
-    {"The aim", "Bring your pawns from your base, once round the board and up your home column to the centre. "
-                "The first player with every pawn home wins."},
+    {"The aim",
+     "Bring your pawns from your base, once round the board and up your home column to the centre. "
+     "The first player with every pawn home wins."},
     {"Leaving the base", "A pawn leaves its base only on a six. A six also gives you another roll."},
-    {"Moving", "Tap the dice, then tap the pawn to move. Pawns move clockwise by the number rolled; "
-               "a pawn enters the centre only by an exact roll."},
-    {"Capturing", "Land on an opponent's pawn to send it back to its base, and roll again. "
-                  "Pawns on the starred safe cells cannot be captured."},
-    {"Time and lives", "Each turn has a timer. A turn that runs out costs a life; a player who loses all "
-                       "five lives leaves the match."},
+    {"Moving",
+     "Tap the dice, then tap the pawn to move. Pawns move clockwise by the number rolled; "
+     "a pawn enters the centre only by an exact roll."},
+    {"Capturing",
+     "Land on an opponent's pawn to send it back to its base, and roll again. "
+     "Pawns on the starred safe cells cannot be captured."},
+    {"Time and lives",
+     "Each turn has a timer. A turn that runs out costs a life; a player who loses all "
+     "five lives leaves the match."},
 };
 }  // namespace
 
@@ -194,8 +198,8 @@ RulesScript::RulesScript(QWidget* parent) : QWidget(parent) {
     dots->addStretch(1);
     l->addLayout(dots);
     auto* keys = new QHBoxLayout;
-    for (const auto& [key, text] : {std::pair{"back", tr("Back")}, std::pair{"close", tr("Close")},
-                                    std::pair{"next", tr("Next")}}) {
+    for (const auto& [key, text] :
+         {std::pair{"back", tr("Back")}, std::pair{"close", tr("Close")}, std::pair{"next", tr("Next")}}) {
         auto* b = Theme::button(text, card, key == QString("close") ? Theme::Button::Danger : Theme::Button::Secondary);
         b->setObjectName(key);
         const QString k = key;
@@ -241,9 +245,8 @@ void RulesScript::showPage() {
     Theme::setPlain(pageTitle_, tr(kPages[page].title));
     Theme::setPlain(pageText_, tr(kPages[page].text));
     for (int i = 0; i < int(rounds_.size()); ++i)
-        rounds_[size_t(i)]->setStyleSheet(QString("background: %1; border-radius: %2px;")
-                                              .arg(i == page ? "#d94f1e" : "#e0c9a0")
-                                              .arg(Theme::px(6)));
+        rounds_[size_t(i)]->setStyleSheet(
+            QString("background: %1; border-radius: %2px;").arg(i == page ? "#d94f1e" : "#e0c9a0").arg(Theme::px(6)));
 }
 
 void RulesScript::close_() {

@@ -14,8 +14,8 @@
 #include "core/GS.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
-#include "lobby/LobbyArt.h"
 #include "core/UiServices.h"
+#include "lobby/LobbyArt.h"
 #include "lobby/TableRequest.h"
 #include "platform/Engine.h"
 
@@ -62,8 +62,8 @@ void WagerUI::buildView() {
     auto* v = new QVBoxLayout(popupMain);
     const auto scaled = [this](std::function<void()> fit) { LobbyArt::onScale(this, std::move(fit)); };
     scaled([=, this] {
-        popupMain->setStyleSheet("#popupMain { background: #fff4dc; border: " + pxs(4) + " solid #c88a1e; border-radius: " +
-                                 pxs(20) + "; }");
+        popupMain->setStyleSheet("#popupMain { background: #fff4dc; border: " + pxs(4) +
+                                 " solid #c88a1e; border-radius: " + pxs(20) + "; }");
         v->setContentsMargins(Theme::px(14), Theme::px(10), Theme::px(14), Theme::px(14));
         v->setSpacing(Theme::px(8));
     });
@@ -76,9 +76,9 @@ void WagerUI::buildView() {
     closeBtn->setObjectName("close");
     scaled([this] {
         closeBtn->setFixedSize(Theme::px(34), Theme::px(34));
-        closeBtn->setStyleSheet("QPushButton { background: #c62828; color: white; font-weight: bold; font-size: " +
-                                pxs(16) + "; border-radius: " + radius(34) + "; border: " + pxs(2) +
-                                " solid #7a1010; padding: 0; }");
+        closeBtn->setStyleSheet(
+            "QPushButton { background: #c62828; color: white; font-weight: bold; font-size: " + pxs(16) +
+            "; border-radius: " + radius(34) + "; border: " + pxs(2) + " solid #7a1010; padding: 0; }");
     });
     connect(closeBtn, &QPushButton::clicked, this, [this] { onCloseBtnClick(); });
     top->addWidget(closeBtn);

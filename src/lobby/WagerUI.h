@@ -21,7 +21,7 @@ public:
     double betValue = 950;  // always 950 x 2^n
     int maxSeat = 2;
     int pownWin = 4;
-    QString modeType;       // the preset: "one_goti" ... "foure_goti", "time_based", "score_based"
+    QString modeType;  // the preset: "one_goti" ... "foure_goti", "time_based", "score_based"
     QString color;
     const QStringList colorList{"blue", "green", "red", "yellow"};
     QString mode = "classic";

@@ -85,8 +85,8 @@ bool GameBoardSetup::PrepareGameBoard() {
         currentPlayerPieces.push_back(seat);
     }
     if (GameLogicRef)
-        GameLogicRef->SetupGameData(currentPlayerPieces, currentUserColor, currentGameType, currentPlayerCount,
-                                    *cells, playerPath, currentGameDice);
+        GameLogicRef->SetupGameData(currentPlayerPieces, currentUserColor, currentGameType, currentPlayerCount, *cells,
+                                    playerPath, currentGameDice);
     return true;
 }
 

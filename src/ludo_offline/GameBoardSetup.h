@@ -40,7 +40,7 @@ public:
     std::vector<std::array<GamePiece*, 4>> currentPlayerPieces;
     std::vector<PlayerPath> playerPath;
     std::vector<GameDice*> currentGameDice;
-    std::vector<int> seatCorner;      // per seat
+    std::vector<int> seatCorner;  // per seat
     std::vector<int> seatColorIndex;  // per seat, colour index order
     // Token colours in colour index order; the play screen may set its own.
     std::array<QColor, 4> tokenColors = offline::gameColors();

@@ -179,10 +179,8 @@ Routine GameLogic::RollDice(int seat) {
         }
     }
     co_await WaitSeconds{WAITTIME_FOR_ROLLDICE};
-    if (isBotSeat(seat))
-        FindAndMoveBotPiece(seat, roll);
-    else
-        FindMovablePiece(seat, roll);
+    if (isBotSeat(seat)) FindAndMoveBotPiece(seat, roll);
+    else FindMovablePiece(seat, roll);
 }
 
 // ---------------------------------------------------------------- choosing
@@ -229,8 +227,7 @@ void GameLogic::FindAndMoveBotPiece(int seat, int roll) {
         const int target = pathCell(seat, p->currentIndex + roll);
         if (offline::isSafeCell(target)) return startMove(p);
         for (auto* q : globalPieces)
-            if (q->playerID != seat && !isRemoved(q->playerID) && q->currentGlobalIndex == target)
-                return startMove(p);
+            if (q->playerID != seat && !isRemoved(q->playerID) && q->currentGlobalIndex == target) return startMove(p);
     }
     GamePiece* best = movable.front();
     for (auto* p : movable)
@@ -264,12 +261,9 @@ void GameLogic::startMove(GamePiece* p) {
 // ---------------------------------------------------------------- the walk
 void GameLogic::PlayPieceMove(const GamePiece& p, bool isLast) {
     if (!out_) return;
-    if (isLast && offline::isSafeCell(p.currentIndex))
-        out_->sound(OfflineSound::SafeLanding);
-    else if (isLast && p.currentIndex == offline::kHomeIndex)
-        out_->sound(OfflineSound::HomeLanding);
-    else
-        out_->sound(OfflineSound::Step);
+    if (isLast && offline::isSafeCell(p.currentIndex)) out_->sound(OfflineSound::SafeLanding);
+    else if (isLast && p.currentIndex == offline::kHomeIndex) out_->sound(OfflineSound::HomeLanding);
+    else out_->sound(OfflineSound::Step);
 }
 
 Routine GameLogic::Move(int seat, int pawn, int roll) {

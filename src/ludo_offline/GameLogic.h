@@ -19,21 +19,21 @@
 // One pawn: its place in the rules and how it is drawn.
 struct GamePiece {
     int playerID = 0;  // seat
-    int pieceID = 0;   // 0..3
-    QString name;      // "Piece" + seat + pawn
+    int pieceID = 0;  // 0..3
+    QString name;  // "Piece" + seat + pawn
     int corner = 0;
     int colorIndex = 0;
     QColor tokenColor;
-    QPointF homePosition;      // base spot, board-local
-    QPointF position;          // where the pawn stands (or is walking to), board-local
-    int currentIndex = -1;     // path index; -1 base, 56 home
+    QPointF homePosition;  // base spot, board-local
+    QPointF position;  // where the pawn stands (or is walking to), board-local
+    int currentIndex = -1;  // path index; -1 base, 56 home
     int currentGlobalIndex = -1;
     bool isScaleDown = false;
-    QPointF innerOffset;       // offset of the sprites inside a shared cell
+    QPointF innerOffset;  // offset of the sprites inside a shared cell
     double innerScale = 1.0;
-    bool hidden = false;       // a removed seat's pawns are scaled to nothing
-    bool indicated = false;    // the move indicator is shown
-    bool colliderOn = false;   // takes taps
+    bool hidden = false;  // a removed seat's pawns are scaled to nothing
+    bool indicated = false;  // the move indicator is shown
+    bool colliderOn = false;  // takes taps
     QString sortingLayer = QStringLiteral("PlayerNormal");
     int sortingOrder = 0;
 };
@@ -45,7 +45,7 @@ struct GameDice {
     bool shown = false;
     bool colliderOn = false;
     bool pulsing = false;  // the tap-invite pulse
-    int face = 6;          // value shown, 1..6
+    int face = 6;  // value shown, 1..6
 };
 
 enum class OfflineSound { Step, SafeLanding, HomeLanding, Kill, DiceRoll, PieceAtFinalHome };

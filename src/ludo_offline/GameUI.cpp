@@ -20,8 +20,9 @@ const char* kToggleStyle =
     "QPushButton { background: #fff3da; color: #2b1a0a; border: 2px solid #4a2c14; border-radius: 12px;"
     " font-size: 17px; font-weight: bold; min-height: 44px; padding: 0 8px; }"
     "QPushButton:checked { background: #e8541e; color: white; border: 3px solid #7a2a08; }";
-const char* kPanelStyle = "QFrame { background: #fff8ea; border: 3px solid #4a2c14; border-radius: 18px; }"
-                          "QLabel { border: none; color: #2b1a0a; background: transparent; }";
+const char* kPanelStyle =
+    "QFrame { background: #fff8ea; border: 3px solid #4a2c14; border-radius: 18px; }"
+    "QLabel { border: none; color: #2b1a0a; background: transparent; }";
 
 // The value each toggle stands for.
 GenericGameModeToggle modeOf(int i) { return {i == 0 ? GameType::Local : GameType::WithBot}; }
@@ -52,7 +53,8 @@ GameUI::GameUI(QWidget* parent) : QWidget(parent) {
     auto* modes = section(tr("Game"));
     const QString modeNames[2] = {tr("Pass and play"), tr("Against computer")};
     for (int i = 0; i < 2; ++i) {
-        modeToggles[i] = toggle(mainSelectionScreenPanel, modeNames[i], [this](QPushButton* b) { OnValueChangedGameModeToggle(b); });
+        modeToggles[i] =
+            toggle(mainSelectionScreenPanel, modeNames[i], [this](QPushButton* b) { OnValueChangedGameModeToggle(b); });
         modes->addWidget(modeToggles[i]);
     }
     auto* colours = section(tr("Your colour"));
@@ -70,8 +72,9 @@ GameUI::GameUI(QWidget* parent) : QWidget(parent) {
     auto* play = new QPushButton(tr("PLAY"), mainSelectionScreenPanel);
     play->setObjectName("play");
     play->setMinimumHeight(56);
-    play->setStyleSheet("QPushButton { background: #e8541e; color: white; border: 3px solid #7a2a08;"
-                        " border-radius: 16px; font-size: 24px; font-weight: bold; }");
+    play->setStyleSheet(
+        "QPushButton { background: #e8541e; color: white; border: 3px solid #7a2a08;"
+        " border-radius: 16px; font-size: 24px; font-weight: bold; }");
     connect(play, &QPushButton::clicked, this, [this] { OnClickPlay(); });
     l->addWidget(play);
     auto* share = new QPushButton(tr("Share"), mainSelectionScreenPanel);
@@ -185,7 +188,8 @@ void GameUI::OnUICliCk(const QString& key) {
         if (selectedGameType == GameType::Local) OnClickPlay();
     } else if (key == "share") {
         if (!GS::Inst) return;
-        ShareSheet::get().share({GS::Inst->GameIconPath, Screenshot::shareSubject(),
+        ShareSheet::get().share({GS::Inst->GameIconPath,
+                                 Screenshot::shareSubject(),
                                  "Hey, buddy! Let's Play Quarnel. If you had not Ludo, you can download it from \n" +
                                      GS::Inst->getShareRateUrl(),
                                  {}});
@@ -283,7 +287,9 @@ void GameUI::layoutAll() {
     // Without player rows the dice sit beside their corner of the board.
     const int d = 60;
     const QRect b = gameplayBoard->geometry();
-    const QPoint at[4] = {{b.left(), b.top() - d - 4}, {b.right() - d, b.top() - d - 4}, {b.right() - d, b.bottom() + 4},
+    const QPoint at[4] = {{b.left(), b.top() - d - 4},
+                          {b.right() - d, b.top() - d - 4},
+                          {b.right() - d, b.bottom() + 4},
                           {b.left(), b.bottom() + 4}};
     for (int c = 0; c < 4; ++c) {
         auto* dice = gameplayBoard->dice(c);

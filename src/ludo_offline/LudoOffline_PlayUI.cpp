@@ -12,13 +12,13 @@
 #include "core/AlertUI.h"
 #include "core/AudioFX.h"
 #include "core/GS.h"
-#include "core/UiServices.h"
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
-#include "platform/ShareSheet.h"
+#include "core/UiServices.h"
 #include "ludo_offline/OfflineBoardView.h"
 #include "platform/Engine.h"
+#include "platform/ShareSheet.h"
 
 namespace {
 const char* kButtonStyle =
@@ -162,10 +162,9 @@ LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(tableLayerOr(p
     board_->hide();
 
     if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(true);
-    Engine::get()
-        .tween(this, 0, 1, 0.25)
-        .onUpdate([this](double v) { AlphaUpdate(v); })
-        .onComplete([this] { AlphaUpdate(1); });
+    Engine::get().tween(this, 0, 1, 0.25).onUpdate([this](double v) { AlphaUpdate(v); }).onComplete([this] {
+        AlphaUpdate(1);
+    });
     Engine::get().onUpdate(this, [this] { frame(); });
     frame();
     // A layer that is already on screen does not show children created under it by itself.
@@ -293,8 +292,10 @@ void LudoOffline_PlayUI::OnUIClick(const QString& key) {
         }
     } else if (key == "share") {
         if (!GS::Inst) return;
-        ShareSheet::get().share(
-            {GS::Inst->GameIconPath, Screenshot::shareSubject(), GS::Inst->_shareTxt + GS::Inst->getShareRateUrl(), {}});
+        ShareSheet::get().share({GS::Inst->GameIconPath,
+                                 Screenshot::shareSubject(),
+                                 GS::Inst->_shareTxt + GS::Inst->getShareRateUrl(),
+                                 {}});
     } else if (key == "sound") {
         Ui::toggle(Ui::Setting::Sound);
         refreshSound();

@@ -413,19 +413,23 @@ void OfflineBoardView::sound(OfflineSound s) {
     if (!GS::Inst || !GS::Inst->isSound) return;
     auto* fx = AudioFX::Inst.data();
     switch (s) {
-    case OfflineSound::DiceRoll:
-        if (fx) fx->DiceUnRoll();
-        return;
-    case OfflineSound::PieceAtFinalHome:
-        if (fx) fx->PieceAtFinalHome();
-        return;
-    default: break;
+        case OfflineSound::DiceRoll:
+            if (fx) fx->DiceUnRoll();
+            return;
+        case OfflineSound::PieceAtFinalHome:
+            if (fx) fx->PieceAtFinalHome();
+            return;
+        default:
+            break;
     }
     // The pawn's own clips: step, capture, home reached, safe landing.
     if (!pinAudioSource_) pinAudioSource_ = new AudioSource(this);
     static const QString clips[] = {":/sounds/pawn_step.wav", ":/sounds/capture.wav", ":/sounds/win.wav",
                                     ":/sounds/toggle.wav"};
-    const int i = s == OfflineSound::Kill ? 1 : s == OfflineSound::HomeLanding ? 2 : s == OfflineSound::SafeLanding ? 3 : 0;
+    const int i = s == OfflineSound::Kill          ? 1
+                  : s == OfflineSound::HomeLanding ? 2
+                  : s == OfflineSound::SafeLanding ? 3
+                                                   : 0;
     pinAudioSource_->PlayOneShot(clips[i]);
 }
 
@@ -528,7 +532,8 @@ void OfflineBoardView::paintBoard(QPainter& p) {
             p.drawRect(cellRect(std::round(g.x()), std::round(g.y())));
             if (i < offline::kRingCells && offline::isSafeCell(i)) {
                 const QRectF r = cellRect(std::round(g.x()), std::round(g.y()));
-                drawStar(p, r.center(), cell * 0.36, i % 13 == 0 ? QColor(255, 255, 255, 230) : QColor(0xe9, 0xd3, 0xa6));
+                drawStar(p, r.center(), cell * 0.36,
+                         i % 13 == 0 ? QColor(255, 255, 255, 230) : QColor(0xe9, 0xd3, 0xa6));
             }
         }
     }

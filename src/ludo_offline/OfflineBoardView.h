@@ -48,8 +48,11 @@ class DiceButton : public QWidget {
 public:
     DiceButton(QWidget* parent, GameDice* dice, QPointer<GameLogic> logic);
     GameDice* dice() const { return dice_; }
-    void setTint(const QColor& c) { tint_ = c; update(); }
-    void refresh();          // shown, pulse
+    void setTint(const QColor& c) {
+        tint_ = c;
+        update();
+    }
+    void refresh();  // shown, pulse
     void PlayRollDiceTween(int value);
     void ShowDiceResult(int faceIndex);
     bool spinning() const { return animSteps == -1; }

@@ -60,10 +60,14 @@ bool isHorizontalCell(int cell) {
 
 int colorIndexOf(PlayerColor c) {
     switch (c) {
-    case PlayerColor::Blue: return 0;
-    case PlayerColor::Red: return 1;
-    case PlayerColor::Green: return 2;
-    case PlayerColor::Yellow: return 3;
+        case PlayerColor::Blue:
+            return 0;
+        case PlayerColor::Red:
+            return 1;
+        case PlayerColor::Green:
+            return 2;
+        case PlayerColor::Yellow:
+            return 3;
     }
     return 0;
 }
@@ -82,10 +86,14 @@ int seatColorIndex(PlayerColor chosen, int playerCount, int seat) {
 
 double boardAngleFor(PlayerColor chosen) {
     switch (chosen) {
-    case PlayerColor::Red: return 0;
-    case PlayerColor::Green: return 90;
-    case PlayerColor::Yellow: return 180;
-    case PlayerColor::Blue: return 270;
+        case PlayerColor::Red:
+            return 0;
+        case PlayerColor::Green:
+            return 90;
+        case PlayerColor::Yellow:
+            return 180;
+        case PlayerColor::Blue:
+            return 270;
     }
     return 0;
 }
@@ -112,10 +120,14 @@ const std::array<QColor, 4>& gameColors() {
 
 QString colorName(PlayerColor c) {
     switch (c) {
-    case PlayerColor::Red: return QStringLiteral("Red");
-    case PlayerColor::Blue: return QStringLiteral("Blue");
-    case PlayerColor::Green: return QStringLiteral("Green");
-    case PlayerColor::Yellow: return QStringLiteral("Yellow");
+        case PlayerColor::Red:
+            return QStringLiteral("Red");
+        case PlayerColor::Blue:
+            return QStringLiteral("Blue");
+        case PlayerColor::Green:
+            return QStringLiteral("Green");
+        case PlayerColor::Yellow:
+            return QStringLiteral("Yellow");
     }
     return {};
 }

@@ -109,8 +109,9 @@ PassNPlay::PassNPlay(QWidget* parent) : PopupBase(parent) {
         playersName[i]->setObjectName(QStringLiteral("name%1").arg(offline::colorName(colorList[i])));
         playersName[i]->setPlaceholderText(tr("%1 player").arg(offline::colorName(colorList[i])));
         playersName[i]->setMaxLength(16);
-        playersName[i]->setStyleSheet("QLineEdit { font-size: 18px; padding: 6px; border: 2px solid #8a643c;"
-                                      " border-radius: 10px; background: white; color: #2b1a0a; }");
+        playersName[i]->setStyleSheet(
+            "QLineEdit { font-size: 18px; padding: 6px; border: 2px solid #8a643c;"
+            " border-radius: 10px; background: white; color: #2b1a0a; }");
         row->addWidget(playersName[i], 1);
         l->addWidget(nameRows_[i]);
     }
@@ -118,9 +119,10 @@ PassNPlay::PassNPlay(QWidget* parent) : PopupBase(parent) {
     playButton = new QPushButton(tr("PLAY"), card_);
     playButton->setObjectName("play");
     playButton->setMinimumHeight(58);
-    playButton->setStyleSheet("QPushButton { background: #e8541e; color: white; border: 3px solid #7a2a08;"
-                              " border-radius: 16px; font-size: 26px; font-weight: bold; }"
-                              "QPushButton:pressed { background: #c8400f; }");
+    playButton->setStyleSheet(
+        "QPushButton { background: #e8541e; color: white; border: 3px solid #7a2a08;"
+        " border-radius: 16px; font-size: 26px; font-weight: bold; }"
+        "QPushButton:pressed { background: #c8400f; }");
     connect(playButton, &QPushButton::clicked, this, [this] { OnPlayOptionsClick(); });
     l->addWidget(playButton);
 

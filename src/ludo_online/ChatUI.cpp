@@ -75,7 +75,8 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= rowCount()) return {};
-        if (role == Qt::DisplayRole) return GS::STRING_ParseAndGetValue(chat_->chatList[std::size_t(index.row())], "msg", "hello");
+        if (role == Qt::DisplayRole)
+            return GS::STRING_ParseAndGetValue(chat_->chatList[std::size_t(index.row())], "msg", "hello");
         return {};
     }
     void refill() {
@@ -102,7 +103,8 @@ public:
         p->setRenderHint(QPainter::Antialiasing);
         const QRect r = opt.rect.adjusted(look::px(8), look::px(3), -look::px(8), -look::px(3));
         const int w = int(r.width() * 0.78);
-        const QRect bubble = cell.layout == 1 ? QRect(r.right() - w, r.top(), w, r.height()) : QRect(r.left(), r.top(), w, r.height());
+        const QRect bubble =
+            cell.layout == 1 ? QRect(r.right() - w, r.top(), w, r.height()) : QRect(r.left(), r.top(), w, r.height());
         p->setPen(Qt::NoPen);
         p->setBrush(cell.layout == 1 ? look::kMine : look::kTheirs);
         p->drawRoundedRect(bubble, look::px(10), look::px(10));
@@ -113,7 +115,8 @@ public:
         p->setFont(look::font(13));
         p->setPen(look::kInk);
         // Painted as plain text: a player's markup shows as typed.
-        p->drawText(inner.adjusted(0, look::px(15), 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, cell.cellTxt);
+        p->drawText(inner.adjusted(0, look::px(15), 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere,
+                    cell.cellTxt);
         p->restore();
     }
 };
@@ -228,7 +231,10 @@ void ChatUI::movePanel(int to, double seconds, bool easeOut) {
     Engine::get()
         .tween(panelRect, from, to, seconds)
         .ease(easeOut ? Ease::OutBack : Ease::InBack)
-        .onUpdate([this](double y) { panelRect->move(0, int(y)); update(); });
+        .onUpdate([this](double y) {
+            panelRect->move(0, int(y));
+            update();
+        });
 }
 
 void ChatUI::InitUI() {
@@ -255,12 +261,9 @@ void ChatUI::CloseUI() {
     Engine::get().cancelTweens(this);
     Engine::get().cancelTweens(panelRect);
     movePanel(bottomRef(), 0.4, false);
-    Engine::get()
-        .tween(this, opacity_, 0, 0.5)
-        .onUpdate([this](double a) { setOpacity(a); })
-        .onComplete([this] {
-            if (!open_) hide();
-        });
+    Engine::get().tween(this, opacity_, 0, 0.5).onUpdate([this](double a) { setOpacity(a); }).onComplete([this] {
+        if (!open_) hide();
+    });
     lockInput();
 }
 

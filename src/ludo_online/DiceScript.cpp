@@ -100,10 +100,8 @@ void DiceScript::paintEvent(QPaintEvent*) {
     const double side = std::min(width(), height()) * 0.9 * scale / 1.05;
     const QRectF r(QPointF(width() / 2.0 - side / 2, height() / 2.0 - side / 2), QSizeF(side, side));
     const bool spinning = animSteps == -1 && spin_ && Engine::get().isRunning(spin_);
-    if (spinning)
-        LudoArt::paintDiceSpin(p, r, spinFrame, tint);
-    else
-        LudoArt::paintDice(p, r, steps >= 1 && steps <= 6 ? steps : 0, tint);
+    if (spinning) LudoArt::paintDiceSpin(p, r, spinFrame, tint);
+    else LudoArt::paintDice(p, r, steps >= 1 && steps <= 6 ? steps : 0, tint);
 }
 
 // ---------------------------------------------------------------- re-roll
@@ -220,5 +218,6 @@ void Ludo_ReRotateDice::paintEvent(QPaintEvent*) {
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(0x9a, 0xe6, 0xff));
-    p.drawText(QRectF(0, side - 2, width(), height() - side + 2), Qt::AlignCenter, QString::fromUtf8("\u25C6 ") + diamonds);
+    p.drawText(QRectF(0, side - 2, width(), height() - side + 2), Qt::AlignCenter,
+               QString::fromUtf8("\u25C6 ") + diamonds);
 }

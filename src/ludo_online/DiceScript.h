@@ -38,7 +38,7 @@ public:
     void setScale(double s);
 
 signals:
-    void tapped();       // the player asks for a roll
+    void tapped();  // the player asks for a roll
     void resultShown();  // the dice stopped on `steps`
 
 protected:

@@ -3,17 +3,17 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "core/GS.h"
-#include "ludo_online/Ludo_ServerEvents.h"
-#include "ludo_online/TableLook.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
+#include "ludo_online/Ludo_ServerEvents.h"
+#include "ludo_online/TableLook.h"
 
 namespace {
 class EmojiButton : public QPushButton {
@@ -150,7 +150,8 @@ void EmojiUI::refreshTargets() {
     for (const auto& p : ev->ludoplayerInfoList) {
         if (p._id == Ui::myId()) continue;
         const int si = GS::INT_ParseAndGetValue(p.data, "si", 0);
-        auto* b = look::smallButton(GS::STRING_ParseAndGetValue(p.data, "name", ""), targets, Theme::Button::Secondary, 13);
+        auto* b =
+            look::smallButton(GS::STRING_ParseAndGetValue(p.data, "name", ""), targets, Theme::Button::Secondary, 13);
         b->setStyleSheet(b->styleSheet() + "QPushButton:checked{background:#ffc82e;}");
         b->setObjectName(QString("target%1").arg(si));
         b->setFixedHeight(look::px(30));

@@ -68,9 +68,12 @@ void LPlayUI::MarkMovablePawns() {
         if (r.autoMove) {
             p->setIndicator(false);
             QPointer<PinCell> pp(p);
-            Engine::get().invoke(p, "MoveKukriAfterDelay", 0.55, [this, pp] {
-                if (pp) MoveLocalPawn(pp);
-            }, true);
+            Engine::get().invoke(
+                p, "MoveKukriAfterDelay", 0.55,
+                [this, pp] {
+                    if (pp) MoveLocalPawn(pp);
+                },
+                true);
         } else {
             p->setBoardSize({38, 44});
             selectable.push_back(p);
@@ -222,8 +225,10 @@ void LPlayUI::OpenWinUI(const Json& reply) {
             if (row.is_object() && row.contains("chips"))
                 ev->updateStoredChips(GS::STRING_ParseAndGetValue(row, "_id", ""),
                                       GS::DOUBLE_ParseAndGetValue(row, "chips", 0));
-    QWidget* layer = GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
-    Ludo_WinUI* win = Ludo_WinUI::Inst ? Ludo_WinUI::Inst.data() : Ludo_WinUI::Create(layer, events() ? events()->L_Table.ms : 4);
+    QWidget* layer =
+        GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
+    Ludo_WinUI* win =
+        Ludo_WinUI::Inst ? Ludo_WinUI::Inst.data() : Ludo_WinUI::Create(layer, events() ? events()->L_Table.ms : 4);
     win->OpenWinUI(reply, false);
     StartTable();
     showWaiting("New game starts shortly");

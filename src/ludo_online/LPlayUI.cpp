@@ -14,6 +14,7 @@
 #include "core/GS.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
+#include "core/SharedWidgets.h"
 #include "core/SocketHandler.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
@@ -22,11 +23,10 @@
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/Ludo_MatchMaking.h"
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
-#include "ludo_online/TableBackOptions.h"
-#include "ludo_online/Ludo_WinUI.h"
-#include "core/SharedWidgets.h"
 #include "ludo_online/Ludo_ServerEvents.h"
+#include "ludo_online/Ludo_WinUI.h"
 #include "ludo_online/PinCell.h"
+#include "ludo_online/TableBackOptions.h"
 #include "ludo_online/TableLook.h"
 #include "platform/DeviceInfo.h"
 #include "platform/ShareSheet.h"
@@ -634,7 +634,8 @@ QString LPlayUI::privateShareText(const QString& code, double bootValue) {
     return "Hey, Let's go! Use my private table code '" + code +
            "' of Ludo and come on the game to play a private table on " + GS::FormatNumber(bootValue) +
            " Tokens. If you had not installed yet then go to play store and download now! You can download that ZERU "
-           "from" + (GS::Inst ? GS::Inst->getShareRateUrl() : QString());
+           "from" +
+           (GS::Inst ? GS::Inst->getShareRateUrl() : QString());
 }
 
 void LPlayUI::OnUIClick(const QString& key) {
@@ -644,8 +645,8 @@ void LPlayUI::OnUIClick(const QString& key) {
         if (GS::Inst) GS::Inst->CopyToClipboard(code);
         Ui::toast("Private code coppied", 2);
         ShareSheet::get().share({GS::Inst ? GS::Inst->GameIconPath : QString(),
-                                 DeviceInfo::productName() + DeviceInfo::appVersion(), privateShareText(code, ludoBootVal),
-                                 QString()});
+                                 DeviceInfo::productName() + DeviceInfo::appVersion(),
+                                 privateShareText(code, ludoBootVal), QString()});
     } else if (key == "back") {
         if (AlertUI::Inst) AlertUI::Inst->InitTableExitAlert(false);
     }

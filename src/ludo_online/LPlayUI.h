@@ -55,8 +55,8 @@ public:
     // The table's own sounds.
     AudioSource* localTimerSFX = nullptr;  // the local turn clock runs low
     AudioSource* boardStartSFX = nullptr;  // a match starts
-    AudioSource* pinSFX = nullptr;         // a pawn lands on a safe cell
-    std::array<LSubPlayer*, 4> playersList{};      // panels by panel index
+    AudioSource* pinSFX = nullptr;  // a pawn lands on a safe cell
+    std::array<LSubPlayer*, 4> playersList{};  // panels by panel index
     std::array<LPlayer*, 4> originalPlayerList{};  // seat views by slot
     std::array<LPlayer*, 4> LPlayerList{};
 

@@ -5,10 +5,10 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "core/GS.h"
-#include "core/ScreenRegistry.h"
-#include "core/IMGLoader.h"
 #include <QLabel>
+#include "core/GS.h"
+#include "core/IMGLoader.h"
+#include "core/ScreenRegistry.h"
 #include "core/UiServices.h"
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayUI.h"
@@ -262,8 +262,8 @@ QPoint LSubPlayer::diecPosRef(QSize dice) const {
 QRectF LSubPlayer::avatarRect() const {
     const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
     const double av = std::min(r.height() * 0.78, r.width() * 0.36);
-    const QPointF ac = isRightSide ? QPointF(r.right() - av / 2 - 8, r.center().y())
-                                   : QPointF(r.left() + av / 2 + 8, r.center().y());
+    const QPointF ac =
+        isRightSide ? QPointF(r.right() - av / 2 - 8, r.center().y()) : QPointF(r.left() + av / 2 + 8, r.center().y());
     return QRectF(ac - QPointF(av / 2, av / 2), QSizeF(av, av));
 }
 
@@ -319,7 +319,8 @@ void LSubPlayer::paintEvent(QPaintEvent*) {
     p.setPen(Qt::white);
     p.drawText(avatar, Qt::AlignCenter, _player.username.left(1).toUpper());
     if (timerFill > 0) {
-        p.setPen(QPen(timerRed ? QColor(0xff, 0x3b, 0x30) : QColor(0x4c, 0xd9, 0x64), 4.5, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(
+            QPen(timerRed ? QColor(0xff, 0x3b, 0x30) : QColor(0x4c, 0xd9, 0x64), 4.5, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawArc(avatar.adjusted(1, 1, -1, -1), 90 * 16, int(timerFill * 360 * 16));
     }
@@ -335,8 +336,9 @@ void LSubPlayer::paintEvent(QPaintEvent*) {
     }
 
     // Texts.
-    const QRectF text = isRightSide ? QRectF(r.left() + 8, r.top() + 4, avatar.left() - r.left() - 14, r.height() - 8)
-                                    : QRectF(avatar.right() + 6, r.top() + 4, r.right() - avatar.right() - 12, r.height() - 8);
+    const QRectF text = isRightSide
+                            ? QRectF(r.left() + 8, r.top() + 4, avatar.left() - r.left() - 14, r.height() - 8)
+                            : QRectF(avatar.right() + 6, r.top() + 4, r.right() - avatar.right() - 12, r.height() - 8);
     const Qt::Alignment al = (isRightSide ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
     f.setPixelSize(std::max(11, int(r.height() * 0.2)));
     p.setFont(f);

@@ -39,12 +39,12 @@ public:
     QDateTime lastMinimize;
 
     // What the board draws for this corner.
-    bool BoxIndicateObj = false;   // turn frame
+    bool BoxIndicateObj = false;  // turn frame
     bool PlayerKookriObj = false;  // base marking
     bool leftUserIcon = false;
     bool leftCorner = false;
     bool crownShown = false;
-    int crownNumber = 0;           // 0-based place
+    int crownNumber = 0;  // 0-based place
     bool homeLockShown = false;
     double homeLockScale = 1, homeLockOpacity = 0;
 

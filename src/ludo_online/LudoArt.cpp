@@ -1,8 +1,8 @@
 #include "ludo_online/LudoArt.h"
 
+#include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QLinearGradient>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -13,11 +13,16 @@ namespace LudoArt {
 
 QColor colour(UserType t) {
     switch (t) {
-    case UserType::Blue: return QColor(0x2b, 0x7b, 0xe4);
-    case UserType::Red: return QColor(0xe5, 0x39, 0x35);
-    case UserType::Green: return QColor(0x2e, 0xa8, 0x4f);
-    case UserType::Yellow: return QColor(0xf4, 0xc0, 0x20);
-    default: return QColor(0x90, 0x90, 0x90);
+        case UserType::Blue:
+            return QColor(0x2b, 0x7b, 0xe4);
+        case UserType::Red:
+            return QColor(0xe5, 0x39, 0x35);
+        case UserType::Green:
+            return QColor(0x2e, 0xa8, 0x4f);
+        case UserType::Yellow:
+            return QColor(0xf4, 0xc0, 0x20);
+        default:
+            return QColor(0x90, 0x90, 0x90);
     }
 }
 
@@ -149,7 +154,8 @@ void paintPawn(QPainter& p, const QRectF& box, UserType t) {
     // Body: a tapered bell.
     QPainterPath body;
     body.moveTo(r.left() + 6 * k, r.bottom() - 5 * k);
-    body.cubicTo(r.left() + 8 * k, r.top() + 24 * k, r.left() + 13 * k, r.top() + 20 * k, r.center().x(), r.top() + 19 * k);
+    body.cubicTo(r.left() + 8 * k, r.top() + 24 * k, r.left() + 13 * k, r.top() + 20 * k, r.center().x(),
+                 r.top() + 19 * k);
     body.cubicTo(r.right() - 13 * k, r.top() + 20 * k, r.right() - 8 * k, r.top() + 24 * k, r.right() - 6 * k,
                  r.bottom() - 5 * k);
     body.quadTo(r.center().x(), r.bottom() + 1 * k, r.left() + 6 * k, r.bottom() - 5 * k);
@@ -216,10 +222,10 @@ void paintDice(QPainter& p, const QRectF& r, int face, const QColor& tint) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     diceBody(p, r, tint);
-    static const int pips[7][9] = {
-        {0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 1},
-        {1, 0, 0, 0, 1, 0, 0, 0, 1}, {1, 0, 1, 0, 0, 0, 1, 0, 1}, {1, 0, 1, 0, 1, 0, 1, 0, 1},
-        {1, 0, 1, 1, 0, 1, 1, 0, 1}};
+    static const int pips[7][9] = {{0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0, 0, 0, 0},
+                                   {1, 0, 0, 0, 0, 0, 0, 0, 1}, {1, 0, 0, 0, 1, 0, 0, 0, 1},
+                                   {1, 0, 1, 0, 0, 0, 1, 0, 1}, {1, 0, 1, 0, 1, 0, 1, 0, 1},
+                                   {1, 0, 1, 1, 0, 1, 1, 0, 1}};
     const double d = r.width() * 0.17;
     p.setPen(Qt::NoPen);
     if (face < 1 || face > 6) {
@@ -251,7 +257,8 @@ void paintDiceSpin(QPainter& p, const QRectF& r, int frame, const QColor& tint) 
     diceBody(p, rr, tint);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x26, 0x22, 0x1e, 160));
-    for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(rr.width() * (i - 1) * 0.22, rr.height() * (i - 1) * 0.22), 3.5, 3.5);
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(QPointF(rr.width() * (i - 1) * 0.22, rr.height() * (i - 1) * 0.22), 3.5, 3.5);
     p.restore();
 }
 

@@ -2,8 +2,8 @@
 // Original art of the online Ludo table, painted in code: the board in its
 // four colourings (one per local colour), pawns in four colours, dice faces.
 #include <QColor>
-#include <QPixmap>
 #include <QPainter>
+#include <QPixmap>
 #include <QRectF>
 
 #include "core/Enums.h"

@@ -109,10 +109,10 @@ UserType slotColour(int c, int slot) { return UserType(((c + slot) % 4 + 4) % 4)
 QPointF stackOffset(int n, int k, bool horizontal) {
     // Positions by stack size; from seven pawns on, every pawn after the third
     // stands on the last position.
-    static const double ys[7][6]{{}, {4}, {-4, 6}, {-6, 2, 10}, {-8, -2.5, 2.5, 10}, {-8, -4, 0, 4, 10},
-                                 {-8, -4, -2, 2, 4, 10}};
-    static const double xs[7][6]{{}, {0}, {-8, 8}, {-8, 0, 8}, {-10, -3.5, 3.5, 10}, {-10, -5, 0, 5, 10},
-                                 {-10, -6, -2, 2, 6, 10}};
+    static const double ys[7][6]{
+        {}, {4}, {-4, 6}, {-6, 2, 10}, {-8, -2.5, 2.5, 10}, {-8, -4, 0, 4, 10}, {-8, -4, -2, 2, 4, 10}};
+    static const double xs[7][6]{
+        {}, {0}, {-8, 8}, {-8, 0, 8}, {-10, -3.5, 3.5, 10}, {-10, -5, 0, 5, 10}, {-10, -6, -2, 2, 6, 10}};
     static const double y7[4]{-8, -2.5, 2.5, 8}, x7[4]{-10, -3.5, 3.5, 10};
     if (n <= 1) return {0, 4};
     const int i = std::clamp(k, 0, n - 1);

@@ -12,24 +12,24 @@
 
 struct BoardCell {
     enum class Kind { Ring, HomeColumn, Home, Extra, Base };
-    int id = 0;       // 0..95, unique per cell object
-    int spot = 0;     // cells drawn on the same place share a spot
-    int slot = 0;     // the arm (screen slot) the cell belongs to
+    int id = 0;  // 0..95, unique per cell object
+    int spot = 0;  // cells drawn on the same place share a spot
+    int slot = 0;  // the arm (screen slot) the cell belongs to
     Kind kind = Kind::Ring;
-    QRectF rect;      // board units, Qt orientation (y down)
+    QRectF rect;  // board units, Qt orientation (y down)
     QPointF center() const { return rect.center(); }
 };
 
 struct BoardArm {
     std::array<const BoardCell*, 13> outerPath{};  // ring cells in the direction of travel
-    std::array<const BoardCell*, 6> innerPath{};   // home column (5), then home
-    const BoardCell* _57Numberpath = nullptr;      // joins ring cell 6 to ring cell 8 while home is locked
+    std::array<const BoardCell*, 6> innerPath{};  // home column (5), then home
+    const BoardCell* _57Numberpath = nullptr;  // joins ring cell 6 to ring cell 8 while home is locked
     std::array<const BoardCell*, 4> homePositions{};
 
     std::vector<const BoardCell*> initPositions() const;  // ring cells 8..12
     std::vector<const BoardCell*> fullPositions() const;  // ring cells 0..12
     std::vector<const BoardCell*> lastPositions() const;  // ring cells 0..6
-    bool contains(const BoardCell* c) const;              // outer or inner path
+    bool contains(const BoardCell* c) const;  // outer or inner path
 };
 
 class LudoBoard {

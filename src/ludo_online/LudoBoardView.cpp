@@ -160,7 +160,8 @@ void LudoBoardView::stackPawns() {
     auto pins = this->pins();
     // Lowest on screen first; each visited pawn goes to the back of the
     // drawing order, so pawns lower on screen are drawn over higher ones.
-    std::stable_sort(pins.begin(), pins.end(), [](PinCell* a, PinCell* b) { return a->boardPos.y() > b->boardPos.y(); });
+    std::stable_sort(pins.begin(), pins.end(),
+                     [](PinCell* a, PinCell* b) { return a->boardPos.y() > b->boardPos.y(); });
     for (auto* p : pins) p->isReset = false;
     for (auto* P : pins) {
         if (P->isReset) continue;

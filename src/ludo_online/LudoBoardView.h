@@ -31,7 +31,7 @@ public:
     void stackPawns();
     void stackSelectable(const std::vector<PinCell*>& selectable);
     QWidget* otherParent = nullptr;  // glows
-    QWidget* pinParent = nullptr;    // pawns
+    QWidget* pinParent = nullptr;  // pawns
 
 signals:
     void pawnTapped(PinCell* pawn);

@@ -79,8 +79,17 @@ LudoTablePlayerInfo::LudoTablePlayerInfo(UserType t, const QString& gameMode) {
 
 bool PIN::isSafeIndex(int i) {
     switch (i) {
-    case 0: case 8: case 13: case 21: case 26: case 34: case 39: case 47: return true;
-    default: return i > 50;
+        case 0:
+        case 8:
+        case 13:
+        case 21:
+        case 26:
+        case 34:
+        case 39:
+        case 47:
+            return true;
+        default:
+            return i > 50;
     }
 }
 
@@ -96,11 +105,16 @@ int ludoColorIndex(const QString& name) {
 
 QString userTypeName(UserType t) {
     switch (t) {
-    case UserType::Blue: return "Blue";
-    case UserType::Red: return "Red";
-    case UserType::Green: return "Green";
-    case UserType::Yellow: return "Yellow";
-    default: return "None";
+        case UserType::Blue:
+            return "Blue";
+        case UserType::Red:
+            return "Red";
+        case UserType::Green:
+            return "Green";
+        case UserType::Yellow:
+            return "Yellow";
+        default:
+            return "None";
     }
 }
 

@@ -104,7 +104,7 @@ struct PIN {
     int seatIndex = 0;
     UserType pinType = UserType::Blue;
     QColor pinColor{0, 0, 0, 0};
-    std::vector<const BoardCell*> movePath;         // base cell, then path indices 0..56
+    std::vector<const BoardCell*> movePath;  // base cell, then path indices 0..56
     std::vector<const BoardCell*> homeLockMovePath;  // ring indices 0..51
 
     bool isPinSafe() const { return isSafeIndex(pinIndex); }

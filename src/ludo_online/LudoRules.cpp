@@ -74,10 +74,8 @@ Candidates candidatesOf(const std::vector<int>& own, int ldv) {
         c.list = {1, 2, 3, 4, 5};
         if (ldv != 6) c.list.push_back(6);
     } else if (std::count(own.begin(), own.end(), -1) >= 4) {
-        if (ldv == 6)
-            c.list = {2, 4, 5, 1, 2, 3, 4, 5};
-        else
-            c.list = {6, 2, 6, 4, 5, 6, 1, 2, 3, 4, 6, 5};
+        if (ldv == 6) c.list = {2, 4, 5, 1, 2, 3, 4, 5};
+        else c.list = {6, 2, 6, 4, 5, 6, 1, 2, 3, 4, 6, 5};
     } else {
         c.mayDropSix = ldv == 6;
     }

@@ -9,10 +9,10 @@ namespace LudoRules {
 
 struct MovePlan {
     bool valid = false;
-    bool ring = false;       // walks the 52-cell ring (home locked, quick mode)
-    std::vector<int> walk;   // path indices (or ring indices on the ring), first = where the pawn stands
-    int endIndex = -1;       // the pawn's index once the walk starts
-    bool home = false;       // ends on the home cell
+    bool ring = false;  // walks the 52-cell ring (home locked, quick mode)
+    std::vector<int> walk;  // path indices (or ring indices on the ring), first = where the pawn stands
+    int endIndex = -1;  // the pawn's index once the walk starts
+    bool home = false;  // ends on the home cell
 };
 // p: the pawn's path index, s: the dice value.
 MovePlan planMove(int p, int s, bool homeLocked, bool quickMode);
@@ -30,7 +30,7 @@ int drawDice(const std::vector<int>& ownIndices, int ldv, Rng& rng);
 
 struct AfterResult {
     std::vector<int> marked;  // positions in ownIndices whose indicator shows
-    bool autoMove = false;    // classic mode: the lone movable pawn moves by itself
+    bool autoMove = false;  // classic mode: the lone movable pawn moves by itself
 };
 // Only pawns whose move planMove allows are marked: a pawn that cannot move is
 // never offered, so a roll without a move is left to the server.

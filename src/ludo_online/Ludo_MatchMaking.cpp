@@ -8,13 +8,13 @@
 
 #include "core/GS.h"
 #include "core/IMGLoader.h"
-#include "core/SharedWidgets.h"
 #include "core/ScreenRegistry.h"
+#include "core/SharedWidgets.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/TableLook.h"
-#include "core/Theme.h"
-#include "core/UiServices.h"
 
 namespace {
 // The searching animation: a ring of dots turning on the engine clock.
@@ -141,7 +141,8 @@ void Ludo_Match_Player::paintEvent(QPaintEvent*) {
     if (!body->isVisible()) {
         p.setPen(look::kOnDark);
         p.setFont(look::font(13));
-        p.drawText(QRectF(r.left(), face.bottom() + look::px(6), r.width(), look::px(24)), Qt::AlignCenter, "Waiting...");
+        p.drawText(QRectF(r.left(), face.bottom() + look::px(6), r.width(), look::px(24)), Qt::AlignCenter,
+                   "Waiting...");
     }
 }
 
@@ -352,7 +353,8 @@ void Ludo_MatchMaking::flyChip(QWidget* from, double amount) {
 
 int Ludo_MatchMaking::chipsInFlight() const {
     int n = 0;
-    for (auto* c : content->findChildren<collectChip*>(QString(), Qt::FindDirectChildrenOnly)) n += Engine::get().isTweening(c);
+    for (auto* c : content->findChildren<collectChip*>(QString(), Qt::FindDirectChildrenOnly))
+        n += Engine::get().isTweening(c);
     return n;
 }
 
@@ -368,7 +370,9 @@ void Ludo_MatchMaking::resizeEvent(QResizeEvent*) {
 
 void Ludo_MatchMaking::layoutCards() {
     const double s = width() / 450.0;
-    auto R = [s](double x, double y, double w, double h) { return QRect(int(x * s), int(y * s), int(w * s), int(h * s)); };
+    auto R = [s](double x, double y, double w, double h) {
+        return QRect(int(x * s), int(y * s), int(w * s), int(h * s));
+    };
     dateTime->setGeometry(R(12, 8, 190, 20));
     title->setGeometry(R(0, 34, 450, 40));
     entryLbl->setGeometry(R(20, 78, 410, 44));

@@ -16,9 +16,9 @@ class QPushButton;
 
 // What the waiting screens need to know of the table.
 struct MatchMakingTable {
-    int ms = 0;          // seats, 2 or 4
-    int modeType = 0;    // pawns to win, 4 = all ("Full")
-    QString gameMode;    // "classic", "quick", "populer"
+    int ms = 0;  // seats, 2 or 4
+    int modeType = 0;  // pawns to win, 4 = all ("Full")
+    QString gameMode;  // "classic", "quick", "populer"
     bool isPractice = false;
     QString tableId;
     QString privateCode;
@@ -35,7 +35,7 @@ public:
     QLabel* playersID = nullptr;
     QWidget* body = nullptr;  // shown while a player sits here
     QString _userId;
-    QString picture;          // "pp" of the seated player
+    QString picture;  // "pp" of the seated player
     IMGLoader* profile = nullptr;
 
     void Init(const Json& player);
@@ -120,7 +120,7 @@ protected:
     void placeCountdown(const QRect& r);
 
     QWidget* content = nullptr;  // where the private screen adds its parts
-    bool ludoRoom_ = true;       // false for another game's room built on this one
+    bool ludoRoom_ = true;  // false for another game's room built on this one
     MatchMakingTable table_;
 
 private:

@@ -24,7 +24,8 @@ Ludo_MatchMakingPrivate::Ludo_MatchMakingPrivate(QWidget* parent) : Ludo_MatchMa
     build();
 }
 
-Ludo_MatchMakingPrivate::Ludo_MatchMakingPrivate(QWidget* parent, OtherGameTag) : Ludo_MatchMaking(parent, PrivateTag{}) {
+Ludo_MatchMakingPrivate::Ludo_MatchMakingPrivate(QWidget* parent, OtherGameTag)
+    : Ludo_MatchMaking(parent, PrivateTag{}) {
     build();
 }
 
@@ -67,7 +68,9 @@ void Ludo_MatchMakingPrivate::build() {
     ScreenBus::onError(this, "startLudoPrivateGame", [this](const QString&, const Json&) { showPlayButton(); });
 }
 
-bool Ludo_MatchMakingPrivate::isReady(int ms, int seated) { return (ms == 2 && seated == 2) || (ms == 4 && seated > 2); }
+bool Ludo_MatchMakingPrivate::isReady(int ms, int seated) {
+    return (ms == 2 && seated == 2) || (ms == 4 && seated > 2);
+}
 
 QString Ludo_MatchMakingPrivate::shareText(const QString& code) {
     const QString link = GS::Inst ? GS::Inst->getShareRateUrl() : QString();
@@ -99,7 +102,9 @@ void Ludo_MatchMakingPrivate::showPlayButton(int seated) {
     showSearching(!play && !message && !isTimerRunning);
 }
 
-bool Ludo_MatchMakingPrivate::searching() const { return !btnPlay->isVisibleTo(this) && !oppStartgameMsgTxt->isVisibleTo(this); }
+bool Ludo_MatchMakingPrivate::searching() const {
+    return !btnPlay->isVisibleTo(this) && !oppStartgameMsgTxt->isVisibleTo(this);
+}
 
 void Ludo_MatchMakingPrivate::onTimerStarted() {
     for (QWidget* w : {static_cast<QWidget*>(btnPlay), static_cast<QWidget*>(btnPlay2),
@@ -152,7 +157,9 @@ void Ludo_MatchMakingPrivate::resizeEvent(QResizeEvent* e) {
 
 void Ludo_MatchMakingPrivate::placeParts() {
     const double s = width() / 450.0;
-    auto R = [s](double x, double y, double w, double h) { return QRect(int(x * s), int(y * s), int(w * s), int(h * s)); };
+    auto R = [s](double x, double y, double w, double h) {
+        return QRect(int(x * s), int(y * s), int(w * s), int(h * s));
+    };
     playGround->setGeometry(R(112, 34, 206, 32));
     privateTable->setGeometry(R(112, 34, 206, 32));
     title->hide();

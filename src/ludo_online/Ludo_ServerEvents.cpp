@@ -1,7 +1,9 @@
 #include "ludo_online/Ludo_ServerEvents.h"
 
-#include "core/GS.h"
 #include "core/AudioFX.h"
+#include "core/GS.h"
+#include "core/MainWindow.h"
+#include "core/PreLoader.h"
 #include "core/ScreenBus.h"
 #include "core/UiServices.h"
 #include "ludo_online/DiceScript.h"
@@ -11,8 +13,6 @@
 #include "ludo_online/Ludo_MatchMaking.h"
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
 #include "ludo_online/Ludo_WinUI.h"
-#include "core/MainWindow.h"
-#include "core/PreLoader.h"
 #include "platform/Engine.h"
 
 Ludo_ServerEvents::Ludo_ServerEvents(QObject* parent) : QObject(parent) {
@@ -197,10 +197,8 @@ void Ludo_ServerEvents::onAD(const Json& data) {
     if (!v && !blank) return;
     const bool local = v && v->isLocalUser();
     if (local && !blank && !expire) return;  // the own roll is already on screen
-    if (L_Table.isClassic() || reRotation || expire)
-        DiceScript::Inst->RotateOtherUserDice(value, expire);
-    else
-        DiceScript::Inst->RotateOtherUserDiceAfterDelay(value);
+    if (L_Table.isClassic() || reRotation || expire) DiceScript::Inst->RotateOtherUserDice(value, expire);
+    else DiceScript::Inst->RotateOtherUserDiceAfterDelay(value);
 }
 
 void Ludo_ServerEvents::onRD(const Json& data) {

@@ -11,10 +11,10 @@
 #include <cmath>
 
 #include "core/GS.h"
-#include "core/Theme.h"
-#include "core/UiServices.h"
 #include "core/IMGLoader.h"
 #include "core/ScreenRegistry.h"
+#include "core/Theme.h"
+#include "core/UiServices.h"
 #include "ludo_online/Confetti.h"
 #include "ludo_online/LudoArt.h"
 #include "ludo_online/LudoBoard.h"
@@ -42,7 +42,9 @@ protected:
         p.setPen(QPen(look::kInk, 2 / k));
         p.setBrush(Qt::white);
         p.drawRoundedRect(QRectF(QPointF(0, 0), b.size()), 10, 10);
-        auto colourOf = [this](int slot) { return look::seatColor(int(win_->originalPlayerList[size_t(slot)].userType)); };
+        auto colourOf = [this](int slot) {
+            return look::seatColor(int(win_->originalPlayerList[size_t(slot)].userType));
+        };
         for (int slot = 0; slot < 4; ++slot) {
             const BoardArm& arm = b.arm(slot);
             const QColor c = colourOf(slot);
@@ -193,8 +195,9 @@ Ludo_WinnerRend::Ludo_WinnerRend(QWidget* parent) : QWidget(parent) {
     setMinimumHeight(look::px(58));
     winnerObj = new QWidget(this);
     winnerObj->setObjectName("ownRow");
-    winnerObj->setStyleSheet(QString("#ownRow{background:rgba(255,200,46,90);border:2px solid #c88a1e;border-radius:%1px;}")
-                                 .arg(look::px(10)));
+    winnerObj->setStyleSheet(
+        QString("#ownRow{background:rgba(255,200,46,90);border:2px solid #c88a1e;border-radius:%1px;}")
+            .arg(look::px(10)));
     winnerObj->lower();
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(look::px(8), look::px(4), look::px(8), look::px(4));
@@ -240,7 +243,8 @@ QString Ludo_WinnerRend::prizeText(double prize) {
 void Ludo_WinnerRend::Init(const Json& result, bool isLoadNew) {
     if (isLoadNew) {
         profileIMage->Clear();
-        profileIMage->LoadIMG(GS::STRING_ParseAndGetValue(result, "pp", ""), GS::INT_ParseAndGetValue(result, "isRobot", 0) == 1);
+        profileIMage->LoadIMG(GS::STRING_ParseAndGetValue(result, "pp", ""),
+                              GS::INT_ParseAndGetValue(result, "isRobot", 0) == 1);
     }
     playerName->setText(GS::STRING_ParseAndGetValue(result, "name", ""));
     playersID->setText("ID: " + GS::STRING_ParseAndGetValue(result, "referralCode", ""));
@@ -256,8 +260,7 @@ void Ludo_WinnerRend::Init(const Json& result, bool isLoadNew) {
         QString outcome = "Lost";
         if (result.contains("left"))
             outcome = GS::BOOL_ParseAndGetValue(result, "autoLeave", false) ? "Auto Exit" : "Left";
-        else
-            look::recolor(chipsText, 17, true, look::kRed);
+        else look::recolor(chipsText, 17, true, look::kRed);
         chipsText->setText(outcome);
         lbl->setText(outcome);
         chipsIcon->hide();
@@ -456,8 +459,9 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
     }
     for (std::size_t i = next; i < views_.size(); ++i) views_[i]->hide();
 
-    std::stable_sort(renders.begin(), renders.end(),
-                     [](const Ludo_WinnerRend* a, const Ludo_WinnerRend* b) { return a->winnerNumber < b->winnerNumber; });
+    std::stable_sort(renders.begin(), renders.end(), [](const Ludo_WinnerRend* a, const Ludo_WinnerRend* b) {
+        return a->winnerNumber < b->winnerNumber;
+    });
     auto* rv = static_cast<QVBoxLayout*>(rowsBox_->layout());
     for (std::size_t i = 0; i < renders.size(); ++i) {
         rv->removeWidget(renders[i]);
@@ -503,7 +507,8 @@ void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {
         const bool rowWon = GS::BOOL_ParseAndGetValue(r, "isWin", false) || GS::BOOL_ParseAndGetValue(r, "win", false);
         seat.place = rowWon ? finishPlace(r) : 0;
         if (!seat.left) {
-            const PawnPositions pos = parseDvp(r.contains("dvp") ? r["dvp"] : Json()).value_or(startPositions(gameMode));
+            const PawnPositions pos =
+                parseDvp(r.contains("dvp") ? r["dvp"] : Json()).value_or(startPositions(gameMode));
             for (int i = 0; i < 4; ++i) pawns.push_back({slot, i, std::min(pos[size_t(i)], 56), seat.userType});
         }
         r.erase("dvp");

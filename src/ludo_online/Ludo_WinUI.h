@@ -27,8 +27,8 @@ public:
     QWidget* chipsIcon = nullptr;
     QWidget* winnerObj = nullptr;  // marks the signed-in player's row
     QWidget* crown = nullptr;
-    int crownRank = 0;             // place badge shown in the crown (1 = first); 0 none
-    int winnerNumber = 4;          // sort key
+    int crownRank = 0;  // place badge shown in the crown (1 = first); 0 none
+    int winnerNumber = 4;  // sort key
     IMGLoader* profileIMage = nullptr;
 
     void Init(const Json& data, bool isLoadNew);
@@ -82,12 +82,13 @@ public:
         QString mode, mode2;
         bool modeShown = false;
     };
-    static Header headerFor(bool isHistory, bool isPrivate, int pawnsToWin, const QString& gameMode, const QString& code);
+    static Header headerFor(bool isHistory, bool isPrivate, int pawnsToWin, const QString& gameMode,
+                            const QString& code);
     static QString shareText();
 
     bool _isHistory = false;
     QString gameMode;
-    int place = 4;       // the signed-in player's place; 4 when he did not win
+    int place = 4;  // the signed-in player's place; 4 when he did not win
     bool won = false;
     QLabel* title = nullptr;
     QLabel* mode = nullptr;

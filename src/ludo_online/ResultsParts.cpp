@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "core/PopupBase.h"
-#include "ludo_online/TableLook.h"
 #include "core/UiServices.h"
+#include "ludo_online/TableLook.h"
 #include "platform/Engine.h"
 
 namespace ResultsParts {

@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "core/GS.h"
+#include "core/MainWindow.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
-#include "core/MainWindow.h"
 #include "ludo_online/ChatUI.h"
 #include "ludo_online/EmojiUI.h"
 #include "ludo_online/Ludo_MatchMaking.h"
@@ -117,7 +117,8 @@ TableSideControls::TableSideControls(QWidget* table) : QWidget(table) {
 
 void TableSideControls::OnUIClick(const QString& key) {
     if (key == "menu") {
-        QWidget* layer = GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
+        QWidget* layer =
+            GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
         TableBackOptions::Open(layer ? layer : parentWidget());
     } else if (key == "chat") {
         ChatUI::ForTable(parentWidget())->InitUI();

@@ -51,17 +51,17 @@ QLabel* badge(const QString& text, QWidget* parent, double size, bool bold, QCol
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(QString("QLabel{color:%1;font-size:%2px;font-weight:%3;background:%4;border-radius:%5px;"
-                             "padding:%6px %7px;border:%8;}")
-                         .arg(color.name(QColor::HexArgb))
-                         .arg(px(size))
-                         .arg(bold ? 700 : 400)
-                         .arg(fill.name(QColor::HexArgb))
-                         .arg(px(radius))
-                         .arg(px(3))
-                         .arg(px(8))
-                         .arg(rim.isValid() ? QString("%1px solid %2").arg(px(2)).arg(rim.name(QColor::HexArgb))
-                                            : QString("none")));
+    l->setStyleSheet(
+        QString("QLabel{color:%1;font-size:%2px;font-weight:%3;background:%4;border-radius:%5px;"
+                "padding:%6px %7px;border:%8;}")
+            .arg(color.name(QColor::HexArgb))
+            .arg(px(size))
+            .arg(bold ? 700 : 400)
+            .arg(fill.name(QColor::HexArgb))
+            .arg(px(radius))
+            .arg(px(3))
+            .arg(px(8))
+            .arg(rim.isValid() ? QString("%1px solid %2").arg(px(2)).arg(rim.name(QColor::HexArgb)) : QString("none")));
     l->setFont(font(size, bold));
     return l;
 }
@@ -69,7 +69,8 @@ QLabel* badge(const QString& text, QWidget* parent, double size, bool bold, QCol
 QWidget* darkPanel(QWidget* parent, double radius) {
     auto* w = new QWidget(parent);
     w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(QString("background:%1;border-radius:%2px;").arg(kPanelDark.name(QColor::HexArgb)).arg(px(radius)));
+    w->setStyleSheet(
+        QString("background:%1;border-radius:%2px;").arg(kPanelDark.name(QColor::HexArgb)).arg(px(radius)));
     return w;
 }
 

@@ -10,10 +10,14 @@ const EVP_CIPHER* cipherFor(const QByteArray& key, const QByteArray& iv) {
     if (key.isEmpty() || iv.isEmpty()) throw AesError("Key");
     if (iv.size() != 16) throw AesError("Key");
     switch (key.size()) {
-    case 16: return EVP_aes_128_cbc();
-    case 24: return EVP_aes_192_cbc();
-    case 32: return EVP_aes_256_cbc();
-    default: throw AesError("Key");
+        case 16:
+            return EVP_aes_128_cbc();
+        case 24:
+            return EVP_aes_192_cbc();
+        case 32:
+            return EVP_aes_256_cbc();
+        default:
+            throw AesError("Key");
     }
 }
 
@@ -29,7 +33,8 @@ QByteArray run(bool enc, const QByteArray& in, const QByteArray& key, const QByt
     QByteArray out(in.size() + 32, Qt::Uninitialized);
     int n1 = 0, n2 = 0;
     auto* o = reinterpret_cast<unsigned char*>(out.data());
-    if (EVP_CipherUpdate(ctx.get(), o, &n1, reinterpret_cast<const unsigned char*>(in.constData()), int(in.size())) != 1 ||
+    if (EVP_CipherUpdate(ctx.get(), o, &n1, reinterpret_cast<const unsigned char*>(in.constData()), int(in.size())) !=
+            1 ||
         EVP_CipherFinal_ex(ctx.get(), o + n1, &n2) != 1)
         throw AesError(what);
     out.resize(n1 + n2);

@@ -83,7 +83,8 @@ std::optional<AppSettings> AppSettings::load(const QString& path, QString* error
     s.server = int(servers.indexOf(server));
     if (s.server < 0) return failWith("\"server\" must be Local, Dev or Live");
     const int k = int(s.EncKeyString.size());
-    if (s.isEncrypt && (k != 16 && k != 24 && k != 32)) return failWith("\"EncKeyString\" must have 16, 24 or 32 characters");
+    if (s.isEncrypt && (k != 16 && k != 24 && k != 32))
+        return failWith("\"EncKeyString\" must have 16, 24 or 32 characters");
     if (s.isEncrypt && s.EncIvString.size() != 16) return failWith("\"EncIvString\" must have 16 characters");
     return s;
 }

@@ -8,9 +8,12 @@ namespace {
 class DesktopCheckout : public CheckoutPlugin {
 public:
     void doDropCheckoutPayment(const QString&, Callbacks cb) override {
-        Engine::get().invoke(QCoreApplication::instance(), "checkoutAnswer", 0, [cb] {
-            if (cb.failed) cb.failed("checkout unavailable on this device");
-        }, true);
+        Engine::get().invoke(
+            QCoreApplication::instance(), "checkoutAnswer", 0,
+            [cb] {
+                if (cb.failed) cb.failed("checkout unavailable on this device");
+            },
+            true);
     }
 };
 
@@ -29,8 +32,11 @@ void ScriptedCheckout::doDropCheckoutPayment(const QString& request, Callbacks c
     lastRequest = request;
     const Answer a = answer;
     const QString t = text;
-    Engine::get().invoke(QCoreApplication::instance(), "checkoutAnswer", 0, [a, t, cb] {
-        auto& f = a == Answer::Verify ? cb.verify : a == Answer::Success ? cb.success : cb.failed;
-        if (f) f(t);
-    }, true);
+    Engine::get().invoke(
+        QCoreApplication::instance(), "checkoutAnswer", 0,
+        [a, t, cb] {
+            auto& f = a == Answer::Verify ? cb.verify : a == Answer::Success ? cb.success : cb.failed;
+            if (f) f(t);
+        },
+        true);
 }

@@ -22,7 +22,7 @@ class ScriptedCheckout : public CheckoutPlugin {
 public:
     enum class Answer { Verify, Success, Failed };
     Answer answer = Answer::Failed;
-    QString text;         // the text handed to the callback
+    QString text;  // the text handed to the callback
     QString lastRequest;  // what the app asked for
     void doDropCheckoutPayment(const QString& request, Callbacks cb) override;
 };

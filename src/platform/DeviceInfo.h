@@ -5,8 +5,8 @@
 namespace DeviceInfo {
 // Generated once and kept in the persistent folder.
 QString deviceUniqueIdentifier();
-QString productName();   // "kestrow"
-QString appVersion();    // from the settings file, else the build's version
+QString productName();  // "kestrow"
+QString appVersion();  // from the settings file, else the build's version
 QString persistentDataPath();
 QString temporaryCachePath();
 // Tests point the folders somewhere disposable.

@@ -64,28 +64,36 @@ void NextFrame::await_suspend(Routine::Handle h) const {
     Engine::get().scheduled();
 }
 
-
 // ---------------------------------------------------------------- easing
 double applyEase(Ease e, double t) {
     t = std::clamp(t, 0.0, 1.0);
     constexpr double s = 1.70158;
     switch (e) {
-    case Ease::Linear: return t;
-    case Ease::OutBack: {
-        const double u = t - 1;
-        return u * u * ((s + 1) * u + s) + 1;
-    }
-    case Ease::InBack: return t * t * ((s + 1) * t - s);
-    case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::pow(2, -10 * t);
-    case Ease::InExpo: return t <= 0 ? 0 : std::pow(2, 10 * (t - 1));
-    case Ease::Punch:
-        // A decaying shake that leaves and returns to the start: 0 at both ends.
-        return t >= 1 ? 0 : std::sin(t * kPi * 5) * (1 - t) * (1 - t);
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InQuad: return t * t;
-    case Ease::InOutQuad: return t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2;
-    case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-    case Ease::OutSine: return std::sin(t * kPi / 2);
+        case Ease::Linear:
+            return t;
+        case Ease::OutBack: {
+            const double u = t - 1;
+            return u * u * ((s + 1) * u + s) + 1;
+        }
+        case Ease::InBack:
+            return t * t * ((s + 1) * t - s);
+        case Ease::OutExpo:
+            return t >= 1 ? 1 : 1 - std::pow(2, -10 * t);
+        case Ease::InExpo:
+            return t <= 0 ? 0 : std::pow(2, 10 * (t - 1));
+        case Ease::Punch:
+            // A decaying shake that leaves and returns to the start: 0 at both ends.
+            return t >= 1 ? 0 : std::sin(t * kPi * 5) * (1 - t) * (1 - t);
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::InOutQuad:
+            return t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2;
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1) / 2;
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2);
     }
     return t;
 }
@@ -215,9 +223,15 @@ Engine::Need Engine::need() const {
         if (r.dead || !live(r.owner, r.owned) || !r.h) continue;
         const auto& p = r.h.promise();
         switch (p.wait) {
-        case W::GameTime: due = std::min(due, untilGame(p.wakeAt)); break;
-        case W::RealTime: due = std::min(due, p.wakeAt - real); break;
-        default: n.frames = true; break;
+            case W::GameTime:
+                due = std::min(due, untilGame(p.wakeAt));
+                break;
+            case W::RealTime:
+                due = std::min(due, p.wakeAt - real);
+                break;
+            default:
+                n.frames = true;
+                break;
         }
     }
     for (const auto& c : calls_)
@@ -280,7 +294,8 @@ void Engine::removeUpdate(std::uint64_t id) {
 void Engine::invoke(QObject* owner, const QString& name, double delay, std::function<void()> fn, bool realTime) {
     settle();
     const double now = realTime ? realTime_ : time_;
-    calls_.push_back({nextId_++, owner, owner != nullptr, name, now + std::max(0.0, delay), -1, realTime, std::move(fn)});
+    calls_.push_back(
+        {nextId_++, owner, owner != nullptr, name, now + std::max(0.0, delay), -1, realTime, std::move(fn)});
     scheduled();
 }
 
@@ -335,10 +350,8 @@ void Engine::runCalls() {
             continue;
         }
         auto fn = it->fn;
-        if (it->interval < 0)
-            it->dead = true;
-        else
-            it->due += it->interval;
+        if (it->interval < 0) it->dead = true;
+        else it->due += it->interval;
         fn();  // may add or cancel calls: `it` is not used after this
     }
     std::erase_if(calls_, [](const Call& c) { return c.dead || !alive(c.owner, c.owned); });
@@ -389,11 +402,16 @@ bool Engine::ready(const Running& r) const {
     using W = Routine::promise_type::Wait;
     const auto& p = r.h.promise();
     switch (p.wait) {
-    case W::None: return true;
-    case W::GameTime: return time_ + kEps >= p.wakeAt;
-    case W::RealTime: return realTime_ + kEps >= p.wakeAt;
-    case W::Frame: return frame_ > p.frame;
-    case W::Until: return !p.until || p.until();
+        case W::None:
+            return true;
+        case W::GameTime:
+            return time_ + kEps >= p.wakeAt;
+        case W::RealTime:
+            return realTime_ + kEps >= p.wakeAt;
+        case W::Frame:
+            return frame_ > p.frame;
+        case W::Until:
+            return !p.until || p.until();
     }
     return true;
 }

@@ -112,7 +112,7 @@ public:
     Tween& onUpdate(std::function<void(double)> fn);
     Tween& onComplete(std::function<void()> fn);
     Tween& realTime(bool on = true);  // ignore the time scale
-    Tween& loops(int count);          // -1 forever; each loop restarts from `from`
+    Tween& loops(int count);  // -1 forever; each loop restarts from `from`
     void cancel();
     bool alive() const;
     std::uint64_t id() const;
@@ -137,7 +137,7 @@ public:
     void reset();
 
     std::uint64_t frameCount() const { return frame_; }
-    double time() const;      // game time, seconds
+    double time() const;  // game time, seconds
     double realTime() const;  // unscaled time, seconds
     double deltaTime() const { return delta_; }
     double timeScale() const { return scale_; }
@@ -230,7 +230,7 @@ private:
     void runRoutines();
     void runTweens();
     void runPosted();
-    void settle();    // while asleep: fold the slept wall time into the clocks
+    void settle();  // while asleep: fold the slept wall time into the clocks
     void scheduled();  // something was added: a sleeping driver re-plans
 
     std::uint64_t frame_ = 0;

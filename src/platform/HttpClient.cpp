@@ -25,17 +25,21 @@ void track(QNetworkReply* reply, QObject* owner, double timeoutSec, std::functio
     QPointer<QObject> guard(owner);
     const bool owned = owner != nullptr;
     QPointer<QNetworkReply> r(reply);
-    Engine::get().invoke(reply, "timeout", timeoutSec, [r] {
-        if (r && r->isRunning()) r->abort();
-    }, true);
+    Engine::get().invoke(
+        reply, "timeout", timeoutSec,
+        [r] {
+            if (r && r->isRunning()) r->abort();
+        },
+        true);
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, guard, owned, done = std::move(done)] {
         HttpResult res;
         res.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         res.body = reply->readAll();
-        res.ok = reply->error() == QNetworkReply::NoError && (res.status == 0 || (res.status >= 200 && res.status < 300));
+        res.ok =
+            reply->error() == QNetworkReply::NoError && (res.status == 0 || (res.status >= 200 && res.status < 300));
         if (!res.ok)
             res.error = reply->error() != QNetworkReply::NoError ? reply->errorString()
-                                                                  : QStringLiteral("HTTP %1").arg(res.status);
+                                                                 : QStringLiteral("HTTP %1").arg(res.status);
         reply->deleteLater();
         Engine::get().post([guard, owned, done, res] {
             if (owned && !guard) return;
@@ -74,11 +78,14 @@ void HttpClient::getText(QObject* owner, const QString& url, std::function<void(
 
 void HttpClient::getImage(QObject* owner, const QString& url,
                           std::function<void(const HttpResult&, const QImage&)> done, double timeoutSec) {
-    getText(owner, url, [done = std::move(done)](const HttpResult& r) {
-        QImage img;
-        if (r.ok) img.loadFromData(r.body);
-        done(r, img);
-    }, timeoutSec);
+    getText(
+        owner, url,
+        [done = std::move(done)](const HttpResult& r) {
+            QImage img;
+            if (r.ok) img.loadFromData(r.body);
+            done(r, img);
+        },
+        timeoutSec);
 }
 
 void HttpClient::postForm(QObject* owner, const QString& url, const QString& textField, const QString& textValue,

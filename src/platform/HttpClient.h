@@ -7,9 +7,9 @@
 #include <functional>
 
 struct HttpResult {
-    bool ok = false;         // finished without transport or HTTP error
-    int status = 0;          // HTTP status, 0 when none
-    QString error;           // error text when !ok
+    bool ok = false;  // finished without transport or HTTP error
+    int status = 0;  // HTTP status, 0 when none
+    QString error;  // error text when !ok
     QByteArray body;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The wire keeps its keys in insertion order, so the whole client uses ordered_json.
-#include <nlohmann/json.hpp>
 #include <QString>
+#include <nlohmann/json.hpp>
 
 using Json = nlohmann::ordered_json;
 

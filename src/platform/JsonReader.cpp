@@ -90,19 +90,28 @@ private:
         skipSpace();
         if (p_ == end_) return false;
         switch (*p_) {
-        // A value that already holds a container or string of the same kind is
-        // overwritten in place, its allocations kept.
-        case '{': return out.is_object() && !out.empty() ? objectInPlace(out, depth + 1) : object(out, depth + 1);
-        case '[': return out.is_array() && !out.empty() ? arrayInPlace(out, depth + 1) : array(out, depth + 1);
-        case '"': {
-            if (out.is_string()) out.get_ref<Json::string_t&>().clear();
-            else out = Json::string_t();
-            return string(out.get_ref<Json::string_t&>());
-        }
-        case 't': out = true; return literal("true");
-        case 'f': out = false; return literal("false");
-        case 'n': out = nullptr; return literal("null");
-        default: return number(out);
+            // A value that already holds a container or string of the same kind is
+            // overwritten in place, its allocations kept.
+            case '{':
+                return out.is_object() && !out.empty() ? objectInPlace(out, depth + 1) : object(out, depth + 1);
+            case '[':
+                return out.is_array() && !out.empty() ? arrayInPlace(out, depth + 1) : array(out, depth + 1);
+            case '"': {
+                if (out.is_string()) out.get_ref<Json::string_t&>().clear();
+                else out = Json::string_t();
+                return string(out.get_ref<Json::string_t&>());
+            }
+            case 't':
+                out = true;
+                return literal("true");
+            case 'f':
+                out = false;
+                return literal("false");
+            case 'n':
+                out = nullptr;
+                return literal("null");
+            default:
+                return number(out);
         }
     }
 
@@ -354,30 +363,47 @@ private:
             // Escape.
             if (++p_ == end_) return false;
             switch (*p_++) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'u': {
-                unsigned cp = 0;
-                if (!hex4(cp)) return false;
-                if (cp >= 0xD800 && cp <= 0xDBFF) {
-                    unsigned lo = 0;
-                    if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
-                    p_ += 2;
-                    if (!hex4(lo) || lo < 0xDC00 || lo > 0xDFFF) return false;
-                    cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
-                } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-                    return false;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'u': {
+                    unsigned cp = 0;
+                    if (!hex4(cp)) return false;
+                    if (cp >= 0xD800 && cp <= 0xDBFF) {
+                        unsigned lo = 0;
+                        if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+                        p_ += 2;
+                        if (!hex4(lo) || lo < 0xDC00 || lo > 0xDFFF) return false;
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+                    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                        return false;
+                    }
+                    appendUtf8(out, cp);
+                    break;
                 }
-                appendUtf8(out, cp);
-                break;
-            }
-            default: return false;
+                default:
+                    return false;
             }
         }
     }

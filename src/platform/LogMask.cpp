@@ -6,23 +6,58 @@
 
 namespace {
 QStringList& exact() {
-    static QStringList k{"token", "otp", "password", "pass", "oldpassword", "newpassword", "confirmpassword", "pin",
-                         "adhar", "adharno", "aadhaar", "aadhar", "aadhaarno", "aadharno", "utr", "utrno", "refno",
-                         "referenceno", "transactionid", "txnid", "txnref", "upi", "upiid", "vpa", "merchantupi",
-                         "accountno", "accountnumber", "accno", "bankaccount", "firebase_token", "fcm", "did",
-                         "deviceid", "device_id", "serialnumber", "imei", "ifsc", "ifsccode", "secret", "auth"};
+    static QStringList k{"token",
+                         "otp",
+                         "password",
+                         "pass",
+                         "oldpassword",
+                         "newpassword",
+                         "confirmpassword",
+                         "pin",
+                         "adhar",
+                         "adharno",
+                         "aadhaar",
+                         "aadhar",
+                         "aadhaarno",
+                         "aadharno",
+                         "utr",
+                         "utrno",
+                         "refno",
+                         "referenceno",
+                         "transactionid",
+                         "txnid",
+                         "txnref",
+                         "upi",
+                         "upiid",
+                         "vpa",
+                         "merchantupi",
+                         "accountno",
+                         "accountnumber",
+                         "accno",
+                         "bankaccount",
+                         "firebase_token",
+                         "fcm",
+                         "did",
+                         "deviceid",
+                         "device_id",
+                         "serialnumber",
+                         "imei",
+                         "ifsc",
+                         "ifsccode",
+                         "secret",
+                         "auth"};
     return k;
 }
 // Parts of key names that always mean a secret.
-const char* kParts[] = {"token", "password", "otp", "adhar", "aadhaar", "aadhar", "upi", "accountno", "accountnumber",
-                        "secret"};
+const char* kParts[] = {"token",  "password", "otp",       "adhar",         "aadhaar",
+                        "aadhar", "upi",      "accountno", "accountnumber", "secret"};
 const char* kMobileParts[] = {"mobile", "phone", "contact"};
 
 // Payment and identity details: the payment app's answer, bank and payout
 // details, the identity number and its code reference, e-mail. Phone numbers
 // are cut to their last digits like mobile numbers.
-const char* kPaymentParts[] = {"adhaar", "ifsc", "utr", "responce", "transactionid", "accountholder", "bankname",
-                               "email", "ref_id", "reqid", "bankaccount", "vpa"};
+const char* kPaymentParts[] = {"adhaar",   "ifsc",  "utr",    "responce", "transactionid", "accountholder",
+                               "bankname", "email", "ref_id", "reqid",    "bankaccount",   "vpa"};
 
 bool isPaymentKey(const QString& k) {
     for (const char* p : kPaymentParts)
@@ -43,8 +78,7 @@ Json maskedAt(const Json& v, int depth) {
                 out[it.key()] = x.is_string() && x.get_ref<const std::string&>().empty() ? Json("") : Json("***");
             else if (LogMask::isMobileKey(key) && (x.is_string() || x.is_number()))
                 out[it.key()] = ss(LogMask::maskMobile(x.is_string() ? qs(x.get<std::string>()) : qs(x.dump())));
-            else
-                out[it.key()] = maskedAt(x, depth + 1);
+            else out[it.key()] = maskedAt(x, depth + 1);
         }
         return out;
     }

@@ -39,10 +39,8 @@ void ShareSheet::set(ShareSheet* sheet) { installed() = sheet; }
 void ShareSheet::setNotifier(std::function<void(const QString&)> fn) { notifier() = std::move(fn); }
 
 void ShareSheet::notify(const QString& message) {
-    if (notifier())
-        notifier()(message);
-    else
-        qInfo().noquote() << "share:" << message;
+    if (notifier()) notifier()(message);
+    else qInfo().noquote() << "share:" << message;
 }
 
 QString DesktopShareSheet::noticeFor(const ShareRequest& r) {

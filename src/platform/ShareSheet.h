@@ -12,7 +12,7 @@
 class QWidget;
 
 struct ShareRequest {
-    QString file;           // attachment path; empty for text only
+    QString file;  // attachment path; empty for text only
     QString subject;
     QString text;
     QString targetPackage;  // an app to address directly, e.g. "org.telegram.messenger"; empty: the chooser

@@ -40,13 +40,13 @@ constexpr std::size_t kKeepInbox = 4 * 1024 * 1024;
 
 struct SocketIOClient::Impl {
     enum class State {
-        Idle,         // never opened
-        Connecting,   // WebSocket opening
+        Idle,  // never opened
+        Connecting,  // WebSocket opening
         Handshaking,  // WebSocket up, waiting for the Engine.IO open packet
-        Joining,      // "40" sent, waiting for the namespace reply
-        Open,         // connected
-        Waiting,      // dropped; a re-open is scheduled
-        Closed,       // close(): nothing re-opens
+        Joining,  // "40" sent, waiting for the namespace reply
+        Open,  // connected
+        Waiting,  // dropped; a re-open is scheduled
+        Closed,  // close(): nothing re-opens
     };
     using Handler = std::shared_ptr<std::function<void(const Json&)>>;
 
@@ -55,12 +55,12 @@ struct SocketIOClient::Impl {
     State state = State::Idle;
     QWebSocket* ws = nullptr;
     std::uint64_t generation = 0;  // of `ws`; signals of older sockets are ignored
-    bool insideOpen = false;       // QWebSocket::open() may fail synchronously
+    bool insideOpen = false;  // QWebSocket::open() may fail synchronously
     sio::Handshake hs;
     bool haveHandshake = false;
     double stepDeadline = kNever;  // connect, handshake and namespace reply
     double pingDeadline = kNever;  // server ping expected by then
-    double watchdogAt = kNever;    // the deadline a delayed check is set for: the clock may sleep till then
+    double watchdogAt = kNever;  // the deadline a delayed check is set for: the clock may sleep till then
     double connectTimeout = 10.0;
     double firstDelay = 1.0, capDelay = 5.0;
     // Re-opens since the link last proved itself: by staying up kStableLink
@@ -74,7 +74,7 @@ struct SocketIOClient::Impl {
     struct Inbox {
         std::string text;
         std::vector<std::pair<std::size_t, std::size_t>> spans;  // offset, length
-        std::size_t next = 0;                                    // first undelivered span
+        std::size_t next = 0;  // first undelivered span
         void push(std::string_view frame) {
             spans.emplace_back(text.size(), frame.size());
             text.append(frame);
@@ -140,7 +140,8 @@ struct SocketIOClient::Impl {
             w->flush();
             QObject::connect(w, &QWebSocket::disconnected, w, &QObject::deleteLater);
             w->close();
-            Engine::get().invoke(w, "linger", kLinger, [w] { w->deleteLater(); }, true);
+            Engine::get().invoke(
+                w, "linger", kLinger, [w] { w->deleteLater(); }, true);
         } else {
             w->abort();
             w->deleteLater();
@@ -213,10 +214,8 @@ struct SocketIOClient::Impl {
     void checkDeadlines() {
         const double t = now();
         QPointer<SocketIOClient> guard(q);  // the failure's handlers may destroy the client
-        if (t > stepDeadline)
-            fail(QStringLiteral("connect timeout"), true, "timeout");
-        else if (t > pingDeadline)
-            fail({}, false, "ping timeout");
+        if (t > stepDeadline) fail(QStringLiteral("connect timeout"), true, "timeout");
+        else if (t > pingDeadline) fail({}, false, "ping timeout");
         if (guard) armWatchdog();
     }
 
@@ -247,11 +246,12 @@ struct SocketIOClient::Impl {
             // Raised from inside QWebSocket::open(): report on the next frame, not re-entrantly.
             const auto gen = generation;
             if (!Engine::get().isInvoking(q, kDeferredFail))
-                Engine::get().invoke(q, kDeferredFail, 0,
-                                     [this, gen, error, isError] {
-                                         if (gen == generation) fail(error, isError, "open failed");
-                                     },
-                                     true);
+                Engine::get().invoke(
+                    q, kDeferredFail, 0,
+                    [this, gen, error, isError] {
+                        if (gen == generation) fail(error, isError, "open failed");
+                    },
+                    true);
             return;
         }
         const bool wasUp = linkUp();
@@ -265,7 +265,8 @@ struct SocketIOClient::Impl {
         const double delay =
             reopenNow ? 0.0 : sio::backoffDelay(refused ? 1000 : attempt, firstDelay, capDelay, Rng::global().value());
         ++attempt;
-        Engine::get().invoke(q, kReopen, delay, [this] { connectNow(); }, true);
+        Engine::get().invoke(
+            q, kReopen, delay, [this] { connectNow(); }, true);
 
         QPointer<SocketIOClient> guard(q);
         const QString text = error.isEmpty() ? QString::fromLatin1(why) : error;
@@ -296,50 +297,60 @@ struct SocketIOClient::Impl {
         sio::Packet p = sio::decode(frame);
         using K = sio::Packet::Kind;
         switch (p.kind) {
-        case K::Drop: qCDebug(lcSio) << "frame dropped:" << p.reason.c_str(); return;
-        case K::Open:
-            if (state != State::Handshaking) return;
-            hs = p.handshake;
-            haveHandshake = true;
-            pingDeadline = now() + (hs.pingInterval + hs.pingTimeout) / 1000.0;
-            state = State::Joining;
-            send(sio::encodeConnect());
-            return;
-        case K::Ping:
-            if (!haveHandshake) return;
-            send(sio::encodePong(p.text));
-            pingDeadline = now() + (hs.pingInterval + hs.pingTimeout) / 1000.0;
-            return;
-        case K::Pong:
-        case K::Noop:
-        case K::Ack: return;
-        case K::Close: fail({}, false, "closed by server"); return;
-        default: break;
+            case K::Drop:
+                qCDebug(lcSio) << "frame dropped:" << p.reason.c_str();
+                return;
+            case K::Open:
+                if (state != State::Handshaking) return;
+                hs = p.handshake;
+                haveHandshake = true;
+                pingDeadline = now() + (hs.pingInterval + hs.pingTimeout) / 1000.0;
+                state = State::Joining;
+                send(sio::encodeConnect());
+                return;
+            case K::Ping:
+                if (!haveHandshake) return;
+                send(sio::encodePong(p.text));
+                pingDeadline = now() + (hs.pingInterval + hs.pingTimeout) / 1000.0;
+                return;
+            case K::Pong:
+            case K::Noop:
+            case K::Ack:
+                return;
+            case K::Close:
+                fail({}, false, "closed by server");
+                return;
+            default:
+                break;
         }
         if (p.nsp != "/") return;
         switch (p.kind) {
-        case K::Connect:
-            if (state != State::Joining) return;
-            state = State::Open;
-            stepDeadline = kNever;
-            upSince = now();
-            refused = false;
-            qCInfo(lcSio) << "link up";
-            q->onOpen();
-            return;
-        case K::ConnectError:
-            if (state != State::Joining) return;
-            refused = true;
-            fail(QStringLiteral("namespace refused: %1")
-                     .arg(qs(p.data.is_object() ? p.data.value("message", std::string("no reason"))
-                                                : p.data.is_string() ? p.data.get<std::string>() : std::string())),
-                 true, "namespace refused");
-            return;
-        case K::Disconnect: fail({}, false, "disconnected by server"); return;
-        case K::Event:
-            if (linkUp() && handlers.count(p.name)) queue(frame);
-            return;
-        default: return;
+            case K::Connect:
+                if (state != State::Joining) return;
+                state = State::Open;
+                stepDeadline = kNever;
+                upSince = now();
+                refused = false;
+                qCInfo(lcSio) << "link up";
+                q->onOpen();
+                return;
+            case K::ConnectError:
+                if (state != State::Joining) return;
+                refused = true;
+                fail(QStringLiteral("namespace refused: %1")
+                         .arg(qs(p.data.is_object()   ? p.data.value("message", std::string("no reason"))
+                                 : p.data.is_string() ? p.data.get<std::string>()
+                                                      : std::string())),
+                     true, "namespace refused");
+                return;
+            case K::Disconnect:
+                fail({}, false, "disconnected by server");
+                return;
+            case K::Event:
+                if (linkUp() && handlers.count(p.name)) queue(frame);
+                return;
+            default:
+                return;
         }
     }
 

@@ -41,9 +41,9 @@ public:
     // Inbound EVENT packets by name; handlers run on the frame loop.
     virtual void on(const QString& event, std::function<void(const Json&)> handler);
 
-    Event<> onOpen;                    // namespace connected
-    Event<const QString&> onError;     // transport error, refused namespace ("44"), ...
-    Event<> onClose;                   // the link went down (each drop once)
+    Event<> onOpen;  // namespace connected
+    Event<const QString&> onError;  // transport error, refused namespace ("44"), ...
+    Event<> onClose;  // the link went down (each drop once)
 
     // Backoff of re-opening, for tests: first delay and cap, seconds of real engine time.
     void setReconnectDelays(double first, double cap);

@@ -104,41 +104,43 @@ Packet decodeSocketIO(std::string_view s) {
     }
 
     switch (type) {
-    case 0:
-        if (!body.empty() && !payload.is_object()) return drop("connect: payload is not an object");
-        p.kind = Packet::Kind::Connect;
-        if (payload.is_object()) p.data = std::move(payload);
-        return p;
-    case 1:
-        if (!body.empty()) return drop("disconnect: unexpected payload");
-        p.kind = Packet::Kind::Disconnect;
-        return p;
-    case 2: {
-        if (!payload.is_array() || payload.empty() || !payload[0].is_string())
-            return drop("event: not an array starting with a name");
-        p.name = payload[0].get<std::string>();
-        if (reservedEventName(p.name)) return drop("event: reserved name");
-        p.kind = Packet::Kind::Event;
-        auto& arr = payload.get_ref<Json::array_t&>();
-        if (arr.size() > 1) p.data = std::move(arr[1]);
-        if (arr.size() > 2) {
-            p.args = Json::array();
-            for (std::size_t k = 2; k < arr.size(); ++k) p.args.push_back(std::move(arr[k]));
+        case 0:
+            if (!body.empty() && !payload.is_object()) return drop("connect: payload is not an object");
+            p.kind = Packet::Kind::Connect;
+            if (payload.is_object()) p.data = std::move(payload);
+            return p;
+        case 1:
+            if (!body.empty()) return drop("disconnect: unexpected payload");
+            p.kind = Packet::Kind::Disconnect;
+            return p;
+        case 2: {
+            if (!payload.is_array() || payload.empty() || !payload[0].is_string())
+                return drop("event: not an array starting with a name");
+            p.name = payload[0].get<std::string>();
+            if (reservedEventName(p.name)) return drop("event: reserved name");
+            p.kind = Packet::Kind::Event;
+            auto& arr = payload.get_ref<Json::array_t&>();
+            if (arr.size() > 1) p.data = std::move(arr[1]);
+            if (arr.size() > 2) {
+                p.args = Json::array();
+                for (std::size_t k = 2; k < arr.size(); ++k) p.args.push_back(std::move(arr[k]));
+            }
+            return p;
         }
-        return p;
-    }
-    case 3:
-        if (!payload.is_array()) return drop("ack: payload is not an array");
-        if (!p.ackId) return drop("ack: no id");
-        p.kind = Packet::Kind::Ack;
-        p.args = std::move(payload);
-        return p;
-    case 4:
-        if (!payload.is_object() && !payload.is_string()) return drop("connect error: payload is not an object or text");
-        p.kind = Packet::Kind::ConnectError;
-        p.data = std::move(payload);
-        return p;
-    default: break;
+        case 3:
+            if (!payload.is_array()) return drop("ack: payload is not an array");
+            if (!p.ackId) return drop("ack: no id");
+            p.kind = Packet::Kind::Ack;
+            p.args = std::move(payload);
+            return p;
+        case 4:
+            if (!payload.is_object() && !payload.is_string())
+                return drop("connect error: payload is not an object or text");
+            p.kind = Packet::Kind::ConnectError;
+            p.data = std::move(payload);
+            return p;
+        default:
+            break;
     }
     return drop("message: unknown Socket.IO type");
 }
@@ -151,18 +153,27 @@ Packet decode(std::string_view frame) {
     const std::string_view rest = frame.substr(1);
     Packet p;
     switch (t) {
-    case '0': return decodeOpen(rest);
-    case '1': p.kind = Packet::Kind::Close; return p;
-    case '2':
-    case '3':
-        p.kind = t == '2' ? Packet::Kind::Ping : Packet::Kind::Pong;
-        p.text = std::string(rest);
-        return p;
-    case '4': return decodeSocketIO(rest);
-    case '5': return drop("upgrade is not used on a WebSocket");
-    case '6': p.kind = Packet::Kind::Noop; return p;
-    case 'b': return drop("binary packets are not used");
-    default: return drop("unknown Engine.IO type");
+        case '0':
+            return decodeOpen(rest);
+        case '1':
+            p.kind = Packet::Kind::Close;
+            return p;
+        case '2':
+        case '3':
+            p.kind = t == '2' ? Packet::Kind::Ping : Packet::Kind::Pong;
+            p.text = std::string(rest);
+            return p;
+        case '4':
+            return decodeSocketIO(rest);
+        case '5':
+            return drop("upgrade is not used on a WebSocket");
+        case '6':
+            p.kind = Packet::Kind::Noop;
+            return p;
+        case 'b':
+            return drop("binary packets are not used");
+        default:
+            return drop("unknown Engine.IO type");
     }
 }
 

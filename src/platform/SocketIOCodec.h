@@ -17,7 +17,7 @@ namespace sio {
 struct Handshake {
     std::string sid;
     int pingInterval = 25000;  // milliseconds
-    int pingTimeout = 20000;   // milliseconds
+    int pingTimeout = 20000;  // milliseconds
     std::int64_t maxPayload = 1000000;
 };
 
@@ -25,21 +25,29 @@ struct Packet {
     enum class Kind {
         Drop,
         // Engine.IO
-        Open, Close, Ping, Pong, Noop,
+        Open,
+        Close,
+        Ping,
+        Pong,
+        Noop,
         // Socket.IO, inside an Engine.IO message
-        Connect, Disconnect, Event, Ack, ConnectError,
+        Connect,
+        Disconnect,
+        Event,
+        Ack,
+        ConnectError,
     };
     Kind kind = Kind::Drop;
-    std::string reason;          // Drop: why the frame was not usable
-    Handshake handshake;         // Open
-    std::string text;            // Ping/Pong probe payload
-    std::string nsp = "/";       // Socket.IO namespace
+    std::string reason;  // Drop: why the frame was not usable
+    Handshake handshake;  // Open
+    std::string text;  // Ping/Pong probe payload
+    std::string nsp = "/";  // Socket.IO namespace
     std::optional<std::int64_t> ackId;
-    std::string name;            // Event: the event name
-    Json data;                   // Event: first argument (null when none); Connect: auth/sid object;
-                                 // ConnectError: the error (object or text)
-    Json args;                   // Event: the arguments after the first (an array; null when none);
-                                 // Ack: all reply arguments
+    std::string name;  // Event: the event name
+    Json data;  // Event: first argument (null when none); Connect: auth/sid object;
+                // ConnectError: the error (object or text)
+    Json args;  // Event: the arguments after the first (an array; null when none);
+                // Ack: all reply arguments
 };
 
 // Deepest nesting of arrays and objects accepted in a payload.

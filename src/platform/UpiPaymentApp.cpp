@@ -25,9 +25,12 @@ void UpiPaymentApp::install(std::unique_ptr<UpiPaymentApp> app) {
 
 QString ScriptedUpiApp::resultText(Answer a, const QString& tn) {
     switch (a) {
-    case Answer::Success: return "txnId=UPI820441279913&txnRef=" + tn + "&Status=SUCCESS&responseCode=00";
-    case Answer::Failure: return "txnId=UPI820441279914&txnRef=" + tn + "&Status=FAILURE&responseCode=ZD";
-    default: return {};
+        case Answer::Success:
+            return "txnId=UPI820441279913&txnRef=" + tn + "&Status=SUCCESS&responseCode=00";
+        case Answer::Failure:
+            return "txnId=UPI820441279914&txnRef=" + tn + "&Status=FAILURE&responseCode=ZD";
+        default:
+            return {};
     }
 }
 

@@ -36,8 +36,8 @@ public:
     };
 
     Answer answer = Answer::Success;
-    double delaySeconds = 0;               // the answer comes this much later (engine real time)
-    std::function<void()> beforeAnswer;    // e.g. drop the link just before the answer arrives
+    double delaySeconds = 0;  // the answer comes this much later (engine real time)
+    std::function<void()> beforeAnswer;  // e.g. drop the link just before the answer arrives
     bool present = true;
     std::vector<Started> started;
 

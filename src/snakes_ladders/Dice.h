@@ -22,7 +22,7 @@ public:
     static constexpr double kSpinFrame = 0.01;
     static constexpr std::size_t kMaxPending = 16;
 
-    int face = 1;          // the face shown, 1..6
+    int face = 1;  // the face shown, 1..6
     int rollingFrame = -1;  // 0..5 while spinning, -1 at rest
     QColor tint;
 

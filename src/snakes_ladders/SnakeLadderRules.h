@@ -14,15 +14,15 @@ struct Jump {
     int from, to;
 };
 // Ten ladders (up) and ten snakes (down), by cell number.
-inline constexpr std::array<Jump, 10> kLadders{{{3, 21}, {8, 55}, {16, 26}, {32, 48}, {37, 76},
-                                                {50, 70}, {64, 83}, {77, 95}, {80, 99}, {89, 91}}};
-inline constexpr std::array<Jump, 10> kSnakes{{{23, 5}, {43, 38}, {56, 25}, {61, 59}, {69, 12},
-                                               {86, 54}, {90, 72}, {94, 73}, {96, 84}, {98, 58}}};
+inline constexpr std::array<Jump, 10> kLadders{
+    {{3, 21}, {8, 55}, {16, 26}, {32, 48}, {37, 76}, {50, 70}, {64, 83}, {77, 95}, {80, 99}, {89, 91}}};
+inline constexpr std::array<Jump, 10> kSnakes{
+    {{23, 5}, {43, 38}, {56, 25}, {61, 59}, {69, 12}, {86, 54}, {90, 72}, {94, 73}, {96, 84}, {98, 58}}};
 
 enum class Slide { None, Ladder, Snake };
 
 struct Move {
-    int end = 0;            // the cell after the whole roll
+    int end = 0;  // the cell after the whole roll
     std::vector<int> path;  // every cell the pawn stands on in turn; a slide's destination last
     Slide slide = Slide::None;
     bool moved() const { return !path.empty(); }

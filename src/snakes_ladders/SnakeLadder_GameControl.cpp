@@ -23,10 +23,13 @@ public:
         for (int i = 0; i < 150; ++i)
             sparks_.push_back({Rng::global().range(0.0, 2 * M_PI), Rng::global().range(0.3, 1.0)});
         show();
-        Engine::get().tween(this, 0, 1, 1.2).onUpdate([this](double t) {
-            t_ = t;
-            update();
-        }).onComplete([this] { deleteLater(); });
+        Engine::get()
+            .tween(this, 0, 1, 1.2)
+            .onUpdate([this](double t) {
+                t_ = t;
+                update();
+            })
+            .onComplete([this] { deleteLater(); });
     }
 
 protected:
@@ -83,15 +86,18 @@ void FollowThePath::SetRejoinData(int move) {
 
 void FollowThePath::stepTo(QPointF to) {
     Engine::get().cancelTweens(this);
-    Engine::get().tween(this, 1.0, 1.2, 0.12).onUpdate([this](double v) {
-        scale = v;
-        board_->placePawn(this);
-    }).onComplete([this] {
-        Engine::get().tween(this, 1.2, 1.0, 0.1).onUpdate([this](double v) {
+    Engine::get()
+        .tween(this, 1.0, 1.2, 0.12)
+        .onUpdate([this](double v) {
             scale = v;
             board_->placePawn(this);
+        })
+        .onComplete([this] {
+            Engine::get().tween(this, 1.2, 1.0, 0.1).onUpdate([this](double v) {
+                scale = v;
+                board_->placePawn(this);
+            });
         });
-    });
     const QPointF from = pos;
     Engine::get().tween(this, 0, 1, 0.22).delay(0.03).ease(Ease::OutQuad).onUpdate([this, from, to](double t) {
         pos = from + (to - from) * t;

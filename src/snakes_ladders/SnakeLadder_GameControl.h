@@ -23,9 +23,9 @@ public:
 
     int seat = 0;
     int waypointIndex = 0;  // the cell the pawn stands on
-    int lastWayPoint = 0;   // kept equal to waypointIndex
-    QPointF lastPosition;   // resting point on its cell, in board fractions
-    QPointF pos;            // where it is drawn now, in board fractions
+    int lastWayPoint = 0;  // kept equal to waypointIndex
+    QPointF lastPosition;  // resting point on its cell, in board fractions
+    QPointF pos;  // where it is drawn now, in board fractions
     double scale = 1;
     bool TurnIndicator = false;
     bool walking = false;
@@ -86,9 +86,9 @@ public:
     // Geometry: the board square and the start strip below it, in pixels.
     QRectF boardRect() const;
     QPointF toPixels(QPointF fraction) const;
-    QPointF cellPoint(int cell) const;   // resting point of a pawn on a cell, in fractions
-    QPointF startPoint(int si) const;    // start position of a seat, in fractions
-    QSizeF pawnSize() const;             // at scale 1, in pixels
+    QPointF cellPoint(int cell) const;  // resting point of a pawn on a cell, in fractions
+    QPointF startPoint(int si) const;  // start position of a seat, in fractions
+    QSizeF pawnSize() const;  // at scale 1, in pixels
     void placePawn(FollowThePath* p);
 
     int blasts() const { return blasts_; }

@@ -13,9 +13,9 @@
 #include "core/AudioFX.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
+#include "core/ScreenRegistry.h"
 #include "core/SharedWidgets.h"
 #include "core/SocketHandler.h"
-#include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "ludo_online/LudoArt.h"
@@ -48,8 +48,7 @@ const char* const kClips[] = {":/sounds/coin.wav", ":/sounds/snake.wav", ":/soun
 }  // namespace
 
 // ================================================================ seat view
-SnakeLadder_SPlayer::SnakeLadder_SPlayer(SnakeLadder_PlayUI* table, int s)
-    : QWidget(table), slot(s), table_(table) {
+SnakeLadder_SPlayer::SnakeLadder_SPlayer(SnakeLadder_PlayUI* table, int s) : QWidget(table), slot(s), table_(table) {
     setObjectName("seat" + QString::number(s));
     face_ = new QLabel(this);
     face_->setScaledContents(true);
@@ -246,8 +245,9 @@ SnakeLadder_PlayUI::SnakeLadder_PlayUI(QWidget* parent) : QWidget(parent) {
     dice = new Dice(this, this);
     dice->hide();
 
-    const QString chip = "color:#ffd66b; background:rgba(20,10,50,170); border-radius:10px; padding:2px 8px;"
-                         "font-weight:bold;";
+    const QString chip =
+        "color:#ffd66b; background:rgba(20,10,50,170); border-radius:10px; padding:2px 8px;"
+        "font-weight:bold;";
     tableAmountTxt = notice(this, chip);
     tableAmountTxt->setWordWrap(false);
     tableAmountTxt->hide();
@@ -257,8 +257,9 @@ SnakeLadder_PlayUI::SnakeLadder_PlayUI(QWidget* parent) : QWidget(parent) {
     bindUIKey(backBtn, "back", [this](const QString& k) { OnUIClick(k); });
     privateTableTxt = new QPushButton(this);
     privateTableTxt->setObjectName("private");
-    privateTableTxt->setStyleSheet("QPushButton{color:white; background:rgba(20,10,50,170); border-radius:10px;"
-                                   "padding:3px 8px; font-weight:bold;}");
+    privateTableTxt->setStyleSheet(
+        "QPushButton{color:white; background:rgba(20,10,50,170); border-radius:10px;"
+        "padding:3px 8px; font-weight:bold;}");
     bindUIKey(privateTableTxt, "private", [this](const QString& k) { OnUIClick(k); });
     privateTableTxt->hide();
 
@@ -273,8 +274,9 @@ SnakeLadder_PlayUI::SnakeLadder_PlayUI(QWidget* parent) : QWidget(parent) {
     watchingObj = notice(this, "color:white; background:#d9365e; border-radius:8px; font-weight:bold;");
     watchingObj->setText("WATCHING");
     watchingObj->hide();
-    YourTurnToolTip = notice(this, "color:#3a1a0a; background:#fff4dc; border:2px solid #ffc82e; border-radius:10px;"
-                                   "font-weight:bold;");
+    YourTurnToolTip = notice(this,
+                             "color:#3a1a0a; background:#fff4dc; border:2px solid #ffc82e; border-radius:10px;"
+                             "font-weight:bold;");
     YourTurnToolTip->setText("Your Turn");
     YourTurnToolTip->hide();
     dateTime = notice(this, "color:rgba(255,255,255,150);");
@@ -369,31 +371,34 @@ void SnakeLadder_PlayUI::layoutChildren() {
     const int lowerY = boardY + boardH + px(2);
     board->setGeometry((W - side) / 2, boardY, side, boardH);
     const QRect seatRects[4] = {QRect(px(6), lowerY, panelW, panelH), QRect(px(6), upperY, panelW, panelH),
-                            QRect(W - px(6) - panelW, upperY, panelW, panelH),
-                            QRect(W - px(6) - panelW, lowerY, panelW, panelH)};
+                                QRect(W - px(6) - panelW, upperY, panelW, panelH),
+                                QRect(W - px(6) - panelW, lowerY, panelW, panelH)};
     for (int s = 0; s < 4; ++s) players[size_t(s)]->setGeometry(seatRects[s]);
     // The dice stands in the gap between two panels of a row.
     const int diceSide = std::min(px(56), W - 2 * panelW - px(12) - 8);
     dice->resize(diceSide, diceSide);
     waitingPanel->setGeometry(board->x() + side / 8, boardY + side / 2 - px(40), side * 3 / 4, px(80));
     waitingLbl->setGeometry(waitingPanel->rect().adjusted(8, 4, -8, -4));
-    waitingLbl->setStyleSheet(QString("color:white; font-weight:bold; background:transparent; font-size:%1px;").arg(px(17)));
+    waitingLbl->setStyleSheet(
+        QString("color:white; font-weight:bold; background:transparent; font-size:%1px;").arg(px(17)));
     TimeOutObj->setGeometry(board->x() + side / 6, boardY + side * 2 / 3, side * 2 / 3, px(44));
-    TimeOutObj->setStyleSheet(QString("color:white; background:#d93636; border-radius:12px; font-weight:bold; font-size:%1px;")
-                                  .arg(px(16)));
+    TimeOutObj->setStyleSheet(
+        QString("color:white; background:#d93636; border-radius:12px; font-weight:bold; font-size:%1px;").arg(px(16)));
     watchingObj->setGeometry(board->x() + 6, boardY + 6, px(86), px(22));
     dateTime->setGeometry(W / 2, H - px(20), W / 2 - px(8), px(16));
     dateTime->setStyleSheet(QString("color:rgba(255,255,255,150); font-size:%1px;").arg(px(10)));
     YourTurnToolTip->resize(px(96), px(30));
-    YourTurnToolTip->setStyleSheet(QString("color:#3a1a0a; background:#fff4dc; border:2px solid #ffc82e; border-radius:%1px;"
-                                           "font-weight:bold; font-size:%2px;")
-                                       .arg(px(10))
-                                       .arg(px(13)));
+    YourTurnToolTip->setStyleSheet(
+        QString("color:#3a1a0a; background:#fff4dc; border:2px solid #ffc82e; border-radius:%1px;"
+                "font-weight:bold; font-size:%2px;")
+            .arg(px(10))
+            .arg(px(13)));
     if (waitingRoom) waitingRoom->setGeometry(rect());
     // The dice stays beside the seat whose turn it is.
     for (auto* v : playersData)
         if (v->isTurn) dice->move(v->diecPosRef(dice->size()));
-    YourTurnToolTip->move(dice->x() + (dice->width() - YourTurnToolTip->width()) / 2, dice->y() - YourTurnToolTip->height());
+    YourTurnToolTip->move(dice->x() + (dice->width() - YourTurnToolTip->width()) / 2,
+                          dice->y() - YourTurnToolTip->height());
 }
 
 void SnakeLadder_PlayUI::paintEvent(QPaintEvent*) {
@@ -640,7 +645,8 @@ QString SnakeLadder_PlayUI::privateShareText(const QString& code, double bv) {
     return "Hey, Let's go! Use my private table code '" + code +
            "' of Snake & Ladder and come on the game to play a private table on " + GS::FormatNumber(bv) +
            " Tokens. If you had not installed yet then go to play store and download now! You can download that ZERU "
-           "from" + (GS::Inst ? GS::Inst->getShareRateUrl() : QString());
+           "from" +
+           (GS::Inst ? GS::Inst->getShareRateUrl() : QString());
 }
 
 void SnakeLadder_PlayUI::OnUIClick(const QString& key) {

@@ -29,9 +29,9 @@ class SnakeLadder_SPlayer : public QWidget {
 public:
     SnakeLadder_SPlayer(SnakeLadder_PlayUI* table, int slot);
 
-    int slot = 0;         // where it is drawn: 0 the local player, then clockwise
+    int slot = 0;  // where it is drawn: 0 the local player, then clockwise
     PlayerDetail _player;
-    int movePos = -1;     // the pawn's cell from the seat record
+    int movePos = -1;  // the pawn's cell from the seat record
     bool isTurn = false;
     bool isActive = false;
     int lifeCount = 5;

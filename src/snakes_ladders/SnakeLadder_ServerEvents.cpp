@@ -132,7 +132,8 @@ void SnakeLadder_ServerEvents::onGT(const Json& data) {
         GS::Inst->_myDetail.si = 0;
         if (data.contains("pi") && data["pi"].is_array())
             for (const auto& item : data["pi"])
-                if (item.is_object() && item.contains("si") && GS::STRING_ParseAndGetValue(item, "_id", "") == Ui::myId())
+                if (item.is_object() && item.contains("si") &&
+                    GS::STRING_ParseAndGetValue(item, "_id", "") == Ui::myId())
                     GS::Inst->_myDetail.si = GS::INT_ParseAndGetValue(item, "si", 0);
     }
     if (data.contains("pi") && data["pi"].is_array())
@@ -192,7 +193,8 @@ Routine SnakeLadder_ServerEvents::winnerDeclare(Json data) {
         v->isActive = false;
         v->EnableTimer(false);
     }
-    QWidget* layer = GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
+    QWidget* layer =
+        GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
     if (SnakeLadder_WinUI::Inst) SnakeLadder_WinUI::Inst->closeNow();
     auto* win = new SnakeLadder_WinUI(layer ? layer : t);
     win->OpenWinUI(data, false);

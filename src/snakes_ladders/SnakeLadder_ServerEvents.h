@@ -24,7 +24,7 @@ public:
     TableInfo _tableInfo;
     bool isPrivate = false;
     bool _isTournament = false;
-    bool _isCreator = false;       // created a play-ground table: never shown the waiting room
+    bool _isCreator = false;  // created a play-ground table: never shown the waiting room
     bool _isTableCreator = false;  // created this table
     bool _isForceLeave = false;
     QString _privateTableCreatorName;

@@ -113,7 +113,8 @@ SnakeLadder_WinUI::~SnakeLadder_WinUI() {
 QString SnakeLadder_WinUI::shareText() {
     const QString link = GS::Inst ? GS::Inst->getShareRateUrl() : QString();
     return "I am playing Snake & Ladder in Kestrow ! \n This game is awesome ! \n You should try it! Install: \n\n "
-           "Android: \n" + link;
+           "Android: \n" +
+           link;
 }
 
 int SnakeLadder_WinUI::shownRows() const {
@@ -130,8 +131,8 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
     showSound();
     if (!isOpen()) open();
     const auto* ev = SnakeLadder_ServerEvents::Inst.data();
-    const QString code = history ? GS::STRING_ParseAndGetValue(obj, "privateTableCode", "")
-                                 : (ev ? ev->privateTableCode : QString());
+    const QString code =
+        history ? GS::STRING_ParseAndGetValue(obj, "privateTableCode", "") : (ev ? ev->privateTableCode : QString());
     mode->setText("Room Code: " + code);
     if (!history && GS::Inst && GS::Inst->isSound) GS::Inst->PlaySFX(2);
 
@@ -196,7 +197,9 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
         rv->insertWidget(int(i), order[i]);
     }
     renders.erase(std::remove_if(renders.begin(), renders.end(),
-                                 [&](SnakeLadder_WinnerRend* r) { return std::find(order.begin(), order.end(), r) != order.end(); }),
+                                 [&](SnakeLadder_WinnerRend* r) {
+                                     return std::find(order.begin(), order.end(), r) != order.end();
+                                 }),
                   renders.end());
     renders.insert(renders.begin(), order.begin(), order.end());
     if (won) particles_->play(3.0);

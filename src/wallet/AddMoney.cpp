@@ -1,7 +1,7 @@
 #include "wallet/AddMoney.h"
 
-#include <QLabel>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -47,7 +47,8 @@ void AddMoney::Init(const Json& obj) {
     data = obj.is_object() ? obj : Json::object();
     method = GS::STRING_ParseAndGetValue(data, "method", "");
     isManual = method == "manual";
-    if (!isManual && UPIPayment::Inst) UPIPayment::Inst->adminUpi = GS::STRING_ParseAndGetValue(data, "merchantUPI", "");
+    if (!isManual && UPIPayment::Inst)
+        UPIPayment::Inst->adminUpi = GS::STRING_ParseAndGetValue(data, "merchantUPI", "");
 }
 
 void AddMoney::SelectButtons(int index) {
@@ -86,14 +87,16 @@ void AddMoney::OnUIBtnClick(const QString& key) {
             Json manual = data;
             manual["method"] = "manual";
             ManualPayment::open(manual, double(amount));
-            Ui::alert("UPI payment apps are on your phone. Here you can pay by manual UPI transfer: send the amount, "
-                      "then enter the UTR number.",
-                      "Alert");
+            Ui::alert(
+                "UPI payment apps are on your phone. Here you can pay by manual UPI transfer: send the amount, "
+                "then enter the UTR number.",
+                "Alert");
             OnClose();
         } else {
-            Ui::alert("UPI payment apps are on your phone. Please add money from the phone app, or by manual UPI "
-                      "transfer when it is offered.",
-                      "Alert");
+            Ui::alert(
+                "UPI payment apps are on your phone. Please add money from the phone app, or by manual UPI "
+                "transfer when it is offered.",
+                "Alert");
         }
         return;
     }

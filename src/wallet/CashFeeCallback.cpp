@@ -1,7 +1,7 @@
 #include "wallet/CashFeeCallback.h"
 
-#include <QPushButton>
 #include <QLoggingCategory>
+#include <QPushButton>
 
 #include "core/GS.h"
 #include "core/UiServices.h"
@@ -53,8 +53,9 @@ void CashFeeCallback::OnReceieveCashFreeRequest(const Json& data) {
     take("customerPhone", CustomerPhone);
     take("customerEmail", CustomerEmail);
     take("orderCurrency", OrderCurrency);
-    Stage = data.contains("stage") ? (GS::STRING_ParseAndGetValue(data, "stage", "").toLower() == "prod" ? "prod" : "test")
-                                   : "prod";
+    Stage = data.contains("stage")
+                ? (GS::STRING_ParseAndGetValue(data, "stage", "").toLower() == "prod" ? "prod" : "test")
+                : "prod";
     take("token", Token);
     take("notifyUrl", NotifyURL);
     AddMoneyCalls("AddMoney");
@@ -82,9 +83,15 @@ void CashFeeCallback::AddMoneyCalls(const QString&) {
     Ui::showBusy(1000, "Payment Processing...");
     QPointer<CashFeeCallback> self(this);
     CheckoutPlugin::Callbacks cb;
-    cb.verify = [self](const QString& r) { if (self) self->onPaymentVerify(r); };
-    cb.success = [self](const QString& r) { if (self) self->onPaymentSuccess(r); };
-    cb.failed = [self](const QString& r) { if (self) self->onPaymentFailed(r); };
+    cb.verify = [self](const QString& r) {
+        if (self) self->onPaymentVerify(r);
+    };
+    cb.success = [self](const QString& r) {
+        if (self) self->onPaymentSuccess(r);
+    };
+    cb.failed = [self](const QString& r) {
+        if (self) self->onPaymentFailed(r);
+    };
     CheckoutPlugin::get().doDropCheckoutPayment(qs(req.dump()), cb);
 }
 
@@ -97,8 +104,7 @@ void CashFeeCallback::onPaymentVerify(const QString& response) {
 void CashFeeCallback::onPaymentSuccess(const QString& response) {
     Ui::hideBusy();
     const Json j = Json::parse(response.left(65536).toStdString(), nullptr, false);
-    if (j.is_object() && j.contains("txStatus") &&
-        unquoted(GS::STRING_ParseAndGetValue(j, "txStatus", "")) == "FAILED")
+    if (j.is_object() && j.contains("txStatus") && unquoted(GS::STRING_ParseAndGetValue(j, "txStatus", "")) == "FAILED")
         Ui::alert(unquoted(GS::STRING_ParseAndGetValue(j, "txMsg", "")).left(300), "Alert");
 }
 

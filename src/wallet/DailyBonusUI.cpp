@@ -107,10 +107,14 @@ void DailyBonusUI::ShowWheel() {
     _isDailySpin = true;
     // The wheel grows in after the background has faded in.
     Spinner->setMaximumSize(0, 0);
-    Engine::get().tween(this, 0.0, 1.0, 0.5).delay(0.4).onUpdate([this](double v) {
-        const int s = std::max(1, int(std::lround(Theme::px(300) * v)));
-        Spinner->setMaximumSize(s, s);
-    }).onComplete([this] { Spinner->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); });
+    Engine::get()
+        .tween(this, 0.0, 1.0, 0.5)
+        .delay(0.4)
+        .onUpdate([this](double v) {
+            const int s = std::max(1, int(std::lround(Theme::px(300) * v)));
+            Spinner->setMaximumSize(s, s);
+        })
+        .onComplete([this] { Spinner->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); });
 }
 
 void DailyBonusUI::placeCollectPopup(double shown) {
@@ -118,7 +122,7 @@ void DailyBonusUI::placeCollectPopup(double shown) {
     const int w = std::min(width() - Theme::px(40), Theme::px(380));
     const int h = CollectPopup->sizeHint().height();
     const int top = height() - h - Theme::px(30);  // shown
-    const int bottom = height() + Theme::px(10);   // hidden below the window
+    const int bottom = height() + Theme::px(10);  // hidden below the window
     CollectPopup->setGeometry((width() - w) / 2, int(std::lround(bottom + (top - bottom) * shown)), w, h);
 }
 
@@ -134,7 +138,9 @@ void DailyBonusUI::ShowCollectPopup(bool isShow) {
         CollectPopup->show();
         CollectPopup->raise();
         placeCollectPopup(0);
-        Engine::get().tween(CollectPopup, 0.0, 1.0, 0.4).onUpdate([this](double v) { placeCollectPopup(v); })
+        Engine::get()
+            .tween(CollectPopup, 0.0, 1.0, 0.4)
+            .onUpdate([this](double v) { placeCollectPopup(v); })
             .onComplete([this] { playAnim(); });
     } else {
         Engine::get().tween(CollectPopup, collectShown_, 0.0, 0.4).onUpdate([this](double v) { placeCollectPopup(v); });
@@ -144,9 +150,12 @@ void DailyBonusUI::ShowCollectPopup(bool isShow) {
 void DailyBonusUI::playAnim() {
     collectBtn->setVisible(true);
     const QSize full = collectBtn->sizeHint();
-    Engine::get().tween(collectBtn, 0.0, 1.0, 0.2).onUpdate([this, full](double v) {
-        collectBtn->setFixedSize(std::max(1, int(full.width() * v)), std::max(1, int(full.height() * v)));
-    }).onComplete([this, full] { collectBtn->setFixedSize(full); });
+    Engine::get()
+        .tween(collectBtn, 0.0, 1.0, 0.2)
+        .onUpdate([this, full](double v) {
+            collectBtn->setFixedSize(std::max(1, int(full.width() * v)), std::max(1, int(full.height() * v)));
+        })
+        .onComplete([this, full] { collectBtn->setFixedSize(full); });
 }
 
 void DailyBonusUI::OnDailyOptionsClick(const QString& str) {

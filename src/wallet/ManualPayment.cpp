@@ -78,16 +78,16 @@ void ManualPayment::LoadAdsBanner(const QString& url) {
     auto shown = [self](bool ok, const QImage& img) {
         if (!self || !ok || img.isNull()) return;  // a failed picture leaves the image as it was
         // Square modules stay square: a QR code must not be smoothed to scan.
-        self->qrCode->setPixmap(IMGLoader::getSprite(img).scaled(self->qrCode->size(), Qt::KeepAspectRatio,
-                                                                 Qt::FastTransformation));
+        self->qrCode->setPixmap(
+            IMGLoader::getSprite(img).scaled(self->qrCode->size(), Qt::KeepAspectRatio, Qt::FastTransformation));
         self->qrLoaded = true;
     };
     if (IMGLoader::fetcher) {
         IMGLoader::fetcher(this, address, shown);
         return;
     }
-    HttpClient::get().getImage(this, address,
-                               [shown](const HttpResult& r, const QImage& img) { shown(r.ok, img); }, 30);
+    HttpClient::get().getImage(
+        this, address, [shown](const HttpResult& r, const QImage& img) { shown(r.ok, img); }, 30);
 }
 
 void ManualPayment::OnUIBtnClick(const QString& key) {

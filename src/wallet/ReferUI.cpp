@@ -16,8 +16,8 @@ QString ReferUI::shareText(const QString& code, const QString& link) {
 }
 
 QString ReferUI::telegramText(const QString& code, const QString& link) {
-    return "Hey! Install Kestrow \n using my Referral code \n " + code + " & we both get 2000 \n coins for free! \n\n " +
-           link;
+    return "Hey! Install Kestrow \n using my Referral code \n " + code +
+           " & we both get 2000 \n coins for free! \n\n " + link;
 }
 
 ReferUI::ReferUI(QWidget* layer) : PopupBase(layer) {
@@ -29,8 +29,8 @@ ReferUI::ReferUI(QWidget* layer) : PopupBase(layer) {
     pic->setPixmap(Theme::icon("coin", QSize(Theme::px(96), Theme::px(96))));
     pic->setAlignment(Qt::AlignCenter);
     content()->addWidget(pic);
-    auto* text = Theme::plainLabel(tr("Invite your friends with your code: you both get 2000 coins for free!"),
-                                   panel(), Theme::Text::Body);
+    auto* text = Theme::plainLabel(tr("Invite your friends with your code: you both get 2000 coins for free!"), panel(),
+                                   Theme::Text::Body);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     content()->addWidget(text);
@@ -67,7 +67,8 @@ void ReferUI::OnUIBtnClick(const QString& key) {
     if (key == "share") {
         ShareSheet::get().share({{}, Screenshot::shareSubject(), shareText(code, link), {}});
     } else if (key == "telegram") {
-        ShareSheet::get().share({{}, Screenshot::shareSubject(), telegramText(code, link), QString::fromLatin1(kTelegramPackage)});
+        ShareSheet::get().share(
+            {{}, Screenshot::shareSubject(), telegramText(code, link), QString::fromLatin1(kTelegramPackage)});
     } else if (key == "close") {
         OnClose();
     }

@@ -110,7 +110,8 @@ void StoreUI::OnClose() {
 
 void StoreUI::grant(int amount, bool isDiamonds) {
     if (DashboardUI::Inst)
-        Engine::get().start(DashboardUI::Inst, DashboardUI::Inst->UpdateUserChips(amount, isDiamonds), "UpdateUserChips");
+        Engine::get().start(DashboardUI::Inst, DashboardUI::Inst->UpdateUserChips(amount, isDiamonds),
+                            "UpdateUserChips");
 }
 
 void StoreUI::getFreeCoins() { grant(kFreeCoins, false); }

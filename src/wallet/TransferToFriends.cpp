@@ -1,7 +1,7 @@
 #include "wallet/TransferToFriends.h"
 
-#include <QLabel>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -1,10 +1,10 @@
 #include "wallet/UPIPayment.h"
 
-#include <QPushButton>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QPushButton>
 #include <QRandomGenerator>
 
 #include "core/CoreEvents.h"
@@ -82,7 +82,8 @@ UPIPayment::UPIPayment(QObject* parent) : QObject(parent) {
         return;
     }
     Inst = this;
-    ScreenBus::on(this, "saveTransactionData", [this](const Json& data, const Json&) { OnReceievepaymentRequest(data); });
+    ScreenBus::on(this, "saveTransactionData",
+                  [this](const Json& data, const Json&) { OnReceievepaymentRequest(data); });
     ScreenBus::on(this, "GAME_LOGIN", [this](const Json&, const Json&) {
         signedIn_ = true;
         awaiting_ = false;
@@ -98,7 +99,8 @@ UPIPayment::UPIPayment(QObject* parent) : QObject(parent) {
 void UPIPayment::armPoll() {
     // The link is looked at only while an answer waits, so an idle app sleeps.
     if (readStore().empty() || Engine::get().isInvoking(this, "SaveOrder")) return;
-    Engine::get().invokeRepeating(this, "SaveOrder", 0, 0.1, [this] { poll(); }, true);
+    Engine::get().invokeRepeating(
+        this, "SaveOrder", 0, 0.1, [this] { poll(); }, true);
 }
 
 UPIPayment::~UPIPayment() = default;
@@ -123,8 +125,7 @@ void UPIPayment::OnPayButtonClick() {
     StartUPIPayment(Money::paymentAmountText(_amount), adminUpi, "Kestrow", merchantTransactionId);
 }
 
-void UPIPayment::StartUPIPayment(const QString& amount, const QString& upi, const QString& appName,
-                                 const QString& tn) {
+void UPIPayment::StartUPIPayment(const QString& amount, const QString& upi, const QString& appName, const QString& tn) {
     QPointer<UPIPayment> self(this);
     UpiPaymentApp::get().start(amount, upi, appName, tn, [self](const QString& response) {
         if (self) self->OnPaymentResult(response);

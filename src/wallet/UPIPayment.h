@@ -40,7 +40,7 @@ private:
     void poll();
     void acknowledged();
 
-    bool signedIn_ = false;   // a sign-in reply came on the current link
-    bool awaiting_ = false;   // an answer is with the server
+    bool signedIn_ = false;  // a sign-in reply came on the current link
+    bool awaiting_ = false;  // an answer is with the server
     QStringList sentThisRun_;
 };

@@ -66,9 +66,7 @@ Tone statusTone(const QString& status) {
     static const QSet<QString> bad{"rejected", "failed", "failure", "cancelled", "canceled", "declined"};
     return bad.contains(s) ? Tone::Bad : Tone::Neutral;
 }
-QColor toneColor(Tone t) {
-    return t == Tone::Good ? Theme::kGreen : t == Tone::Bad ? Theme::kRed : Theme::kInkSoft;
-}
+QColor toneColor(Tone t) { return t == Tone::Good ? Theme::kGreen : t == Tone::Bad ? Theme::kRed : Theme::kInkSoft; }
 QString statusLabel(const QString& status) {
     const QString s = status.trimmed().left(40);
     if (s.isEmpty()) return "-";

@@ -1,8 +1,8 @@
 #include "wallet/WalletHistory.h"
 
-#include <QPushButton>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScroller>
 #include <QVBoxLayout>
@@ -41,17 +41,17 @@ QLabel* iconBadge(QWidget* parent, const QString& glyph, const QColor& bg) {
     auto* l = Wallet::label(glyph, parent, 16, true, "white");
     l->setAlignment(Qt::AlignCenter);
     l->setFixedSize(Theme::px(34), Theme::px(34));
-    l->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: %2px;")
-                         .arg(bg.name())
-                         .arg(Theme::px(17)));
+    l->setStyleSheet(
+        QStringLiteral("background: %1; color: white; border-radius: %2px;").arg(bg.name()).arg(Theme::px(17)));
     return l;
 }
 }  // namespace
 
 RecentWalletHistoryCell::RecentWalletHistoryCell(QWidget* parent) : QFrame(parent) {
     setObjectName("depositRow");
-    setStyleSheet(QStringLiteral("QFrame#depositRow { background: #fffaf0; border: 1px solid #e2c48e; border-radius: %1px; }")
-                      .arg(Theme::px(10)));
+    setStyleSheet(
+        QStringLiteral("QFrame#depositRow { background: #fffaf0; border: 1px solid #e2c48e; border-radius: %1px; }")
+            .arg(Theme::px(10)));
     auto* g = new QGridLayout(this);
     g->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(8));
     g->setHorizontalSpacing(Theme::px(8));
@@ -102,8 +102,7 @@ void RecentWalletHistoryCell::Init(const Json& payload) {
     } else {
         Theme::setPlain(walletLbl, tr("Status"));
         Theme::setPlain(wallet, Wallet::statusLabel(status));
-        wallet->setStyleSheet(
-            QStringLiteral("color: %1;").arg(Wallet::toneColor(Wallet::statusTone(status)).name()));
+        wallet->setStyleSheet(QStringLiteral("color: %1;").arg(Wallet::toneColor(Wallet::statusTone(status)).name()));
     }
 }
 

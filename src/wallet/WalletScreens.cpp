@@ -1,7 +1,7 @@
 #include "wallet/WalletScreens.h"
 
-#include <QPushButton>
 #include <QCoreApplication>
+#include <QPushButton>
 
 #include "core/GS.h"
 #include "core/ScreenBus.h"
@@ -21,11 +21,12 @@
 
 namespace {
 // Answer events and the requests they settle.
-const char* const kAnswers[] = {"userDepositHistory", "userWithdrawalHistory", "cashTransferHistory",
-                                "checkActivePaymentMethod", "cancelWithdrawReuest", "saveTransactionData",
-                                "placeDepositRequest", "manualDeposit", "placeWithdrawRequest", "manualWithdrawReq",
-                                "userBankDetails", "addBankDetails", "withdrawMoney", "placeWithdrawReuest",
-                                "withdrawChips", "verifyAdhaar", "verifyAdhaarOtp", "transferCashToFriend"};
+const char* const kAnswers[] = {
+    "userDepositHistory",   "userWithdrawalHistory", "cashTransferHistory", "checkActivePaymentMethod",
+    "cancelWithdrawReuest", "saveTransactionData",   "placeDepositRequest", "manualDeposit",
+    "placeWithdrawRequest", "manualWithdrawReq",     "userBankDetails",     "addBankDetails",
+    "withdrawMoney",        "placeWithdrawReuest",   "withdrawChips",       "verifyAdhaar",
+    "verifyAdhaarOtp",      "transferCashToFriend"};
 
 void openHistory(const Json& data, bool isWithdrawal) {
     WithdrawalHistory* h = WithdrawalHistory::open();

@@ -67,8 +67,8 @@ WalletUI::WalletUI(QWidget* layer) : PopupBase(layer) {
         grid->addWidget(pct, 3, col);
     };
     addShare(0, tr("Deposited"), cashAmount, cashAmountProgressTxt, cashAmountProgress, Theme::kBlue);
-    addShare(1, tr("Withdrawable"), withdrawalBalance, withdrawalBalanceProgressTxt,
-             withdrawalBalanceProgress, Theme::kGreen);
+    addShare(1, tr("Withdrawable"), withdrawalBalance, withdrawalBalanceProgressTxt, withdrawalBalanceProgress,
+             Theme::kGreen);
     cashAmount->setObjectName("cashAmount");
     withdrawalBalance->setObjectName("withdrawalBalance");
     c->addLayout(grid);
@@ -80,9 +80,9 @@ WalletUI::WalletUI(QWidget* layer) : PopupBase(layer) {
     c->addLayout(money);
     c->addWidget(Wallet::keyButton(this, "transferToFriend", tr("Transfer to a Friend"), false));
     c->addSpacing(Theme::px(4));
-    for (const auto& [key, text] : {std::pair{"depositHistory", tr("Deposit history")},
-                                    std::pair{"withdrawHistory", tr("Withdrawal history")},
-                                    std::pair{"transferToFriendHistory", tr("Transfer history")}})
+    for (const auto& [key, text] :
+         {std::pair{"depositHistory", tr("Deposit history")}, std::pair{"withdrawHistory", tr("Withdrawal history")},
+          std::pair{"transferToFriendHistory", tr("Transfer history")}})
         c->addWidget(Wallet::keyButton(this, key, text, false));
 
     // Balances follow the server's cash pushes while the wallet is open.

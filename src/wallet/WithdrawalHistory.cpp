@@ -23,8 +23,8 @@ QString text(const Json& d, const char* key) { return GS::STRING_ParseAndGetValu
 
 void colourStatus(QLabel* l, const QString& status) {
     Theme::setPlain(l, Wallet::statusLabel(status));
-    l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;")
-                         .arg(Wallet::toneColor(Wallet::statusTone(status)).name()));
+    l->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold;").arg(Wallet::toneColor(Wallet::statusTone(status)).name()));
 }
 
 // The tag-coloured texts of the status page, shown through the safe converter.
@@ -37,8 +37,9 @@ void setTagged(QLabel* l, const QString& tagged) {
 // ------------------------------------------------------------------ row
 WithdrawHistoryCell::WithdrawHistoryCell(QWidget* parent) : QFrame(parent) {
     setObjectName("withdrawRow");
-    setStyleSheet(QStringLiteral("QFrame#withdrawRow { background: #fffaf0; border: 1px solid #e2c48e; border-radius: %1px; }")
-                      .arg(Theme::px(10)));
+    setStyleSheet(
+        QStringLiteral("QFrame#withdrawRow { background: #fffaf0; border: 1px solid #e2c48e; border-radius: %1px; }")
+            .arg(Theme::px(10)));
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(8));
     l->setSpacing(Theme::px(2));
@@ -205,7 +206,8 @@ void WithdrawalDetails::Init(const Json& payload) {
     const QString wType = text(payload, "withdrawalType");
     Theme::setPlain(BeneficiaryDetailsTextLbl, wType.isEmpty() ? tr("Beneficiary") : wType);
     if (wType == "BANK") {
-        const Json bd = payload.is_object() && payload.contains("bankDetails") ? payload["bankDetails"] : Json::object();
+        const Json bd =
+            payload.is_object() && payload.contains("bankDetails") ? payload["bankDetails"] : Json::object();
         Theme::setPlain(BeneficiaryDetailsText, text(bd, "accountHolderName"));
     } else if (wType == "UPI") {
         Theme::setPlain(BeneficiaryDetailsText, text(payload, "UPI"));
@@ -236,8 +238,8 @@ void WithdrawalDetails::Init(const Json& payload) {
         shown.remove('<').remove('>');
         setTagged(StatusLbl, "<color=#c62828>Withdrawal " + shown + "</color>");
         setTagged(point4TitleText, "<color=#c62828>Withdrawal " + shown + "</color>");
-        Theme::setPlain(point4NoteText, st == "rejected" ? text(payload, "reson")
-                                                         : tr("Withdrawal Amount Credited In Your Wallet"));
+        Theme::setPlain(point4NoteText,
+                        st == "rejected" ? text(payload, "reson") : tr("Withdrawal Amount Credited In Your Wallet"));
         Theme::setPlain(point4DateText, action);
     }
 }

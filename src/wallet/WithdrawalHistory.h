@@ -43,7 +43,7 @@ public:
     QLabel *SuccessfullLbl = nullptr, *BeneficiaryDetailsText = nullptr, *BeneficiaryDetailsTextLbl = nullptr;
     QLabel *point1Text = nullptr, *point3Text = nullptr, *point3DateText = nullptr;
     QLabel *point4TitleText = nullptr, *point4DateText = nullptr, *point4NoteText = nullptr;
-    QWidget *point3 = nullptr;
+    QWidget* point3 = nullptr;
 };
 
 class WithdrawalHistory : public PopupBase {

@@ -1,8 +1,8 @@
 #include "wallet/WithdrawalUI.h"
 
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/GS.h"
@@ -39,8 +39,8 @@ WithdrawalUI::WithdrawalUI(QWidget* layer) : PopupBase(layer) {
     c->addWidget(Wallet::label(tr("Your UPI id"), panel(), 14, true));
     upiField = Wallet::field(panel(), "upiField", tr("name@bank"), 60);
     c->addWidget(upiField);
-    c->addWidget(Wallet::label(tr("Only winnings can be withdrawn. The request is checked before it is paid."),
-                               panel(), 12, false, Theme::kInkSoft.name()));
+    c->addWidget(Wallet::label(tr("Only winnings can be withdrawn. The request is checked before it is paid."), panel(),
+                               12, false, Theme::kInkSoft.name()));
     c->addWidget(Wallet::keyButton(this, "withdraw", tr("Withdraw")));
     const double winn = GS::Inst ? GS::Inst->_myDetail.winnCash : 0;
     Theme::setPlain(withdrawAmount, Money::rupees(winn));

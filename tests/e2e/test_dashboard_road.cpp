@@ -8,15 +8,15 @@
 
 #include "ProgramRun.h"
 #include "Wire.h"
+#include "core/AlertUI.h"
 #include "core/SocketHandler.h"
 #include "lobby/DashboardUI.h"
 #include "lobby/WagerUI.h"
-#include "core/AlertUI.h"
+#include "ludo_offline/PassNPlay.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/Ludo_MatchMaking.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/Ludo_WinUI.h"
-#include "ludo_offline/PassNPlay.h"
 #include "platform/AppSettings.h"
 
 namespace {
@@ -36,14 +36,14 @@ Json liveCounts() {
 
 // A seat record of the table snapshot.
 Json seat(const char* id, int si, const char* name, const char* color, double chips) {
-    return {{"_id", id}, {"si", si}, {"name", name}, {"referralCode", std::string(id) + "R"}, {"pp", "1"},
-            {"chips", chips}, {"color", color}, {"dvp", {-1, -1, -1, -1}}};
+    return {{"_id", id}, {"si", si},       {"name", name},   {"referralCode", std::string(id) + "R"},
+            {"pp", "1"}, {"chips", chips}, {"color", color}, {"dvp", {-1, -1, -1, -1}}};
 }
 
 Json tableSnapshot() {
-    return {{"_id", "tbl-1"},  {"ms", 2},          {"bv", 950},  {"gameMode", "classic"}, {"modeType", 4},
-            {"_ip", 0},        {"userTurnTimer", 30}, {"tst", ""},
-            {"pi", {seat("u77", 0, "asha", "red", 50000)}}};
+    return {{"_id", "tbl-1"},        {"ms", 2},       {"bv", 950},
+            {"gameMode", "classic"}, {"modeType", 4}, {"_ip", 0},
+            {"userTurnTimer", 30},   {"tst", ""},     {"pi", {seat("u77", 0, "asha", "red", 50000)}}};
 }
 
 // Closed popups delete themselves later; let that happen before asking.
@@ -60,7 +60,9 @@ class DashboardRoad : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(peer.ok()) << peer.error().toStdString();
-        peer.setConfig({{"host_local", "127.0.0.1"}, {"port", std::to_string(peer.port())}, {"proto", "http"},
+        peer.setConfig({{"host_local", "127.0.0.1"},
+                        {"port", std::to_string(peer.port())},
+                        {"proto", "http"},
                         {"commissionPer", 10}});
         peer.script("GAME_LOGIN", loginReply());
         peer.script("getLiveUserCountFromDB", liveCounts());
@@ -137,12 +139,25 @@ TEST_F(DashboardRoad, OnePublicGameFromTheDashboardAndBack) {
     const Json turn = {{"nt", 1}, {"turnTime", 30}};
     push("UTS", turn);
     ASSERT_TRUE(waitFor([] { return LPlayUI::Inst->ludoBackBtn->isEnabled(); }, 10));
-    const Json result = {
-        {"gameMode", "classic"},
-        {"pi", Json::array({{{"_id", "op1"}, {"si", 1}, {"name", "ravi"}, {"isWin", true}, {"winPosition", 1},
-                             {"userWinnerChips", 3420}, {"chips", 9520}, {"color", "green"}, {"dvp", {56, 56, 56, 56}}},
-                            {{"_id", "u77"}, {"si", 0}, {"name", "asha"}, {"isWin", true}, {"winPosition", 2},
-                             {"userWinnerChips", 0}, {"chips", 48100}, {"color", "red"}, {"dvp", {56, 30, 12, -1}}}})}};
+    const Json result = {{"gameMode", "classic"},
+                         {"pi", Json::array({{{"_id", "op1"},
+                                              {"si", 1},
+                                              {"name", "ravi"},
+                                              {"isWin", true},
+                                              {"winPosition", 1},
+                                              {"userWinnerChips", 3420},
+                                              {"chips", 9520},
+                                              {"color", "green"},
+                                              {"dvp", {56, 56, 56, 56}}},
+                                             {{"_id", "u77"},
+                                              {"si", 0},
+                                              {"name", "asha"},
+                                              {"isWin", true},
+                                              {"winPosition", 2},
+                                              {"userWinnerChips", 0},
+                                              {"chips", 48100},
+                                              {"color", "red"},
+                                              {"dvp", {56, 30, 12, -1}}}})}};
     push("userWinner", result);
     ASSERT_TRUE(waitFor([] { return Ludo_WinUI::Inst && Ludo_WinUI::Inst->isVisible(); }, 10));
     EXPECT_EQ(Ludo_WinUI::Inst->title->text(), "Second Winner");
@@ -161,7 +176,8 @@ TEST_F(DashboardRoad, OnePublicGameFromTheDashboardAndBack) {
     // Leave through the table's back button and the leave question.
     peer.script("leaveTable", envelope("leaveTable", {{"uid", "u77"}}, "ludo"));
     QTest::mouseClick(LPlayUI::Inst->ludoBackBtn, Qt::LeftButton);
-    ASSERT_TRUE(waitFor([] { return AlertUI::Inst && AlertUI::Inst->shownPanel() == AlertUI::Inst->tableExitAlert; }, 5));
+    ASSERT_TRUE(
+        waitFor([] { return AlertUI::Inst && AlertUI::Inst->shownPanel() == AlertUI::Inst->tableExitAlert; }, 5));
     waitFor([] { return false; }, 0.4);
     app.click("leave");
     ASSERT_TRUE(waitFor([&] { return app.sent("leaveTable") == 1; }, 10));

@@ -201,11 +201,14 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     // Again at the same table: the next countdown closes the results and a turn follows.
     app.click("playAgain");
     ASSERT_TRUE(waitFor(resultsGone, 20));
-    ASSERT_TRUE(waitFor([] { return LPlayUI::Inst && LPlayUI::Inst->isPlaying && LPlayUI::Inst->ludoBackBtn->isEnabled(); }, 30));
+    ASSERT_TRUE(
+        waitFor([] { return LPlayUI::Inst && LPlayUI::Inst->isPlaying && LPlayUI::Inst->ludoBackBtn->isEnabled(); },
+                30));
 
     // Leaving through the back button and the leave question.
     QTest::mouseClick(LPlayUI::Inst->ludoBackBtn, Qt::LeftButton);
-    ASSERT_TRUE(waitFor([] { return AlertUI::Inst && AlertUI::Inst->shownPanel() == AlertUI::Inst->tableExitAlert; }, 5));
+    ASSERT_TRUE(
+        waitFor([] { return AlertUI::Inst && AlertUI::Inst->shownPanel() == AlertUI::Inst->tableExitAlert; }, 5));
     waitFor([] { return false; }, 0.4);
     app.click("leave");
     ASSERT_TRUE(waitFor([] { return LPlayUI::Inst.isNull(); }, 10));
@@ -277,7 +280,8 @@ TEST(DemoServer, FriendJoinsThePrivateTableByItsCode) {
     pal.send("leaveTable", Json::object());
     ASSERT_TRUE(waitFor([] { return Ludo_WinUI::Inst && Ludo_WinUI::Inst->isVisible(); }, 20));
     EXPECT_TRUE(Ludo_WinUI::Inst->title->isHidden());  // first place
-    ASSERT_TRUE(waitFor([&] { return GS::Inst->_myDetail.chips == before - 200 + 360; }, 10)) << GS::Inst->_myDetail.chips;
+    ASSERT_TRUE(waitFor([&] { return GS::Inst->_myDetail.chips == before - 200 + 360; }, 10))
+        << GS::Inst->_myDetail.chips;
     waitFor([] { return false; }, 0.8);
     app.shot("demo_private_results");
     app.click("exit");
@@ -288,7 +292,8 @@ TEST(DemoServer, FriendJoinsThePrivateTableByItsCode) {
 
     // The game is in the history.
     app.click("tab_playWithFriendsHistory");
-    ASSERT_TRUE(waitFor([] { return PlayWithFriendsUIHistory::Inst && PlayWithFriendsUIHistory::Inst->rowCount() == 1; }, 10));
+    ASSERT_TRUE(
+        waitFor([] { return PlayWithFriendsUIHistory::Inst && PlayWithFriendsUIHistory::Inst->rowCount() == 1; }, 10));
     waitFor([] { return false; }, 0.6);
     app.shot("demo_history");
     // Its row opens the full results again.

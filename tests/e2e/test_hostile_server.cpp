@@ -67,8 +67,8 @@ struct Client {
 struct Case {
     const char* name;
     bool encrypted = false;
-    double settle = 1.0;     // seconds to let the case play out
-    double answerIn = 2.0;   // the next request's reply, seconds
+    double settle = 1.0;  // seconds to let the case play out
+    double answerIn = 2.0;  // the next request's reply, seconds
 };
 }  // namespace
 

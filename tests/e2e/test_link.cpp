@@ -444,31 +444,35 @@ TEST(Link, DestructionAndCloseAreSafeInEveryState) {
         });
         c->open();
         switch (w) {
-        case When::Connecting: end(); break;
-        case When::Open:
-            ASSERT_TRUE(testenv::pumpUntil([&] { return c->isConnected(); }));
-            end();
-            break;
-        case When::Reopening:
-            ASSERT_TRUE(testenv::pumpUntil([&] { return c->isConnected(); }));
-            peer->drop();
-            ASSERT_TRUE(testenv::pumpUntil([&] { return !c->isConnected(); }));
-            end();
-            break;
-        case When::InOpen:
-        case When::CloseInOpen: testenv::pumpUntil([&] { return !alive || c->isClosed(); }); break;
-        case When::InRes:
-        case When::CloseInRes:
-            ASSERT_TRUE(testenv::pumpUntil([&] { return c->isConnected(); }));
-            peer->push({{"en", "a"}});
-            peer->push({{"en", "b"}});
-            testenv::pumpUntil([&] { return !alive || c->isClosed(); });
-            break;
-        case When::InClose:
-            ASSERT_TRUE(testenv::pumpUntil([&] { return c->isConnected(); }));
-            peer->drop();
-            testenv::pumpUntil([&] { return !alive; });
-            break;
+            case When::Connecting:
+                end();
+                break;
+            case When::Open:
+                ASSERT_TRUE(testenv::pumpUntil([&] { return c->isConnected(); }));
+                end();
+                break;
+            case When::Reopening:
+                ASSERT_TRUE(testenv::pumpUntil([&] { return c->isConnected(); }));
+                peer->drop();
+                ASSERT_TRUE(testenv::pumpUntil([&] { return !c->isConnected(); }));
+                end();
+                break;
+            case When::InOpen:
+            case When::CloseInOpen:
+                testenv::pumpUntil([&] { return !alive || c->isClosed(); });
+                break;
+            case When::InRes:
+            case When::CloseInRes:
+                ASSERT_TRUE(testenv::pumpUntil([&] { return c->isConnected(); }));
+                peer->push({{"en", "a"}});
+                peer->push({{"en", "b"}});
+                testenv::pumpUntil([&] { return !alive || c->isClosed(); });
+                break;
+            case When::InClose:
+                ASSERT_TRUE(testenv::pumpUntil([&] { return c->isConnected(); }));
+                peer->drop();
+                testenv::pumpUntil([&] { return !alive; });
+                break;
         }
         EXPECT_EQ(bool(alive), !destroy);
         if (alive) {

@@ -22,8 +22,8 @@ class LobbyRoad : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(peer.ok()) << peer.error().toStdString();
-        peer.setConfig({{"host_local", "127.0.0.1"}, {"port", std::to_string(peer.port())}, {"proto", "http"},
-                        {"rmvReq", 60}});
+        peer.setConfig(
+            {{"host_local", "127.0.0.1"}, {"port", std::to_string(peer.port())}, {"proto", "http"}, {"rmvReq", 60}});
         peer.script("GAME_LOGIN", Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tok-1","data":{
             "_id":"u77","userName":"asha verma","mobile":"9876543210","ult":"guest","chips":5000,"cash":300,
             "diamond":2,"referralCode":"ASH77"}})"));
@@ -67,9 +67,9 @@ TEST_F(LobbyRoad, APlayGroundTableSeatsItsCreatorAndTheAcceptedPlayer) {
     ASSERT_TRUE(waitFor([] { return shown(PlayGroundRequestUI::Inst); }, 5));
     app.shot("lobby_road_join_request");
     app.click("accept");
-    ASSERT_TRUE(waitFor([] {
-        return Ludo_ServerEvents::Inst && Ludo_ServerEvents::Inst->ludoplayerInfoList.size() == 2u;
-    }, 15));
+    ASSERT_TRUE(
+        waitFor([] { return Ludo_ServerEvents::Inst && Ludo_ServerEvents::Inst->ludoplayerInfoList.size() == 2u; },
+                15));
     EXPECT_EQ(app.sent("joinPrivateTable"), 1) << "the accept seats the creator once";
     const Json accept = peer.receivedEvents("req", "AcceptTableJoinRequest")[0]["data"];
     EXPECT_EQ(accept["type"], "Accept");

@@ -11,7 +11,6 @@
 #include <QThread>
 
 #include "LogCapture.h"
-#include "platform/AppSettings.h"
 #include "Peer.h"
 #include "ProgramEnv.h"
 #include "TestEnv.h"
@@ -27,6 +26,7 @@
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/Ludo_WinUI.h"
 #include "ludo_online/PinCell.h"
+#include "platform/AppSettings.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Prefs.h"
 #include "platform/Rng.h"
@@ -38,7 +38,8 @@ Json envelope(const std::string& en, const std::string& data) { return wire::env
 
 Json loginReply(const std::string& tbid = "") {
     return Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tok-l","data":{"_id":"u77",
-        "userName":"Asha","mobile":"9876543210","chips":1000,"diamond":1,"tbid":")" + tbid + R"("}})");
+        "userName":"Asha","mobile":"9876543210","chips":1000,"diamond":1,"tbid":")" +
+                       tbid + R"("}})");
 }
 
 // The program with a remembered guest login, signed in against the peer.
@@ -136,8 +137,8 @@ TEST_F(LudoMatch, WholeMatchAgainstThePeer) {
     Rng::global().seed(99);
     QTest::mouseClick(Client::table()->dice, Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return app.requests("RC").size() == 1; }, 5));
-    EXPECT_EQ(app.requests("RC")[0]["data"], Json::parse(R"({"diceValue":)" + std::to_string(v) +
-                                                         R"(,"si":1,"reRotation":false})"));
+    EXPECT_EQ(app.requests("RC")[0]["data"],
+              Json::parse(R"({"diceValue":)" + std::to_string(v) + R"(,"si":1,"reRotation":false})"));
     ASSERT_TRUE(waitFor([] { return Client::pin(0, 0)->pinIndicatorObj; }, 5));
     QTest::mouseClick(Client::pin(0, 0), Qt::LeftButton, {}, Client::pin(0, 0)->rect().center());
     ASSERT_TRUE(waitFor([&] { return app.requests("MUK").size() == 1; }, 5));
@@ -178,7 +179,8 @@ TEST_F(LudoMatch, WholeMatchAgainstThePeer) {
     EXPECT_EQ(rc, 1);
     EXPECT_EQ(muk, 1);
     // The whole sign-in and match at debug level: no secret in clear.
-    EXPECT_EQ(LogCapture::firstHolding({"9876543210", "tok-l", DeviceInfo::deviceUniqueIdentifier()}).toStdString(), "");
+    EXPECT_EQ(LogCapture::firstHolding({"9876543210", "tok-l", DeviceInfo::deviceUniqueIdentifier()}).toStdString(),
+              "");
 }
 
 TEST_F(LudoMatch, DropMidMatchRejoinsWithThePawnsWhereTheyWere) {

@@ -13,22 +13,35 @@
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/Ludo_MatchMaking.h"
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
-#include "ludo_online/Ludo_WinUI.h"
 #include "ludo_online/Ludo_ServerEvents.h"
+#include "ludo_online/Ludo_WinUI.h"
 #include "platform/SocketIOClient.h"
 
 namespace {
 using wire::envelope;
 
 Json seat(const char* id, int si, const char* name) {
-    return {{"_id", id}, {"si", si}, {"name", name}, {"referralCode", std::string(id) + "R"}, {"pp", "1"},
-            {"chips", 5000}, {"color", si == 0 ? "blue" : "green"}};
+    return {{"_id", id},
+            {"si", si},
+            {"name", name},
+            {"referralCode", std::string(id) + "R"},
+            {"pp", "1"},
+            {"chips", 5000},
+            {"color", si == 0 ? "blue" : "green"}};
 }
 
 Json privateTable(const Json& players) {
-    return {{"_id", "ptb-1"}, {"ms", 2},   {"bv", 200},  {"gameMode", "classic"}, {"modeType", 4},
-            {"_ip", 1},       {"privateTableCode", "481516"}, {"isPractice", true},
-            {"creatore", {{"_id", "u77"}, {"userName", "Asha"}}}, {"pi", players}, {"tst", ""}};
+    return {{"_id", "ptb-1"},
+            {"ms", 2},
+            {"bv", 200},
+            {"gameMode", "classic"},
+            {"modeType", 4},
+            {"_ip", 1},
+            {"privateTableCode", "481516"},
+            {"isPractice", true},
+            {"creatore", {{"_id", "u77"}, {"userName", "Asha"}}},
+            {"pi", players},
+            {"tst", ""}};
 }
 // The results screen deletes itself once closed; a bare event pump leaves that pending.
 bool resultsGone() {
@@ -78,7 +91,9 @@ TEST(PrivateTableRoad, CodeShownFriendJoinsCreatorStarts) {
     friendLink.setUrl(QUrl(peer.url()));
     friendLink.open();
     ASSERT_TRUE(waitFor([&] { return friendLink.isConnected(); }, 10));
-    friendLink.emitEvent("req", {{"en", "joinPrivateTable"}, {"did", "friend-device"}, {"token", "tok-f"},
+    friendLink.emitEvent("req", {{"en", "joinPrivateTable"},
+                                 {"did", "friend-device"},
+                                 {"token", "tok-f"},
                                  {"data", {{"code", ss(code)}, {"game", "ludo"}}}});
     ASSERT_TRUE(waitFor([&] { return app.sent("joinPrivateTable") == 1; }, 10));
     const Json join = peer.receivedEvents("req", "joinPrivateTable")[0];
@@ -103,9 +118,10 @@ TEST(PrivateTableRoad, CodeShownFriendJoinsCreatorStarts) {
 TEST(ResultsRoad, ResultsPlayAgainNextMatchThenLeave) {
     Peer peer;
     ASSERT_TRUE(peer.ok()) << peer.error().toStdString();
-    const Json table = {{"_id", "tbl-1"}, {"ms", 2}, {"bv", 500}, {"gameMode", "classic"}, {"modeType", 1}, {"_ip", 0},
-                        {"userTurnTimer", 30}, {"tst", ""},
-                        {"pi", Json::array({seat("u77", 0, "Asha"), seat("r2", 1, "Robo")})}};
+    const Json table = {
+        {"_id", "tbl-1"},        {"ms", 2},       {"bv", 500},
+        {"gameMode", "classic"}, {"modeType", 1}, {"_ip", 0},
+        {"userTurnTimer", 30},   {"tst", ""},     {"pi", Json::array({seat("u77", 0, "Asha"), seat("r2", 1, "Robo")})}};
     peer.script("selectTableAndJoin", envelope("GT", table, "ludo"));
     ProgramRun app{peer};
     startSignedIn(peer, app);
@@ -116,12 +132,18 @@ TEST(ResultsRoad, ResultsPlayAgainNextMatchThenLeave) {
 
     peer.push(envelope("GameStart", Json::object(), "ludo"));
     ASSERT_TRUE(waitFor([] { return !Ludo_MatchMaking::Inst->isOpened; }, 10));
-    const Json result = {{"gameMode", "classic"},
-                         {"pi", Json::array({{{"_id", "u77"}, {"si", 0}, {"name", "Asha"}, {"isWin", true},
-                                              {"winPosition", 1}, {"userWinnerChips", 900}, {"chips", 5400},
-                                              {"dvp", {56, 56, 20, 3}}},
-                                             {{"_id", "r2"}, {"si", 1}, {"name", "Robo"}, {"winPosition", 2},
-                                              {"dvp", {-1, 12, 30, 40}}}})}};
+    const Json result = {
+        {"gameMode", "classic"},
+        {"pi",
+         Json::array({{{"_id", "u77"},
+                       {"si", 0},
+                       {"name", "Asha"},
+                       {"isWin", true},
+                       {"winPosition", 1},
+                       {"userWinnerChips", 900},
+                       {"chips", 5400},
+                       {"dvp", {56, 56, 20, 3}}},
+                      {{"_id", "r2"}, {"si", 1}, {"name", "Robo"}, {"winPosition", 2}, {"dvp", {-1, 12, 30, 40}}}})}};
     peer.push(envelope("userWinner", result, "ludo"));
     ASSERT_TRUE(waitFor([] { return Ludo_WinUI::Inst && Ludo_WinUI::Inst->isVisible(); }, 10));
     Ludo_WinUI* win = Ludo_WinUI::Inst;

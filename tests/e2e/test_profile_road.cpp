@@ -26,8 +26,8 @@ Json loginReply() {
 }
 
 Json seat(const char* id, int si, const char* name, const char* color) {
-    return {{"_id", id}, {"si", si}, {"name", name}, {"referralCode", std::string(id) + "R"}, {"pp", "1"},
-            {"chips", 9000}, {"color", color}, {"dvp", {-1, -1, -1, -1}}};
+    return {{"_id", id}, {"si", si},      {"name", name},   {"referralCode", std::string(id) + "R"},
+            {"pp", "1"}, {"chips", 9000}, {"color", color}, {"dvp", {-1, -1, -1, -1}}};
 }
 
 class ProfileRoad : public ::testing::Test {
@@ -51,7 +51,9 @@ protected:
         ASSERT_TRUE(waitFor([&] { return DashboardUI::Inst && DashboardUI::Inst->isVisible(); }, 20));
     }
     void TearDown() override { ProfilePicture::pickFile = {}; }
-    void pause(double s) { waitFor([] { return false; }, s); }
+    void pause(double s) {
+        waitFor([] { return false; }, s);
+    }
 
     Peer peer;
     ProgramRun app{peer};
@@ -103,11 +105,13 @@ TEST_F(ProfileRoad, NameAvatarAndAnUploadedPictureReachTheHeader) {
     EXPECT_EQ(peer.receivedEvents("req", "changeProfile")[1]["data"]["pp"], uploads[0]["name"]);
     // The header downloads the new picture from the picture server.
     QLabel* header = dash->profilePic;
-    ASSERT_TRUE(waitFor([&] {
-        const QImage shown = header->pixmap().toImage();
-        return !shown.isNull() && shown.pixelColor(shown.width() / 2, shown.height() / 2).red() > 200 &&
-               shown.pixelColor(shown.width() / 2, shown.height() / 2).green() < 90;
-    }, 15));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QImage shown = header->pixmap().toImage();
+            return !shown.isNull() && shown.pixelColor(shown.width() / 2, shown.height() / 2).red() > 200 &&
+                   shown.pixelColor(shown.width() / 2, shown.height() / 2).green() < 90;
+        },
+        15));
     const QImage shown = header->pixmap().toImage();
     EXPECT_EQ(shown.size(), QSize(128, 128));
     EXPECT_GT(shown.pixelColor(3, 64).red(), 200);  // the black sides were cropped away
@@ -117,10 +121,17 @@ TEST_F(ProfileRoad, NameAvatarAndAnUploadedPictureReachTheHeader) {
 }
 
 TEST_F(ProfileRoad, ASeatAtTheTableOpensTheOtherPlayerAndAddsABuddy) {
-    peer.push(serverEnvelope("GT", {{"_id", "tbl-9"}, {"ms", 2}, {"bv", 100}, {"gameMode", "classic"}, {"modeType", 4},
-                              {"_ip", 0}, {"userTurnTimer", 30}, {"tst", ""},
+    peer.push(serverEnvelope("GT",
+                             {{"_id", "tbl-9"},
+                              {"ms", 2},
+                              {"bv", 100},
+                              {"gameMode", "classic"},
+                              {"modeType", 4},
+                              {"_ip", 0},
+                              {"userTurnTimer", 30},
+                              {"tst", ""},
                               {"pi", {seat("u77", 0, "asha", "red"), seat("op1", 1, "ravi", "green")}}},
-                       "ludo"));
+                             "ludo"));
     ASSERT_TRUE(waitFor([] { return LPlayUI::Inst != nullptr; }, 10));
     peer.push(serverEnvelope("RTS", {{"rts", 3}, {"qId", "Q1"}}, "ludo"));
     peer.push(serverEnvelope("GameStart", Json::object(), "ludo"));

@@ -43,11 +43,14 @@ struct Road {
         sh._versionUrls = QStringList{peer.configUrl(), peer.configUrl(), peer.configUrl()};
         GS::OnOpenUI().connect(&gs, [this](const QString& s) { broadcasts << s; });
         CoreEvents::configReady().connect(&gs, [this] {
-            Engine::get().invokeRepeating(&gs, "poll", 0.1, 0.1, [this] {
-                if (!sh.isSocketConnected()) return;
-                Engine::get().cancelInvoke(&gs, "poll");
-                login();
-            }, true);
+            Engine::get().invokeRepeating(
+                &gs, "poll", 0.1, 0.1,
+                [this] {
+                    if (!sh.isSocketConnected()) return;
+                    Engine::get().cancelInvoke(&gs, "poll");
+                    login();
+                },
+                true);
         });
         CoreEvents::reloginNeeded().connect(&gs, [this] { login(); });
     }

@@ -16,8 +16,8 @@
 
 #include "LogCapture.h"
 #include "Peer.h"
-#include "ProgramRun.h"
 #include "ProgramEnv.h"
+#include "ProgramRun.h"
 #include "TestEnv.h"
 #include "account/LoginUI.h"
 #include "account/SettingUI.h"
@@ -143,5 +143,7 @@ TEST(SigninRoad, NewPlayerSignsInIsRememberedAndLogsOut) {
     ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("LoginUI"); }, 10));
     EXPECT_EQ(app.sent("GAME_LOGIN"), 1);
     EXPECT_TRUE(LoginUI::Inst->isVisible());
-    EXPECT_EQ(LogCapture::firstHolding({"9876543210", "482913", "tok-new", DeviceInfo::deviceUniqueIdentifier()}).toStdString(), "");
+    EXPECT_EQ(LogCapture::firstHolding({"9876543210", "482913", "tok-new", DeviceInfo::deviceUniqueIdentifier()})
+                  .toStdString(),
+              "");
 }

@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "ProgramRun.h"
-#include "platform/SocketIOClient.h"
 #include "core/MainWindow.h"
+#include "platform/SocketIOClient.h"
 #include "snakes_ladders/Dice.h"
 #include "snakes_ladders/SnakeLadder_GameControl.h"
 #include "snakes_ladders/SnakeLadder_MatchMakingPrivate.h"
@@ -21,9 +21,17 @@
 
 namespace {
 Json loginReply(const std::string& tbid = "") {
-    return {{"en", "GAME_LOGIN"}, {"status", "success"}, {"token", "tok-1"},
-            {"data", {{"_id", "u77"}, {"userName", "Asha"}, {"mobile", "9876543210"}, {"countryCode", "IN"},
-                      {"ult", "guest"}, {"chips", 5000}, {"tbid", tbid}}}};
+    return {{"en", "GAME_LOGIN"},
+            {"status", "success"},
+            {"token", "tok-1"},
+            {"data",
+             {{"_id", "u77"},
+              {"userName", "Asha"},
+              {"mobile", "9876543210"},
+              {"countryCode", "IN"},
+              {"ult", "guest"},
+              {"chips", 5000},
+              {"tbid", tbid}}}};
 }
 
 // The friend: a second player on a link of its own, answering its turns like a client would.
@@ -56,11 +64,16 @@ struct SnakesRoad : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(peer.ok()) << peer.error().toStdString();
-        peer.call("/_ctl/snakes/players",
-                  {{"players", Json::array({{{"token", "tok-1"}, {"_id", "u77"}, {"name", "Asha"}, {"referralCode", "ASH7"},
-                                             {"chips", 5000}},
-                                            {{"token", "tok-f"}, {"_id", "f1"}, {"name", "Farah"}, {"referralCode", "FAR1"},
-                                             {"chips", 5000}}})}});
+        peer.call(
+            "/_ctl/snakes/players",
+            {{"players",
+              Json::array(
+                  {{{"token", "tok-1"}, {"_id", "u77"}, {"name", "Asha"}, {"referralCode", "ASH7"}, {"chips", 5000}},
+                   {{"token", "tok-f"},
+                    {"_id", "f1"},
+                    {"name", "Farah"},
+                    {"referralCode", "FAR1"},
+                    {"chips", 5000}}})}});
         peer.call("/_ctl/snakes/options", {{"startSeconds", 2}, {"gapMs", 150}});
         peer.setConfig({{"host_local", "127.0.0.1"}, {"port", std::to_string(peer.port())}, {"proto", "http"}});
         peer.script("GAME_LOGIN", loginReply(), 0, std::nullopt, 1);
@@ -111,10 +124,12 @@ struct SnakesRoad : ::testing::Test {
     }
     void friendsTurn(Friend& f) {
         // The friend's turn has come when the last turn message is its own and no roll followed it.
-        ASSERT_TRUE(waitFor([&] {
-            const int uts = f.lastIndex("UTS");
-            return uts >= 0 && f.heard[size_t(uts)]["data"]["nt"] == 1 && f.lastIndex("rotateDice") < uts;
-        }, 15));
+        ASSERT_TRUE(waitFor(
+            [&] {
+                const int uts = f.lastIndex("UTS");
+                return uts >= 0 && f.heard[size_t(uts)]["data"]["nt"] == 1 && f.lastIndex("rotateDice") < uts;
+            },
+            15));
         const int uts = f.lastIndex("UTS");
         f.send("rotateDice", Json::array());
         ASSERT_TRUE(waitFor([&] { return f.lastIndex("rotateDice") > uts; }, 10));
@@ -234,10 +249,12 @@ TEST_F(SnakesRoad, FourSeatsWithARobotAndATimedOutTurn) {
     ASSERT_TRUE(waitFor([] { return !room()->isOpened && table()->isMyTurn; }, 15));
     EXPECT_DOUBLE_EQ(table()->_tableAmount, 300);
     myTurn();
-    ASSERT_TRUE(waitFor([&] {
-        const int uts = f.lastIndex("UTS");
-        return uts >= 0 && f.heard[size_t(uts)]["data"]["nt"] == 1;
-    }, 15));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const int uts = f.lastIndex("UTS");
+            return uts >= 0 && f.heard[size_t(uts)]["data"]["nt"] == 1;
+        },
+        15));
     peer.call("/_ctl/snakes/timeout", Json::object());
     ASSERT_TRUE(waitFor([] { return table()->board->cellOf(1) == 1; }, 10));
     EXPECT_EQ(table()->seatView(1)->lifeCount, 4);

@@ -45,12 +45,16 @@ TEST(Teardown, EveryOrderOfTheClientsPartsWithWorkPendingIsSafe) {
         GS::ShowToastMsg("Bye", 2);
         for (int part : order) {
             switch (part) {
-            case 0: gs.reset(); break;
-            case 1: sh.reset(); break;
-            default:
-                persistent.reset();
-                win.reset();
-                break;
+                case 0:
+                    gs.reset();
+                    break;
+                case 1:
+                    sh.reset();
+                    break;
+                default:
+                    persistent.reset();
+                    win.reset();
+                    break;
             }
             testenv::pumpFor(0.05);
         }

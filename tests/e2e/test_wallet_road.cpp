@@ -216,9 +216,12 @@ TEST_F(WalletRoad, DepositWithdrawCancelTransferAndNoSecretInTheLog) {
     ASSERT_TRUE(alertSays("KYC verified"));
     dismissAlert();
     ScreenRegistry::open("payoutAccounts");
-    ASSERT_TRUE(waitFor([&] {
-        return WithdrawBankDetailsScreen::Inst && WithdrawBankDetailsScreen::Inst->accountNumberText->text() == "xxxx4455";
-    }, 10));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return WithdrawBankDetailsScreen::Inst &&
+                   WithdrawBankDetailsScreen::Inst->accountNumberText->text() == "xxxx4455";
+        },
+        10));
 
     // Every line of the whole road, debug level included.
     QStringList all;

@@ -2,25 +2,25 @@
 // The start screen with the core services around it and a scripted link.
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "FakeLink.h"
 #include "Wire.h"
 #include "account/AccountScreens.h"
-#include "core/UiServices.h"
 #include "account/LoginUI.h"
 #include "account/OTPHandler.h"
+#include "account/SettingUI.h"
 #include "account/SigninUI.h"
 #include "account/SmsStandIn.h"
-#include "account/SettingUI.h"
 #include "core/AlertUI.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
 #include "core/PreLoader.h"
 #include "core/SocketHandler.h"
 #include "core/Toast.h"
+#include "core/UiServices.h"
 #include "platform/Prefs.h"
 
 struct AccountFixture : ::testing::Test {

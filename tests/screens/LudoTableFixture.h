@@ -23,7 +23,9 @@ struct LudoTableFixture : UiFixture {
         UiFixture::TearDown();
     }
     // One table message of the Ludo game, its data written as JSON text.
-    void feed(const std::string& en, const std::string& data) { wire::feed(wire::envelope(en, Json::parse(data), "ludo")); }
+    void feed(const std::string& en, const std::string& data) {
+        wire::feed(wire::envelope(en, Json::parse(data), "ludo"));
+    }
     std::vector<Json> sent(const QString& en) const { return wire::sent(*link, en); }
     static LPlayUI* table() { return LPlayUI::Inst.data(); }
     static LPlayer* slot(int k) { return table()->LPlayerList[size_t(k)]; }

@@ -43,15 +43,20 @@ struct SnakeTableFixture : UiFixture {
         return out;
     }
     static Json seat(const std::string& id, int si, int movePos = -1, const std::string& name = "") {
-        Json j = {{"_id", id}, {"si", si}, {"name", name.empty() ? id : name}, {"referralCode", id + "R"},
+        Json j = {{"_id", id},     {"si", si}, {"name", name.empty() ? id : name}, {"referralCode", id + "R"},
                   {"chips", 1000}, {"pp", ""}};
         if (movePos >= 0) j["movePos"] = movePos;
         return j;
     }
     // A friends table with these players; the creator is "me" unless told.
     static Json table(int ms, const Json& players, const std::string& tst = "", const std::string& creator = "me") {
-        Json t = {{"_id", "tb-1"}, {"ms", ms}, {"bv", 100}, {"_ip", 1}, {"isPractice", true},
-                  {"privateTableCode", "246810"}, {"creatore", {{"_id", creator}, {"userName", "Asha"}}},
+        Json t = {{"_id", "tb-1"},
+                  {"ms", ms},
+                  {"bv", 100},
+                  {"_ip", 1},
+                  {"isPractice", true},
+                  {"privateTableCode", "246810"},
+                  {"creatore", {{"_id", creator}, {"userName", "Asha"}}},
                   {"pi", players}};
         if (tst != "-") t["tst"] = tst;
         return t;

@@ -14,8 +14,8 @@
 #include "core/MainWindow.h"
 #include "core/PopupBase.h"
 #include "core/PreLoader.h"
-#include "core/SocketHandler.h"
 #include "core/ScreenRegistry.h"
+#include "core/SocketHandler.h"
 #include "core/Toast.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
@@ -56,4 +56,3 @@ struct UiFixture : ::testing::Test {
     AlertUI* alert() const { return AlertUI::Inst; }
     bool quitQuestionShown() const { return alert() && alert()->shownPanel() == alert()->ExitAlert; }
 };
-

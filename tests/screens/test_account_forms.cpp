@@ -155,7 +155,8 @@ TEST_F(Forms, PasswordResetAfterTheCode) {
     f->cPassword->passwordField->setText("n3w-pass");
     f->OnUIBtnCLick("submit");
     ASSERT_EQ(sentData("changePassword").size(), 1u);
-    EXPECT_EQ(sentData("changePassword")[0].dump(), R"({"mobile":"9123456780","forgot":true,"newPassword":"n3w-pass"})");
+    EXPECT_EQ(sentData("changePassword")[0].dump(),
+              R"({"mobile":"9123456780","forgot":true,"newPassword":"n3w-pass"})");
 }
 
 TEST_F(Forms, PasswordChangeChecksTheFieldsAndTheSwitchKeepsTheText) {

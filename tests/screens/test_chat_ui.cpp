@@ -89,7 +89,8 @@ TEST_F(Chat, RowsShowWhoWroteAndGrowWithTheText) {
         EXPECT_EQ(cell.height, c.height) << c.chars << " characters";
     }
 
-    chat.RefreshScroll(Json::parse(R"({"userId":"me","msg":"mine","userName":"Me","time":"2026-12-26T10:07:27.000Z"})"));
+    chat.RefreshScroll(
+        Json::parse(R"({"userId":"me","msg":"mine","userName":"Me","time":"2026-12-26T10:07:27.000Z"})"));
     chat.RefreshScroll(Json::parse(R"({"userId":"u2","msg":"<b>x</b>","userName":"Ravi"})"));
     chat.RefreshScroll(Json::parse(R"({"userId":"u3"})"));
     ChatCell own, other, bare;

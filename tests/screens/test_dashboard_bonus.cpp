@@ -88,8 +88,8 @@ TEST_F(DashboardBonusTest, CollectedBonusTypeChoosesTheBalance) {
         const char* type;
         double chips, diamonds;
     };
-    for (const Case& c : {Case{"chips", 5030, 12}, Case{"diamonds", 5000, 42}, Case{"Chips", 5000, 42},
-                          Case{"", 5000, 42}}) {
+    for (const Case& c :
+         {Case{"chips", 5030, 12}, Case{"diamonds", 5000, 42}, Case{"Chips", 5000, 42}, Case{"", 5000, 42}}) {
         SCOPED_TRACE(c.type);
         gs->_myDetail.chips = 5000;
         gs->_myDetail.diamond = 12;
@@ -160,7 +160,7 @@ TEST_F(DashboardBonusTest, ASecondRewardDuringTheCountUpEndsOnTheLatestBalance) 
     gs->_myDetail.chips = 5250;  // the server credits the first
     dash->DashboardDataUI();
     dash->PathAnimation(250, true);  // and a second reward arrives meanwhile
-    Engine::get().advance(1.55);     // past the end the first count-up had
+    Engine::get().advance(1.55);  // past the end the first count-up had
     const double mid = dash->_userChip->text().toDouble();
     EXPECT_GE(mid, 5250);
     EXPECT_LT(mid, 5500);

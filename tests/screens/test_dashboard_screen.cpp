@@ -133,8 +133,8 @@ TEST_F(DashboardTest, PresetsOpenOnePickerWithTheirPawnsAndMode) {
         int pownWin;
         const char* modeType;
         bool timed;
-    } cases[] = {{"goti1", 1, "one_goti", false},      {"goti2", 2, "two_goti", false},
-                 {"goti3", 3, "three_goti", false},    {"goti4", 4, "foure_goti", false},
+    } cases[] = {{"goti1", 1, "one_goti", false},     {"goti2", 2, "two_goti", false},
+                 {"goti3", 3, "three_goti", false},   {"goti4", 4, "foure_goti", false},
                  {"timeBase", 4, "time_based", true}, {"scoreBase", 4, "score_based", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -162,9 +162,10 @@ TEST_F(DashboardTest, KeysWithoutTheirScreensSayComingSoonAndSendNothing) {
     const struct {
         const char* key;
         const char* toast;
-    } cases[] = {{"wallet", "Coming Soon"},      {"playGround", "Coming Soon"}, {"leaderboard", "Coming Soon"},
-                 {"dailyBonus", "Coming Soon"}, {"tab_buddies", "Coming Soon"}, {"coins", "Coming Soon"},
-                 {"refer", "Coming Soon"},      {"tab_video", "Coming Soon"},      {"freechips", "Reward ad have not loaded"}};
+    } cases[] = {
+        {"wallet", "Coming Soon"},     {"playGround", "Coming Soon"},  {"leaderboard", "Coming Soon"},
+        {"dailyBonus", "Coming Soon"}, {"tab_buddies", "Coming Soon"}, {"coins", "Coming Soon"},
+        {"refer", "Coming Soon"},      {"tab_video", "Coming Soon"},   {"freechips", "Reward ad have not loaded"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         ToastPlugin::ToastHelper::reset();

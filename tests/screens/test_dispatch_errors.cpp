@@ -7,8 +7,12 @@
 namespace {
 struct ErrorPath : UiFixture {
     void feed(const char* text) { wire::feed(text); }
-    QString shownTitle() const { return AlertUI::Inst && AlertUI::Inst->shownPanel() ? AlertUI::Inst->title->text() : ""; }
-    QString shownMessage() const { return AlertUI::Inst && AlertUI::Inst->shownPanel() ? AlertUI::Inst->Msg->text() : ""; }
+    QString shownTitle() const {
+        return AlertUI::Inst && AlertUI::Inst->shownPanel() ? AlertUI::Inst->title->text() : "";
+    }
+    QString shownMessage() const {
+        return AlertUI::Inst && AlertUI::Inst->shownPanel() ? AlertUI::Inst->Msg->text() : "";
+    }
 };
 }  // namespace
 

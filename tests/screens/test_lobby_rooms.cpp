@@ -22,9 +22,7 @@
 #include "lobby/VideoUI.h"
 
 namespace {
-QString isoAgo(int seconds) {
-    return QDateTime::currentDateTimeUtc().addSecs(-seconds).toString(Qt::ISODate);
-}
+QString isoAgo(int seconds) { return QDateTime::currentDateTimeUtc().addSecs(-seconds).toString(Qt::ISODate); }
 
 class LobbyRooms : public LobbyTest {
 protected:
@@ -63,8 +61,12 @@ protected:
 Json joinRequests(std::initializer_list<std::pair<const char*, int>> senders) {
     Json reqs = Json::array();
     for (const auto& [sender, age] : senders)
-        reqs.push_back({{"tbId", "t1"}, {"sender", sender}, {"userName", std::string("player ") + sender},
-                        {"referralCode", "R" + std::string(sender)}, {"pp", "2"}, {"cd", ss(isoAgo(age))}});
+        reqs.push_back({{"tbId", "t1"},
+                        {"sender", sender},
+                        {"userName", std::string("player ") + sender},
+                        {"referralCode", "R" + std::string(sender)},
+                        {"pp", "2"},
+                        {"cd", ss(isoAgo(age))}});
     return Json::array({{{"privateTableCode", "PG7"}, {"game", "ludo"}, {"joinRequest", reqs}}});
 }
 }  // namespace
@@ -124,10 +126,18 @@ TEST_F(LobbyRooms, AnAcceptSeatsTheCreatorOnceAndTheAskerOnItsPush) {
 
 // ------------------------------------------------------------------ play ground
 TEST_F(LobbyRooms, PlayGroundOwnTableBlocksCreatingUntilItIsPopped) {
-    const Json mine = {{"_id", "t-mine"}, {"privateTableCode", "M1"}, {"gameMode", "classic"}, {"modeType", 4},
-                       {"bv", 50}, {"creatore", {{"_id", "me"}, {"userName", "asha"}, {"referralCode", "R7X2"}}}};
-    const Json other = {{"_id", "t-2"}, {"privateTableCode", "O2"}, {"gameMode", "quick"}, {"modeType", 2},
-                        {"bv", 100}, {"creatore", {{"_id", "u2"}, {"userName", "ravi"}, {"referralCode", "RV"}}}};
+    const Json mine = {{"_id", "t-mine"},
+                       {"privateTableCode", "M1"},
+                       {"gameMode", "classic"},
+                       {"modeType", 4},
+                       {"bv", 50},
+                       {"creatore", {{"_id", "me"}, {"userName", "asha"}, {"referralCode", "R7X2"}}}};
+    const Json other = {{"_id", "t-2"},
+                        {"privateTableCode", "O2"},
+                        {"gameMode", "quick"},
+                        {"modeType", 2},
+                        {"bv", 100},
+                        {"creatore", {{"_id", "u2"}, {"userName", "ravi"}, {"referralCode", "RV"}}}};
     feed("getPlayGroundTableList", Json::array({other, mine}));
     auto* pg = PlayGroundUI::Inst.data();
     ASSERT_TRUE(pg);
@@ -146,7 +156,10 @@ TEST_F(LobbyRooms, PlayGroundOwnTableBlocksCreatingUntilItIsPopped) {
 }
 
 TEST_F(LobbyRooms, AJoinRequestIsConfirmedOnlyWhenTheServerTookIt) {
-    const Json other = {{"_id", "t-2"}, {"privateTableCode", "O2"}, {"modeType", 4}, {"bv", 100},
+    const Json other = {{"_id", "t-2"},
+                        {"privateTableCode", "O2"},
+                        {"modeType", 4},
+                        {"bv", 100},
                         {"creatore", {{"_id", "u2"}, {"userName", "ravi"}}}};
     feed("getPlayGroundTableList", Json::array({other}));
     auto* pg = PlayGroundUI::Inst.data();
@@ -238,7 +251,12 @@ TEST_F(LobbyRooms, LiveRoomsKeepTheirListCurrent) {
     auto* l = LiveRoomUI::open();
     EXPECT_EQ(names(), QStringList{"getLiveGameRoom"});
     const auto room = [](const char* id, int ap, bool leave = false) {
-        return Json{{"_id", id}, {"leave", leave}, {"modeType", 4}, {"ms", 4}, {"ap", ap}, {"bv", 100},
+        return Json{{"_id", id},
+                    {"leave", leave},
+                    {"modeType", 4},
+                    {"ms", 4},
+                    {"ap", ap},
+                    {"bv", 100},
                     {"pi", Json::array({{{"name", "ravi"}, {"pp", "1"}}, {{"name", "mina"}, {"pp", "2"}}})}};
     };
     feed("getLiveGameRoom", Json::array({room("r1", 2), room("r2", 4), room("r3", 1, true)}));
@@ -298,8 +316,8 @@ TEST_F(LobbyRooms, NoticesOfRequestsAndInvitations) {
     Engine::get().advance(10.5);
     flushDeletes();
     EXPECT_TRUE(win->findChildren<BuddyReqCell*>().isEmpty()) << "gone after 10 s";
-    feed("inviteWatchingModeUser", {{"senderUser", "mina"}, {"tableId", "tbl-7"}, {"gameType", "normal"},
-                                    {"_ip", 1}, {"bootAmount", 1900}});
+    feed("inviteWatchingModeUser",
+         {{"senderUser", "mina"}, {"tableId", "tbl-7"}, {"gameType", "normal"}, {"_ip", 1}, {"bootAmount", 1900}});
     auto* invite = win->findChild<BuddyReqCell*>();
     ASSERT_TRUE(invite);
     EXPECT_TRUE(invite->msgTxt->text().contains("PRIVATE"));

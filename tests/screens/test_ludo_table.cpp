@@ -4,10 +4,10 @@
 #include <QWindow>
 #include <set>
 
-#include "TestEnv.h"
-#include "platform/ShareSheet.h"
 #include <QClipboard>
 #include <QGuiApplication>
+#include "TestEnv.h"
+#include "platform/ShareSheet.h"
 
 #include "account/AccountScreens.h"
 #include "account/BlockUserAlert.h"
@@ -141,7 +141,8 @@ TEST_F(LudoTableFixture, BoardStaysHiddenUntilTheMatchShows) {
     feed("GameStart", "{}");
     EXPECT_TRUE(table()->board->isVisibleTo(table()));
     // A running match shows it at once.
-    feed("GT", R"({"_id":"t","ms":2,"pi":[{"_id":"me","si":0},{"_id":"a","si":1}],"tst":"RoundStarted","Timer":9,"tos":1})");
+    feed("GT",
+         R"({"_id":"t","ms":2,"pi":[{"_id":"me","si":0},{"_id":"a","si":1}],"tst":"RoundStarted","Timer":9,"tos":1})");
     EXPECT_TRUE(table()->board->isVisibleTo(table()));
 }
 
@@ -481,7 +482,8 @@ TEST_F(LudoTableFixture, BlockedPlayerLeavesTheOnlineTableBeforeTheLinkCloses) {
     ASSERT_TRUE(BlockUserAlert::Inst);
     EXPECT_TRUE(BlockUserAlert::Inst->isVisible());
     // A second block neither sends nor shows anything more.
-    gs->SocketHandler_OnSocketResponse(Json::parse(R"({"en":"BlockUserByAdmin","status":"success","message":"again"})"));
+    gs->SocketHandler_OnSocketResponse(
+        Json::parse(R"({"en":"BlockUserByAdmin","status":"success","message":"again"})"));
     EXPECT_EQ(sent("leaveTable").size(), 1u);
     delete BlockUserAlert::Inst.data();
 }
@@ -575,7 +577,11 @@ TEST_F(LudoTableFixture, GameClockCrownsHomeLockAndTimeUp) {
     feed("GameStart", "{}");
     EXPECT_EQ(table()->gameTimerText->text(), "05:00");
 
-    struct Crown { const char* data; bool shown; int number; };
+    struct Crown {
+        const char* data;
+        bool shown;
+        int number;
+    };
     const Crown crowns[] = {
         {R"({"si":0,"isWin":false,"win":true,"winPosition":0})", true, 0},
         {R"({"si":0,"isWin":false,"win":false,"winPosition":2})", true, 1},

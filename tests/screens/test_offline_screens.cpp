@@ -59,7 +59,8 @@ protected:
     T* find(QWidget* root, const char* name) {
         return root->findChild<T*>(QString::fromLatin1(name));
     }
-    LudoOffline_PlayUI* startGame(const char* colour, const char* players, std::vector<std::pair<const char*, QString>> names) {
+    LudoOffline_PlayUI* startGame(const char* colour, const char* players,
+                                  std::vector<std::pair<const char*, QString>> names) {
         auto* popup = PassNPlay::open(host.get());
         settle(0.3);
         EXPECT_NEAR(popup->bgAlpha(), 1.0, 1e-6);
@@ -107,10 +108,17 @@ TEST_F(OfflineScreens, SetUpPopupBuildsTheSeatsAndNamesFromTheirOwnColours) {
         std::vector<int> rows;  // player rows in use
     } rows[] = {
         {"colourRed", "players2", {{"nameRed", "Asha"}, {"nameYellow", "Dev"}}, {"Asha", "Dev"}, {0, 2}},
-        {"colourBlue", "players3", {{"nameBlue", "Ma"}, {"nameRed", "Pa"}, {"nameGreen", "Kid"}}, {"Ma", "Pa", "Kid"}, {0, 1, 2}},
+        {"colourBlue",
+         "players3",
+         {{"nameBlue", "Ma"}, {"nameRed", "Pa"}, {"nameGreen", "Kid"}},
+         {"Ma", "Pa", "Kid"},
+         {0, 1, 2}},
         // Green first: every seat is named from its own colour's field.
-        {"colourGreen", "players4",
-         {{"nameGreen", "G"}, {"nameYellow", "Y"}, {"nameBlue", "B"}, {"nameRed", "R"}}, {"G", "Y", "B", "R"}, {0, 1, 2, 3}},
+        {"colourGreen",
+         "players4",
+         {{"nameGreen", "G"}, {"nameYellow", "Y"}, {"nameBlue", "B"}, {"nameRed", "R"}},
+         {"G", "Y", "B", "R"},
+         {0, 1, 2, 3}},
         {"colourYellow", "players2", {{"nameYellow", "Y"}}, {"Y", ""}, {0, 2}},
     };
     for (const auto& r : rows) {
@@ -352,7 +360,8 @@ TEST_F(OfflineScreens, MenuStartsLocalOrComputerGamesAndGoesHome) {
     EXPECT_TRUE(menu->gameplayBoard->isVisible());
     EXPECT_EQ(logic->currentGameType, GameType::Local);
     menu->OnClickPlay();  // a second set-up on the same board
-    EXPECT_EQ(menu->gameplayBoard->boardSetup()->boardAngle, 90) << "the picture turns once, not on top of the last game";
+    EXPECT_EQ(menu->gameplayBoard->boardSetup()->boardAngle, 90)
+        << "the picture turns once, not on top of the last game";
 }
 
 // ---------------------------------------------------------------- in the app window

@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "TestEnv.h"
 #include "UiFixture.h"
 #include "core/IMGLoader.h"
 #include "core/PreLoader.h"
 #include "core/SharedWidgets.h"
 #include "core/Theme.h"
-#include "TestEnv.h"
 
 namespace {
 struct Pictures : UiFixture {
@@ -175,7 +175,8 @@ TEST_F(Widgets, MainStatesRenderToPictures) {
         {"quit_question", [this] { alert()->InitExitAlert(); }},
         {"leave_table", [this] { alert()->InitTableExitAlert(true); }},
         {"toast", [] { GS::ShowToastMsg("Copied Success", 2); }},
-        {"popup", [] {
+        {"popup",
+         [] {
              auto* p = new PopupBase(MainWindow::lobbyLayer());
              p->addTitleBar("SETTINGS");
              for (const char* row : {"Sound", "Music", "Vibrate"}) {
@@ -189,13 +190,13 @@ TEST_F(Widgets, MainStatesRenderToPictures) {
              p->open();
          }},
         {"busy", [] { PreLoader::Inst->EnablePreloader("Payment Processing...", 10); }},
-        {"network_lost", [this] {
+        {"network_lost",
+         [this] {
              ScreenRegistry::answer(gs.get(), "ludoTableOpen", [] { return true; });
              gs->isSocketDisconnect = true;
          }},
-        {"hindi_alert", [this] {
-             alert()->InitAlert(QString::fromUtf8("कृपया अपना इंटरनेट कनेक्शन जाँचें। ਕਿਰਪਾ ਕਰਕੇ ਜਾਂਚੋ।"), "Alert");
-         }},
+        {"hindi_alert",
+         [this] { alert()->InitAlert(QString::fromUtf8("कृपया अपना इंटरनेट कनेक्शन जाँचें। ਕਿਰਪਾ ਕਰਕੇ ਜਾਂਚੋ।"), "Alert"); }},
     };
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.name);

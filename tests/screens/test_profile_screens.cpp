@@ -10,13 +10,13 @@
 #include "ProgramEnv.h"
 #include "TestEnv.h"
 #include "account/AccountScreens.h"
-#include "core/UiServices.h"
 #include "account/CountryCodes.h"
 #include "account/OppProfileUI.h"
 #include "account/ProfilePicture.h"
 #include "account/ProfileUI.h"
 #include "core/IMGLoader.h"
 #include "core/ScreenRegistry.h"
+#include "core/UiServices.h"
 
 namespace {
 Json ownRecord() {
@@ -49,7 +49,8 @@ protected:
         LobbyTest::TearDown();
     }
     void reply(const QString& en, const Json& data) {
-        gs->SocketHandler_OnSocketResponse(Json{{"en", ss(en)}, {"status", "success"}, {"message", "ok"}, {"data", data}});
+        gs->SocketHandler_OnSocketResponse(
+            Json{{"en", ss(en)}, {"status", "success"}, {"message", "ok"}, {"data", data}});
     }
     ProfileUI* openOwn(const Json& record = ownRecord()) {
         ScreenRegistry::open("profile");
@@ -255,7 +256,9 @@ TEST_F(ProfileScreens, BuddyControlsFollowTheRecord) {
         int buddy;
         bool pending;
         bool add, remove, mark;
-    } cases[] = {{1, false, false, true, false}, {0, false, true, false, false}, {0, true, false, false, true},
+    } cases[] = {{1, false, false, true, false},
+                 {0, false, true, false, false},
+                 {0, true, false, false, true},
                  {2, false, false, false, false}};
     for (const auto& c : cases) {
         reply("userProfile", otherRecord(c.buddy, c.pending));
@@ -312,7 +315,7 @@ TEST_F(ProfileScreens, SnakeTableShowsTheSnakeStatisticsWhenPresent) {
     EXPECT_TRUE(o->stats->snakeStat->isVisibleTo(o));
     EXPECT_FALSE(o->stats->ludoStat->isVisibleTo(o));
     EXPECT_EQ(o->stats->snakeLoseGame->text(), "2");
-    EXPECT_EQ(o->stats->snakeKillByYou->text(), "8");   // snake bites
+    EXPECT_EQ(o->stats->snakeKillByYou->text(), "8");  // snake bites
     EXPECT_EQ(o->stats->snakeYourKilled->text(), "5");  // ladders
     reply("userProfile", otherRecord(0, false));  // no Snake & Ladder block: the Ludo one
     EXPECT_TRUE(o->stats->ludoStat->isVisibleTo(o));
@@ -351,7 +354,9 @@ protected:
             10));
         Engine::get().advance(0.1);
     }
-    bool busy() const { return PreLoader::Inst && PreLoader::Inst->isShown() && PreLoader::Inst->loadTxt->text().isEmpty(); }
+    bool busy() const {
+        return PreLoader::Inst && PreLoader::Inst->isShown() && PreLoader::Inst->loadTxt->text().isEmpty();
+    }
     Peer peer;
     QTemporaryDir dir;
     QString photoPath;

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "TableSideTest.h"
-#include "core/AudioFX.h"
 #include "TestEnv.h"
+#include "core/AudioFX.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "core/UiArt.h"
@@ -40,7 +40,8 @@ const char* kStat = R"("stat":{"gamePlayed":10,"gameWon":4,"killOpp":7,"killedBy
 TEST_F(Results, SecondPlaceCountsTheWinAndCelebrates) {
     auto* w = open(std::string(R"({"gameMode":"classic","modeType":2,"pi":[
         {"_id":"a","si":1,"name":"Ana","isWin":true,"winPosition":1,"userWinnerChips":900},
-        {"_id":"me","si":0,"name":"Me","isWin":true,"winPosition":2,"userWinnerChips":100,)") + kStat + R"(},
+        {"_id":"me","si":0,"name":"Me","isWin":true,"winPosition":2,"userWinnerChips":100,)") +
+                   kStat + R"(},
         {"_id":"b","si":2,"name":"Bo","winPosition":3}]})");
     EXPECT_EQ(w->title->text(), "Second Winner");
     EXPECT_TRUE(w->title->isVisibleTo(w));

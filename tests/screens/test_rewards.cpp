@@ -182,8 +182,8 @@ TEST_F(Rewards, TooFewChipsOpensOneFreeChipsPopupAndNoAlert) {
     // Balance pushes reach it; it stays out of the back stack.
     feed(R"({"en":"UC","status":"success","data":{"chips":120}})");
     EXPECT_EQ(first->userBalance->text(), "120");
-    EXPECT_TRUE(std::none_of(gs->screenUIStack.begin(), gs->screenUIStack.end(),
-                             [first](QObject* o) { return o == first; }));
+    EXPECT_TRUE(
+        std::none_of(gs->screenUIStack.begin(), gs->screenUIStack.end(), [first](QObject* o) { return o == first; }));
     shot(first, "free_chips");
     click(first, "freechip");
     settle(1);
@@ -208,8 +208,8 @@ TEST_F(Rewards, WheelSlotEdges) {
     const struct {
         double z;
         int slot;
-    } cases[] = {{0, 0}, {17, 0}, {17.5, 1}, {54, 1}, {54.1, 2}, {233, 6}, {233.5, 7}, {252, 7}, {342, 9},
-                 {342.5, 0}, {359.9, 0}, {360 + 100, 3}, {-10, 0}};
+    } cases[] = {{0, 0},   {17, 0},  {17.5, 1},  {54, 1},    {54.1, 2},      {233, 6}, {233.5, 7},
+                 {252, 7}, {342, 9}, {342.5, 0}, {359.9, 0}, {360 + 100, 3}, {-10, 0}};
     for (const auto& c : cases) EXPECT_EQ(SpinWheel::slotForAngle(c.z), c.slot) << c.z;
 }
 
@@ -306,8 +306,10 @@ TEST_F(Rewards, ReferralTextsAreExact) {
     const QString rateUrl = gs->getShareRateUrl();
     EXPECT_EQ(sheet.shared[0].text,
               "Hey! Install Kestrow using my Referral code AB12CD & we both get 2000 coins for free!\n" + rateUrl);
-    EXPECT_EQ(sheet.shared[1].text, "Hey! Install Kestrow \n using my Referral code \n AB12CD & we both get 2000 \n "
-                                    "coins for free! \n\n " + rateUrl);
+    EXPECT_EQ(sheet.shared[1].text,
+              "Hey! Install Kestrow \n using my Referral code \n AB12CD & we both get 2000 \n "
+              "coins for free! \n\n " +
+                  rateUrl);
     EXPECT_EQ(sheet.shared[1].targetPackage, "org.telegram.messenger");
     EXPECT_TRUE(sheet.shared[0].targetPackage.isEmpty());
     EXPECT_EQ(sheet.shared[0].subject, Screenshot::shareSubject());

@@ -165,7 +165,8 @@ TEST_F(AccountFixture, BlockShowsOneNoticeAndNothingReconnects) {
     link->connected = true;
     gs->isReachable = true;
     sh->Init();
-    const Json block = Json::parse(R"({"en":"BlockUserByAdmin","status":"success","message":"Your account is blocked"})");
+    const Json block =
+        Json::parse(R"({"en":"BlockUserByAdmin","status":"success","message":"Your account is blocked"})");
     feed(block);
     QPointer<BlockUserAlert> first = BlockUserAlert::Inst;
     ASSERT_TRUE(first);
@@ -195,7 +196,10 @@ TEST_F(AccountFixture, ForcedUpdateNoticeOnlyForANewerRequiredVersion) {
     for (const Case& c : {Case{mine, true, false}, Case{mine + 0.1, false, false}, Case{mine + 0.1, true, true}}) {
         SCOPED_TRACE(c.av);
         start();
-        Json doc = {{"host_local", "127.0.0.1"}, {"port", "1"}, {"av", c.av}, {"avfd", c.avfd},
+        Json doc = {{"host_local", "127.0.0.1"},
+                    {"port", "1"},
+                    {"av", c.av},
+                    {"avfd", c.avfd},
                     {"shareLink", "https://kestrow.example/get"}};
         sh->DataSplit(doc);
         Engine::get().advance(1.5);

@@ -25,8 +25,8 @@ TEST_F(Signin, NumberMustHaveTenCharacters) {
         QString number;
         bool sent;
     };
-    for (const Case& c : {Case{"987654321", false}, Case{"98765432101", false}, Case{"", false},
-                          Case{"9876543210", true}}) {
+    for (const Case& c :
+         {Case{"987654321", false}, Case{"98765432101", false}, Case{"", false}, Case{"9876543210", true}}) {
         SCOPED_TRACE(c.number.toStdString());
         link->sent.clear();
         clearToasts();
@@ -209,7 +209,8 @@ TEST_F(Signin, EditedOrRejectedReferralCodeIsNotSentAsValidated) {
     toNamePanel();
     ui().referalCode->setText("BOGUS");
     press("validate");
-    feed(Json{{"en", "validateReferralCode"}, {"status", "error"}, {"message", "Invalid code"}, {"data", Json::object()}});
+    feed(Json{
+        {"en", "validateReferralCode"}, {"status", "error"}, {"message", "Invalid code"}, {"data", Json::object()}});
     ASSERT_TRUE(AlertUI::Inst && AlertUI::Inst->isOpen());
     EXPECT_EQ(AlertUI::Inst->Msg->text(), "Invalid code");
     EXPECT_FALSE(ui().isReferalValidated);
@@ -310,7 +311,7 @@ TEST_F(AccountFixture, AFailedFirstConnectStillLogsInOncePerLink) {
     struct Case {
         const char* name;
         double rememberAt;  // when the remembered sign-in starts, after the link is up
-        bool replyFirst;    // the login reply arrives before the routine's re-login
+        bool replyFirst;  // the login reply arrives before the routine's re-login
     };
     for (const Case& c : {Case{"remembered first", 0, false}, Case{"re-login first", 3, false},
                           Case{"reply before the re-login", 0, true}}) {
@@ -328,13 +329,15 @@ TEST_F(AccountFixture, AFailedFirstConnectStillLogsInOncePerLink) {
         if (c.rememberAt == 0) login->RememberLogin();
         Engine::get().advance(0.2);
         if (c.replyFirst)
-            feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest"}})"));
+            feed(Json::parse(
+                R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest"}})"));
         Engine::get().advance(c.rememberAt > 0 ? c.rememberAt : 3);
         if (c.rememberAt > 0) login->RememberLogin();
         Engine::get().advance(3);
         EXPECT_EQ(link->requestNames().count("GAME_LOGIN"), 1);
         if (!c.replyFirst)
-            feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest"}})"));
+            feed(Json::parse(
+                R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest"}})"));
         EXPECT_FALSE(gs->isSocketDisconnect);
         EXPECT_FALSE(gs->onceTry);
         EXPECT_FALSE(gs->isReloginCalled);

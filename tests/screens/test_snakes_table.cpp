@@ -14,9 +14,8 @@ TEST_F(Snakes, StartRuleDecidesPlayTheMessageOrWaiting) {
         bool creator;
         bool play, message;
     } cases[] = {
-        {2, 1, true, false, false}, {2, 2, true, true, false},  {2, 2, false, false, true},
-        {4, 2, true, false, false}, {4, 3, true, true, false},  {4, 3, false, false, true},
-        {4, 4, true, true, false},  {4, 2, false, false, false},
+        {2, 1, true, false, false}, {2, 2, true, true, false},  {2, 2, false, false, true}, {4, 2, true, false, false},
+        {4, 3, true, true, false},  {4, 3, false, false, true}, {4, 4, true, true, false},  {4, 2, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.ms) + " seats, " + std::to_string(c.players) + (c.creator ? " creator" : ""));
@@ -127,10 +126,8 @@ TEST_F(Snakes, WhoReportsARoll) {
         bool autoMove;
         std::vector<int> reports;
     } cases[] = {
-        {"off the board, a 2 reports 0", 0, 2, 0, false, {0}},
-        {"entering on a 1 reports 1", 0, 1, 0, false, {1}},
-        {"the snake at 23 reports 5", 20, 3, 0, false, {5}},
-        {"the server's own roll", 20, 3, 0, true, {}},
+        {"off the board, a 2 reports 0", 0, 2, 0, false, {0}}, {"entering on a 1 reports 1", 0, 1, 0, false, {1}},
+        {"the snake at 23 reports 5", 20, 3, 0, false, {5}},   {"the server's own roll", 20, 3, 0, true, {}},
         {"the opponent's roll", 20, 3, 1, false, {}},
     };
     for (const auto& c : cases) {
@@ -151,7 +148,7 @@ TEST_F(Snakes, ARollDuringAWalkIsPlayedAfterItByItsOwnSeat) {
     roll(6, 0, 16);
     Engine::get().advance(0.5);  // my pawn is walking
     ASSERT_TRUE(board()->isMoving());
-    roll(2, 1, 32);              // the opponent's roll arrives meanwhile
+    roll(2, 1, 32);  // the opponent's roll arrives meanwhile
     Engine::get().advance(0.5);
     EXPECT_EQ(board()->cellOf(1), 30);  // waits for the walk
     Engine::get().advance(4);
@@ -234,11 +231,15 @@ TEST_F(Snakes, ANewMatchSendsEveryPawnHome) {
 
 TEST_F(Snakes, WinnerOpensTheResultsAfterHalfASecond) {
     runningMatch(97, 50);
-    const Json result = {{"pi", Json::array({{{"_id", "me"}, {"si", 0}, {"name", "Asha"}, {"movePos", 100},
-                                              {"userWinnerChips", 180}, {"chips", 1180},
-                                              {"stat", {{"gamePlayed", 4}, {"gameWon", 1}, {"climbLadder", 7},
-                                                        {"killedBySnake", 3}}}},
-                                             {{"_id", "op"}, {"si", 1}, {"name", "Op"}, {"movePos", 50}}})}};
+    const Json result = {
+        {"pi", Json::array({{{"_id", "me"},
+                             {"si", 0},
+                             {"name", "Asha"},
+                             {"movePos", 100},
+                             {"userWinnerChips", 180},
+                             {"chips", 1180},
+                             {"stat", {{"gamePlayed", 4}, {"gameWon", 1}, {"climbLadder", 7}, {"killedBySnake", 3}}}},
+                            {{"_id", "op"}, {"si", 1}, {"name", "Op"}, {"movePos", 50}}})}};
     feed("userWinner", result);
     Engine::get().advance(0.4);
     EXPECT_FALSE(SnakeLadder_WinUI::Inst);
@@ -301,8 +302,10 @@ TEST_F(Snakes, ResultsKeepToFourRowsAndARefillReplacesThem) {
 }
 
 TEST_F(Snakes, HistoryReplyOfASnakeGameOpensItsResults) {
-    gs->SocketHandler_OnSocketResponse(Json{{"en", "getCompleteGameHistory"}, {"status", "success"},
-                                            {"data", {{"game", "SnakesAndLadders"}, {"pi", Json::array({seat("me", 0, 9)})}}}});
+    gs->SocketHandler_OnSocketResponse(
+        Json{{"en", "getCompleteGameHistory"},
+             {"status", "success"},
+             {"data", {{"game", "SnakesAndLadders"}, {"pi", Json::array({seat("me", 0, 9)})}}}});
     ASSERT_TRUE(SnakeLadder_WinUI::Inst);
     EXPECT_TRUE(SnakeLadder_WinUI::Inst->isHistory);
     SnakeLadder_WinUI::Inst->OnUIClick("exit");
@@ -351,7 +354,8 @@ TEST_F(Snakes, RoomCodeCopiesWithItsToastAndTheWatcherSeesTheMark) {
 }
 
 TEST_F(Snakes, WaitingRoomPicture) {
-    feed("GT", table(4, Json::array({seat("me", 0, -1, "Asha"), seat("f1", 1, -1, "Farah"), seat("f2", 2, -1, "Kiran")})));
+    feed("GT",
+         table(4, Json::array({seat("me", 0, -1, "Asha"), seat("f1", 1, -1, "Farah"), seat("f2", 2, -1, "Kiran")})));
     Engine::get().advance(0.5);
     shot("snakes_waiting_room");
     win->resize(360, 640);
@@ -361,8 +365,9 @@ TEST_F(Snakes, WaitingRoomPicture) {
 
 TEST_F(Snakes, MidMatchPictureAtTheSmallSize) {
     win->resize(360, 640);
-    feed("GT", table(4, Json::array({seat("me", 0, 8, "Asha"), seat("b", 1, 45, "Farah"), seat("c", 2, 45, "Kiran"),
-                                     seat("d", 3, 64, "Dev")}),
+    feed("GT", table(4,
+                     Json::array({seat("me", 0, 8, "Asha"), seat("b", 1, 45, "Farah"), seat("c", 2, 45, "Kiran"),
+                                  seat("d", 3, 64, "Dev")}),
                      "RoundStarted"));
     feed("UTS", {{"nt", 0}, {"turnTime", 30}});
     Engine::get().advance(0.5);

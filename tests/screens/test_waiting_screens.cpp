@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 
 #include "TableSideTest.h"
-#include "core/AudioFX.h"
 #include "TestEnv.h"
+#include "core/AudioFX.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "core/UiArt.h"
@@ -144,9 +144,8 @@ TEST_F(Waiting, PrivateStartRule) {
         bool play, message;
     };
     const Case cases[] = {
-        {2, 1, true, false, false},  {2, 2, true, true, false},  {2, 2, false, false, true},
-        {4, 2, true, false, false},  {4, 2, false, false, false}, {4, 3, true, true, false},
-        {4, 4, false, false, true},  {4, 3, false, false, true},
+        {2, 1, true, false, false},  {2, 2, true, true, false}, {2, 2, false, false, true}, {4, 2, true, false, false},
+        {4, 2, false, false, false}, {4, 3, true, true, false}, {4, 4, false, false, true}, {4, 3, false, false, true},
     };
     for (const Case& c : cases) {
         Ludo_MatchMakingPrivate w;
@@ -237,7 +236,8 @@ TEST_F(Waiting, ShareTakesAScreenshotAfterTheFrameAndOpensTheSheetASecondLater) 
     Engine::get().advance(0.1);
     const QStringList shots = QDir(DeviceInfo::persistentDataPath()).entryList({"*Screenshots.png"});
     ASSERT_FALSE(shots.isEmpty());
-    EXPECT_TRUE(QRegularExpression("^\\d{8}_\\d{6}Screenshots\\.png$").match(shots[0]).hasMatch()) << qPrintable(shots[0]);
+    EXPECT_TRUE(QRegularExpression("^\\d{8}_\\d{6}Screenshots\\.png$").match(shots[0]).hasMatch())
+        << qPrintable(shots[0]);
     EXPECT_TRUE(sheet.shared.empty());
     Engine::get().advance(1.0);
     ASSERT_EQ(sheet.shared.size(), 2u);
@@ -261,7 +261,8 @@ TEST_F(Waiting, PictureOfAFilledWaitingScreen) {
     w.resize(450, 800);
     w.Init(table(4, true));
     w.Show(true);
-    for (auto [id, name] : {std::pair{"me", "Asha"}, {"a", "Ravi Kumar"}, {"b", "Meena"}}) w.AddPlayer(player(id, name));
+    for (auto [id, name] : {std::pair{"me", "Asha"}, {"a", "Ravi Kumar"}, {"b", "Meena"}})
+        w.AddPlayer(player(id, name));
     Engine::get().advance(0.2);
     const QImage img = w.grab().toImage();
     ASSERT_TRUE(img.save(testenv::artifactDir() + "/waiting_private.png"));

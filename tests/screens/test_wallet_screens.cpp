@@ -8,17 +8,17 @@
 #include <QSet>
 #include <filesystem>
 
+#include <QLoggingCategory>
 #include "WalletFixture.h"
 #include "core/IMGLoader.h"
 #include "core/Theme.h"
-#include <QLoggingCategory>
 
 #include "platform/CheckoutPlugin.h"
 #include "wallet/AddMoney.h"
 #include "wallet/CashFeeCallback.h"
-#include "wallet/PayoutAccounts.h"
 #include "wallet/KYCUI.h"
 #include "wallet/ManualPayment.h"
+#include "wallet/PayoutAccounts.h"
 #include "wallet/TransferToFriends.h"
 #include "wallet/UPIPayment.h"
 #include "wallet/WalletHistory.h"
@@ -115,8 +115,9 @@ TEST_F(WalletTest, DashboardWalletKeyOpensOneWalletAndItsPicture) {
     EXPECT_EQ(small.size(), QSize(360, 640));
     // The card stays inside the narrow window.
     const QRect card(WalletUI::Inst->panel()->mapTo(win.get(), QPoint(0, 0)), WalletUI::Inst->panel()->size());
-    EXPECT_TRUE(QRect(0, 0, 360, 640).contains(card)) << card.x() << "," << card.y() << " " << card.width() << "x"
-                                                      << card.height() << " min " << WalletUI::Inst->panel()->minimumSizeHint().width();
+    EXPECT_TRUE(QRect(0, 0, 360, 640).contains(card))
+        << card.x() << "," << card.y() << " " << card.width() << "x" << card.height() << " min "
+        << WalletUI::Inst->panel()->minimumSizeHint().width();
 }
 
 TEST_F(WalletTest, DepositHistoryShowsOnlyCreditedAmountsInTheBalance) {
@@ -222,8 +223,13 @@ TEST_F(WalletTest, StatusPageLayouts) {
         {"payment done", "Successful On", "Withdrawal successfull", "Withdrawal Amount Credited In Your Bank Account"},
     };
     for (const auto& c : cases) {
-        Json row = {{"status", c.status}, {"withdrawalType", "UPI"}, {"UPI", "asha@okbank"}, {"withdrawAmount", "150"},
-                    {"withdraw_id", "WD-1"}, {"actionDate", ""}, {"reson", "UPI id does not match"}};
+        Json row = {{"status", c.status},
+                    {"withdrawalType", "UPI"},
+                    {"UPI", "asha@okbank"},
+                    {"withdrawAmount", "150"},
+                    {"withdraw_id", "WD-1"},
+                    {"actionDate", ""},
+                    {"reson", "UPI id does not match"}};
         WithdrawalHistory::Inst->OpenWithdrawDetails(row);
         ASSERT_TRUE(WithdrawalDetails::Inst);
         WithdrawalDetails* d = WithdrawalDetails::Inst;
@@ -317,7 +323,8 @@ TEST_F(WalletTest, AnswerWhileTheLinkIsDownIsKeptAndSentOnceAfterTheLoginReply) 
     ASSERT_TRUE(QFile::exists(UPIPayment::storePath()));
     // Private to the user: read and write for the owner, nothing for anyone else.
     const auto perms = std::filesystem::status(UPIPayment::storePath().toStdString()).permissions();
-    EXPECT_EQ(perms & std::filesystem::perms::mask, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(perms & std::filesystem::perms::mask,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(UPIPayment::Inst->pendingCount(), 1);
     {
         QFile kept(UPIPayment::storePath());
@@ -380,8 +387,9 @@ TEST_F(WalletTest, DesktopWithoutAPaymentAppOffersTheManualTransfer) {
 }
 
 TEST_F(WalletTest, DepositAmountsAsATable) {
-    const std::pair<const char*, bool> cases[] = {{"", true},        {"abc", false}, {"100abc", false}, {"0", false},
-                                                  {"-5", false},     {"2147483648", false}, {"900", true}, {"901", true}};
+    const std::pair<const char*, bool> cases[] = {{"", true},    {"abc", false}, {"100abc", false},
+                                                  {"0", false},  {"-5", false},  {"2147483648", false},
+                                                  {"900", true}, {"901", true}};
     int expected = 0;
     for (const auto& [text, sends] : cases) {
         AddMoney::open(kUpiMethod);
@@ -653,7 +661,8 @@ TEST_F(WalletTest, PayoutAccountsAndTheirAnswers) {
     ASSERT_EQ(sent("addBankDetails").size(), 1u);
     EXPECT_FALSE(b->isClosing());
     reply("addBankDetails", Json::parse(R"({"type":"BANK","bankDetails":{"accountNumber":"77","bankName":"Co-op",
-        "accountHolderName":"Asha","IFSC":"COOP0000001"}})"), "success", "Bank account saved");
+        "accountHolderName":"Asha","IFSC":"COOP0000001"}})"),
+          "success", "Bank account saved");
     EXPECT_TRUE(b->isClosing());
     EXPECT_EQ(p->accountNumberText->text(), "xxxx");  // too short to show any digit
     closeAlert();

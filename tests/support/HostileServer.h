@@ -35,13 +35,11 @@ struct HostileServer {
         return QStringLiteral("ws://127.0.0.1:%1/socket.io/?case=%2").arg(port).arg(name);
     }
     Json stats(const QString& name) {
-        QNetworkReply* r = nam.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/_ctl/stats?case=%2")
-                                                            .arg(port)
-                                                            .arg(name))));
+        QNetworkReply* r = nam.get(
+            QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/_ctl/stats?case=%2").arg(port).arg(name))));
         testenv::pumpUntil([r] { return r->isFinished(); }, 10);
         const Json j = parseJson(r->readAll().toStdString());
         r->deleteLater();
         return j;
     }
 };
-

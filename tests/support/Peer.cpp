@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QNetworkProxy>
 #include <QNetworkReply>
-#include <QSslConfiguration>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
 #include <QStandardPaths>
 
 #include "TestEnv.h"
@@ -39,8 +39,9 @@ Peer::Peer(const Options& o) {
         error_ = "the peer's packages are missing: run npm ci in " + dir;
         return;
     }
-    QStringList args = {dir + "/" + o.script, "--exit-with-stdin", "--ping-interval",
-                        QString::number(o.pingIntervalMs), "--ping-timeout", QString::number(o.pingTimeoutMs)};
+    QStringList args = {dir + "/" + o.script, "--exit-with-stdin",
+                        "--ping-interval",    QString::number(o.pingIntervalMs),
+                        "--ping-timeout",     QString::number(o.pingTimeoutMs)};
     args << (o.args.isEmpty() ? QStringList{"--port", "0"} : o.args);
     if (!o.key.isEmpty()) args << "--key" << o.key << "--iv" << o.iv;
     if (o.encrypt) args << "--encrypt";

@@ -17,12 +17,12 @@ public:
     struct Options {
         int pingIntervalMs = 25000;
         int pingTimeoutMs = 20000;
-        QString key, iv;       // AES key and IV for encrypted envelopes
+        QString key, iv;  // AES key and IV for encrypted envelopes
         bool encrypt = false;  // wrap replies and pushes by default
-        bool tls = false;      // HTTPS and WSS with a certificate signed by testCa()
+        bool tls = false;  // HTTPS and WSS with a certificate signed by testCa()
         // Another server of the same start-up contract (a port line on stdout,
         // ending with stdin): its folder, its script and its own arguments.
-        QString dir;           // empty: the test peer's
+        QString dir;  // empty: the test peer's
         QString script = "peer.js";
         QStringList args;
     };

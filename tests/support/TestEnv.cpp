@@ -6,7 +6,6 @@
 #include <QThread>
 #include <vector>
 
-#include "core/UiServices.h"
 #include "account/SmsStandIn.h"
 #include "core/AudioFX.h"
 #include "core/CoreEvents.h"
@@ -16,6 +15,7 @@
 #include "core/ScreenRegistry.h"
 #include "core/SharedWidgets.h"
 #include "core/Toast.h"
+#include "core/UiServices.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"

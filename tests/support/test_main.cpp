@@ -1,7 +1,7 @@
 // Shared main of every test suite: a headless QApplication, a fresh engine
 // clock and a seeded random source for each test.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>

@@ -40,9 +40,9 @@ TEST_F(Fetch, FailedMainFetchGivesOneFallbackAboutASecondLaterThenRetries) {
 
 TEST_F(Fetch, EncryptedDocumentIsDecryptedBeforeDevModeTurnsTheLayerOff) {
     sh.isEncrypt = true;
-    http.body = Aes::encrypt(R"({"host_local":"127.0.0.1","port":"4001","IS_DEV_MODE":true})", gs.EncKeyString,
-                             gs.EncIvString)
-                    .toLatin1();
+    http.body =
+        Aes::encrypt(R"({"host_local":"127.0.0.1","port":"4001","IS_DEV_MODE":true})", gs.EncKeyString, gs.EncIvString)
+            .toLatin1();
     Engine::get().start(&sh, sh.ChooseServer(), "ChooseServer");
     ASSERT_TRUE(testenv::pumpUntil([&] { return gs._config.has_value(); }, 5));
     EXPECT_EQ(link->address.port(), 4001);

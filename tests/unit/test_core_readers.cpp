@@ -55,8 +55,9 @@ TEST(Readers, TableOfFieldForms) {
 
 TEST(Formatting, NumbersNamesAndMasks) {
     const std::pair<double, const char*> numbers[] = {
-        {2500, "2500"}, {12.5, "12.5"}, {0.1 + 0.2, "0.3"}, {-500, "-500"}, {0, "0"},
-        {123456789012345.0, "123456789012345"}, {1e15, "1E+15"}, {1e-5, "1E-05"}, {16777217, "16777217"}};
+        {2500, "2500"},  {12.5, "12.5"},  {0.1 + 0.2, "0.3"},
+        {-500, "-500"},  {0, "0"},        {123456789012345.0, "123456789012345"},
+        {1e15, "1E+15"}, {1e-5, "1E-05"}, {16777217, "16777217"}};
     for (auto [v, text] : numbers) EXPECT_EQ(GS::FormatNumber(v), text) << v;
 
     EXPECT_EQ(GS::GetFirstName("Asha Rani Devi"), "Asha");
@@ -167,9 +168,9 @@ TEST(ConfigDocument, VersionGateNeverForcesAnEqualVersion) {
         bool forced;
     };
     const Case cases[] = {
-        {"2.0", false, "1.5", false}, {"2.0", true, "1.5", true},  {"1.5", true, "1.5", false},
-        {"1.3", true, "1.3", false},  {"1.4", true, "1.4", false}, {"1.8", true, "1.8", false},
-        {"2.1", true, "2.1", false},  {"1.4", true, "1.5", false}, {"1.51", true, "1.5", true},
+        {"2.0", false, "1.5", false}, {"2.0", true, "1.5", true},    {"1.5", true, "1.5", false},
+        {"1.3", true, "1.3", false},  {"1.4", true, "1.4", false},   {"1.8", true, "1.8", false},
+        {"2.1", true, "2.1", false},  {"1.4", true, "1.5", false},   {"1.51", true, "1.5", true},
         {"1.3", true, "1.2.9", true}, {"1.2", true, "1.2.1", false},
     };
     for (const auto& c : cases) {
@@ -187,10 +188,17 @@ TEST(Readers, OutsideNumbersReachIntegersOnlyThroughTheCheckedConversion) {
     };
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {12.9, INT_MIN, INT_MAX, 12},   {-12.9, INT_MIN, INT_MAX, -12}, {1e308, INT_MIN, INT_MAX, -1},
-        {-1e308, INT_MIN, INT_MAX, -1}, {inf, INT_MIN, INT_MAX, -1},    {std::nan(""), INT_MIN, INT_MAX, -1},
-        {2147483647.0, INT_MIN, INT_MAX, INT_MAX}, {2147483648.0, INT_MIN, INT_MAX, -1},
-        {6, 0, 5, -1},                  {5, 0, 5, 5},                   {-0.5, 0, 5, 0},
+        {12.9, INT_MIN, INT_MAX, 12},
+        {-12.9, INT_MIN, INT_MAX, -12},
+        {1e308, INT_MIN, INT_MAX, -1},
+        {-1e308, INT_MIN, INT_MAX, -1},
+        {inf, INT_MIN, INT_MAX, -1},
+        {std::nan(""), INT_MIN, INT_MAX, -1},
+        {2147483647.0, INT_MIN, INT_MAX, INT_MAX},
+        {2147483648.0, INT_MIN, INT_MAX, -1},
+        {6, 0, 5, -1},
+        {5, 0, 5, 5},
+        {-0.5, 0, 5, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(GS::checkedInt(c.v, -1, c.lo, c.hi), c.want) << c.v;
     const Json o = J(R"({"lives":"-2147483648","t":3})");

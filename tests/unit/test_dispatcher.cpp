@@ -105,7 +105,9 @@ TEST_F(Dispatch, BalancePushesWithoutTheirKeyKeepTheBalance) {
         double action;
         double winn;
     };
-    const Case cases[] = {{"Withdrawal", -500, 300}, {"Deposit", 100, 300}, {"userWinner", 40, 340},
+    const Case cases[] = {{"Withdrawal", -500, 300},
+                          {"Deposit", 100, 300},
+                          {"userWinner", 40, 340},
                           {"Bonus", 99, 340}};
     for (const auto& c : cases) {
         Json env = Json::parse(R"({"en":"UCash","status":"success"})");

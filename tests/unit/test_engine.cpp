@@ -84,7 +84,8 @@ TEST(EngineInvoke, RealTimeCallsIgnoreTimeScale) {
     int game = 0, real = 0;
     E().setTimeScale(0);
     E().invoke(&c, "g", 1, [&] { ++game; });
-    E().invoke(&c, "r", 1, [&] { ++real; }, true);
+    E().invoke(
+        &c, "r", 1, [&] { ++real; }, true);
     E().advance(1.1);
     EXPECT_EQ(game, 0);
     EXPECT_EQ(real, 1);
@@ -141,8 +142,11 @@ TEST(EngineTween, EasesReachTheirEndsAndCallBack) {
         Ease e;
         double mid;  // value at t = 0.5 for 0 -> 1
     };
-    const Case cases[] = {{Ease::Linear, 0.5}, {Ease::OutBack, 1.0876975}, {Ease::InBack, -0.0876975},
-                          {Ease::OutExpo, 0.96875}, {Ease::InExpo, 0.03125}};
+    const Case cases[] = {{Ease::Linear, 0.5},
+                          {Ease::OutBack, 1.0876975},
+                          {Ease::InBack, -0.0876975},
+                          {Ease::OutExpo, 0.96875},
+                          {Ease::InExpo, 0.03125}};
     for (const auto& k : cases) {
         EXPECT_NEAR(applyEase(k.e, 0.5), k.mid, 1e-6) << int(k.e);
         EXPECT_NEAR(applyEase(k.e, 0), 0, 1e-3) << int(k.e);
@@ -205,7 +209,8 @@ struct SleepyDriver {
 TEST(EngineSleep, NeedsFramesOnlyForContinuousWork) {
     Counter c;
     bool watching = false;
-    E().onUpdate(&c, [] {}, [&] { return watching; });
+    E().onUpdate(
+        &c, [] {}, [&] { return watching; });
     EXPECT_FALSE(E().need().frames);
     EXPECT_TRUE(std::isinf(E().need().dueIn));
 

@@ -75,14 +75,15 @@ TEST_F(Link, EncryptedRequestsWrapTheCompactEnvelopeButNotTheHeartbeat) {
 TEST_F(Link, DeepEncryptedRepliesAndConfigurationsAreDroppedNotWalked) {
     sh.isEncrypt = true;
     sh.isDebugLog = true;
-    const std::string deep = R"({"en":"UC","status":"ok","data":)" + std::string(100000, '[') +
-                             std::string(100000, ']') + "}";
+    const std::string deep =
+        R"({"en":"UC","status":"ok","data":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
     Json frame = Json::object();
     frame["data"] = ss(Aes::encrypt(qs(deep), kKey, kIv));
     Json got;
     EXPECT_FALSE(sh.decodeResponse(frame, &got));
-    const QByteArray body = Aes::encrypt(qs(R"({"socketURL":)" + std::string(100000, '[') + std::string(100000, ']') + "}"),
-                                         kKey, kIv).toUtf8();
+    const QByteArray body =
+        Aes::encrypt(qs(R"({"socketURL":)" + std::string(100000, '[') + std::string(100000, ']') + "}"), kKey, kIv)
+            .toUtf8();
     EXPECT_FALSE(sh.configFromBody(body, &got));
 }
 
@@ -137,7 +138,7 @@ TEST_F(Link, NetworkOffForTenSecondsReconnectsWithinThreeSecondsOfItsReturn) {
     advance(10);
     EXPECT_EQ(link->opens, 1);  // nothing tried while offline
     GS::setPlatformReachability(true);
-    link->connected = true;     // the socket comes back by itself
+    link->connected = true;  // the socket comes back by itself
     advance(3.0);
     EXPECT_EQ(logins, 1);
 }

@@ -54,11 +54,13 @@ TEST(LudoRecords, SafeIndices) {
 }
 
 TEST(LudoGeometry, SeatToSlotAndColours) {
-    struct Case { int ms, mySi, si, slot; };
+    struct Case {
+        int ms, mySi, si, slot;
+    };
     const Case cases[] = {
-        {2, 1, 1, 0}, {2, 1, 0, 2},                              // 2 seats from seat 1: opposite corner
+        {2, 1, 1, 0}, {2, 1, 0, 2},  // 2 seats from seat 1: opposite corner
         {4, 3, 3, 0}, {4, 3, 0, 1}, {4, 3, 1, 2}, {4, 3, 2, 3},  // 4 seats from seat 3
-        {4, 0, 2, 2}, {0, 1, 0, 3},                              // seat count missing: four slots, no crash
+        {4, 0, 2, 2}, {0, 1, 0, 3},  // seat count missing: four slots, no crash
     };
     for (const auto& c : cases) EXPECT_EQ(slotOfSeat(c.si, c.mySi, c.ms), c.slot) << c.ms << c.mySi << c.si;
     // Local colour green: slots show green, yellow, blue, red.
@@ -84,7 +86,7 @@ TEST(LudoGeometry, BoardDataAndPaths) {
         ASSERT_EQ(path.size(), 57u);
         ASSERT_EQ(ring.size(), 52u);
         const BoardArm& own = b.arm(slot);
-        EXPECT_EQ(path[0], own.outerPath[8]);   // start cell
+        EXPECT_EQ(path[0], own.outerPath[8]);  // start cell
         EXPECT_EQ(path[50], own.outerPath[6]);  // last ring cell
         EXPECT_EQ(path[51], own.innerPath[0]);
         EXPECT_EQ(path[56], own.innerPath[5]);  // home
@@ -109,11 +111,18 @@ TEST(LudoGeometry, BoardDataAndPaths) {
 }
 
 TEST(LudoGeometry, StackingOffsets) {
-    struct Case { int n; bool horizontal; std::vector<double> v; };
+    struct Case {
+        int n;
+        bool horizontal;
+        std::vector<double> v;
+    };
     const Case cases[] = {
-        {2, false, {-4, 6}}, {2, true, {-8, 8}},
-        {3, false, {-6, 2, 10}}, {3, true, {-8, 0, 8}},
-        {7, false, {-8, -2.5, 2.5, 8, 8, 8, 8}}, {7, true, {-10, -3.5, 3.5, 10, 10, 10, 10}},
+        {2, false, {-4, 6}},
+        {2, true, {-8, 8}},
+        {3, false, {-6, 2, 10}},
+        {3, true, {-8, 0, 8}},
+        {7, false, {-8, -2.5, 2.5, 8, 8, 8, 8}},
+        {7, true, {-10, -3.5, 3.5, 10, 10, 10, 10}},
     };
     for (const auto& c : cases)
         for (int k = 0; k < c.n; ++k) {
@@ -134,19 +143,26 @@ TEST(LudoGeometry, StackingOffsets) {
 
 TEST(LudoRules, MovePlans) {
     using LudoRules::planMove;
-    struct Case { int p, s; bool locked, quick; bool valid; std::vector<int> walk; bool ring, home; };
+    struct Case {
+        int p, s;
+        bool locked, quick;
+        bool valid;
+        std::vector<int> walk;
+        bool ring, home;
+    };
     const Case cases[] = {
         {-1, 6, false, false, true, {-1, 0}, false, false},
-        {-1, 5, false, false, false, {}, false, false},          // base needs a 6
+        {-1, 5, false, false, false, {}, false, false},  // base needs a 6
         {10, 4, false, false, true, {10, 11, 12, 13, 14}, false, false},
         {50, 6, false, false, true, {50, 51, 52, 53, 54, 55, 56}, false, true},
-        {52, 5, false, false, false, {}, false, false},          // would pass home
+        {52, 5, false, false, false, {}, false, false},  // would pass home
         {48, 4, true, true, true, {48, 49, 50, 51, 0}, true, false},  // locked: round the ring
         {57, 2, true, true, true, {51, 0, 1}, true, false},
-        {46, 4, true, true, true, {46, 47, 48, 49, 50}, false, false}, // short of the lock
-        {48, 4, true, false, true, {48, 49, 50, 51, 52}, false, false}, // lock only binds in quick
+        {46, 4, true, true, true, {46, 47, 48, 49, 50}, false, false},  // short of the lock
+        {48, 4, true, false, true, {48, 49, 50, 51, 52}, false, false},  // lock only binds in quick
         {48, 4, false, true, true, {48, 49, 50, 51, 52}, false, false},
-        {10, 0, false, false, false, {}, false, false}, {10, 7, false, false, false, {}, false, false},
+        {10, 0, false, false, false, {}, false, false},
+        {10, 7, false, false, false, {}, false, false},
     };
     for (const auto& c : cases) {
         const auto m = planMove(c.p, c.s, c.locked, c.quick);
@@ -158,7 +174,7 @@ TEST(LudoRules, MovePlans) {
         EXPECT_EQ(m.endIndex, c.walk.back());
     }
     EXPECT_TRUE(LudoRules::isCapture({12}));
-    EXPECT_FALSE(LudoRules::isCapture({13}));      // start cell is safe
+    EXPECT_FALSE(LudoRules::isCapture({13}));  // start cell is safe
     EXPECT_FALSE(LudoRules::isCapture({12, 20}));  // a pair is never captured
     EXPECT_FALSE(LudoRules::isCapture({}));
     EXPECT_FALSE(LudoRules::isCapture({57}));
@@ -167,10 +183,10 @@ TEST(LudoRules, MovePlans) {
 TEST(LudoRules, DiceCandidates) {
     using LudoRules::diceCandidates;
     const std::vector<int> all{1, 2, 3, 4, 5, 6};
-    EXPECT_EQ(diceCandidates({10, 13, -1, -1}, 0), all);            // 13 is safe
+    EXPECT_EQ(diceCandidates({10, 13, -1, -1}, 0), all);  // 13 is safe
     EXPECT_EQ(diceCandidates({10, 14, -1, -1}, 0), (std::vector<int>{1, 2, 3, 5, 6}));
     EXPECT_EQ(diceCandidates({10, 12, 16, -1}, 0), (std::vector<int>{1, 3, 5}));
-    EXPECT_EQ(diceCandidates({48, 52, 57, -1}, 0), all);            // home column and 57 are not the ring
+    EXPECT_EQ(diceCandidates({48, 52, 57, -1}, 0), all);  // home column and 57 are not the ring
     EXPECT_EQ(diceCandidates({1, 2, 3, 4}, 0), (std::vector<int>{4, 5, 6}));
     EXPECT_EQ(diceCandidates({20, 26, 27, 28}, 0), (std::vector<int>{3, 4, 5, 6}));  // 26 is safe: no 6
     EXPECT_EQ(diceCandidates({1, 2, 3, 6}, 6), (std::vector<int>{6}));
@@ -219,12 +235,12 @@ TEST(LudoRules, PawnsMarkedAfterResult) {
         bool homeLocked = false, quick = false;
     };
     const Case cases[] = {
-        {{20, -1, -1, -1}, 4, true, {0}, true},          // lone pawn out moves by itself
-        {{20, -1, -1, -1}, 6, true, {0, 1, 2, 3}, false}, // a 6 marks the base pawns too
-        {{20, -1, -1, -1}, 4, false, {0}, false},         // only classic moves by itself
-        {{20, 56, 53, 54}, 6, true, {0}, true},           // 6 with nobody in base
+        {{20, -1, -1, -1}, 4, true, {0}, true},  // lone pawn out moves by itself
+        {{20, -1, -1, -1}, 6, true, {0, 1, 2, 3}, false},  // a 6 marks the base pawns too
+        {{20, -1, -1, -1}, 4, false, {0}, false},  // only classic moves by itself
+        {{20, 56, 53, 54}, 6, true, {0}, true},  // 6 with nobody in base
         {{20, 30, -1, -1}, 3, true, {0, 1}, false},
-        {{52, 20, -1, -1}, 5, true, {1}, true},           // 52 + 5 passes home
+        {{52, 20, -1, -1}, 5, true, {1}, true},  // 52 + 5 passes home
         {{-1, -1, -1, -1}, 3, true, {}, false},
         // The extra ring cell: movable while the home is locked in quick mode,
         // never offered once the lock broke (the pawn has no move left there).

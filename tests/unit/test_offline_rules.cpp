@@ -166,15 +166,16 @@ TEST(OfflineBoardData, SeatsCornersColoursAndAssetsByColourAndCount) {
 // ---------------------------------------------------------------- movability
 TEST(OfflineRules, SafeCellsAreEachStartCellAndTheEighthAfterIt) {
     const std::set<int> safe{0, 8, 13, 21, 26, 34, 39, 47};
-    for (int cell = 0; cell < offline::kRingCells; ++cell) EXPECT_EQ(offline::isSafeCell(cell), safe.count(cell) == 1) << cell;
+    for (int cell = 0; cell < offline::kRingCells; ++cell)
+        EXPECT_EQ(offline::isSafeCell(cell), safe.count(cell) == 1) << cell;
 }
 
 TEST(OfflineRules, MovabilityTable) {
     struct Row {
         int index, roll;
         bool moves;
-    } rows[] = {{-1, 6, true},  {-1, 5, false}, {-1, 1, false}, {52, 4, true}, {52, 5, false}, {52, 6, false},
-                {55, 1, true},  {55, 2, false}, {56, 1, false}, {50, 6, true}, {0, 6, true},   {0, 3, true}};
+    } rows[] = {{-1, 6, true}, {-1, 5, false}, {-1, 1, false}, {52, 4, true}, {52, 5, false}, {52, 6, false},
+                {55, 1, true}, {55, 2, false}, {56, 1, false}, {50, 6, true}, {0, 6, true},   {0, 3, true}};
     for (const auto& r : rows) EXPECT_EQ(GameLogic::canMove(r.index, r.roll), r.moves) << r.index << " + " << r.roll;
 }
 
@@ -267,7 +268,7 @@ TEST_F(OfflineGame, CaptureTable) {
     };
     struct Row {
         const char* name;
-        int from, roll;          // seat 0 pawn 0
+        int from, roll;  // seat 0 pawn 0
         std::vector<Enemy> enemies;  // placed on the target cell
         bool ownPawnThere;
         bool removeSeat3;
@@ -380,7 +381,9 @@ TEST_F(OfflineGame, GameEndsWhenOneSeatIsStillPlaying) {
             for (int k = 0; k < 3; ++k) place(s, k, 56);
             place(s, 3, 55);
             play(1);
-            if (i + 1 < r.finishers.size()) { EXPECT_FALSE(logic.isOver()); }
+            if (i + 1 < r.finishers.size()) {
+                EXPECT_FALSE(logic.isOver());
+            }
         }
         EXPECT_TRUE(logic.isOver());
         EXPECT_EQ(logic.winnerIndexList, r.winners);
@@ -461,7 +464,9 @@ TEST_F(OfflineGame, RemovingTheSeatOnTurnEndsItsTurnOnce) {
         EXPECT_EQ(logic.phase(), Phase::WaitingRoll);
         EXPECT_EQ(rec.turns, std::vector<int>{1}) << "the turn passed exactly once";
         EXPECT_FALSE(logic.currentGameDice[0]->shown);
-        if (r.capture) { EXPECT_EQ(pawn(1, 0)->currentIndex, -1) << "the captured pawn is back in base"; }
+        if (r.capture) {
+            EXPECT_EQ(pawn(1, 0)->currentIndex, -1) << "the captured pawn is back in base";
+        }
         // The turn never comes back to the removed seat.
         play(3);
         EXPECT_EQ(logic.TURN_INDEX, 2);
@@ -514,7 +519,7 @@ TEST_F(OfflineGame, ComputerPlayerChoice) {
     // Seat 1 (corner 1, start cell 13) is the computer; seat 0 passes with a 5 first.
     struct Row {
         const char* name;
-        std::vector<int> indexes;                       // seat 1 pawns
+        std::vector<int> indexes;  // seat 1 pawns
         int roll;
         std::vector<std::pair<int, int>> enemyIndexes;  // seat 0 pawn -> path index
         int chosen;
@@ -546,7 +551,9 @@ TEST_F(OfflineGame, ComputerPlayerChoice) {
         }
         EXPECT_EQ(pawn(1, r.chosen)->currentGlobalIndex, target);
         for (int k = 0; k < 4; ++k) {
-            if (k != r.chosen) { EXPECT_EQ(pawn(1, k)->currentIndex, r.indexes[k]); }
+            if (k != r.chosen) {
+                EXPECT_EQ(pawn(1, k)->currentIndex, r.indexes[k]);
+            }
         }
         int hit = 0;
         for (const auto& e : r.enemyIndexes) hit += pawn(0, e.first)->currentIndex == -1;
@@ -570,7 +577,9 @@ TEST(OfflineStacking, OffsetTable) {
     for (const auto& r : rows)
         for (int k = 0; k < r.n; ++k) {
             EXPECT_NEAR(GameLogic::stackOffset(r.n, k, true, false).x(), r.xs[k], 1e-9) << r.n << "/" << k;
-            if (r.n != 2) { EXPECT_NEAR(GameLogic::stackOffset(r.n, k, false, false).y(), -r.xs[k], 1e-9); }
+            if (r.n != 2) {
+                EXPECT_NEAR(GameLogic::stackOffset(r.n, k, false, false).y(), -r.xs[k], 1e-9);
+            }
         }
     EXPECT_EQ(GameLogic::stackOffset(2, 0, false, false), QPointF(0, 0.06));
     EXPECT_EQ(GameLogic::stackOffset(2, 1, false, true), QPointF(0, -0.06));

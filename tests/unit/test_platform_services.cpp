@@ -13,8 +13,8 @@
 namespace {
 const QString kIv = "fedcba9876543210";
 const QFileDevice::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
-const QFileDevice::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                         QFile::WriteOther | QFile::ExeOther;
+const QFileDevice::Permissions kOthers =
+    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 const QString kPlain = QString::fromUtf8(R"({"en":"GAME_LOGIN","data":{"a":"₹"}})");
 }  // namespace
 
@@ -57,8 +57,8 @@ TEST(LogMasking, SecretsNeverReachTheLog) {
         "bankDetails":{"accountNo":{"value":"123456789012"}},"secret":{"inner":["s3cr3t"]},
         "phoneNumber":9876501234,"message":"Your OTP is 482913, valid 10 minutes"}})");
     const std::string out = LogMask::masked(env).dump();
-    for (const char* secret : {"tok-123", "012345", "a@b", "\"pw\"", "d1-device-uuid", "123456789012", "s3cr3t",
-                               "98765", "482913"})
+    for (const char* secret :
+         {"tok-123", "012345", "a@b", "\"pw\"", "d1-device-uuid", "123456789012", "s3cr3t", "98765", "482913"})
         EXPECT_EQ(out.find(secret), std::string::npos) << secret << " in " << out;
     EXPECT_NE(out.find("*******210"), std::string::npos) << out;  // the last digits stay, to tell numbers apart
     EXPECT_NE(out.find("*******234"), std::string::npos) << out;
@@ -86,10 +86,10 @@ TEST(LogMasking, PaymentAndIdentityDetails) {
         "ifsc":"HDFC0000001","vpa":"v@upi","phone":"9123456780","email":"a@example.com"},
         "UPI_User":"row@upi","reqID":"RQ-42","customerPhone":"9000000001","amount":150,"status":"pending"}})");
     const std::string out = LogMask::masked(env).dump();
-    for (const char* secret : {"T1", "R9", "123412341234", "REF77", "654321", "UTR5551", "me@okbank", "first@upi",
-                               "second@upi", "001122334455", "SBIN0001234", "Asha Verma", "State Bank", "99887766",
-                               "HDFC0000001", "v@upi", "9123456780", "a@example.com", "row@upi", "RQ-42",
-                               "9000000001"})
+    for (const char* secret :
+         {"T1",          "R9",         "123412341234", "REF77",         "654321",     "UTR5551",    "me@okbank",
+          "first@upi",   "second@upi", "001122334455", "SBIN0001234",   "Asha Verma", "State Bank", "99887766",
+          "HDFC0000001", "v@upi",      "9123456780",   "a@example.com", "row@upi",    "RQ-42",      "9000000001"})
         EXPECT_EQ(out.find(secret), std::string::npos) << secret;
     EXPECT_NE(out.find("\"amount\":150"), std::string::npos);
     EXPECT_NE(out.find("\"status\":\"pending\""), std::string::npos);

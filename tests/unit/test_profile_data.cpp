@@ -134,9 +134,8 @@ TEST(PictureUpload, CentreSquareAt128AndFreshNames) {
 
     const QString a = ProfilePicture::uploadFileName(), b = ProfilePicture::uploadFileName();
     EXPECT_NE(a, b);
-    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.png$")
-                    .match(a)
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.png$").match(a).hasMatch())
         << a.toStdString();
 }
 

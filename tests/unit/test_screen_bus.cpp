@@ -49,7 +49,8 @@ TEST_F(Bus, CoreHandlersRunBeforeScreensHearTheirEvent) {
 TEST_F(Bus, FailuresAndTableMessagesHaveTheirOwnChannels) {
     QObject screen;
     ScreenBus::onError(&screen, "createPrivateTable", [this](const QString& m, const Json&) { heard << "error " + m; });
-    ScreenBus::onTable(&screen, "SnakesAndLadders", [this](const Json& env) { heard << "table " + qs(env["en"].get<std::string>()); });
+    ScreenBus::onTable(&screen, "SnakesAndLadders",
+                       [this](const Json& env) { heard << "table " + qs(env["en"].get<std::string>()); });
     feed(R"({"en":"createPrivateTable","status":"error","message":"no seats"})");
     feed(R"({"en":"GT","game":"SnakesAndLadders","status":"success","data":{}})");
     EXPECT_EQ(heard, (QStringList{"error no seats", "table GT"}));

@@ -10,18 +10,18 @@ TEST(SnakeRules, WhereARollTakesAPawn) {
         int start, roll, end;
         std::vector<int> path;
     } cases[] = {
-        {0, 3, 0, {}},                     // off the board, only a 1 enters
+        {0, 3, 0, {}},  // off the board, only a 1 enters
         {0, 6, 0, {}},
         {0, 1, 1, {1}},
-        {1, 2, 21, {2, 3, 21}},            // the ladder at 3
-        {20, 3, 5, {21, 22, 23, 5}},       // the snake at 23
-        {22, 2, 24, {23, 24}},             // passing a snake's head counts for nothing
-        {88, 1, 91, {89, 91}},             // the short ladder
-        {76, 4, 99, {77, 78, 79, 80, 99}}, // only the end cell counts, not 77 on the way
-        {kCells - 3, 4, kCells - 3, {}},   // past the last cell: no move
+        {1, 2, 21, {2, 3, 21}},  // the ladder at 3
+        {20, 3, 5, {21, 22, 23, 5}},  // the snake at 23
+        {22, 2, 24, {23, 24}},  // passing a snake's head counts for nothing
+        {88, 1, 91, {89, 91}},  // the short ladder
+        {76, 4, 99, {77, 78, 79, 80, 99}},  // only the end cell counts, not 77 on the way
+        {kCells - 3, 4, kCells - 3, {}},  // past the last cell: no move
         {kCells - 3, 3, kCells, {98, 99, 100}},
         {kCells, 1, kCells, {}},
-        {5, 0, 5, {}},                     // not a dice value
+        {5, 0, 5, {}},  // not a dice value
         {5, 7, 5, {}},
         {-1, 1, -1, {}},
     };

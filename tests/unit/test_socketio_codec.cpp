@@ -77,12 +77,33 @@ TEST(SocketIOCodec, PayloadReaderAgreesWithTheGeneralParser) {
     for (int i = 0; i < 40; ++i) wide += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
     wide += "\"k3\":\"again\",\"k30\":[true]}";
     const std::string valid[] = {
-        "0", "-0", "12", "-12", "18446744073709551615", "18446744073709551616", "-9223372036854775808",
-        "-9223372036854775809", "1.5", "-1.5e-3", "1E5", "2e+2", "0.1", "123456789012345678901234567890",
-        "-5e-577", "1e-400",
-        "true", "false", "null", "\"\"", R"("\u00e9\ud83d\ude00\n\t\"\\\/\b\f\r")", "\"é😀ऋ\"",
-        R"({"a":1,"b":2,"a":3})", R"({"z":{"y":[1,{"x":null}],"w":[]},"v":{}})", " [ 1 , \"a\" , { } ] ",
-        "\t{\n\"a\" :\r[\n]\n}\n", wide,
+        "0",
+        "-0",
+        "12",
+        "-12",
+        "18446744073709551615",
+        "18446744073709551616",
+        "-9223372036854775808",
+        "-9223372036854775809",
+        "1.5",
+        "-1.5e-3",
+        "1E5",
+        "2e+2",
+        "0.1",
+        "123456789012345678901234567890",
+        "-5e-577",
+        "1e-400",
+        "true",
+        "false",
+        "null",
+        "\"\"",
+        R"("\u00e9\ud83d\ude00\n\t\"\\\/\b\f\r")",
+        "\"é😀ऋ\"",
+        R"({"a":1,"b":2,"a":3})",
+        R"({"z":{"y":[1,{"x":null}],"w":[]},"v":{}})",
+        " [ 1 , \"a\" , { } ] ",
+        "\t{\n\"a\" :\r[\n]\n}\n",
+        wide,
     };
     for (const auto& text : valid) {
         SCOPED_TRACE(text);
@@ -93,10 +114,38 @@ TEST(SocketIOCodec, PayloadReaderAgreesWithTheGeneralParser) {
         EXPECT_EQ(p.data.dump(), want.dump());
     }
     const std::string invalid[] = {
-        "01", "1.", ".5", "-", "+1", "1e", "1e+", "--1", "[1,]", "[1 2]", R"({"a"})", R"({"a":1,})", "{1:2}",
-        R"("\x")", "\"\x01\"", R"("\ud800")", R"("\ud800\u0041")", R"("\udc00")", R"("\u12")", "\"\xc0\x80\"",
-        "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\"\xe2\x82\"", "tru", "nul", "\"abc", "[", "{", "",
-        "1 2", "1e400", "-2E+999",
+        "01",
+        "1.",
+        ".5",
+        "-",
+        "+1",
+        "1e",
+        "1e+",
+        "--1",
+        "[1,]",
+        "[1 2]",
+        R"({"a"})",
+        R"({"a":1,})",
+        "{1:2}",
+        R"("\x")",
+        "\"\x01\"",
+        R"("\ud800")",
+        R"("\ud800\u0041")",
+        R"("\udc00")",
+        R"("\u12")",
+        "\"\xc0\x80\"",
+        "\"\xed\xa0\x80\"",
+        "\"\xf4\x90\x80\x80\"",
+        "\"\xe2\x82\"",
+        "tru",
+        "nul",
+        "\"abc",
+        "[",
+        "{",
+        "",
+        "1 2",
+        "1e400",
+        "-2E+999",
     };
     for (const auto& text : invalid) {
         SCOPED_TRACE(text);
@@ -112,8 +161,8 @@ TEST(SocketIOCodec, EventKeepsKeyOrderOfTheServer) {
 }
 
 TEST(SocketIOCodec, OpenHandshake) {
-    const sio::Packet p = sio::decode(
-        R"(0{"sid":"lv_6fB","upgrades":[],"pingInterval":300,"pingTimeout":200,"maxPayload":1000000})");
+    const sio::Packet p =
+        sio::decode(R"(0{"sid":"lv_6fB","upgrades":[],"pingInterval":300,"pingTimeout":200,"maxPayload":1000000})");
     ASSERT_EQ(p.kind, K::Open) << p.reason;
     EXPECT_EQ(p.handshake.sid, "lv_6fB");
     EXPECT_EQ(p.handshake.pingInterval, 300);
@@ -129,39 +178,39 @@ const char* const kBad[] = {
     "",
     "7",
     "x42[]",
-    "bAQID",                                  // base64 binary
-    "5",                                      // upgrade
-    "0",                                      // open without handshake
-    "0{}",                                    //
+    "bAQID",  // base64 binary
+    "5",  // upgrade
+    "0",  // open without handshake
+    "0{}",  //
     R"(0{"sid":"","pingInterval":1,"pingTimeout":1})",
     R"(0{"sid":"s","pingInterval":"25000","pingTimeout":20000})",
     R"(0{"sid":"s","pingInterval":-5,"pingTimeout":20000})",
     R"(0{"sid":"s","pingInterval":1.5,"pingTimeout":20000})",
     R"(0{"sid":"s","pingInterval":25000,"pingTimeout":20000,"maxPayload":0})",
     "0[1,2]",
-    "4",                                      // empty message
-    "47",                                     // unknown Socket.IO type
+    "4",  // empty message
+    "47",  // unknown Socket.IO type
     "4x",
     R"(451-["bin",{"_placeholder":true,"num":0}])",
     R"(461-0[{"_placeholder":true,"num":0}])",
-    "42",                                     // event without payload
+    "42",  // event without payload
     "42[]",
     "42{}",
     R"(42"res")",
-    "42[1,2]",                                // numeric name
+    "42[1,2]",  // numeric name
     R"(42["res",)",
     R"(42["res",{"a":1}]trailing)",
-    R"(42["disconnect"])",                     // reserved name
+    R"(42["disconnect"])",  // reserved name
     R"(42["connect",{}])",
-    "4299999999999999999999[\"a\"]",         // ack id overflow
+    "4299999999999999999999[\"a\"]",  // ack id overflow
     "40[1]",
     "40\"x\"",
     "41{}",
-    "43[1]",                                  // ack without id
+    "43[1]",  // ack without id
     "435{}",
     "4412",
     "44[]",
-    "42[\"res\",\"\xff\xfe\"]",               // invalid UTF-8
+    "42[\"res\",\"\xff\xfe\"]",  // invalid UTF-8
 };
 
 TEST(SocketIOCodec, DropsMalformedAndUnusedFrames) {
@@ -241,17 +290,17 @@ TEST(SocketIOCodec, BackoffDoublesToTheCapWithBoundedJitter) {
 TEST(SocketIOCodec, KeptDecoderAgreesWithFreshDecodeWhateverCameBefore) {
     std::vector<std::string> frames = {
         R"(42["res",{"en":"A","data":{"seats":[{"si":0,"pn":"long enough to leave small-string storage","c":2},{"si":1}]},"x":0}])",
-        R"(42["res",{"en":"A","data":{"seats":[{"si":0,"pn":"x"}]}}])",           // fewer members, shorter text
-        R"(42["res",{"data":{"seats":[{"pn":"x","si":0}]},"en":"A"}])",           // same keys, new order
-        R"(42["res",{"en":"B","en":"C","data":1,"en":"D"}])",                     // repeated key: first place, last value
+        R"(42["res",{"en":"A","data":{"seats":[{"si":0,"pn":"x"}]}}])",  // fewer members, shorter text
+        R"(42["res",{"data":{"seats":[{"pn":"x","si":0}]},"en":"A"}])",  // same keys, new order
+        R"(42["res",{"en":"B","en":"C","data":1,"en":"D"}])",  // repeated key: first place, last value
         R"(42["res",{"en":{"x":[1,2,3]},"data":[{"a":1},{"b":2},{"c":3}]}])",
-        R"(42["res",{"en":"E","data":[[],{},"",0,-1,1.5,true,null]}])",           // containers become leaves
+        R"(42["res",{"en":"E","data":[[],{},"",0,-1,1.5,true,null]}])",  // containers become leaves
         R"(42["res",{"en":{},"data":[]}])",
         R"(42["res",[1,[2,[3]]],"more",{"k":1}])",
         R"(42["res",[4],"more"])",
         R"(42["res"])",
         R"(42[ "res" , { "a" : [ 1 , 2 ] } ] )",
-        R"(42["res",{"a":[1,2)",                                                   // broken mid-way
+        R"(42["res",{"a":[1,2)",  // broken mid-way
         R"(42["res",{"a":[1,2]}])",
         R"(42["disconnect",{"a":1}])",
         R"(42[7,{"a":1}])",

@@ -10,9 +10,19 @@ TEST(Money, ShownExactlyInTheCLocale) {
     // A locale with a decimal comma must not leak into amounts.
     std::setlocale(LC_ALL, "de_DE.UTF-8");
     const std::pair<double, const char*> cases[] = {
-        {0.1 + 0.2, "0.30"},  {1e6, "1,000,000"}, {3, "3"},          {2.5, "2.50"},        {0, "0"},
-        {-0.0, "0"},          {999.999, "1,000"}, {1234567.891, "1,234,567.89"}, {-500, "-500"},
-        {100.005, "100"},  {12.3456, "12.35"}, {0.004, "0"},      {99.5, "99.50"},
+        {0.1 + 0.2, "0.30"},
+        {1e6, "1,000,000"},
+        {3, "3"},
+        {2.5, "2.50"},
+        {0, "0"},
+        {-0.0, "0"},
+        {999.999, "1,000"},
+        {1234567.891, "1,234,567.89"},
+        {-500, "-500"},
+        {100.005, "100"},
+        {12.3456, "12.35"},
+        {0.004, "0"},
+        {99.5, "99.50"},
     };
     for (const auto& [v, shown] : cases) EXPECT_EQ(Money::format(v).toStdString(), shown) << v;
     std::setlocale(LC_ALL, "C");
@@ -28,11 +38,8 @@ TEST(Money, SharesOfTheCashBalance) {
         double barDeposited;
     };
     const Case cases[] = {
-        {3, 1, "66.67%", "33.33%", 2.0 / 3},
-        {100, 25, "75%", "25%", 0.75},
-        {0, 0, "0%", "0%", 0},
-        {0.3, 0.1, "66.67%", "33.33%", 2.0 / 3},
-        {150, 150, "0%", "100%", 0},
+        {3, 1, "66.67%", "33.33%", 2.0 / 3},     {100, 25, "75%", "25%", 0.75}, {0, 0, "0%", "0%", 0},
+        {0.3, 0.1, "66.67%", "33.33%", 2.0 / 3}, {150, 150, "0%", "100%", 0},
     };
     for (const auto& c : cases) {
         const double dep = Money::minus(c.cash, c.winn);
@@ -45,9 +52,18 @@ TEST(Money, SharesOfTheCashBalance) {
 
 TEST(Money, TypedAmountsParseOnlyAsAWholeNumber) {
     const std::pair<const char*, std::optional<qint64>> cases[] = {
-        {"", std::nullopt},         {"abc", std::nullopt},     {"100abc", std::nullopt}, {"1e3", std::nullopt},
-        {"2147483648", std::nullopt}, {"12.5", std::nullopt},  {"-", std::nullopt},      {"+5", std::nullopt},
-        {"0", 0},                   {"-5", -5},                {" 150 ", 150},           {"2147483647", 2147483647},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"100abc", std::nullopt},
+        {"1e3", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"12.5", std::nullopt},
+        {"-", std::nullopt},
+        {"+5", std::nullopt},
+        {"0", 0},
+        {"-5", -5},
+        {" 150 ", 150},
+        {"2147483647", 2147483647},
     };
     for (const auto& [text, want] : cases) EXPECT_EQ(Money::parseWhole(text), want) << text;
     EXPECT_EQ(Money::parseWhole("2147483648", 9999999999LL), 2147483648LL);
@@ -66,14 +82,16 @@ TEST(WalletRows, DatesOnATwelveHourClockInTheDevicesZone) {
     EXPECT_EQ(Wallet::shownDate("2024-03-05T15:07:00Z", ist), "08:37 | 05-Mar-2024");
     EXPECT_EQ(Wallet::shownDate("2024-03-05T00:15:00.250Z", utc), "12:15 | 05-Mar-2024");
     EXPECT_EQ(Wallet::shownDate("2024-12-31T20:00:00Z", ist), "01:30 | 01-Jan-2025");
-    for (const char* bad : {"", "yesterday", "2024-13-45T99:00:00Z"}) EXPECT_EQ(Wallet::shownDate(bad, utc), "-") << bad;
+    for (const char* bad : {"", "yesterday", "2024-13-45T99:00:00Z"})
+        EXPECT_EQ(Wallet::shownDate(bad, utc), "-") << bad;
 }
 
 TEST(WalletRows, StatusTonesAndMaskedDetails) {
     using T = Wallet::Tone;
-    const std::pair<const char*, T> tones[] = {{"success", T::Good},   {"SUCCESS", T::Good},   {"pending", T::Neutral},
-                                               {"Pending", T::Neutral}, {"on hold", T::Neutral}, {"rejected", T::Bad},
-                                               {"cancelled", T::Bad},  {"", T::Neutral}};
+    const std::pair<const char*, T> tones[] = {{"success", T::Good},    {"SUCCESS", T::Good},
+                                               {"pending", T::Neutral}, {"Pending", T::Neutral},
+                                               {"on hold", T::Neutral}, {"rejected", T::Bad},
+                                               {"cancelled", T::Bad},   {"", T::Neutral}};
     for (const auto& [s, t] : tones) EXPECT_EQ(Wallet::statusTone(s), t) << s;
     EXPECT_EQ(Wallet::maskedAccount("001122334455"), "xxxx4455");
     EXPECT_EQ(Wallet::maskedAccount("4455"), "xxxx4455");

@@ -83,7 +83,8 @@ struct ClientRun {
         const char* names[] = {"Ravi", "Asha", "Meena", "Kabir"};
         const char* ids[] = {"o0", "u77", "o2", "o3"};
         for (int si = 0; si < 4; ++si)
-            pi.push_back({{"_id", ids[si]}, {"si", si}, {"name", names[si]}, {"chips", 1000}, {"dvp", {0, -1, -1, -1}}});
+            pi.push_back(
+                {{"_id", ids[si]}, {"si", si}, {"name", names[si]}, {"chips", 1000}, {"dvp", {0, -1, -1, -1}}});
         push("GT", {{"_id", "t4"},
                     {"ms", 4},
                     {"bv", 10},

@@ -53,10 +53,25 @@ double wallNow() {
 // event names, numbers, texts and list lengths vary, so no decoder can win by
 // reusing the last frame's shape.
 Json messages() {
-    const char* events[] = {"UTS", "RD", "MUK", "GT", "JT", "UC", "UCash", "getLiveUserCount", "sendMsg", "KUK",
-                            "TUT", "userGameHistory", "pushLiveGameRoom", "CBV", "RTS", "leaderBoard", "AD"};
-    const char* names[] = {"Aarav", "Vihaan Kumar", "Diya", "Ishaan Singh Rathore", "Meera", "अर्जुन", "Kabir",
-                           "Zoya Khan", "Rohan", "ਗੁਰਪ੍ਰੀਤ"};
+    const char* events[] = {"UTS",
+                            "RD",
+                            "MUK",
+                            "GT",
+                            "JT",
+                            "UC",
+                            "UCash",
+                            "getLiveUserCount",
+                            "sendMsg",
+                            "KUK",
+                            "TUT",
+                            "userGameHistory",
+                            "pushLiveGameRoom",
+                            "CBV",
+                            "RTS",
+                            "leaderBoard",
+                            "AD"};
+    const char* names[] = {"Aarav",     "Vihaan Kumar", "Diya",  "Ishaan Singh Rathore", "Meera", "अर्जुन", "Kabir",
+                           "Zoya Khan", "Rohan",        "ਗੁਰਪ੍ਰੀਤ"};
     Json out = Json::array();
     std::uint32_t seed = 12345;
     auto rnd = [&](std::uint32_t n) {
@@ -126,7 +141,8 @@ std::optional<Result> runOurs(Peer& peer, const Json& envs, double seconds) {
         return std::nullopt;
     }
     peer.floodEach(envs, seconds, 200);
-    Engine::get().invoke(&c, "give-up", seconds + 30, [&] { loop.quit(); }, true);
+    Engine::get().invoke(
+        &c, "give-up", seconds + 30, [&] { loop.quit(); }, true);
     loop.exec();
     c.close();
     if (!done || checked != n) {

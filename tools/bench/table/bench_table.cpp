@@ -18,8 +18,7 @@ namespace {
 using namespace bench;
 
 void row(const char* who, const char* phase, const Rate& r) {
-    std::printf("  %-14s %-8s %7.2f %% of one core  %7.1f wake-ups/s\n", who, phase, r.cpuPercent,
-                r.wakeupsPerSecond);
+    std::printf("  %-14s %-8s %7.2f %% of one core  %7.1f wake-ups/s\n", who, phase, r.cpuPercent, r.wakeupsPerSecond);
 }
 
 // Opponents take turns: each rolls, then walks its first pawn that many cells.
