@@ -279,7 +279,8 @@ QWidget* ProfileUI::buildPanel() {
     auto* grid = new QGridLayout(container);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(Theme::px(6));
-    const auto& avatars = GS::Inst ? GS::Inst->playerProfileList : std::vector<QPixmap>{};
+    static const GS::Avatars none;
+    const GS::Avatars& avatars = GS::Inst ? GS::Inst->playerProfileList : none;
     for (int i = 0; i < int(avatars.size()); ++i) {
         auto* cell = new AvtarCell(container);
         cell->Init(avatars[size_t(i)], i);

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QNetworkInformation>
 #include <QStandardPaths>
 
 #include "core/CoreEvents.h"
@@ -12,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/HttpClient.h"
 #include "platform/Prefs.h"
+#include "platform/Reachability.h"
 
 #include <QDebug>
 #include <QImage>
@@ -53,7 +53,8 @@ GS::GS(QObject* parent) : QObject(parent) {
     GameIconPath = QDir(DeviceInfo::temporaryCachePath()).filePath("icon.png");
     AssignGameLanguage();
     OnSocketResponse().connect(this, [this](const Json& msg) { SocketHandler_OnSocketResponse(msg); });
-    platformReachability();  // loads the platform's reachability back end
+    // Where a network back end answers, it is loaded now, so it knows the state before it is asked.
+    platformReachability();
 }
 
 GS::~GS() = default;
@@ -62,14 +63,7 @@ void GS::setPlatformReachability(std::optional<bool> forced) { forcedReachabilit
 
 std::optional<bool> GS::platformReachability() {
     if (forcedReachability()) return forcedReachability();
-    // The back end is loaded once, on first use; a platform without one never answers.
-    static const bool loaded = QNetworkInformation::instance() ||
-                               QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-    auto* ni = loaded ? QNetworkInformation::instance() : nullptr;
-    if (!ni || !ni->supports(QNetworkInformation::Feature::Reachability)) return std::nullopt;
-    const auto r = ni->reachability();
-    if (r == QNetworkInformation::Reachability::Unknown) return std::nullopt;
-    return r != QNetworkInformation::Reachability::Disconnected;
+    return Reachability::platform();
 }
 
 bool GS::internetAvail() const { return reachableFrom(platformReachability(), isReachable); }
@@ -103,11 +97,16 @@ void GS::RetriveLudoKingRules() {
 }
 
 // ------------------------------------------------------------ first frame and probe
-void GS::firstFrame() {
-    // The share sheet attaches this file to invitations.
+const QString& GS::shareIconFile() {
+    if (shareIconWritten_) return GameIconPath;
     QImage icon(":/ui/icon.png");
     if (icon.isNull()) icon = QImage(":/ui/icon.svg");
-    if (!icon.isNull() && !icon.save(GameIconPath, "PNG")) qWarning() << "app icon not written to" << GameIconPath;
+    shareIconWritten_ = !icon.isNull() && icon.save(GameIconPath, "PNG");
+    if (!shareIconWritten_) qWarning() << "app icon not written to" << GameIconPath;
+    return GameIconPath;
+}
+
+void GS::firstFrame() {
     Engine::get().start(this, probe(), "reachability");
     _deviceType = "Android";
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,7 +49,7 @@ public:
     // --- run-time fields ---
     std::vector<TableCatagory> tableList;
     QString referalCode;
-    QString GameIconPath;
+    QString GameIconPath;  // where shareIconFile() writes the icon
     PlayerDetail _myDetail;
     int myGotiColor = 0;
     bool isSound = true, isVibrate = true, isMusic = true;
@@ -97,7 +98,26 @@ public:
     // Scene values of the UI: built-in avatars (a one- or two-digit picture
     // value indexes them), the fallback picture, the removed-picture avatar,
     // the UI sound clips (resource paths) and one JSON text per GameLanguage.
-    std::vector<QPixmap> playerProfileList;
+    // The avatars are drawn the first time each is shown: a run shows few of them.
+    class Avatars {
+    public:
+        using Draw = std::function<QPixmap(int index)>;
+        void set(int count, Draw draw) {
+            drawn_.assign(size_t(std::max(0, count)), QPixmap());
+            draw_ = std::move(draw);
+        }
+        size_t size() const { return drawn_.size(); }
+        bool empty() const { return drawn_.empty(); }
+        const QPixmap& operator[](size_t i) const {
+            if (drawn_[i].isNull() && draw_) drawn_[i] = draw_(int(i));
+            return drawn_[i];
+        }
+
+    private:
+        mutable std::vector<QPixmap> drawn_;
+        Draw draw_;
+    };
+    Avatars playerProfileList;
     QPixmap defaultProfile, botIcon;
     QStringList globalClips;
     QPointer<AudioSource> globalSFX, BgSfx;
@@ -136,6 +156,10 @@ public:
 
     // --- start-up and lifecycle ---
     void firstFrame();
+    // The app icon as a file, which the share sheet attaches to invitations. It is
+    // written on the first share: Qt's image reader and writer load every
+    // image-format plug-in (about 1 MiB resident) the first time they run.
+    const QString& shareIconFile();
     void onPauseResumeQuit();
     void startDayBonusTimer();
 
@@ -200,4 +224,5 @@ public:
 private:
     Routine probe();
     void dayBonusStep();
+    bool shareIconWritten_ = false;
 };

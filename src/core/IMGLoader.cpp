@@ -73,7 +73,8 @@ void IMGLoader::LoadIMG(const QString& url, bool isRobo) {
         preloader->show();
         preloader->raise();
     }
-    const auto& avatars = GS::Inst ? GS::Inst->playerProfileList : std::vector<QPixmap>{};
+    static const GS::Avatars none;
+    const GS::Avatars& avatars = GS::Inst ? GS::Inst->playerProfileList : none;
     const Resolved r = resolve(url, int(avatars.size()), pictureBase());
     switch (r.kind) {
         case Resolved::Avatar:

@@ -13,8 +13,7 @@ void install() {
     if (!gs) return;
     const QSize sz(kAvatarPx, kAvatarPx);
     if (gs->playerProfileList.empty())
-        for (int i = 0; i < kAvatarCount; ++i)
-            gs->playerProfileList.push_back(Theme::icon(QString("avatar_%1").arg(i), sz));
+        gs->playerProfileList.set(kAvatarCount, [sz](int i) { return Theme::icon(QString("avatar_%1").arg(i), sz); });
     if (gs->defaultProfile.isNull()) gs->defaultProfile = Theme::icon("default_profile", sz);
     if (gs->botIcon.isNull()) gs->botIcon = Theme::icon("bot_avatar", sz);
     if (gs->globalClips.isEmpty()) gs->globalClips = {":/sounds/click.wav", ":/sounds/turn.wav", ":/sounds/reward.wav"};

@@ -528,7 +528,8 @@ void DashboardUI::OnDashboardBtnClick(const QString& key) {
         return;
     }
     if (key == "share") {
-        ShareSheet::get().share({gs.GameIconPath, Screenshot::shareSubject(), gs._shareTxt + gs.getShareRateUrl(), {}});
+        ShareSheet::get().share(
+            {gs.shareIconFile(), Screenshot::shareSubject(), gs._shareTxt + gs.getShareRateUrl(), {}});
         return;
     }
     for (const char* k : kComingSoon)

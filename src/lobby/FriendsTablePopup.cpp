@@ -180,7 +180,7 @@ void FriendsTablePopup::OnUiClick(const QString& key) {
         const QString shareTxt = GS::Inst ? GS::Inst->_shareTxt : QString();
         const QString link = GS::Inst ? GS::Inst->getShareRateUrl() : QString();
         ShareSheet::get().share(
-            {GS::Inst ? GS::Inst->GameIconPath : QString(), Screenshot::shareSubject(), shareTxt + link, {}});
+            {GS::Inst ? GS::Inst->shareIconFile() : QString(), Screenshot::shareSubject(), shareTxt + link, {}});
     } else if (key == "history") {
         Ui::showBusy(10);
         Ui::send("playWithFriendsGameHistory", Json::array());

@@ -188,7 +188,7 @@ void GameUI::OnUICliCk(const QString& key) {
         if (selectedGameType == GameType::Local) OnClickPlay();
     } else if (key == "share") {
         if (!GS::Inst) return;
-        ShareSheet::get().share({GS::Inst->GameIconPath,
+        ShareSheet::get().share({GS::Inst->shareIconFile(),
                                  Screenshot::shareSubject(),
                                  "Hey, buddy! Let's Play Quarnel. If you had not Ludo, you can download it from \n" +
                                      GS::Inst->getShareRateUrl(),

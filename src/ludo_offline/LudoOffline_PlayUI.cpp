@@ -292,7 +292,7 @@ void LudoOffline_PlayUI::OnUIClick(const QString& key) {
         }
     } else if (key == "share") {
         if (!GS::Inst) return;
-        ShareSheet::get().share({GS::Inst->GameIconPath,
+        ShareSheet::get().share({GS::Inst->shareIconFile(),
                                  Screenshot::shareSubject(),
                                  GS::Inst->_shareTxt + GS::Inst->getShareRateUrl(),
                                  {}});

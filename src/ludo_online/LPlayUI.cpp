@@ -644,7 +644,7 @@ void LPlayUI::OnUIClick(const QString& key) {
         const QString code = events() ? events()->privateTableCode : QString();
         if (GS::Inst) GS::Inst->CopyToClipboard(code);
         Ui::toast("Private code coppied", 2);
-        ShareSheet::get().share({GS::Inst ? GS::Inst->GameIconPath : QString(),
+        ShareSheet::get().share({GS::Inst ? GS::Inst->shareIconFile() : QString(),
                                  DeviceInfo::productName() + DeviceInfo::appVersion(),
                                  privateShareText(code, ludoBootVal), QString()});
     } else if (key == "back") {

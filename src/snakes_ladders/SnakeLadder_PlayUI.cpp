@@ -656,7 +656,7 @@ void SnakeLadder_PlayUI::OnUIClick(const QString& key) {
     } else if (key == "private") {
         Ui::copy(privateTableCode);
         Ui::toast("Private code coppied", 2);
-        ShareSheet::get().share({GS::Inst ? GS::Inst->GameIconPath : QString(),
+        ShareSheet::get().share({GS::Inst ? GS::Inst->shareIconFile() : QString(),
                                  DeviceInfo::productName() + DeviceInfo::appVersion(),
                                  privateShareText(privateTableCode, bootValue()), QString()});
     } else if (key == "back") {

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -196,6 +197,7 @@ TEST_F(DashboardTest, ExitSettingsAndShareReachTheirScreens) {
     ShareSheet::set(nullptr);
     ASSERT_EQ(sheet.shared.size(), 1u);
     EXPECT_EQ(sheet.shared[0].file, gs->GameIconPath);
+    EXPECT_FALSE(QImage(sheet.shared[0].file).isNull());  // written when first shared
     EXPECT_EQ(sheet.shared[0].subject, Screenshot::shareSubject());
     EXPECT_EQ(sheet.shared[0].text, "Play Ludo with me! https://example.invalid/get");
     EXPECT_EQ(requestCount(), 0);

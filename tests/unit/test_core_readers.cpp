@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QNetworkInformation>
-
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -9,6 +7,7 @@
 #include "core/Config.h"
 #include "core/GS.h"
 #include "core/PlayerDetail.h"
+#include "platform/Reachability.h"
 
 namespace {
 Json J(const char* text) { return Json::parse(text); }
@@ -226,12 +225,41 @@ TEST(Reachability, ThePlatformAnswersWhereItHasABackEndAndTheProbeElsewhere) {
     EXPECT_TRUE(GS::reachableFrom(std::nullopt, true));
     EXPECT_FALSE(GS::reachableFrom(std::nullopt, false));
     GS gs;
-    // The back end is loaded where the platform has one, so its answer is read at all.
-    if (!QNetworkInformation::availableBackends().isEmpty()) {
-        EXPECT_TRUE(QNetworkInformation::instance());
-    }
     GS::setPlatformReachability(false);
     gs.isReachable = true;
     EXPECT_FALSE(gs.internetAvail());  // an offline platform is offline, whatever the last probe said
     GS::setPlatformReachability(std::nullopt);
+}
+
+TEST(Reachability, ADefaultRouteThatIsUpAndNotRejectedIsANetwork) {
+    const QByteArray v4Head = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+    const QByteArray v4Default = v4Head +
+                                 "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n"
+                                 "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n";
+    const QByteArray v4LanOnly = v4Head + "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n";
+    const QByteArray v4Down = v4Head + "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n";
+    const QByteArray v6Zero(32, '0');
+    auto v6 = [&](const char* flags, const char* iface) {
+        return v6Zero + " 00 " + v6Zero + " 00 " + v6Zero + " 00000400 00000003 00000000 " + flags + "     " + iface +
+               "\n";
+    };
+    // The kernel's own "unreachable" default on lo is no way out.
+    const QByteArray v6Unreachable = v6("00200200", "lo");
+    const QByteArray v6Default = v6Unreachable + v6("00000003", "eth0");
+    const QByteArray v6Rejected = v6("00000201", "eth0");
+    const struct {
+        std::optional<QByteArray> v4, v6;
+        std::optional<bool> want;
+        const char* what;
+    } cases[] = {
+        {v4Default, v6Unreachable, true, "IPv4 default route"},
+        {v4LanOnly, v6Default, true, "IPv6 default route only"},
+        {v4LanOnly, v6Unreachable, false, "a local network only"},
+        {v4Down, std::nullopt, false, "a default route that is down"},
+        {v4Head, v6Rejected, false, "a rejecting IPv6 default"},
+        {std::nullopt, v6Default, true, "no IPv4 table"},
+        {QByteArray(), QByteArray(), false, "empty tables"},
+        {std::nullopt, std::nullopt, std::nullopt, "neither table readable: the platform does not know"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Reachability::fromRouteTables(c.v4, c.v6), c.want) << c.what;
 }

@@ -2,7 +2,9 @@
 // A program the benchmarks start and watch from outside: its CPU time, its
 // wake-ups and its resident memory, read from /proc, and the moment it prints
 // "first-frame" (a program started with KESTROW_MARK_FIRST_FRAME=1 prints it
-// when its window first paints).
+// when its window first paints). To look inside the client, BENCH_CHILD_WRAP
+// runs it under a command (say "env LD_PRELOAD=... DUMP_HEAPTRACK_OUTPUT=FILE"
+// for heaptrack) and BENCH_CHILD_STDERR keeps its error output in a file.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -95,9 +97,14 @@ public:
         if (!env.contains("QT_QPA_PLATFORM")) env.insert("QT_QPA_PLATFORM", "offscreen");
         proc_.setProcessEnvironment(env);
         proc_.setProcessChannelMode(QProcess::SeparateChannels);
-        proc_.setStandardErrorFile(QProcess::nullDevice());
+        const QString err = qEnvironmentVariable("BENCH_CHILD_STDERR");
+        proc_.setStandardErrorFile(err.isEmpty() ? QProcess::nullDevice() : err, QIODevice::Append);
         started_ = wallNow();
-        proc_.start(program, args);
+        QStringList wrap = qEnvironmentVariable("BENCH_CHILD_WRAP").split(' ', Qt::SkipEmptyParts);
+        if (!wrap.isEmpty() && program.endsWith("kestrow")) {
+            const QString w = wrap.takeFirst();
+            proc_.start(w, wrap + QStringList{program} + args);
+        } else proc_.start(program, args);
         proc_.waitForStarted(10000);
     }
     ~Child() {

@@ -3,11 +3,15 @@
 // table, for the real client against the test peer beside an empty Qt Widgets
 // program, measured the same way in the same run.
 //
-//   bench_startup [--rounds R] [--sound]
+//   bench_startup [--rounds R] [--sound] [--maps DIR]
 //
 // Offscreen (QT_QPA_PLATFORM=offscreen unless set). The start-up figure is the
-// median of the rounds; memory is read after the screen has settled.
+// median of the rounds; memory is read after the screen has settled. --maps
+// keeps the client's /proc smaps of the last round at each point in DIR, to see
+// where the memory is.
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,16 +27,27 @@ double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
+
+void keepMaps(const QString& dir, qint64 pid, const QString& point) {
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    for (const char* name : {"smaps", "smaps_rollup"}) {
+        QFile f(QDir(dir).filePath(point + "." + name));
+        if (f.open(QIODevice::WriteOnly)) f.write(readProc(QStringLiteral("/proc/%1/%2").arg(pid).arg(name)));
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int rounds = 3;
     bool sound = false;
+    QString maps;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--rounds" && i + 1 < args.size()) rounds = std::max(1, args[++i].toInt());
         else if (args[i] == "--sound") sound = true;
+        else if (args[i] == "--maps" && i + 1 < args.size()) maps = args[++i];
     }
     Peer peer;
     if (!peer.ok()) {
@@ -52,6 +67,7 @@ int main(int argc, char** argv) {
             emptyStart.push_back(*t);
             pump(2);
             emptyRss.push_back(rssMiB(empty->pid()));
+            keepMaps(maps, empty->pid(), "empty");
         }
         peer.call("/_ctl/reset", Json::object());
         ClientRun run(peer);
@@ -67,9 +83,11 @@ int main(int argc, char** argv) {
         start.push_back(*t);
         pump(3);
         dashRss.push_back(rssMiB(run.child->pid()));
+        keepMaps(maps, run.child->pid(), "dashboard");
         run.seatAtFourSeatTable(60);
         pump(3);
         tableRss.push_back(rssMiB(run.child->pid()));
+        keepMaps(maps, run.child->pid(), "table");
     }
 
     const double e = median(emptyRss), es = median(emptyStart);
