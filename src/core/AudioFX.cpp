@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSoundEffect>
 #include <QUrl>
 
 #include "core/GS.h"
 #include "platform/Engine.h"
+#include "platform/MediaBackend.h"
 #include "platform/Prefs.h"
 #include "platform/Rng.h"
 
@@ -26,7 +26,7 @@ AudioSource::~AudioSource() {
     waited.start();
     auto loading = [this] {
         for (auto& [name, fx] : voices_)
-            if (fx->status() == QSoundEffect::Loading) return true;
+            if (fx->isLoading()) return true;
         return false;
     };
     while (loading() && waited.elapsed() < 2000 && QCoreApplication::instance())
@@ -42,11 +42,12 @@ void AudioSource::setClip(const QString& resource) {
     clip_ = resource;
 }
 
-QSoundEffect* AudioSource::effectFor(const QString& resource) {
+SoundVoice* AudioSource::effectFor(const QString& resource) {
     for (auto& [name, fx] : voices_)
         if (name == resource) return fx;
     if (!audioOutputWanted()) return nullptr;
-    auto* fx = new QSoundEffect(this);
+    auto* fx = MediaBackend::newVoice(this);
+    if (!fx) return nullptr;
     fx->setSource(QUrl("qrc" + resource));
     voices_.emplace_back(resource, fx);
     return fx;
@@ -56,9 +57,9 @@ void AudioSource::Play() {
     if (clip_.isEmpty()) return;
     playing_ = true;
     if (onPlayed && !mute_) onPlayed(clip_);
-    if (QSoundEffect* fx = effectFor(clip_)) {
+    if (SoundVoice* fx = effectFor(clip_)) {
         fx->stop();
-        fx->setLoopCount(loop_ ? QSoundEffect::Infinite : 1);
+        fx->setLoopCount(loop_ ? SoundVoice::kForever : 1);
         fx->setMuted(mute_);
         fx->setVolume(float(g_master));
         fx->play();
@@ -78,15 +79,14 @@ void AudioSource::setMute(bool m) {
 void AudioSource::PlayOneShot(const QString& resource) {
     if (resource.isEmpty() || mute_) return;
     if (onPlayed) onPlayed(resource);
-    if (QSoundEffect* fx = effectFor(resource)) {
+    if (SoundVoice* fx = effectFor(resource)) {
         // Overlap: a clip already sounding gets a fresh voice rather than a restart.
         if (fx->isPlaying()) {
-            auto* extra = new QSoundEffect(this);
+            SoundVoice* extra = MediaBackend::newVoice(this);
+            if (!extra) return;
             extra->setSource(fx->source());
             extra->setVolume(float(g_master));
-            connect(extra, &QSoundEffect::playingChanged, extra, [extra] {
-                if (!extra->isPlaying()) extra->deleteLater();
-            });
+            extra->onStopped = [extra] { extra->deleteLater(); };
             extra->play();
             return;
         }

@@ -3,7 +3,8 @@
 // music from GS::BgSfx. Every effect obeys GS::isSound; music obeys GS::isMusic
 // through the mute switch its owners set.
 //
-// Clips are WAV resources under :/sounds/ made by tools/gen_sounds.
+// Clips are WAV resources under :/sounds/ made by tools/gen_sounds. The sound
+// back end (platform/MediaBackend) is loaded when the first sound plays.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -12,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-class QSoundEffect;
+class SoundVoice;
 
 // One audio source: a clip, a mute switch, looping. A new play() restarts the
 // clip (a UI click replaces the one still sounding).
@@ -39,12 +40,12 @@ public:
     static double masterVolume();
 
 private:
-    QSoundEffect* effectFor(const QString& resource);
+    SoundVoice* effectFor(const QString& resource);
     QString clip_;
     bool loop_ = false;
     bool mute_ = false;
     bool playing_ = false;
-    std::vector<std::pair<QString, QSoundEffect*>> voices_;
+    std::vector<std::pair<QString, SoundVoice*>> voices_;
 };
 
 class AudioFX : public QObject {

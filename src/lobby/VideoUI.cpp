@@ -1,6 +1,5 @@
 #include "lobby/VideoUI.h"
 
-#include <QAudioOutput>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -9,15 +8,12 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
@@ -25,6 +21,7 @@
 #include "core/UiServices.h"
 #include "lobby/DashboardUI.h"
 #include "platform/Engine.h"
+#include "platform/MediaBackend.h"
 
 // ------------------------------------------------------------------ the list
 VideoUI::VideoUI(QWidget* layer) : ListPopup(layer, tr("Videos")) {
@@ -116,21 +113,14 @@ QString StreamVideo::cacheFolder() {
 
 void StreamVideo::Init(const QString& path) {
     videoPath = path;
-    videoPlayer = new QMediaPlayer(this);
-    audioSource = new QAudioOutput(this);
-    sink_ = new QVideoSink(this);
-    videoPlayer->setAudioOutput(audioSource);
-    videoPlayer->setVideoSink(sink_);
-    connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& f) {
-        const QImage img = f.toImage();
-        if (!img.isNull()) image->setPixmap(QPixmap::fromImage(img).scaled(image->size(), Qt::KeepAspectRatio));
-    });
-    connect(videoPlayer, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia) videoOver();
-    });
+    videoPlayer = MediaBackend::newVideo(this);
+    if (!videoPlayer) return;
+    videoPlayer->onFrame = [this](const QImage& img) {
+        image->setPixmap(QPixmap::fromImage(img).scaled(image->size(), Qt::KeepAspectRatio));
+    };
+    videoPlayer->onEnded = [this] { videoOver(); };
     const QUrl u = QFileInfo::exists(path) ? QUrl::fromLocalFile(path) : QUrl(path);
-    videoPlayer->setSource(u);
-    videoPlayer->play();
+    videoPlayer->play(u);
 }
 
 void StreamVideo::videoOver() {

@@ -9,9 +9,7 @@
 #include "lobby/LobbyList.h"
 #include "platform/Json.h"
 
-class QMediaPlayer;
-class QAudioOutput;
-class QVideoSink;
+class VideoPlayback;
 class QLabel;
 
 class VideoUI : public ListPopup {
@@ -51,9 +49,7 @@ public:
     static QString cacheFolder();
 
 private:
-    QMediaPlayer* videoPlayer = nullptr;
-    QAudioOutput* audioSource = nullptr;
-    QVideoSink* sink_ = nullptr;
+    VideoPlayback* videoPlayer = nullptr;
 };
 
 // The rules, five pages leafed through with buttons or a swipe.
