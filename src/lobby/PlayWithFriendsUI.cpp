@@ -47,7 +47,7 @@ PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, 
     selectModeBtn = choiceRow(modePopup, mv, "Mode", {"Classic", "Popular", "Quick"}, "mode");
     auto* counts = new QHBoxLayout;
     for (QLabel** l : {&classicCount, &populerCount, &quickCount}) {
-        *l = LobbyArt::label("Players: 0", modePopup, 12, false, "#2e9e3f");
+        *l = Theme::label("Players: 0", modePopup, 12, false, Theme::kGreen);
         (*l)->setAlignment(Qt::AlignCenter);
         counts->addWidget(*l);
     }
