@@ -340,6 +340,18 @@ QString colorTagsToHtml(const QString& tagged) {
     return out;
 }
 
+QPainterPath star(QPointF centre, double radius, double inner) {
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double r = i % 2 ? radius * inner : radius;
+        const QPointF pt(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
+        i ? path.lineTo(pt) : path.moveTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
 QPixmap icon(const QString& name, QSize sizePx) {
     const QString path = ":/ui/" + name + ".svg";
     if (!QFile::exists(path) || sizePx.isEmpty()) return {};

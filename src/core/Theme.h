@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QRect>
 #include <QRegion>
@@ -127,6 +128,10 @@ QLabel* compactBanner(const QString& text, QWidget* parent);
 // "<color=#rrggbb>text</color>" (also "#rgb" and "#rrggbbaa") into Qt markup;
 // everything else is escaped, so the result is safe for a rich-text label.
 QString colorTagsToHtml(const QString& tagged);
+
+// A five-pointed star around `centre`, its points `radius` out and its inner
+// corners at `inner` times that, the first point up.
+QPainterPath star(QPointF centre, double radius, double inner = 0.45);
 
 // A picture from assets/ui/<name>.svg rendered at `sizePx` (design units scaled
 // by the caller); a null pixmap when the picture does not exist.

@@ -104,6 +104,14 @@ QPixmap pawn(int colorIndex, int s) {
     return pm;
 }
 
+QIcon pawnIcon(int colorIndex, int sizePx) {
+    QIcon icon;
+    const QPixmap p = pawn(colorIndex, sizePx);
+    icon.addPixmap(p, QIcon::Normal);
+    icon.addPixmap(p, QIcon::Disabled);
+    return icon;
+}
+
 QString pxs(double designUnits) { return QString::number(Theme::px(designUnits)) + "px"; }
 
 QString radius(double size) { return QString::number(Theme::px(size) / 2) + "px"; }

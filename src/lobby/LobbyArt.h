@@ -1,6 +1,7 @@
 #pragma once
 // Pictures the lobby paints itself: coins, diamonds, pawns and the card look.
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <functional>
@@ -16,6 +17,9 @@ QPixmap diamond(int sizePx);
 // A pawn of one of the pickers' colours (0 blue, 1 green, 2 red, 3 yellow).
 QPixmap pawn(int colorIndex, int sizePx);
 QColor pickerColor(int colorIndex);
+// The pawn as a colour button's icon. The chosen colour's button is disabled;
+// its pawn keeps its colour rather than greying out.
+QIcon pawnIcon(int colorIndex, int sizePx);
 // Design units as a style-sheet length at the current scale.
 QString pxs(double designUnits);
 // The corner of a round widget `size` design units across; a style sheet drops

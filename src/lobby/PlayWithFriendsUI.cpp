@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,11 +22,7 @@ PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, 
     pownbtnList = choiceRow(panel(), box, "Your Colour", {"", "", "", ""}, "colour");
     for (int i = 0; i < int(pownbtnList.size()); ++i) {
         QPushButton* b = pownbtnList[size_t(i)];
-        QIcon icon;
-        const QPixmap pawn = LobbyArt::pawn(i, Theme::px(30));
-        icon.addPixmap(pawn, QIcon::Normal);
-        icon.addPixmap(pawn, QIcon::Disabled);
-        b->setIcon(icon);
+        b->setIcon(LobbyArt::pawnIcon(i, Theme::px(30)));
         b->setIconSize(QSize(Theme::px(30), Theme::px(30)));
         bindUIKey(b, "colour", [this, i](const QString&) { OnSelectPown(i); });
     }

@@ -1,7 +1,6 @@
 #include "lobby/WagerUI.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -174,12 +173,7 @@ void WagerUI::buildView() {
         auto* bl = new QVBoxLayout(b);
         scaled([=] {
             b->setFixedSize(Theme::px(70), Theme::px(70));
-            // The chosen colour's button is disabled; its pawn keeps its colour.
-            QIcon pawnIcon;
-            const QPixmap pawn = LobbyArt::pawn(i, Theme::px(48));
-            pawnIcon.addPixmap(pawn, QIcon::Normal);
-            pawnIcon.addPixmap(pawn, QIcon::Disabled);
-            b->setIcon(pawnIcon);
+            b->setIcon(LobbyArt::pawnIcon(i, Theme::px(48)));
             b->setIconSize(QSize(Theme::px(48), Theme::px(48)));
             b->setStyleSheet(QString("QPushButton { background: %1; border: %3 solid %2; border-radius: %4; }"
                                      " QPushButton:disabled { border: %5 solid #ffc82e; }")
