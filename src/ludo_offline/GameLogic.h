@@ -174,6 +174,7 @@ private:
     bool bookedAsFinished(int seat) const;
     void notifyDice(GameDice* d);
     void notifyPiece(GamePiece& p);
+    void liftForMove(GamePiece& p);
 
     Routine RollDice(int seat);
     Routine Move(int seat, int pawn, int roll);
