@@ -220,7 +220,7 @@ void SnakeLadder_WinUI::OnUIClick(const QString& str) {
     } else if (str == "exit") {
         exitScreen();
     } else if (str == "sound") {
-        if (GS::Inst) GS::Inst->isSound = !GS::Inst->isSound;
+        Ui::toggle(Ui::Setting::Sound);
         showSound();
     }
 }
