@@ -86,6 +86,17 @@ void GameLogic::liftForMove(GamePiece& p) {
     }
 }
 
+void GameLogic::sendHome(GamePiece& p) {
+    p.currentIndex = -1;
+    p.currentGlobalIndex = -1;
+    p.position = p.homePosition;
+    p.sortingLayer = kNormal;
+    if (out_) {
+        out_->pieceSlide(p, SPEED_FOR_PIECEMOVE_BACKWARD, Ease::Linear, false);
+        out_->pieceChanged(p);
+    }
+}
+
 void GameLogic::notifyPiece(GamePiece& p) {
     if (out_) out_->pieceChanged(p);
 }
@@ -357,14 +368,7 @@ Routine GameLogic::BackwardMove(int capturer, int seat, int pawn) {
         if (out_) out_->pieceSlide(*p, SPEED_FOR_PIECEMOVE_BACKWARD, Ease::Linear, false);
         co_await WaitSeconds{WAITTIME_FOR_PIECEMOVE_BACKWARD};
     }
-    p->currentIndex = -1;
-    p->currentGlobalIndex = -1;
-    p->position = p->homePosition;
-    p->sortingLayer = kNormal;
-    if (out_) {
-        out_->pieceSlide(*p, SPEED_FOR_PIECEMOVE_BACKWARD, Ease::Linear, false);
-        out_->pieceChanged(*p);
-    }
+    sendHome(*p);
     walkingBack_ = nullptr;
     co_await WaitSeconds{WAITTIME_FOR_PIECEMOVE_BACKWARD};
     // Pawns the victim shared its cell with close ranks.
@@ -460,14 +464,7 @@ void GameLogic::stopTurnRoutines() {
         // A captured pawn cut short on its way back still belongs in base.
         auto* p = walkingBack_;
         walkingBack_ = nullptr;
-        p->currentIndex = -1;
-        p->currentGlobalIndex = -1;
-        p->position = p->homePosition;
-        p->sortingLayer = kNormal;
-        if (out_) {
-            out_->pieceSlide(*p, SPEED_FOR_PIECEMOVE_BACKWARD, Ease::Linear, false);
-            out_->pieceChanged(*p);
-        }
+        sendHome(*p);
     }
 }
 

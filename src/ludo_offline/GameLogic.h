@@ -175,6 +175,8 @@ private:
     void notifyDice(GameDice* d);
     void notifyPiece(GamePiece& p);
     void liftForMove(GamePiece& p);
+    // Back in its base, off the board.
+    void sendHome(GamePiece& p);
 
     Routine RollDice(int seat);
     Routine Move(int seat, int pawn, int roll);
