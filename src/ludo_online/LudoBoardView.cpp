@@ -73,20 +73,17 @@ void LudoBoardView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double u = unit();
-    // The board art is painted once per size and colour.
-    static QPixmap cache;
-    static int cacheColour = -1;
-    if (cache.size() != size() * devicePixelRatioF() || cacheColour != localColour) {
-        cache = QPixmap(size() * devicePixelRatioF());
-        cache.setDevicePixelRatio(devicePixelRatioF());
-        cache.fill(Qt::transparent);
-        QPainter cp(&cache);
+    if (cache_.size() != size() * devicePixelRatioF() || cacheColour_ != localColour) {
+        cache_ = QPixmap(size() * devicePixelRatioF());
+        cache_.setDevicePixelRatio(devicePixelRatioF());
+        cache_.fill(Qt::transparent);
+        QPainter cp(&cache_);
         cp.setRenderHint(QPainter::Antialiasing);
         cp.scale(u, u);
         LudoArt::paintBoard(cp, localColour);
-        cacheColour = localColour;
+        cacheColour_ = localColour;
     }
-    look::drawExposed(p, e->region(), cache);
+    look::drawExposed(p, e->region(), cache_);
 
     p.scale(u, u);
     for (const auto& v : seats_) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPixmap>
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
@@ -47,4 +48,7 @@ private:
     static QRectF cornerSquare(const LPlayer& seat);
     std::array<QPointer<LPlayer>, 4> seats_{};
     QPointer<PinCell> pressed_;
+    // The board art, painted once per size and colour; it goes with the board.
+    QPixmap cache_;
+    int cacheColour_ = -1;
 };
