@@ -15,21 +15,19 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // sends. Depth is bounded because printing, copying and walking a value recurse.
 class Reader {
 public:
-    explicit Reader(std::string_view s) : p_(s.data()), end_(s.data() + s.size()) {}
+    explicit Reader(std::string_view s) : begin_(s.data()), p_(s.data()), end_(s.data() + s.size()) {}
 
     bool read(Json& out) {
         if (!value(out, 0)) return false;
         skipSpace();
         return p_ == end_;
     }
-    bool leadingString(std::string& out) { return p_ < end_ && *p_ == '"' && string(out); }
-    bool eventArray(std::string& name, Json& data, Json& args) {
-        skipSpace();
-        if (p_ == end_ || *p_ != '[') return false;
-        ++p_;
-        skipSpace();
-        name.clear();
-        if (p_ == end_ || *p_ != '"' || !string(name)) return false;
+    bool leadingString(std::string& out, std::size_t& end) {
+        if (p_ == end_ || *p_ != '"' || !string(out)) return false;
+        end = std::size_t(p_ - begin_);
+        return true;
+    }
+    bool eventArgs(Json& data, Json& args) {
         std::size_t n = 0;
         for (;;) {
             skipSpace();
@@ -57,6 +55,7 @@ public:
     }
 
 private:
+    const char* begin_;
     const char* p_;
     const char* end_;
     std::vector<std::pair<std::string, Json>> members_;
@@ -463,11 +462,11 @@ private:
 
 bool read(std::string_view text, Json& out) { return Reader(text).read(out); }
 
-bool leadingString(std::string_view text, std::string& out) { return Reader(text).leadingString(out); }
-
-bool eventArray(std::string_view text, std::string& name, Json& data, Json& args) {
-    return Reader(text).eventArray(name, data, args);
+bool leadingString(std::string_view text, std::string& out, std::size_t& end) {
+    return Reader(text).leadingString(out, end);
 }
+
+bool eventArgs(std::string_view text, Json& data, Json& args) { return Reader(text).eventArgs(data, args); }
 
 }  // namespace JsonReader
 
