@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -177,7 +179,10 @@ private:
         auto& v = static_cast<Members&>(m);
         std::size_t n = 0;  // members parsed so far, all at the front
         auto keepFirst = [&](std::size_t count) {
-            while (v.size() > count) v.pop_back();
+            while (v.size() > count) {
+                recycle(v.back().second);
+                v.pop_back();
+            }
         };
         skipSpace();
         if (p_ < end_ && *p_ == '}') {
@@ -208,7 +213,8 @@ private:
             if (at == n) {  // not repeated: this member takes place n
                 if (n >= v.size() || v[n].first != key_) {
                     keepFirst(n);
-                    v.emplace_back(key_, Json());
+                    skipSpace();
+                    v.emplace_back(key_, reuse());
                 }
                 ++n;
             }
@@ -219,6 +225,31 @@ private:
             keepFirst(n);
             return true;
         }
+    }
+
+    // Values let go while reading in place, for later values of the same kind
+    // in the same text to be read into, their storage kept: the members after
+    // an optional key, a list under a key that changed name.
+    static constexpr int kBin = 8;
+    Json bin_[kBin];
+    int binned_ = 0;
+    void recycle(Json& v) {
+        if (binned_ < kBin && (v.is_structured() ? !v.empty() : v.is_string())) bin_[binned_++] = std::move(v);
+    }
+    // A recycled value of the kind the text at p_ starts (after any space), or null.
+    Json reuse() {
+        if (binned_ == 0 || p_ == end_) return Json();
+        const Json::value_t want = *p_ == '{'   ? Json::value_t::object
+                                   : *p_ == '[' ? Json::value_t::array
+                                   : *p_ == '"' ? Json::value_t::string
+                                                : Json::value_t::null;
+        if (want == Json::value_t::null) return Json();
+        for (int i = binned_ - 1; i >= 0; --i)
+            if (bin_[i].type() == want) {
+                if (i != binned_ - 1) bin_[i].swap(bin_[binned_ - 1]);
+                return std::move(bin_[--binned_]);
+            }
+        return Json();
     }
 
     // As array(), into an array that holds elements already.
@@ -234,13 +265,19 @@ private:
             return true;
         }
         for (;;) {
-            if (n == a.size()) a.emplace_back();
+            if (n == a.size()) {
+                skipSpace();
+                a.push_back(reuse());
+            }
             if (!value(a[n], depth)) return false;
             ++n;
             const int sep = separator(']');
             if (sep < 0) return false;
             if (sep > 0) continue;
-            a.resize(n);
+            while (a.size() > n) {
+                recycle(a.back());
+                a.pop_back();
+            }
             return true;
         }
     }
@@ -336,11 +373,24 @@ private:
         return 0;
     }
 
+    // Eight bytes at `at` hold no quote, backslash, control or non-ASCII byte.
+    // A true answer is exact; a false one may be wrong, and the byte loop decides.
+    static bool plain8(const char* at) {
+        std::uint64_t v;
+        std::memcpy(&v, at, 8);
+        constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+        auto zeroByte = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
+        const std::uint64_t special =
+            zeroByte(v ^ (ones * '"')) | zeroByte(v ^ (ones * '\\')) | ((v - ones * 0x20) & ~v & highs) | (v & highs);
+        return special == 0;
+    }
+
     // At the opening quote; appends the decoded text.
     bool string(std::string& out) {
         ++p_;
         for (;;) {
             const char* run = p_;
+            while (end_ - p_ >= 8 && plain8(p_)) p_ += 8;
             while (p_ < end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20 &&
                    static_cast<unsigned char>(*p_) < 0x80)
                 ++p_;
