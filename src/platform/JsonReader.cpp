@@ -1,6 +1,8 @@
 #include "platform/JsonReader.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -64,7 +66,20 @@ private:
     std::vector<Json> elements_;
     std::string key_;  // scratch for keys read in place
 
+    // A scalar written over one of its own type in place, skipping the general
+    // assignment's temporary and destruction.
+    template <typename T>
+    static void set(Json& out, T v) {
+        if (auto* p = out.get_ptr<T*>()) *p = v;
+        else out = v;
+    }
+    // Keys are mostly a few letters of the same length: the first byte tells most apart.
+    static bool sameKey(const std::string& a, const std::string& b) {
+        return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a.compare(b) == 0));
+    }
+
     void skipSpace() {
+        if (p_<end_&& static_cast<unsigned char>(*p_)> ' ') return;  // the common case: compact text
         while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
     }
     bool literal(std::string_view word) {
@@ -103,10 +118,10 @@ private:
                 return string(out.get_ref<Json::string_t&>());
             }
             case 't':
-                out = true;
+                set(out, true);
                 return literal("true");
             case 'f':
-                out = false;
+                set(out, false);
                 return literal("false");
             case 'n':
                 out = nullptr;
@@ -145,7 +160,7 @@ private:
             std::size_t at = members_.size() - 1;
             if (count <= kScan) {
                 for (std::size_t i = base; i + 1 < members_.size(); ++i)
-                    if (members_[i].first == key) at = i;
+                    if (sameKey(members_[i].first, key)) at = i;
             } else {
                 if (index.empty())
                     for (std::size_t i = base; i + 1 < members_.size(); ++i) index.emplace(members_[i].first, i);
@@ -203,7 +218,7 @@ private:
             std::size_t at = n;
             if (n <= kScan) {
                 for (std::size_t i = 0; i < n; ++i)
-                    if (v[i].first == key_) at = i;
+                    if (sameKey(v[i].first, key_)) at = i;
             } else {
                 if (index.empty())
                     for (std::size_t i = 0; i < n; ++i) index.emplace(v[i].first, i);
@@ -373,16 +388,23 @@ private:
         return 0;
     }
 
-    // Eight bytes at `at` hold no quote, backslash, control or non-ASCII byte.
-    // A true answer is exact; a false one may be wrong, and the byte loop decides.
-    static bool plain8(const char* at) {
+    // Bytes copied as they are inside a string: printable ASCII but the quote and the backslash.
+    static constexpr auto kPlain = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0x20; c < 0x80; ++c) t[std::size_t(c)] = c != '"' && c != '\\';
+        return t;
+    }();
+
+    // The eight bytes at `at` as loaded: the high bit of each byte that is a
+    // quote, backslash, control or non-ASCII byte. Only the lowest set bit is
+    // exact (a borrow may flag bytes above it), and that is the one used.
+    static std::uint64_t specials8(const char* at) {
         std::uint64_t v;
         std::memcpy(&v, at, 8);
         constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
         auto zeroByte = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
-        const std::uint64_t special =
-            zeroByte(v ^ (ones * '"')) | zeroByte(v ^ (ones * '\\')) | ((v - ones * 0x20) & ~v & highs) | (v & highs);
-        return special == 0;
+        return zeroByte(v ^ (ones * '"')) | zeroByte(v ^ (ones * '\\')) | ((v - ones * 0x20) & ~v & highs) |
+               (v & highs);
     }
 
     // At the opening quote; appends the decoded text.
@@ -390,10 +412,21 @@ private:
         ++p_;
         for (;;) {
             const char* run = p_;
-            while (end_ - p_ >= 8 && plain8(p_)) p_ += 8;
-            while (p_ < end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20 &&
-                   static_cast<unsigned char>(*p_) < 0x80)
-                ++p_;
+            for (;;) {
+                if (end_ - p_ < 8) {
+                    while (p_ < end_ && kPlain[static_cast<unsigned char>(*p_)]) ++p_;
+                    break;
+                }
+                const std::uint64_t m = specials8(p_);
+                if (m == 0) {
+                    p_ += 8;
+                    continue;
+                }
+                // The first special byte; on a big-endian machine the byte loop finds it.
+                if constexpr (std::endian::native == std::endian::little) p_ += std::countr_zero(m) >> 3;
+                while (kPlain[static_cast<unsigned char>(*p_)]) ++p_;
+                break;
+            }
             out.append(run, std::size_t(p_ - run));
             if (p_ == end_) return false;
             const auto c = static_cast<unsigned char>(*p_);
@@ -457,6 +490,46 @@ private:
         }
     }
 
+    // A well-formed number of at most 15 significant digits whose decimal
+    // scale is within 22: its digits and the power of ten are both exact
+    // doubles, so one division or product rounds it correctly, as the general
+    // conversion does, at a fraction of the cost. False for any other.
+    static bool exactDecimal(const char* s, const char* e, double& out) {
+        static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const bool negative = *s == '-';
+        if (negative) ++s;
+        std::uint64_t digits = 0;
+        int significant = 0, scale = 0;
+        auto take = [&](char c) {
+            if (significant > 0 || c != '0') ++significant;
+            digits = digits * 10 + std::uint64_t(c - '0');
+            return significant <= 15;
+        };
+        for (; s < e && isDigit(*s); ++s)
+            if (!take(*s)) return false;
+        if (s < e && *s == '.')
+            for (++s; s < e && isDigit(*s); ++s) {
+                if (!take(*s)) return false;
+                ++scale;
+            }
+        int exponent = 0;
+        if (s < e) {  // the exponent: the reader checked its form
+            ++s;
+            const bool down = *s == '-';
+            if (*s == '-' || *s == '+') ++s;
+            if (e - s > 3) return false;
+            for (; s < e; ++s) exponent = exponent * 10 + (*s - '0');
+            if (down) exponent = -exponent;
+        }
+        const int k = scale - exponent;  // the value is digits / 10^k
+        if (k < -22 || k > 22) return false;
+        double d = double(digits);
+        d = k >= 0 ? d / kPow10[k] : d * kPow10[-k];
+        out = negative ? -d : d;
+        return true;
+    }
+
     bool number(Json& out) {
         const char* start = p_;
         if (p_ < end_ && *p_ == '-') ++p_;
@@ -482,18 +555,22 @@ private:
             if (*start == '-') {
                 std::int64_t v = 0;
                 if (std::from_chars(start, p_, v).ec == std::errc()) {
-                    out = v;
+                    set(out, v);
                     return true;
                 }
             } else {
                 std::uint64_t v = 0;
                 if (std::from_chars(start, p_, v).ec == std::errc()) {
-                    out = v;
+                    set(out, v);
                     return true;
                 }
             }
         }
         double d = 0;
+        if (exactDecimal(start, p_, d)) {
+            set(out, d);
+            return true;
+        }
         const auto r = std::from_chars(start, p_, d);
         if (r.ec == std::errc::result_out_of_range) {
             // As the general parser: too small is zero, too large is refused.
@@ -503,7 +580,7 @@ private:
             return true;
         }
         if (r.ec != std::errc()) return false;
-        out = d;
+        set(out, d);
         return true;
     }
 };

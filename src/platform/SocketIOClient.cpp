@@ -155,7 +155,7 @@ struct SocketIOClient::Impl {
         ws = w;
         const auto gen = generation;
         w->setMaxMessageSize(kMaxIncoming);
-        // Read in bulk once a frame, by frame() below, while events keep coming.
+        // Read in bulk once a frame (frame() below lets it read again) while events keep coming.
         w->setPaced(true);
         w->onConnected = [this, gen] {
             if (gen == generation && state == State::Connecting) state = State::Handshaking;
@@ -346,10 +346,7 @@ struct SocketIOClient::Impl {
     // Per-frame: deliver queued events in arrival order, then the watchdogs.
     void frame() {
         QPointer<SocketIOClient> guard(q);
-        if (ws) {
-            ws->pump();
-            if (!guard) return;
-        }
+        if (ws) ws->pump();
         const auto closingsBefore = closings;
         // A handler that runs the event loop may come back in here while it
         // still holds the kept packet: the nested delivery decodes afresh.
@@ -392,7 +389,8 @@ struct SocketIOClient::Impl {
             // Handlers are only ever added; look at the list again after each
             // call, as one may have added to it.
             for (std::size_t k = 0; k < span.handlers->size(); ++k) {
-                const Handler fn = (*span.handlers)[k];
+                // Handlers are never removed, so the function outlives the call.
+                const auto* fn = (*span.handlers)[k].get();
                 (*fn)(*arg);
                 if (!guard || closings != closingsBefore) return;
             }
@@ -400,10 +398,10 @@ struct SocketIOClient::Impl {
                 sio::release(freshData);
                 sio::release(freshArgs);
             } else if (large) {
-                sio::release(data);
-                sio::release(args);
-                data = Json();
-                args = Json();
+                for (Json* j : {&data, &args}) {
+                    sio::release(*j);
+                    *j = Json();
+                }
             }
         }
         checkDeadlines();
@@ -412,7 +410,7 @@ struct SocketIOClient::Impl {
 
 SocketIOClient::SocketIOClient(QObject* parent) : QObject(parent), d(std::make_unique<Impl>(this)) {
     // Frames arriving wake the clock; between them the link needs none. A
-    // paused link wants the next frame, which reads it.
+    // paused link wants the next frame, which lets it read again.
     Engine::get().onUpdate(
         this, [this] { d->frame(); }, [this] { return !d->inbox.empty() || (d->ws && d->ws->paused()); });
 }

@@ -175,12 +175,11 @@ void WebSocketLink::takeDescriptor() {
 }
 
 void WebSocketLink::pump() {
-    if (!paused_ || parsing_) return;
-    if (readAndParse() == 0 && readable_ && state_ != State::Done) {
-        // Nothing came since the last read: watch the socket again.
-        paused_ = false;
-        readable_->setEnabled(true);
-    }
+    // The read itself waits for the event loop, so links read what arrived by
+    // the same moment, in the order it arrived, as unpaced ones do.
+    if (!paused_ || !readable_) return;
+    paused_ = false;
+    readable_->setEnabled(true);
 }
 
 void WebSocketLink::writeRaw(const char* data, std::size_t size) {

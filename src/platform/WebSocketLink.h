@@ -36,11 +36,11 @@ public:
 
     // Largest message taken; a bigger one is refused with CloseTooBig as soon as its header says so.
     void setMaxMessageSize(std::uint64_t bytes) { maxMessage_ = bytes; }
-    // Paced: after a read the socket is not watched again until pump() finds
-    // nothing more to read, so an owner that pumps once a frame reads a busy
-    // link once a frame instead of at every arriving packet.
+    // Paced: after a read the socket is not watched again until pump(), so an
+    // owner that pumps once a frame reads a busy link once a frame, in bulk,
+    // instead of at every arriving packet.
     void setPaced(bool on) { paced_ = on; }
-    // Reads and parses what has arrived; the owner of a paced link calls it every frame.
+    // Watches the socket again: what waits is read at the event loop's next turn.
     void pump();
     // Paced and holding off reads until the next pump().
     bool paused() const { return paused_; }
