@@ -85,8 +85,8 @@ struct SocketIOClient::Impl {
         std::string text;
         std::vector<Span> spans;
         std::size_t next = 0;  // first undelivered span
-        void push(std::string_view frame, std::size_t rest, const Handlers* handlers) {
-            spans.push_back({text.size(), frame.size(), rest, handlers});
+        void push(std::string_view frame, std::size_t rest, const Handlers* list) {
+            spans.push_back({text.size(), frame.size(), rest, list});
             text.append(frame);
         }
         bool empty() const { return next >= spans.size(); }
@@ -370,16 +370,16 @@ struct SocketIOClient::Impl {
             const Span span = inbox.spans[inbox.next];
             const bool large = text.size() > kKeepDecoded;
             // A nested delivery must not overwrite what the outer one still holds.
-            Json& d = nested ? freshData : data;
-            Json& a = nested ? freshArgs : args;
-            const Json* arg = &d;
+            Json& into = nested ? freshData : data;
+            Json& rest = nested ? freshArgs : args;
+            const Json* arg = &into;
             bool ok = true;
             if (span.rest == kWhole) {
                 whole = sio::decode(text);  // rare: an event with an ack id
                 ok = whole.kind == sio::Packet::Kind::Event;
                 arg = &whole.data;
             } else {
-                ok = sio::readEventArgs(text, span.rest, d, a);
+                ok = sio::readEventArgs(text, span.rest, into, rest);
             }
             if (!ok) qCDebug(lcSio) << "frame dropped:" << sio::decode(text).reason.c_str();
             ++inbox.next;

@@ -24,10 +24,10 @@ Q_LOGGING_CATEGORY(lcWs, "kestrow.websocket", QtInfoMsg)
 namespace {
 // The server's upgrade answer is a few hundred bytes; more is not a WebSocket server.
 constexpr std::size_t kMaxUpgradeHeader = 8 * 1024;
-// Most read at once; a busy link reads the rest on the next pump. Past a big
-// message, the buffer shrinks back to what this needs.
-constexpr std::size_t kMaxRead = 1024 * 1024;
-constexpr std::size_t kKeepBuffer = 2 * kMaxRead;
+// Most read at once; a busy link reads the rest on the next pump. Past a
+// burst, the buffer shrinks back to this.
+constexpr std::size_t kMaxRead = 4 * 1024 * 1024;
+constexpr std::size_t kKeepBuffer = 2 * 1024 * 1024;
 // Free room asked of the buffer before each read.
 constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr std::string_view kGuid = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
@@ -100,6 +100,7 @@ void WebSocketLink::open(const QUrl& url) {
     fragOpcode_ = 0;
     fragSize_ = 0;
     closeSent_ = false;
+    broken_ = false;
     closeCode_ = CloseAbnormal;
     closeReason_.clear();
     error_.clear();
@@ -188,30 +189,41 @@ void WebSocketLink::writeRaw(const char* data, std::size_t size) {
         return;
     }
     if (fd_ < 0) return;
-    if (unsent_.empty()) {
-        while (size > 0) {
-            const ssize_t n = ::send(fd_, data, size, MSG_NOSIGNAL);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;  // full, or broken: the reader finds out which
-            data += n;
-            size -= std::size_t(n);
-        }
+    // Straight to the socket when nothing waits before it; the rest waits for room.
+    const std::size_t sent = unsent_.empty() ? sendNow(data, size) : 0;
+    if (sent < size && fd_ >= 0 && !broken_) {
+        unsent_.append(data + sent, size - sent);
+        if (writable_) writable_->setEnabled(true);
     }
-    if (size == 0) return;
-    unsent_.append(data, size);
-    if (writable_) writable_->setEnabled(true);
+}
+
+std::size_t WebSocketLink::sendNow(const char* data, std::size_t size) {
+    std::size_t sent = 0;
+    while (sent < size) {
+        const ssize_t n = ::send(fd_, data + sent, size - sent, MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += std::size_t(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN) {
+            // Broken: nothing more is written, and the reader reports the end at its next turn.
+            broken_ = true;
+            unsent_.clear();
+            if (writable_) writable_->setEnabled(false);
+            if (paused_ && readable_) {
+                paused_ = false;
+                readable_->setEnabled(true);
+            }
+        }
+        break;
+    }
+    return sent;
 }
 
 void WebSocketLink::sendQueued() {
     if (fd_ < 0) return;
-    std::size_t sent = 0;
-    while (sent < unsent_.size()) {
-        const ssize_t n = ::send(fd_, unsent_.data() + sent, unsent_.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        sent += std::size_t(n);
-    }
-    unsent_.erase(0, sent);
+    unsent_.erase(0, sendNow(unsent_.data(), unsent_.size()));
     if (writable_) writable_->setEnabled(!unsent_.empty());
 }
 

@@ -86,6 +86,8 @@ private:
     // Into the buffer: the bytes read, 0 when none are waiting, -1 when the link ended.
     long long readSome(char* to, std::size_t room);
     void writeRaw(const char* data, std::size_t size);
+    // What the descriptor took of `data` now.
+    std::size_t sendNow(const char* data, std::size_t size);
     void sendQueued();
     void closeDescriptor();
     bool readUpgrade();
@@ -111,6 +113,7 @@ private:
     int fragOpcode_ = 0;  // the opcode of the message being gathered; 0 when none
     std::uint64_t fragSize_ = 0;
     bool closeSent_ = false;
+    bool broken_ = false;  // a write failed: the socket is gone
     bool parsing_ = false;
     bool detached_ = false;
     bool deleteWhenDone_ = false;
