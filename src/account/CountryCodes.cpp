@@ -314,17 +314,7 @@ QColor colourOf(QChar c) {
     }
 }
 
-QPainterPath star(QPointF c, double r) {
-    QPainterPath p;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double rr = i % 2 ? r * 0.42 : r;
-        const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-        i ? p.lineTo(pt) : p.moveTo(pt);
-    }
-    p.closeSubpath();
-    return p;
-}
+QPainterPath star(QPointF c, double r) { return Theme::star(c, r, 0.42); }
 
 void unionJack(QPainter& p, const QRectF& r) {
     p.save();

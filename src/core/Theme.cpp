@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QSvgRenderer>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -54,15 +55,77 @@ const char* kindName(Button k) {
 }
 
 QString hex(const QColor& c) { return c.name(QColor::HexRgb); }
+// "#rrggbb", or "#aarrggbb" for a colour that lets the background through.
+QString sheetColor(const QColor& c) { return c.alpha() == 255 ? hex(c) : c.name(QColor::HexArgb); }
 
 void repolish(QWidget* w) {
     w->style()->unpolish(w);
     w->style()->polish(w);
     w->update();
 }
+
+// A label's own look is kept on the label, so that a scale change restyles it
+// with the look it has now, not the one it was made with.
+constexpr const char* kLook = "themeLook";
+struct LabelLook {
+    double size = 17;
+    bool bold = false;
+    QColor color;
+    QColor fill;  // none: transparent, no padding
+    double radius = 0;
+    QColor rim;
+};
+
+void restyle(QLabel* l, const LabelLook& k) {
+    QString sheet = QString("QLabel{color:%1;font-size:%2px;font-weight:%3;background:%4;")
+                        .arg(sheetColor(k.color))
+                        .arg(px(k.size))
+                        .arg(k.bold ? 700 : 400)
+                        .arg(k.fill.isValid() ? sheetColor(k.fill) : QString("transparent"));
+    if (k.fill.isValid())
+        sheet +=
+            QString("border-radius:%1px;padding:%2px %3px;border:%4;")
+                .arg(px(k.radius))
+                .arg(px(3))
+                .arg(px(8))
+                .arg(k.rim.isValid() ? QString("%1px solid %2").arg(px(2)).arg(sheetColor(k.rim)) : QString("none"));
+    sheet += '}';
+    // Style sheet and font both: the sheet wins over the application's, the
+    // font keeps the theme's families.
+    l->setStyleSheet(sheet);
+    l->setFont(font(k.size, k.bold));
+}
+
+void setLook(QLabel* l, const LabelLook& k) {
+    const bool following = l->property(kLook).isValid();
+    l->setProperty(kLook, QVariant::fromValue(k));
+    restyle(l, k);
+    if (following) return;
+    scaleChanged().connect(l, [l](double) { restyle(l, l->property(kLook).value<LabelLook>()); });
+}
+
+QLabel* ownLabel(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(boundedText(text));
+    return l;
+}
 }  // namespace
 
 double scale() { return g_scale; }
+
+DesignMap DesignMap::byWidth(const QWidget* w) { return DesignMap(w->width() / kDesignWidth); }
+
+DesignMap DesignMap::fitting(const QWidget* w) {
+    return DesignMap(std::min(w->width() / kDesignWidth, w->height() / kDesignHeight));
+}
+
+int DesignMap::operator()(double designUnits) const { return int(std::lround(designUnits * s_)); }
+
+QRect DesignMap::operator()(double x, double y, double w, double h) const {
+    const int left = (*this)(x), top = (*this)(y);
+    return QRect(left, top, (*this)(x + w) - left, (*this)(y + h) - top);
+}
 
 Event<double>& scaleChanged() {
     static Event<double> e;
@@ -109,6 +172,7 @@ QString styleSheet() {
              " background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #f0772e, stop:1 %3);"
              " border: %4 solid %5; border-radius: %6; padding: %7 %8; }\n")
              .arg(p(22), hex(kOnDark), hex(kBanner), p(2), hex(kPanelEdge), p(14), p(6), p(18));
+    s += QString("QLabel[role=\"banner\"][compact=\"true\"] { font-size: %1; padding: 0px; }\n").arg(p(16));
     // The card.
     s += QString(
              "QFrame[role=\"panel\"] { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #fffaf0, stop:1 %1);"
@@ -178,6 +242,36 @@ void setRole(QLabel* label, Text role) {
     repolish(label);
 }
 
+QLabel* label(const QString& text, QWidget* parent, double size, bool bold, const QColor& color) {
+    auto* l = ownLabel(text, parent);
+    styleLabel(l, size, bold, color);
+    return l;
+}
+
+QLabel* badge(const QString& text, QWidget* parent, double size, bool bold, const QColor& color, const QColor& fill,
+              double radius, const QColor& rim) {
+    auto* l = ownLabel(text, parent);
+    l->setAlignment(Qt::AlignCenter);
+    LabelLook k;
+    k.size = size;
+    k.bold = bold;
+    k.color = color;
+    k.fill = fill.isValid() ? fill : QColor(Qt::transparent);
+    k.radius = radius;
+    k.rim = rim;
+    setLook(l, k);
+    return l;
+}
+
+void styleLabel(QLabel* label, double size, bool bold, const QColor& color) {
+    if (!label) return;
+    LabelLook k = label->property(kLook).value<LabelLook>();
+    k.size = size;
+    k.bold = bold;
+    k.color = color;
+    setLook(label, k);
+}
+
 QPushButton* button(const QString& text, QWidget* parent, Button kind) {
     // '&' would turn into a keyboard mnemonic ("SNAKE & LADDER" loses its ampersand).
     auto* b = new QPushButton(QString(text).replace('&', "&&"), parent);
@@ -204,6 +298,12 @@ QLabel* banner(const QString& text, QWidget* parent) {
     auto* l = plainLabel(text, parent, Text::Banner);
     l->setWordWrap(false);
     l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QLabel* compactBanner(const QString& text, QWidget* parent) {
+    auto* l = banner(text, parent);
+    l->setProperty("compact", true);
     return l;
 }
 
@@ -238,6 +338,18 @@ QString colorTagsToHtml(const QString& tagged) {
     }
     while (depth-- > 0) out += "</span>";
     return out;
+}
+
+QPainterPath star(QPointF centre, double radius, double inner) {
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double r = i % 2 ? radius * inner : radius;
+        const QPointF pt(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
+        i ? path.lineTo(pt) : path.moveTo(pt);
+    }
+    path.closeSubpath();
+    return path;
 }
 
 QPixmap icon(const QString& name, QSize sizePx) {

@@ -14,8 +14,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainterPath>
 #include <QPixmap>
+#include <QRect>
 #include <QRegion>
+#include <QSize>
 #include <QString>
 
 #include "platform/Event.h"
@@ -39,6 +42,7 @@ inline const QColor kGold{0xff, 0xc8, 0x2e};
 inline const QColor kInk{0x3a, 0x1a, 0x0a};  // dark brown text on cream
 inline const QColor kInkSoft{0x6e, 0x4a, 0x30};
 inline const QColor kOnDark{0xff, 0xf8, 0xec};  // text on red/maroon
+inline const QColor kOnDarkSoft{0xff, 0xd9, 0xa0};  // captions on red/maroon
 inline const QColor kGreen{0x2e, 0x9e, 0x3f};  // confirm
 inline const QColor kRed{0xc6, 0x28, 0x28};  // leave / danger
 inline const QColor kBlue{0x1e, 0x6f, 0xc8};
@@ -54,6 +58,26 @@ void setScale(double s);
 Event<double>& scaleChanged();
 // Design units to pixels (at least 1 for a positive size).
 int px(double designUnits);
+inline QSize designSize() { return QSize(int(kDesignWidth), int(kDesignHeight)); }
+
+// Design units to pixels at a screen's own size, for screens that place their
+// parts by hand in the 450 x 800 layout rather than at the window's scale.
+class DesignMap {
+public:
+    explicit DesignMap(double scale) : s_(scale) {}
+    // Scaled by the widget's width alone (a column that scrolls or stretches down).
+    static DesignMap byWidth(const QWidget* w);
+    // Scaled to fit both the widget's width and its height.
+    static DesignMap fitting(const QWidget* w);
+    double scale() const { return s_; }
+    int operator()(double designUnits) const;
+    // Edges are rounded, not sizes, so rects that touch in design units still
+    // touch on screen.
+    QRect operator()(double x, double y, double w, double h) const;
+
+private:
+    double s_;
+};
 
 // --- fonts ---
 // Noto Sans first; Devanagari and Gurmukhi faces cover Hindi and Panjabi.
@@ -78,6 +102,18 @@ QString boundedText(const QString& text);
 // Give an existing label a role; role changes take effect at once.
 void setRole(QLabel* label, Text role);
 
+// A label of its own size (design units), weight and colour, for text outside
+// the roles above. Shown as typed like plainLabel(), on one line unless the
+// caller wraps it; its font follows the window's scale.
+QLabel* label(const QString& text, QWidget* parent, double size, bool bold = false, const QColor& color = kInk);
+// The same look on a rounded fill, centred, with an optional rim: notices and
+// chips over a table.
+QLabel* badge(const QString& text, QWidget* parent, double size, bool bold, const QColor& color, const QColor& fill,
+              double radius, const QColor& rim = {});
+// Gives a label made by label() (or any label) a new size, weight and colour;
+// the new look is the one kept when the scale changes.
+void styleLabel(QLabel* label, double size, bool bold, const QColor& color);
+
 QPushButton* button(const QString& text, QWidget* parent, Button kind = Button::Primary);
 // A text field in the theme's look.
 QLineEdit* lineEdit(QWidget* parent, const QString& placeholder = {});
@@ -85,10 +121,17 @@ QLineEdit* lineEdit(QWidget* parent, const QString& placeholder = {});
 QFrame* panel(QWidget* parent);
 // A title banner strip for the top of a card.
 QLabel* banner(const QString& text, QWidget* parent);
+// A banner for a strip placed by hand: smaller type and no padding, so the
+// text fits a strip a little over a line high.
+QLabel* compactBanner(const QString& text, QWidget* parent);
 
 // "<color=#rrggbb>text</color>" (also "#rgb" and "#rrggbbaa") into Qt markup;
 // everything else is escaped, so the result is safe for a rich-text label.
 QString colorTagsToHtml(const QString& tagged);
+
+// A five-pointed star around `centre`, its points `radius` out and its inner
+// corners at `inner` times that, the first point up.
+QPainterPath star(QPointF centre, double radius, double inner = 0.45);
 
 // A picture from assets/ui/<name>.svg rendered at `sizePx` (design units scaled
 // by the caller); a null pixmap when the picture does not exist.

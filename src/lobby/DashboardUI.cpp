@@ -49,10 +49,6 @@ const char* const kComingSoon[] = {"buddies",
                                    "leaderboard",
                                    "dailyBonus"};
 
-QLabel* makeLabel(const QString& text, QWidget* parent, int px, bool bold, const QString& color = "#fff8ec") {
-    return LobbyArt::label(text, parent, px, bold, color);
-}
-
 using LobbyArt::pxs;
 using LobbyArt::radius;
 
@@ -138,8 +134,8 @@ void DashboardUI::buildView() {
     meRow->addWidget(profilePic);
     auto* who = new QVBoxLayout;
     who->setSpacing(0);
-    _userName = makeLabel("Player", header, 16, true);
-    _userId = makeLabel("ID : ", header, 13, false, "#ffd9a0");
+    _userName = Theme::label("Player", header, 16, true, Theme::kOnDark);
+    _userId = Theme::label("ID : ", header, 13, false, Theme::kOnDarkSoft);
     // In a narrow window the name gives way first, so the balances stay whole.
     _userName->setMinimumWidth(1);
     _userId->setMinimumWidth(1);
@@ -153,7 +149,7 @@ void DashboardUI::buildView() {
         auto* l = new QHBoxLayout(box);
         auto* icon = new QLabel(box);
         l->addWidget(icon);
-        QLabel* v = *value = makeLabel("0", box, 14, true);
+        QLabel* v = *value = Theme::label("0", box, 14, true, Theme::kOnDark);
         l->addWidget(v);
         auto* plus = keyButton(new QPushButton("+", box), key);
         l->addWidget(plus);
@@ -182,10 +178,10 @@ void DashboardUI::buildView() {
     root->addWidget(header);
 
     // --- title ---
-    auto* title = makeLabel("LUDO", this, 48, true, "#ffc82e");
+    auto* title = Theme::label("LUDO", this, 48, true, Theme::kGold);
     title->setAlignment(Qt::AlignCenter);
     root->addWidget(title);
-    auto* sparkle = makeLabel(QString::fromUtf8("\u2726  \u2727  \u2726"), this, 14, false, "#ffe6a0");
+    auto* sparkle = Theme::label(QString::fromUtf8("\u2726  \u2727  \u2726"), this, 14, false, "#ffe6a0");
     sparkle->setAlignment(Qt::AlignCenter);
     ParticlesObj = sparkle;
     root->addWidget(ParticlesObj);
@@ -195,8 +191,8 @@ void DashboardUI::buildView() {
     online->setObjectName("online");
     auto* ol = new QVBoxLayout(online);
     auto* ot = new QHBoxLayout;
-    ot->addWidget(makeLabel("Play Online", online, 20, true, "#3a1a0a"), 1);
-    playOnlineCount = makeLabel(countText(0), online, 15, true, "#2e9e3f");
+    ot->addWidget(Theme::label("Play Online", online, 20, true), 1);
+    playOnlineCount = Theme::label(countText(0), online, 15, true, Theme::kGreen);
     ot->addWidget(playOnlineCount);
     ol->addLayout(ot);
     auto* quick = new QPushButton("QUICK MATCH", online);
@@ -262,12 +258,12 @@ void DashboardUI::buildView() {
             b->setStyleSheet(LobbyArt::cardStyle(c));
             bl->setContentsMargins(Theme::px(6), Theme::px(4), Theme::px(6), Theme::px(4));
         });
-        auto* t = makeLabel(text, b, 16, true);
+        auto* t = Theme::label(text, b, 16, true, Theme::kOnDark);
         t->setAlignment(Qt::AlignCenter);
         t->setAttribute(Qt::WA_TransparentForMouseEvents);
         bl->addWidget(t);
         if (count) {
-            *count = makeLabel(countText(0), b, 14, false, "#ffeec8");
+            *count = Theme::label(countText(0), b, 14, false, "#ffeec8");
             (*count)->setAlignment(Qt::AlignCenter);
             (*count)->setAttribute(Qt::WA_TransparentForMouseEvents);
             bl->addWidget(*count);
@@ -344,7 +340,7 @@ void DashboardUI::buildView() {
     root->addWidget(footer);
 
     // --- the no-network banner, over the header ---
-    auto* banner = makeLabel("No Internet Connection", this, 15, true);
+    auto* banner = Theme::label("No Internet Connection", this, 15, true, Theme::kOnDark);
     banner->setAlignment(Qt::AlignCenter);
     // Registered after the label's own restyle, so this look wins on every scale change.
     scaled([banner] {

@@ -18,15 +18,11 @@
 
 namespace {
 constexpr int kMaxCode = 32;  // longer than any room code; the field keeps no more
-
-QLabel* text(const QString& t, QWidget* parent, int px, bool bold, const QString& colour = "#3a1a0a") {
-    return LobbyArt::label(t, parent, px, bold, colour);
-}
 }  // namespace
 
 std::vector<QPushButton*> choiceRow(QWidget* parent, QVBoxLayout* into, const QString& caption,
                                     const QStringList& texts, const QString& namePrefix) {
-    into->addWidget(text(caption, parent, 14, true));
+    into->addWidget(Theme::label(caption, parent, 14, true));
     auto* row = new QHBoxLayout;
     std::vector<QPushButton*> out;
     for (int i = 0; i < texts.size(); ++i) {
@@ -69,7 +65,7 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title) : Pop
     coin->setPixmap(LobbyArt::coin(Theme::px(20)));
     bal->addStretch(1);
     bal->addWidget(coin);
-    chips.push_back(text("0", panel(), 15, true));
+    chips.push_back(Theme::label("0", panel(), 15, true));
     chips.back()->setMinimumWidth(Theme::px(90));
     bal->addWidget(chips.back());
     bal->addStretch(1);
@@ -84,7 +80,7 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title) : Pop
     stakeBox->setObjectName("stakeBox");
     stakeBox->setStyleSheet("#stakeBox { background: #7a1f12; border-radius: " + LobbyArt::pxs(14) + "; }");
     auto* sb = new QVBoxLayout(stakeBox);
-    sb->addWidget(text("Entry Fee", stakeBox, 13, false, "#ffd9a0"), 0, Qt::AlignHCenter);
+    sb->addWidget(Theme::label("Entry Fee", stakeBox, 13, false, Theme::kOnDarkSoft), 0, Qt::AlignHCenter);
     auto* row = new QHBoxLayout;
     auto stepper = [&](const QString& t, const QString& name, bool plus) {
         auto* b = Theme::button(t, stakeBox, Theme::Button::Gold);
@@ -99,7 +95,7 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title) : Pop
     };
     row->addWidget(stepper(QString::fromUtf8("\u2212"), "minus", false));
     row->addStretch(1);
-    bootAmount = text("100", stakeBox, 28, true, "#fff8ec");
+    bootAmount = Theme::label("100", stakeBox, 28, true, Theme::kOnDark);
     bootAmount->setObjectName("bootAmount");
     row->addWidget(bootAmount);
     row->addStretch(1);
@@ -123,7 +119,7 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title) : Pop
     joinObj = new QWidget(panel());
     auto* jv = new QVBoxLayout(joinObj);
     jv->setContentsMargins(0, 0, 0, 0);
-    jv->addWidget(text("Enter the room code your friend shared", joinObj, 14, false));
+    jv->addWidget(Theme::label("Enter the room code your friend shared", joinObj, 14));
     joinCodeField = Theme::lineEdit(joinObj, "Room code");
     joinCodeField->setObjectName("joinCodeField");
     joinCodeField->setMaxLength(kMaxCode);

@@ -2,7 +2,6 @@
 
 #include "core/Theme.h"
 
-#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -105,27 +104,17 @@ QPixmap pawn(int colorIndex, int s) {
     return pm;
 }
 
-QLabel* label(const QString& text, QWidget* parent, int px, bool bold, const QString& color) {
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(text);
-    styleLabel(l, px, bold, color);
-    Theme::scaleChanged().connect(l, [l, px, bold, color](double) { styleLabel(l, px, bold, color); });
-    return l;
+QIcon pawnIcon(int colorIndex, int sizePx) {
+    QIcon icon;
+    const QPixmap p = pawn(colorIndex, sizePx);
+    icon.addPixmap(p, QIcon::Normal);
+    icon.addPixmap(p, QIcon::Disabled);
+    return icon;
 }
 
 QString pxs(double designUnits) { return QString::number(Theme::px(designUnits)) + "px"; }
 
 QString radius(double size) { return QString::number(Theme::px(size) / 2) + "px"; }
-
-void styleLabel(QLabel* l, int px, bool bold, const QString& color) {
-    l->setFont(Theme::font(px, bold));
-    // The application's style sheet sets a font size on every widget; this one wins.
-    l->setStyleSheet(QString("color: %1; background: transparent; font-size: %2px; font-weight: %3;")
-                         .arg(color)
-                         .arg(Theme::px(px))
-                         .arg(bold ? 700 : 400));
-}
 
 void onScale(QObject* owner, std::function<void()> fit) {
     fit();

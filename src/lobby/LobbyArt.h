@@ -1,12 +1,12 @@
 #pragma once
 // Pictures the lobby paints itself: coins, diamonds, pawns and the card look.
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <functional>
 #include <vector>
 
-class QLabel;
 class QObject;
 class QPushButton;
 class QWidget;
@@ -17,11 +17,9 @@ QPixmap diamond(int sizePx);
 // A pawn of one of the pickers' colours (0 blue, 1 green, 2 red, 3 yellow).
 QPixmap pawn(int colorIndex, int sizePx);
 QColor pickerColor(int colorIndex);
-// A plain-text label (server texts never turn into markup) of a design size;
-// its font follows the window's scale.
-QLabel* label(const QString& text, QWidget* parent, int px, bool bold, const QString& color);
-// Gives a label its colour and font, `px` in design units at the current scale.
-void styleLabel(QLabel* l, int px, bool bold, const QString& color);
+// The pawn as a colour button's icon. The chosen colour's button is disabled;
+// its pawn keeps its colour rather than greying out.
+QIcon pawnIcon(int colorIndex, int sizePx);
 // Design units as a style-sheet length at the current scale.
 QString pxs(double designUnits);
 // The corner of a round widget `size` design units across; a style sheet drops

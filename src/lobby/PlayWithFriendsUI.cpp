@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,11 +22,7 @@ PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, 
     pownbtnList = choiceRow(panel(), box, "Your Colour", {"", "", "", ""}, "colour");
     for (int i = 0; i < int(pownbtnList.size()); ++i) {
         QPushButton* b = pownbtnList[size_t(i)];
-        QIcon icon;
-        const QPixmap pawn = LobbyArt::pawn(i, Theme::px(30));
-        icon.addPixmap(pawn, QIcon::Normal);
-        icon.addPixmap(pawn, QIcon::Disabled);
-        b->setIcon(icon);
+        b->setIcon(LobbyArt::pawnIcon(i, Theme::px(30)));
         b->setIconSize(QSize(Theme::px(30), Theme::px(30)));
         bindUIKey(b, "colour", [this, i](const QString&) { OnSelectPown(i); });
     }
@@ -47,7 +42,7 @@ PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, 
     selectModeBtn = choiceRow(modePopup, mv, "Mode", {"Classic", "Popular", "Quick"}, "mode");
     auto* counts = new QHBoxLayout;
     for (QLabel** l : {&classicCount, &populerCount, &quickCount}) {
-        *l = LobbyArt::label("Players: 0", modePopup, 12, false, "#2e9e3f");
+        *l = Theme::label("Players: 0", modePopup, 12, false, Theme::kGreen);
         (*l)->setAlignment(Qt::AlignCenter);
         counts->addWidget(*l);
     }

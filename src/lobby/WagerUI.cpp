@@ -1,7 +1,6 @@
 #include "lobby/WagerUI.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,10 +22,6 @@ namespace {
 constexpr double kMinStake = 950;
 constexpr int kPanelWidth = 400, kPanelHeight = 620;
 
-QLabel* label(const QString& text, QWidget* parent, int px, bool bold, const QString& color = "#3a1a0a") {
-    return LobbyArt::label(text, parent, px, bold, color);
-}
-
 using LobbyArt::pxs;
 using LobbyArt::radius;
 
@@ -36,8 +31,8 @@ QString choiceStyle() {
            "; } QPushButton:disabled { background: #ffc82e; color: #3a1a0a; border: " + pxs(3) + " solid #d94f1e; }";
 }
 
-QWidget* checkMark(QWidget* parent, const QString& glyph, const QString& color) {
-    auto* m = label(glyph, parent, 14, true, color);
+QWidget* checkMark(QWidget* parent, const QString& glyph, const QColor& color) {
+    auto* m = Theme::label(glyph, parent, 14, true, color);
     m->setAlignment(Qt::AlignCenter);
     m->setAttribute(Qt::WA_TransparentForMouseEvents);
     return m;
@@ -70,7 +65,7 @@ void WagerUI::buildView() {
 
     // Title and close.
     auto* top = new QHBoxLayout;
-    auto* title = label("Play Online", popupMain, 24, true, "#d94f1e");
+    auto* title = Theme::label("Play Online", popupMain, 24, true, Theme::kBanner);
     top->addWidget(title, 1);
     closeBtn = new QPushButton(QString::fromUtf8("\u2715"), popupMain);
     closeBtn->setObjectName("close");
@@ -90,7 +85,7 @@ void WagerUI::buildView() {
         auto* icon = new QLabel(popupMain);
         scaled([=] { icon->setPixmap(pic(Theme::px(20))); });
         bal->addWidget(icon);
-        *out = label("0", popupMain, 15, true);
+        *out = Theme::label("0", popupMain, 15, true);
         bal->addWidget(*out);
         auto* gap = new QSpacerItem(0, 0);
         bal->addSpacerItem(gap);
@@ -112,7 +107,7 @@ void WagerUI::buildView() {
         stakeBox->setStyleSheet("#stakeBox { background: #7a1f12; border-radius: " + pxs(14) + "; }");
         sb->setContentsMargins(Theme::px(10), Theme::px(6), Theme::px(10), Theme::px(8));
     });
-    sb->addWidget(label("Entry Fee", stakeBox, 13, false, "#ffd9a0"), 0, Qt::AlignHCenter);
+    sb->addWidget(Theme::label("Entry Fee", stakeBox, 13, false, Theme::kOnDarkSoft), 0, Qt::AlignHCenter);
     auto* row = new QHBoxLayout;
     auto stepper = [&](const QString& text, const QString& name) {
         auto* b = new QPushButton(text, stakeBox);
@@ -131,7 +126,7 @@ void WagerUI::buildView() {
     connect(plusBtn, &QPushButton::clicked, this, [this] { onPlusBet(true); });
     auto* coinPic = new QLabel(stakeBox);
     scaled([coinPic] { coinPic->setPixmap(LobbyArt::coin(Theme::px(30))); });
-    bootAmount = label("950", stakeBox, 28, true, "#fff8ec");
+    bootAmount = Theme::label("950", stakeBox, 28, true, Theme::kOnDark);
     row->addWidget(minusBtn);
     row->addStretch(1);
     row->addWidget(coinPic);
@@ -141,15 +136,15 @@ void WagerUI::buildView() {
     sb->addLayout(row);
     auto* winRow = new QHBoxLayout;
     winRow->addStretch(1);
-    winRow->addWidget(label("Win", stakeBox, 14, false, "#ffd9a0"));
-    winningAmount = label("0", stakeBox, 18, true, "#ffc82e");
+    winRow->addWidget(Theme::label("Win", stakeBox, 14, false, Theme::kOnDarkSoft));
+    winningAmount = Theme::label("0", stakeBox, 18, true, Theme::kGold);
     winRow->addWidget(winningAmount);
     winRow->addStretch(1);
     sb->addLayout(winRow);
     v->addWidget(stakeBox);
 
     // Seats.
-    v->addWidget(label("Players", popupMain, 15, true));
+    v->addWidget(Theme::label("Players", popupMain, 15, true));
     auto* seats = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         auto* b = new QPushButton(i == 0 ? "2 Players" : "4 Players", popupMain);
@@ -160,7 +155,7 @@ void WagerUI::buildView() {
             b->setStyleSheet(choiceStyle());
             bl->setContentsMargins(Theme::px(6), 0, Theme::px(6), 0);
         });
-        auto* mark = checkMark(b, QString::fromUtf8("\u2714"), "#2e9e3f");
+        auto* mark = checkMark(b, QString::fromUtf8("\u2714"), Theme::kGreen);
         bl->addWidget(mark, 0, Qt::AlignRight | Qt::AlignVCenter);
         connect(b, &QPushButton::clicked, this, [this, i] { OnSelectPlayer(i); });
         playerList.push_back(b);
@@ -170,7 +165,7 @@ void WagerUI::buildView() {
     v->addLayout(seats);
 
     // Colours.
-    v->addWidget(label("Your Colour", popupMain, 15, true));
+    v->addWidget(Theme::label("Your Colour", popupMain, 15, true));
     auto* colours = new QHBoxLayout;
     for (int i = 0; i < colorList.size(); ++i) {
         auto* b = new QPushButton(popupMain);
@@ -178,12 +173,7 @@ void WagerUI::buildView() {
         auto* bl = new QVBoxLayout(b);
         scaled([=] {
             b->setFixedSize(Theme::px(70), Theme::px(70));
-            // The chosen colour's button is disabled; its pawn keeps its colour.
-            QIcon pawnIcon;
-            const QPixmap pawn = LobbyArt::pawn(i, Theme::px(48));
-            pawnIcon.addPixmap(pawn, QIcon::Normal);
-            pawnIcon.addPixmap(pawn, QIcon::Disabled);
-            b->setIcon(pawnIcon);
+            b->setIcon(LobbyArt::pawnIcon(i, Theme::px(48)));
             b->setIconSize(QSize(Theme::px(48), Theme::px(48)));
             b->setStyleSheet(QString("QPushButton { background: %1; border: %3 solid %2; border-radius: %4; }"
                                      " QPushButton:disabled { border: %5 solid #ffc82e; }")
@@ -191,7 +181,7 @@ void WagerUI::buildView() {
                                       pxs(2), radius(70), pxs(4)));
             bl->setContentsMargins(0, 0, Theme::px(2), Theme::px(2));
         });
-        auto* on = checkMark(b, QString::fromUtf8("\u2714"), "#2e9e3f");
+        auto* on = checkMark(b, QString::fromUtf8("\u2714"), Theme::kGreen);
         auto* off = checkMark(b, " ", "#000");
         bl->addStretch(1);
         bl->addWidget(on, 0, Qt::AlignRight);
@@ -205,7 +195,7 @@ void WagerUI::buildView() {
     v->addLayout(colours);
 
     // Modes, each with its live count.
-    v->addWidget(label("Mode", popupMain, 15, true));
+    v->addWidget(Theme::label("Mode", popupMain, 15, true));
     modePopup = new QWidget(popupMain);
     auto* modes = new QHBoxLayout(modePopup);
     modes->setContentsMargins(0, 0, 0, 0);
@@ -221,13 +211,13 @@ void WagerUI::buildView() {
             bl->setContentsMargins(Theme::px(4), Theme::px(4), Theme::px(4), Theme::px(4));
         });
         bl->setSpacing(0);
-        auto* t = label(names[i], b, 15, true);
+        auto* t = Theme::label(names[i], b, 15, true);
         t->setAlignment(Qt::AlignCenter);
         t->setAttribute(Qt::WA_TransparentForMouseEvents);
-        *counts[i] = label("Players: 0", b, 13, false, "#2e9e3f");
+        *counts[i] = Theme::label("Players: 0", b, 13, false, Theme::kGreen);
         (*counts[i])->setAlignment(Qt::AlignCenter);
         (*counts[i])->setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto* mark = checkMark(b, QString::fromUtf8("\u25cf"), "#d94f1e");
+        auto* mark = checkMark(b, QString::fromUtf8("\u25cf"), Theme::kBanner);
         bl->addWidget(t);
         bl->addWidget(*counts[i]);
         bl->addWidget(mark);
@@ -251,13 +241,13 @@ void WagerUI::buildView() {
 
     auto* foot = new QHBoxLayout;
     foot->addStretch(1);
-    _userChip1 = label("0", popupMain, 13, false, "#6e4a30");
-    _userDiamonds1 = label("0", popupMain, 13, false, "#6e4a30");
-    foot->addWidget(label("Balance:", popupMain, 13, false, "#6e4a30"));
+    _userChip1 = Theme::label("0", popupMain, 13, false, Theme::kInkSoft);
+    _userDiamonds1 = Theme::label("0", popupMain, 13, false, Theme::kInkSoft);
+    foot->addWidget(Theme::label("Balance:", popupMain, 13, false, Theme::kInkSoft));
     foot->addWidget(_userChip1);
-    foot->addWidget(label("chips,", popupMain, 13, false, "#6e4a30"));
+    foot->addWidget(Theme::label("chips,", popupMain, 13, false, Theme::kInkSoft));
     foot->addWidget(_userDiamonds1);
-    foot->addWidget(label("diamonds", popupMain, 13, false, "#6e4a30"));
+    foot->addWidget(Theme::label("diamonds", popupMain, 13, false, Theme::kInkSoft));
     foot->addStretch(1);
     v->addLayout(foot);
     // The card's own size is in design units too.

@@ -74,6 +74,29 @@ void GameLogic::notifyDice(GameDice* d) {
     if (out_ && d) out_->diceChanged(*d);
 }
 
+void GameLogic::liftForMove(GamePiece& p) {
+    // Full size and off its cell's stack, above the pawns it passes.
+    p.innerOffset = {};
+    p.innerScale = 1.0;
+    p.isScaleDown = false;
+    p.sortingLayer = kMoving;
+    if (out_) {
+        out_->pieceInner(p, SPEED_FOR_SCALEUPDOWN);
+        out_->pieceChanged(p);
+    }
+}
+
+void GameLogic::sendHome(GamePiece& p) {
+    p.currentIndex = -1;
+    p.currentGlobalIndex = -1;
+    p.position = p.homePosition;
+    p.sortingLayer = kNormal;
+    if (out_) {
+        out_->pieceSlide(p, SPEED_FOR_PIECEMOVE_BACKWARD, Ease::Linear, false);
+        out_->pieceChanged(p);
+    }
+}
+
 void GameLogic::notifyPiece(GamePiece& p) {
     if (out_) out_->pieceChanged(p);
 }
@@ -284,14 +307,7 @@ Routine GameLogic::Move(int seat, int pawn, int roll) {
     const int leftCell = p->currentGlobalIndex;
     PieceArrangmentOfHighlightedPieces(leftCell);
     const bool wasShrunk = p->isScaleDown;
-    p->innerOffset = {};
-    p->innerScale = 1.0;
-    p->isScaleDown = false;
-    p->sortingLayer = kMoving;
-    if (out_) {
-        out_->pieceInner(*p, SPEED_FOR_SCALEUPDOWN);
-        out_->pieceChanged(*p);
-    }
+    liftForMove(*p);
     if (wasShrunk) co_await WaitSeconds{WAITTIME_FOR_SCALEUPDOWN};
     for (int s = first; s <= last; ++s) {
         const QPointF from = p->position;
@@ -335,14 +351,7 @@ void GameLogic::DiscoverKillPossibilities(int seat, GamePiece* mover) {
         return;
     }
     GamePiece* victim = others.front();
-    victim->innerOffset = {};
-    victim->innerScale = 1.0;
-    victim->isScaleDown = false;
-    victim->sortingLayer = kMoving;
-    if (out_) {
-        out_->pieceInner(*victim, SPEED_FOR_SCALEUPDOWN);
-        out_->pieceChanged(*victim);
-    }
+    liftForMove(*victim);
     phase_ = Phase::WalkingBack;
     walkingBack_ = victim;
     Engine::get().start(this, BackwardMove(seat, victim->playerID, victim->pieceID), "BackwardMove");
@@ -359,14 +368,7 @@ Routine GameLogic::BackwardMove(int capturer, int seat, int pawn) {
         if (out_) out_->pieceSlide(*p, SPEED_FOR_PIECEMOVE_BACKWARD, Ease::Linear, false);
         co_await WaitSeconds{WAITTIME_FOR_PIECEMOVE_BACKWARD};
     }
-    p->currentIndex = -1;
-    p->currentGlobalIndex = -1;
-    p->position = p->homePosition;
-    p->sortingLayer = kNormal;
-    if (out_) {
-        out_->pieceSlide(*p, SPEED_FOR_PIECEMOVE_BACKWARD, Ease::Linear, false);
-        out_->pieceChanged(*p);
-    }
+    sendHome(*p);
     walkingBack_ = nullptr;
     co_await WaitSeconds{WAITTIME_FOR_PIECEMOVE_BACKWARD};
     // Pawns the victim shared its cell with close ranks.
@@ -462,14 +464,7 @@ void GameLogic::stopTurnRoutines() {
         // A captured pawn cut short on its way back still belongs in base.
         auto* p = walkingBack_;
         walkingBack_ = nullptr;
-        p->currentIndex = -1;
-        p->currentGlobalIndex = -1;
-        p->position = p->homePosition;
-        p->sortingLayer = kNormal;
-        if (out_) {
-            out_->pieceSlide(*p, SPEED_FOR_PIECEMOVE_BACKWARD, Ease::Linear, false);
-            out_->pieceChanged(*p);
-        }
+        sendHome(*p);
     }
 }
 

@@ -174,6 +174,9 @@ private:
     bool bookedAsFinished(int seat) const;
     void notifyDice(GameDice* d);
     void notifyPiece(GamePiece& p);
+    void liftForMove(GamePiece& p);
+    // Back in its base, off the board.
+    void sendHome(GamePiece& p);
 
     Routine RollDice(int seat);
     Routine Move(int seat, int pawn, int roll);

@@ -9,6 +9,7 @@
 
 #include "core/AudioFX.h"
 #include "core/GS.h"
+#include "core/Theme.h"
 #include "platform/Rng.h"
 
 namespace {
@@ -26,17 +27,9 @@ QPointF lerp(QPointF a, QPointF b, double t) { return a + (b - a) * t; }
 QPointF gridOf(QPointF p) { return {p.x() / kCell + 7, 7 - p.y() / kCell}; }
 
 void drawStar(QPainter& p, QPointF c, double r, const QColor& fill) {
-    QPainterPath path;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double rr = i % 2 ? r * 0.45 : r;
-        const QPointF q(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-        i ? path.lineTo(q) : path.moveTo(q);
-    }
-    path.closeSubpath();
     p.setPen(QPen(kGridLine, 1));
     p.setBrush(fill);
-    p.drawPath(path);
+    p.drawPath(Theme::star(c, r));
 }
 
 void drawPips(QPainter& p, const QRectF& r, int value, const QColor& pip) {

@@ -145,7 +145,7 @@ ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
     v->setSpacing(look::px(8));
 
     auto* top = new QHBoxLayout;
-    CHATMESSAGES = look::label("Chat Messages", panelRect, 16, true, look::kOnDark);
+    CHATMESSAGES = Theme::label("Chat Messages", panelRect, 16, true, look::kOnDark);
     auto* close = look::smallButton("✕", panelRect, Theme::Button::Danger, 18);
     close->setObjectName("close");
     close->setFixedSize(look::px(36), look::px(36));

@@ -55,7 +55,7 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     Inst = this;
     setObjectName("LPlayUI");
     setFocusPolicy(Qt::StrongFocus);
-    if (!parent) resize(450, 800);
+    if (!parent) resize(Theme::designSize());
     board = new LudoBoardView(this);
     board->hide();
     for (int i = 0; i < 4; ++i) playersList[size_t(i)] = new LSubPlayer(this, i);
@@ -66,14 +66,14 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     for (int s = 0; s < 4; ++s) originalPlayerList[size_t(s)]->Init(ms, s);
 
     const QColor faint(look::kOnDark.red(), look::kOnDark.green(), look::kOnDark.blue(), 150);
-    gameIDText = passive(look::label("", this, 11, false, faint));
-    ludoTablePotTxt = passive(look::badge("", this, 14, true, look::kGold, look::kPanelDark, 10));
-    winningAmountText = passive(look::label("", this, 11, true, look::kGold));
+    gameIDText = passive(Theme::label("", this, 11, false, faint));
+    ludoTablePotTxt = passive(Theme::badge("", this, 14, true, look::kGold, look::kPanelDark, 10));
+    winningAmountText = passive(Theme::label("", this, 11, true, look::kGold));
     winningAmountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    winningCaption = passive(look::label("Winner gets", this, 10, false, faint));
+    winningCaption = passive(Theme::label("Winner gets", this, 10, false, faint));
     winningCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    versionTxt = passive(look::label("version: " + DeviceInfo::appVersion(), this, 10, false, faint));
-    dateTime = passive(look::label("", this, 10, false, faint));
+    versionTxt = passive(Theme::label("version: " + DeviceInfo::appVersion(), this, 10, false, faint));
+    dateTime = passive(Theme::label("", this, 10, false, faint));
     ludoBackBtn = look::smallButton(QString::fromUtf8("\u2190"), this, Theme::Button::Primary, 20);
     connect(ludoBackBtn, &QPushButton::clicked, this, [this] { OnUIClick("back"); });
     ludoPrivateCodeTxt = look::smallButton("", this, Theme::Button::Gold, 13);
@@ -95,19 +95,19 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
 
     waitingPanel = look::darkPanel(this, 14);
     waitingPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    waitingLbl = passive(look::label("", waitingPanel, 17, true, look::kOnDark));
+    waitingLbl = passive(Theme::label("", waitingPanel, 17, true, look::kOnDark));
     waitingLbl->setAlignment(Qt::AlignCenter);
     waitingLbl->setWordWrap(true);
     waitingPanel->hide();
     gameTimerPanel = look::darkPanel(this, 10);
-    gameTimerText = passive(look::label("", gameTimerPanel, 16, true, look::kGold));
+    gameTimerText = passive(Theme::label("", gameTimerPanel, 16, true, look::kGold));
     gameTimerText->setAlignment(Qt::AlignCenter);
     gameTimerPanel->hide();
-    TimeOutObj = passive(look::badge("Time Out! You lost a life", this, 16, true, look::kOnDark, look::kRed, 12));
+    TimeOutObj = passive(Theme::badge("Time Out! You lost a life", this, 16, true, look::kOnDark, look::kRed, 12));
     TimeOutObj->hide();
-    timeUpPopup = passive(look::badge("Time Up!", this, 22, true, look::kOnDark, look::kPanelDark, 16, look::kGold));
+    timeUpPopup = passive(Theme::badge("Time Up!", this, 22, true, look::kOnDark, look::kPanelDark, 16, look::kGold));
     timeUpPopup->hide();
-    watchingObj = passive(look::badge("WATCHING", this, 11, true, look::kOnDark, look::kRed, 8));
+    watchingObj = passive(Theme::badge("WATCHING", this, 11, true, look::kOnDark, look::kRed, 8));
     watchingObj->hide();
 
     GS::OnOpenUI().connect(this, [this](const QString& name) { onScreenName(name); });

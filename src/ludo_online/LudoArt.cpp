@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Theme.h"
 #include "ludo_online/LudoBoard.h"
 
 namespace LudoArt {
@@ -29,17 +30,9 @@ QColor colour(UserType t) {
 QColor darker(UserType t) { return colour(t).darker(150); }
 
 void paintStar(QPainter& p, const QPointF& c, double r, const QColor& fill) {
-    QPainterPath path;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double rr = i % 2 ? r * 0.45 : r;
-        const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-        i ? path.lineTo(pt) : path.moveTo(pt);
-    }
-    path.closeSubpath();
     p.setPen(QPen(fill.darker(140), 1.2));
     p.setBrush(fill);
-    p.drawPath(path);
+    p.drawPath(Theme::star(c, r));
 }
 
 namespace {

@@ -89,8 +89,8 @@ Ludo_Match_Player::Ludo_Match_Player(QWidget* parent) : QWidget(parent) {
     face_->setScaledContents(true);
     profile = new IMGLoader(face_);
     body = new QWidget(this);
-    playersName = look::label("", body, 16, true, look::kInk);
-    playersID = look::label("", body, 12, false, look::kInkSoft);
+    playersName = Theme::label("", body, 16, true, look::kInk);
+    playersID = Theme::label("", body, 12, false, look::kInkSoft);
     playersName->setAlignment(Qt::AlignCenter);
     playersID->setAlignment(Qt::AlignCenter);
     body->hide();
@@ -162,10 +162,10 @@ void Ludo_MatchMaking::build() {
     ScreenRegistry::answer(this, "ludoWaitingShown", [this] { return ludoRoom_ && isOpened; });
     setProperty("layerFree", true);
     content = new QWidget(this);
-    dateTime = look::label("", content, 12, false, look::kOnDark);
-    title = look::label("Ludo Online", content, 26, true, look::kGold);
+    dateTime = Theme::label("", content, 12, false, look::kOnDark);
+    title = Theme::label("Ludo Online", content, 26, true, look::kGold);
     title->setAlignment(Qt::AlignCenter);
-    entryLbl = look::label("", content, 15, true, look::kOnDark);
+    entryLbl = Theme::label("", content, 15, true, look::kOnDark);
     entryLbl->setAlignment(Qt::AlignCenter);
     entryLbl->setWordWrap(true);
 
@@ -182,17 +182,17 @@ void Ludo_MatchMaking::build() {
 
     auto* cp = new QWidget(content);
     countdownParent_ = cp;
-    auto* cpText = look::label("Game starting in", cp, 14, true, look::kOnDark);
+    auto* cpText = Theme::label("Game starting in", cp, 14, true, look::kOnDark);
     cpText->setObjectName("countdownCaption");
     cpText->setAlignment(Qt::AlignCenter);
-    timerText = look::label("", cp, 44, true, look::kGold);
+    timerText = Theme::label("", cp, 44, true, look::kGold);
     timerText->setAlignment(Qt::AlignCenter);
     auto* cp2 = new QWidget(content);
     countdownParent2_ = cp2;
-    auto* cp2Text = look::label("Match starts in", cp2, 15, true, look::kOnDark);
+    auto* cp2Text = Theme::label("Match starts in", cp2, 15, true, look::kOnDark);
     cp2Text->setObjectName("countdownCaption2");
     cp2Text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    timerText2 = look::label("", cp2, 15, true, look::kGold);
+    timerText2 = Theme::label("", cp2, 15, true, look::kGold);
 
     btnLeave = look::button("Leave", content, Theme::Button::Danger);
     btnLeave->setObjectName("back");
@@ -369,10 +369,7 @@ void Ludo_MatchMaking::resizeEvent(QResizeEvent*) {
 }
 
 void Ludo_MatchMaking::layoutCards() {
-    const double s = width() / 450.0;
-    auto R = [s](double x, double y, double w, double h) {
-        return QRect(int(x * s), int(y * s), int(w * s), int(h * s));
-    };
+    const auto R = Theme::DesignMap::byWidth(this);
     dateTime->setGeometry(R(12, 8, 190, 20));
     title->setGeometry(R(0, 34, 450, 40));
     entryLbl->setGeometry(R(20, 78, 410, 44));
@@ -394,8 +391,8 @@ void Ludo_MatchMaking::layoutCards() {
     placeCountdown(R(150, 600, 150, 100));
     // The second countdown sits on the date line, clear of the seat cards.
     countdownParent2_->setGeometry(R(200, 6, 238, 22));
-    countdownParent2_->findChild<QLabel*>("countdownCaption2")->setGeometry(0, 0, int(196 * s), int(22 * s));
-    timerText2->setGeometry(int(202 * s), 0, int(36 * s), int(22 * s));
+    countdownParent2_->findChild<QLabel*>("countdownCaption2")->setGeometry(R(0, 0, 196, 22));
+    timerText2->setGeometry(R(202, 0, 36, 22));
     btnLeave->setGeometry(R(150, 722, 150, 50));
 }
 
@@ -404,7 +401,7 @@ void Ludo_MatchMaking::placeCountdown(const QRect& r) {
     const int cap = std::min(r.height() / 3, look::px(24));
     countdownParent_->findChild<QLabel*>("countdownCaption")->setGeometry(0, 0, r.width(), cap);
     timerText->setGeometry(0, cap, r.width(), r.height() - cap);
-    look::recolor(timerText, std::min(44.0, (r.height() - cap) * 0.8 / Theme::scale()), true, look::kGold);
+    Theme::styleLabel(timerText, std::min(44.0, (r.height() - cap) * 0.8 / Theme::scale()), true, look::kGold);
 }
 
 void Ludo_MatchMaking::paintEvent(QPaintEvent*) {

@@ -10,14 +10,6 @@
 #include "ludo_online/TableLook.h"
 #include "platform/ShareSheet.h"
 
-namespace {
-QLabel* banner(const QString& text, QWidget* parent) {
-    auto* l = Theme::banner(text, parent);
-    l->setStyleSheet(QString("QLabel{font-size:%1px;padding:0px;}").arg(look::px(16)));
-    return l;
-}
-}  // namespace
-
 Ludo_MatchMakingPrivate::Ludo_MatchMakingPrivate(QWidget* parent) : Ludo_MatchMaking(parent, PrivateTag{}) {
     Inst = this;
     setObjectName("Ludo_MatchMakingPrivate");
@@ -31,11 +23,11 @@ Ludo_MatchMakingPrivate::Ludo_MatchMakingPrivate(QWidget* parent, OtherGameTag)
 
 void Ludo_MatchMakingPrivate::build() {
     title->setText("Private Table");
-    playGround = banner("Play Ground Table", content);
-    privateTable = banner("Friends Table", content);
-    roomCodeCaption_ = look::label("ROOM CODE", content, 12, true, look::kOnDark);
+    playGround = Theme::compactBanner("Play Ground Table", content);
+    privateTable = Theme::compactBanner("Friends Table", content);
+    roomCodeCaption_ = Theme::label("ROOM CODE", content, 12, true, look::kOnDark);
     roomCodeCaption_->setAlignment(Qt::AlignCenter);
-    roomCode = look::label("", content, 26, true, look::kGold);
+    roomCode = Theme::label("", content, 26, true, look::kGold);
     roomCode->setObjectName("roomCode");
     roomCode->setAlignment(Qt::AlignCenter);
     roomCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -51,8 +43,8 @@ void Ludo_MatchMakingPrivate::build() {
     btnPlay2 = key(look::smallButton("Start Game", content, Theme::Button::Primary, 17), "gameStart");
     btnPlay->setObjectName("btnPlay");
     btnPlay2->setObjectName("btnPlay2");
-    oppStartgameMsgTxt = look::label("", content, 16, true, look::kGold);
-    oppStartgameMsg2 = look::label("", content, 11, false, look::kOnDark);
+    oppStartgameMsgTxt = Theme::label("", content, 16, true, look::kGold);
+    oppStartgameMsg2 = Theme::label("", content, 11, false, look::kOnDark);
     oppStartgameMsg2->setWordWrap(true);
     oppStartgameMsgTxt->setAlignment(Qt::AlignCenter);
     oppStartgameMsg2->setAlignment(Qt::AlignCenter);
@@ -156,10 +148,7 @@ void Ludo_MatchMakingPrivate::resizeEvent(QResizeEvent* e) {
 }
 
 void Ludo_MatchMakingPrivate::placeParts() {
-    const double s = width() / 450.0;
-    auto R = [s](double x, double y, double w, double h) {
-        return QRect(int(x * s), int(y * s), int(w * s), int(h * s));
-    };
+    const auto R = Theme::DesignMap::byWidth(this);
     playGround->setGeometry(R(112, 34, 206, 32));
     privateTable->setGeometry(R(112, 34, 206, 32));
     title->hide();

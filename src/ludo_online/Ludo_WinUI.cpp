@@ -208,15 +208,15 @@ Ludo_WinnerRend::Ludo_WinnerRend(QWidget* parent) : QWidget(parent) {
     profileIMage = new IMGLoader(face->face);
     auto* names = new QVBoxLayout;
     names->setSpacing(0);
-    playerName = look::label("", this, 16, true, look::kInk);
-    playersID = look::label("", this, 12, false, look::kInkSoft);
+    playerName = Theme::label("", this, 16, true, look::kInk);
+    playersID = Theme::label("", this, 12, false, look::kInkSoft);
     names->addWidget(playerName);
     names->addWidget(playersID);
     chipsIcon = new QLabel(this);
     static_cast<QLabel*>(chipsIcon)->setPixmap(Theme::icon("coin", QSize(look::px(22), look::px(22))));
     chipsIcon->setFixedSize(look::px(22), look::px(22));
-    chipsText = look::label("", this, 17, true, look::kInk);
-    lbl = look::label("", this, 15, true, look::kInkSoft);
+    chipsText = Theme::label("", this, 17, true, look::kInk);
+    lbl = Theme::label("", this, 15, true, look::kInkSoft);
     h->addWidget(crown);
     h->addWidget(face);
     h->addLayout(names, 1);
@@ -253,14 +253,14 @@ void Ludo_WinnerRend::Init(const Json& result, bool isLoadNew) {
     lbl->clear();
     chipsIcon->show();
     chipsText->show();
-    look::recolor(chipsText, 17, true, look::kInk);
+    Theme::styleLabel(chipsText, 17, true, look::kInk);
     const bool isWin = GS::BOOL_ParseAndGetValue(result, "isWin", false);
     const bool win = GS::BOOL_ParseAndGetValue(result, "win", false);
     if (!isWin && !win) {
         QString outcome = "Lost";
         if (result.contains("left"))
             outcome = GS::BOOL_ParseAndGetValue(result, "autoLeave", false) ? "Auto Exit" : "Left";
-        else look::recolor(chipsText, 17, true, look::kRed);
+        else Theme::styleLabel(chipsText, 17, true, look::kRed);
         chipsText->setText(outcome);
         lbl->setText(outcome);
         chipsIcon->hide();
@@ -268,7 +268,7 @@ void Ludo_WinnerRend::Init(const Json& result, bool isLoadNew) {
     } else if (prize > 0) {
         chipsText->setText(prizeText(prize));
     } else {
-        look::recolor(chipsText, 17, true, look::kGreen);
+        Theme::styleLabel(chipsText, 17, true, look::kGreen);
         chipsText->setText("Won");
         lbl->setText("Won");
         chipsIcon->hide();
@@ -296,14 +296,14 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     Inst = this;
     setObjectName("Ludo_WinUI");
     auto* v = ResultsParts::frame(this, dateTime, SoundOn, SoundOff);
-    mode = look::label("", panel(), 14, true, look::kInk);
-    mode2 = look::label("", panel(), 14, true, look::kInk);
+    mode = Theme::label("", panel(), 14, true, look::kInk);
+    mode2 = Theme::label("", panel(), 14, true, look::kInk);
     for (QLabel* l : {mode, mode2}) {
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
         v->addWidget(l);
     }
-    title = look::label("", panel(), 22, true, look::kRed);
+    title = Theme::label("", panel(), 22, true, look::kRed);
     title->setAlignment(Qt::AlignCenter);
     v->addWidget(title);
 
@@ -333,7 +333,7 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     mid->addLayout(stats, 1);
     v->addLayout(mid);
 
-    countDownTxt = look::label("", panel(), 14, true, look::kInk);
+    countDownTxt = Theme::label("", panel(), 14, true, look::kInk);
     countDownTxt->setAlignment(Qt::AlignCenter);
     v->addWidget(countDownTxt);
 

@@ -18,7 +18,7 @@ QVBoxLayout* frame(PopupBase* popup, QLabel*& dateTime, QPushButton*& soundOn, Q
     v->setContentsMargins(look::px(14), look::px(10), look::px(14), look::px(12));
     v->setSpacing(look::px(6));
     auto* top = new QHBoxLayout;
-    dateTime = look::label("", card, 11, false, look::kInkSoft);
+    dateTime = Theme::label("", card, 11, false, look::kInkSoft);
     soundOn = look::smallButton("Sound: On", card, Theme::Button::Primary);
     soundOff = look::smallButton("Sound: Off", card, Theme::Button::Danger);
     for (QPushButton* b : {soundOn, soundOff}) {
@@ -36,8 +36,8 @@ QVBoxLayout* frame(PopupBase* popup, QLabel*& dateTime, QPushButton*& soundOn, Q
 }
 
 QLabel* stat(QGridLayout* grid, PopupBase* popup, int row, const QString& name) {
-    grid->addWidget(look::label(name, popup->panel(), 13, false, look::kInkSoft), row, 0);
-    auto* value = look::label("0", popup->panel(), 15, true, look::kInk);
+    grid->addWidget(Theme::label(name, popup->panel(), 13, false, look::kInkSoft), row, 0);
+    auto* value = Theme::label("0", popup->panel(), 15, true, look::kInk);
     grid->addWidget(value, row, 1, Qt::AlignRight);
     return value;
 }

@@ -41,7 +41,7 @@ TableBackOptions::TableBackOptions(QWidget* layer) : PopupBase(layer) {
     v->addWidget(key(look::button("Back to Lobby", panel(), Theme::Button::Danger), "lobby"));
     auto* grid = new QGridLayout;
     auto row = [&](int r, const QString& name, QPushButton*& on, QPushButton*& off, const QString& k) {
-        grid->addWidget(look::label(name, panel(), 17, true, look::kInk), r, 0);
+        grid->addWidget(Theme::label(name, panel(), 17, true, look::kInk), r, 0);
         on = key(look::smallButton("ON", panel(), Theme::Button::Primary, 15), k);
         off = key(look::smallButton("OFF", panel(), Theme::Button::Secondary, 15), k);
         for (QPushButton* b : {on, off}) b->setFixedSize(look::px(90), look::px(34));

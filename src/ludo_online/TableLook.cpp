@@ -5,7 +5,6 @@
 #include <QRegion>
 
 #include <QEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
@@ -36,50 +35,12 @@ QColor seatColor(int t) {
     return c[std::clamp(t, 0, 3)];
 }
 
-void recolor(QLabel* l, double size, bool bold, QColor color) {
-    // A style of its own: the application's style sheet would otherwise set every label alike.
-    l->setStyleSheet(QString("QLabel{color:%1;font-size:%2px;font-weight:%3;background:transparent;}")
-                         .arg(color.name(QColor::HexArgb))
-                         .arg(px(size))
-                         .arg(bold ? 700 : 400));
-    l->setFont(font(size, bold));
-}
-
-QLabel* badge(const QString& text, QWidget* parent, double size, bool bold, QColor color, QColor fill, double radius,
-              QColor rim) {
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(text);
-    l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(
-        QString("QLabel{color:%1;font-size:%2px;font-weight:%3;background:%4;border-radius:%5px;"
-                "padding:%6px %7px;border:%8;}")
-            .arg(color.name(QColor::HexArgb))
-            .arg(px(size))
-            .arg(bold ? 700 : 400)
-            .arg(fill.name(QColor::HexArgb))
-            .arg(px(radius))
-            .arg(px(3))
-            .arg(px(8))
-            .arg(rim.isValid() ? QString("%1px solid %2").arg(px(2)).arg(rim.name(QColor::HexArgb)) : QString("none")));
-    l->setFont(font(size, bold));
-    return l;
-}
-
 QWidget* darkPanel(QWidget* parent, double radius) {
     auto* w = new QWidget(parent);
     w->setAttribute(Qt::WA_StyledBackground);
     w->setStyleSheet(
         QString("background:%1;border-radius:%2px;").arg(kPanelDark.name(QColor::HexArgb)).arg(px(radius)));
     return w;
-}
-
-QLabel* label(const QString& text, QWidget* parent, double size, bool bold, QColor color) {
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(text);
-    recolor(l, size, bold, color);
-    return l;
 }
 
 QPushButton* button(const QString& text, QWidget* parent, Theme::Button kind) {

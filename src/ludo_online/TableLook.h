@@ -1,13 +1,12 @@
 #pragma once
 // What the table-side screens add to the theme: seat colours, chat bubbles,
-// and labels and buttons sized and coloured per use.
+// dark panels and buttons sized per use.
 #include <QColor>
 #include <QFont>
 #include <QString>
 
 #include "core/Theme.h"
 
-class QLabel;
 class QPainter;
 class QPixmap;
 class QRegion;
@@ -39,12 +38,6 @@ QColor seatColor(int userType);
 
 inline int px(double units) { return Theme::px(units); }
 inline QFont font(double units, bool bold = false) { return Theme::font(units, bold); }
-// A label that shows its text as typed (never markup), in its own size and colour.
-QLabel* label(const QString& text, QWidget* parent, double size, bool bold = false, QColor color = kInk);
-void recolor(QLabel* l, double size, bool bold, QColor color);
-// A centred label on a rounded fill (an optional rim), for notices and chips over the table.
-QLabel* badge(const QString& text, QWidget* parent, double size, bool bold, QColor color, QColor fill, double radius,
-              QColor rim = {});
 // A rounded dark panel for notices over the board.
 QWidget* darkPanel(QWidget* parent, double radius);
 QPushButton* button(const QString& text, QWidget* parent, Theme::Button kind);

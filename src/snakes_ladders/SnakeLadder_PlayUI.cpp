@@ -233,7 +233,7 @@ Event<const QString&, double>& SnakeLadder_PlayUI::onTimerStart() {
 SnakeLadder_PlayUI::SnakeLadder_PlayUI(QWidget* parent) : QWidget(parent) {
     Inst = this;
     setObjectName("SnakeLadder_PlayUI");
-    if (!parent) resize(450, 800);
+    if (!parent) resize(Theme::designSize());
     board = new SnakeLadder_GameControl(this);
     board->onReport = [](int cell) {
         Json d = Json::object();
@@ -347,8 +347,7 @@ void SnakeLadder_PlayUI::resizeEvent(QResizeEvent*) { layoutChildren(); }
 
 void SnakeLadder_PlayUI::layoutChildren() {
     const int W = width(), H = height();
-    const double u = std::min(W / 450.0, H / 800.0);
-    auto px = [u](double v) { return int(std::round(v * u)); };
+    const auto px = Theme::DesignMap::fitting(this);
     const int top = px(50);
     backBtn->setGeometry(px(8), px(8), px(36), px(34));
     backBtn->setStyleSheet(QString("QPushButton{color:white; background:#6c3fd1; border-radius:%1px; font-size:%2px;"

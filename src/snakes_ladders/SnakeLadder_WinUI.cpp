@@ -35,7 +35,7 @@ void SnakeLadder_WinnerRend::Init(const Json& row, bool) {
     chipsIcon->setVisible(prize > 0);
     crown->setVisible(prize > 0);
     crownRank = prize > 0 ? 1 : 0;
-    look::recolor(chipsText, 17, true, look::kInk);
+    Theme::styleLabel(chipsText, 17, true, look::kInk);
     if (prize > 0) {
         chipsText->setText(GS::FormatNumber(prize));
         lbl->clear();
@@ -45,8 +45,8 @@ void SnakeLadder_WinnerRend::Init(const Json& row, bool) {
     } else {
         lbl->setText("Lost");
         chipsText->clear();
-        look::recolor(chipsText, 17, true, look::kRed);
-        look::recolor(lbl, 15, true, look::kRed);
+        Theme::styleLabel(chipsText, 17, true, look::kRed);
+        Theme::styleLabel(lbl, 15, true, look::kRed);
     }
     chipsText->setVisible(!chipsText->text().isEmpty());
     winnerObj->setVisible(!Ui::myId().isEmpty() && GS::STRING_ParseAndGetValue(row, "_id", "") == Ui::myId());
@@ -58,13 +58,13 @@ SnakeLadder_WinUI::SnakeLadder_WinUI(QWidget* layer) : PopupBase(layer) {
     Inst = this;
     setObjectName("SnakeLadder_WinUI");
     auto* v = ResultsParts::frame(this, dateTime, SoundOn, SoundOff);
-    mode = look::label("", panel(), 14, true, look::kInk);
+    mode = Theme::label("", panel(), 14, true, look::kInk);
     mode->setAlignment(Qt::AlignCenter);
     v->addWidget(mode);
     lostBanner = new QWidget(panel());
     auto* lb = new QHBoxLayout(lostBanner);
     lb->setContentsMargins(0, 0, 0, 0);
-    title = look::label("", lostBanner, 22, true, look::kRed);
+    title = Theme::label("", lostBanner, 22, true, look::kRed);
     title->setAlignment(Qt::AlignCenter);
     lb->addWidget(title);
     v->addWidget(lostBanner);
@@ -220,7 +220,7 @@ void SnakeLadder_WinUI::OnUIClick(const QString& str) {
     } else if (str == "exit") {
         exitScreen();
     } else if (str == "sound") {
-        if (GS::Inst) GS::Inst->isSound = !GS::Inst->isSound;
+        Ui::toggle(Ui::Setting::Sound);
         showSound();
     }
 }

@@ -32,9 +32,9 @@ AddMoney::AddMoney(QWidget* layer) : PopupBase(layer) {
     setObjectName("AddMoney");
     addTitleBar(tr("Add Money"));
     auto* c = content();
-    c->addWidget(Wallet::label(tr("Choose an amount"), panel(), 16, true), 0, Qt::AlignHCenter);
+    c->addWidget(Theme::label(tr("Choose an amount"), panel(), 16, true), 0, Qt::AlignHCenter);
     c->addLayout(Wallet::presetGrid(this, amountList, amountBtnList, [this](int i) { SelectButtons(i); }));
-    c->addWidget(Wallet::label(tr("or type the amount in rupees"), panel(), 14, false, Theme::kInkSoft.name()));
+    c->addWidget(Theme::label(tr("or type the amount in rupees"), panel(), 14, false, Theme::kInkSoft));
     amountField = Wallet::field(panel(), "amountField", tr("Amount"), 12);
     amountField->setInputMethodHints(Qt::ImhDigitsOnly);
     c->addWidget(amountField);

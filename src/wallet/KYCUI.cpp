@@ -37,20 +37,20 @@ KYCUI::KYCUI(QWidget* layer) : PopupBase(layer) {
     addTitleBar(tr("Verify Identity"));
     auto* c = content();
     c->setSpacing(Theme::px(6));
-    c->addWidget(Wallet::label(tr("Aadhaar number"), panel(), 14, true));
+    c->addWidget(Theme::label(tr("Aadhaar number"), panel(), 14, true));
     adhharNumberField = Wallet::field(panel(), "adhharNumberField", tr("12-digit number"), 16);
     adhharNumberField->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,16}"), this));
     c->addWidget(adhharNumberField);
     btnOtp = plainKey(this, panel(), "otp", tr("Get OTP"));
     c->addWidget(btnOtp);
 
-    enterOtpDisabled = Wallet::label(tr("Ask for the OTP first; it comes to the mobile number on your Aadhaar."),
-                                     panel(), 13, false, Theme::kInkSoft.name());
+    enterOtpDisabled =
+        Wallet::note(tr("Ask for the OTP first; it comes to the mobile number on your Aadhaar."), panel(), 13);
     c->addWidget(enterOtpDisabled);
     enterOtpObj = new QWidget(panel());
     auto* o = new QVBoxLayout(enterOtpObj);
     o->setContentsMargins(0, 0, 0, 0);
-    o->addWidget(Wallet::label(tr("OTP"), enterOtpObj, 14, true));
+    o->addWidget(Theme::label(tr("OTP"), enterOtpObj, 14, true));
     otpField = Wallet::field(enterOtpObj, "otpField", tr("6-digit code"), 6);
     otpField->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,6}"), this));
     o->addWidget(otpField);
@@ -59,7 +59,9 @@ KYCUI::KYCUI(QWidget* layer) : PopupBase(layer) {
     enterOtpObj->hide();
     c->addWidget(enterOtpObj);
 
-    UploadPopup = Wallet::label(tr("Document upload is not offered here yet."), panel(), 13);
+    auto* upload = Theme::label(tr("Document upload is not offered here yet."), panel(), 13);
+    upload->setWordWrap(true);
+    UploadPopup = upload;
     UploadPopup->hide();
     c->addWidget(UploadPopup);
     c->addWidget(plainKey(this, panel(), "upload", tr("Upload a document instead"), false));

@@ -33,7 +33,7 @@ ManualPayment::ManualPayment(QWidget* layer) : PopupBase(layer) {
     addTitleBar(tr("Pay by UPI"));
     auto* c = content();
     c->setSpacing(Theme::px(6));
-    amountTxt = Wallet::label({}, panel(), 20, true);
+    amountTxt = Theme::label({}, panel(), 20, true);
     amountTxt->setAlignment(Qt::AlignHCenter);
     c->addWidget(amountTxt);
     qrCode = new QLabel(panel());
@@ -43,7 +43,7 @@ ManualPayment::ManualPayment(QWidget* layer) : PopupBase(layer) {
     qrCode->setStyleSheet("background: white; border: 1px solid #e2c48e;");
     c->addWidget(qrCode, 0, Qt::AlignHCenter);
     auto* row = new QHBoxLayout;
-    admin_UPI = Wallet::label({}, panel(), 16, true);
+    admin_UPI = Theme::label({}, panel(), 16, true);
     admin_UPI->setObjectName("admin_UPI");
     admin_UPI->setTextInteractionFlags(Qt::TextSelectableByMouse);
     row->addWidget(admin_UPI, 1);
@@ -51,8 +51,7 @@ ManualPayment::ManualPayment(QWidget* layer) : PopupBase(layer) {
     copy->setFixedHeight(Theme::px(34));
     row->addWidget(copy);
     c->addLayout(row);
-    c->addWidget(Wallet::label(tr("After paying, enter the UTR (bank reference) number of the payment."), panel(), 13,
-                               false, Theme::kInkSoft.name()));
+    c->addWidget(Wallet::note(tr("After paying, enter the UTR (bank reference) number of the payment."), panel(), 13));
     clientUTR = Wallet::field(panel(), "clientUTR", tr("UTR number"), 30);
     clientUPI = Wallet::field(panel(), "clientUPI", tr("Your UPI id (optional)"), 60);
     c->addWidget(clientUTR);

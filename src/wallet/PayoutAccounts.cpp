@@ -35,7 +35,7 @@ WithdrawBankDetailsScreen::WithdrawBankDetailsScreen(QWidget* layer) : PopupBase
     setObjectName("WithdrawBankDetailsScreen");
     addTitleBar(tr("Payout"));
     auto* c = content();
-    withdrawAmount = Wallet::label({}, panel(), 22, true, Theme::kGreen.name());
+    withdrawAmount = Theme::label({}, panel(), 22, true, Theme::kGreen);
     withdrawAmount->setAlignment(Qt::AlignHCenter);
     c->addWidget(withdrawAmount);
     auto* tabs = new QHBoxLayout;
@@ -51,11 +51,11 @@ WithdrawBankDetailsScreen::WithdrawBankDetailsScreen(QWidget* layer) : PopupBase
     c->addLayout(tabs);
 
     auto* up = new QVBoxLayout(tabObjs[0]);
-    upiIDLbl = Wallet::label(tr("No UPI id linked"), tabObjs[0], 14);
+    upiIDLbl = Theme::label(tr("No UPI id linked"), tabObjs[0], 14);
     up->addWidget(upiIDLbl);
     upiGroup = new QWidget(tabObjs[0]);
     auto* ug = new QHBoxLayout(upiGroup);
-    upiIdText = Wallet::label({}, upiGroup, 15, true);
+    upiIdText = Theme::label({}, upiGroup, 15, true);
     ug->addWidget(upiIdText);
     upiGroup->hide();
     up->addWidget(upiGroup);
@@ -70,9 +70,9 @@ WithdrawBankDetailsScreen::WithdrawBankDetailsScreen(QWidget* layer) : PopupBase
     up->addWidget(UPIPopup);
 
     auto* bk = new QVBoxLayout(tabObjs[1]);
-    bankNameLbl = Wallet::label(tr("No bank account added"), tabObjs[1], 14);
-    bankNameText = Wallet::label({}, tabObjs[1], 15, true);
-    accountNumberText = Wallet::label({}, tabObjs[1], 14);
+    bankNameLbl = Theme::label(tr("No bank account added"), tabObjs[1], 14);
+    bankNameText = Theme::label({}, tabObjs[1], 15, true);
+    accountNumberText = Theme::label({}, tabObjs[1], 14);
     bankNameText->hide();
     bk->addWidget(bankNameLbl);
     bk->addWidget(bankNameText);
@@ -269,7 +269,7 @@ void BankDetailsScreen::OnClick(const QString& key) {
 // ------------------------------------------------------------------ cells
 UPIidCell::UPIidCell(QWidget* parent) : QFrame(parent) {
     auto* l = new QHBoxLayout(this);
-    upiText = Wallet::label({}, this, 14, true);
+    upiText = Theme::label({}, this, 14, true);
     l->addWidget(upiText, 1);
     removeBtn = Theme::button(tr("Remove"), this, Theme::Button::Danger);
     removeBtn->setObjectName("remove");
@@ -297,8 +297,8 @@ void UPIidCell::OnRemove() {
 
 WithdrawCell::WithdrawCell(QWidget* parent) : QFrame(parent) {
     auto* l = new QHBoxLayout(this);
-    coinTxt = Wallet::label({}, this, 16, true);
-    priceTxt = Wallet::label({}, this, 14);
+    coinTxt = Theme::label({}, this, 16, true);
+    priceTxt = Theme::label({}, this, 14);
     l->addWidget(coinTxt);
     l->addWidget(priceTxt, 1);
     auto* b = Theme::button(tr("Exchange"), this);

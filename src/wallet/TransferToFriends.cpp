@@ -28,9 +28,9 @@ TransferToFriends::TransferToFriends(QWidget* layer) : PopupBase(layer) {
     auto* c = content();
     c->setSpacing(Theme::px(6));
     const double winn = GS::Inst ? GS::Inst->_myDetail.winnCash : 0;
-    c->addWidget(Wallet::label(tr("Winnings you can send: %1").arg(Money::rupees(winn)), panel(), 15, true), 0,
+    c->addWidget(Theme::label(tr("Winnings you can send: %1").arg(Money::rupees(winn)), panel(), 15, true), 0,
                  Qt::AlignHCenter);
-    c->addWidget(Wallet::label(tr("Friend's player ID"), panel(), 14, true));
+    c->addWidget(Theme::label(tr("Friend's player ID"), panel(), 14, true));
     transferUserCode = Wallet::field(panel(), "transferUserCode", tr("Player ID"), 24);
     c->addWidget(transferUserCode);
     c->addLayout(Wallet::presetGrid(this, amountList, amountBtnList, [this](int i) { SelectButtons(i); }));

@@ -131,11 +131,8 @@ void markPreset(const PresetButtons& buttons, int index, QLineEdit* field, int a
     field->setText(QString::number(amount));
 }
 
-QLabel* label(const QString& text, QWidget* parent, double size, bool bold, const QString& color) {
-    auto* l = Theme::plainLabel(text, parent);
-    l->setFont(Theme::font(size, bold));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;")
-                         .arg(color.isEmpty() ? Theme::kInk.name() : color));
+QLabel* note(const QString& text, QWidget* parent, double size) {
+    auto* l = Theme::label(text, parent, size, false, Theme::kInkSoft);
     l->setWordWrap(true);
     return l;
 }

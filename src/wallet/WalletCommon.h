@@ -62,7 +62,8 @@ using PresetButtons = std::array<QPushButton*, 6>;
 QGridLayout* presetGrid(PopupBase* owner, const Presets& amounts, PresetButtons& out, std::function<void(int)> select);
 // Every preset but the chosen one stays pressable; the field shows the choice.
 void markPreset(const PresetButtons& buttons, int index, QLineEdit* field, int amount);
-QLabel* label(const QString& text, QWidget* parent, double size = 16, bool bold = false, const QString& color = {});
+// A sentence of help on a form: soft ink, wrapped to the card's width.
+QLabel* note(const QString& text, QWidget* parent, double size);
 QPushButton* keyButton(PopupBase* owner, const QString& key, const QString& text, bool primary = true);
 QLineEdit* field(QWidget* parent, const QString& name, const QString& placeholder, int maxLength);
 }  // namespace Wallet

@@ -38,11 +38,8 @@ QVBoxLayout* scrollList(PopupBase* owner, QWidget** viewport) {
 
 namespace {
 QLabel* iconBadge(QWidget* parent, const QString& glyph, const QColor& bg) {
-    auto* l = Wallet::label(glyph, parent, 16, true, "white");
-    l->setAlignment(Qt::AlignCenter);
+    auto* l = Theme::badge(glyph, parent, 16, true, Qt::white, bg, 17);
     l->setFixedSize(Theme::px(34), Theme::px(34));
-    l->setStyleSheet(
-        QStringLiteral("background: %1; color: white; border-radius: %2px;").arg(bg.name()).arg(Theme::px(17)));
     return l;
 }
 }  // namespace
@@ -60,14 +57,14 @@ RecentWalletHistoryCell::RecentWalletHistoryCell(QWidget* parent) : QFrame(paren
     diamondObj = iconBadge(this, "◆", QColor(0x8e, 0x3c, 0xc8));
     cashObj = iconBadge(this, "₹", Theme::kGreen);
     for (QLabel* i : {profilleObj, diamondObj, cashObj}) g->addWidget(i, 0, 0, 3, 1, Qt::AlignTop);
-    auto cap = [this](const QString& t) { return Wallet::label(t, this, 12, false, Theme::kInkSoft.name()); };
+    auto cap = [this](const QString& t) { return Theme::label(t, this, 12, false, Theme::kInkSoft); };
     g->addWidget(cap(tr("Credit")), 0, 1);
     g->addWidget(cap(tr("Balance")), 0, 2);
     walletLbl = cap(tr("Wallet"));
     g->addWidget(walletLbl, 0, 3);
-    credit = Wallet::label({}, this, 15, true, Theme::kGreen.name());
-    balance = Wallet::label({}, this, 15, true);
-    wallet = Wallet::label({}, this, 15, true);
+    credit = Theme::label({}, this, 15, true, Theme::kGreen);
+    balance = Theme::label({}, this, 15, true);
+    wallet = Theme::label({}, this, 15, true);
     g->addWidget(credit, 1, 1);
     g->addWidget(balance, 1, 2);
     g->addWidget(wallet, 1, 3);
@@ -92,17 +89,17 @@ void RecentWalletHistoryCell::Init(const Json& payload) {
     credited = s.isEmpty() || s == "success" || s == "completed";
     Theme::setPlain(credit, Money::format(amount));
     // Green only for money that has arrived.
-    credit->setStyleSheet(QStringLiteral("color: %1;").arg((credited ? Theme::kGreen : Theme::kInkSoft).name()));
+    Theme::styleLabel(credit, 15, true, credited ? Theme::kGreen : Theme::kInkSoft);
     Theme::setPlain(balance, Money::format(credited ? pre + amount : pre));
     Theme::setPlain(dateTime, Wallet::shownDate(GS::STRING_ParseAndGetValue(payload, "cd", "")));
     if (credited) {
         Theme::setPlain(walletLbl, tr("Wallet"));
         Theme::setPlain(wallet, Money::format(pre));
-        wallet->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::kInk.name()));
+        Theme::styleLabel(wallet, 15, true, Theme::kInk);
     } else {
         Theme::setPlain(walletLbl, tr("Status"));
         Theme::setPlain(wallet, Wallet::statusLabel(status));
-        wallet->setStyleSheet(QStringLiteral("color: %1;").arg(Wallet::toneColor(Wallet::statusTone(status)).name()));
+        Theme::styleLabel(wallet, 15, true, Wallet::toneColor(Wallet::statusTone(status)));
     }
 }
 
@@ -119,7 +116,7 @@ WalletHistory::WalletHistory(QWidget* layer) : PopupBase(layer) {
     Inst = this;
     setObjectName("WalletHistory");
     addTitleBar(tr("Deposit History"));
-    error = Wallet::label(tr("No deposits yet"), panel(), 16, false, Theme::kInkSoft.name());
+    error = Theme::label(tr("No deposits yet"), panel(), 16, false, Theme::kInkSoft);
     error->setAlignment(Qt::AlignCenter);
     error->hide();
     content()->addWidget(error);

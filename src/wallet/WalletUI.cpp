@@ -48,8 +48,8 @@ WalletUI::WalletUI(QWidget* layer) : PopupBase(layer) {
     auto* c = content();
     c->setSpacing(Theme::px(8));
 
-    c->addWidget(Wallet::label(tr("Total cash"), panel(), 15, false, Theme::kInkSoft.name()), 0, Qt::AlignHCenter);
-    cashBalance = Wallet::label({}, panel(), 34, true);
+    c->addWidget(Theme::label(tr("Total cash"), panel(), 15, false, Theme::kInkSoft), 0, Qt::AlignHCenter);
+    cashBalance = Theme::label({}, panel(), 34, true);
     cashBalance->setObjectName("cashBalance");
     cashBalance->setAlignment(Qt::AlignHCenter);
     c->addWidget(cashBalance);
@@ -58,12 +58,12 @@ WalletUI::WalletUI(QWidget* layer) : PopupBase(layer) {
     grid->setHorizontalSpacing(Theme::px(14));
     grid->setVerticalSpacing(Theme::px(4));
     auto addShare = [&](int col, const QString& title, QLabel*& amount, QLabel*& pct, QProgressBar*& b, QColor tone) {
-        grid->addWidget(Wallet::label(title, panel(), 14, false, Theme::kInkSoft.name()), 0, col);
-        amount = Wallet::label({}, panel(), 22, true);
+        grid->addWidget(Theme::label(title, panel(), 14, false, Theme::kInkSoft), 0, col);
+        amount = Theme::label({}, panel(), 22, true);
         grid->addWidget(amount, 1, col);
         b = bar(panel(), tone);
         grid->addWidget(b, 2, col);
-        pct = Wallet::label({}, panel(), 14, true, tone.name());
+        pct = Theme::label({}, panel(), 14, true, tone);
         grid->addWidget(pct, 3, col);
     };
     addShare(0, tr("Deposited"), cashAmount, cashAmountProgressTxt, cashAmountProgress, Theme::kBlue);

@@ -23,8 +23,7 @@ QString text(const Json& d, const char* key) { return GS::STRING_ParseAndGetValu
 
 void colourStatus(QLabel* l, const QString& status) {
     Theme::setPlain(l, Wallet::statusLabel(status));
-    l->setStyleSheet(
-        QStringLiteral("color: %1; font-weight: bold;").arg(Wallet::toneColor(Wallet::statusTone(status)).name()));
+    Theme::styleLabel(l, 13, true, Wallet::toneColor(Wallet::statusTone(status)));
 }
 
 // The tag-coloured texts of the status page, shown through the safe converter.
@@ -43,7 +42,7 @@ WithdrawHistoryCell::WithdrawHistoryCell(QWidget* parent) : QFrame(parent) {
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(8));
     l->setSpacing(Theme::px(2));
-    auto cap = [this](const QString& t) { return Wallet::label(t, this, 12, false, Theme::kInkSoft.name()); };
+    auto cap = [this](const QString& t) { return Theme::label(t, this, 12, false, Theme::kInkSoft); };
 
     auto* top = new QHBoxLayout;
     profilleObj = new QWidget(this);
@@ -55,7 +54,7 @@ WithdrawHistoryCell::WithdrawHistoryCell(QWidget* parent) : QFrame(parent) {
     picture = new IMGLoader(profile);
     pr->addWidget(profile);
     auto* who = new QVBoxLayout;
-    nametxt = Wallet::label({}, profilleObj, 14, true);
+    nametxt = Theme::label({}, profilleObj, 14, true);
     idTxt = cap({});
     who->addWidget(nametxt);
     who->addWidget(idTxt);
@@ -76,8 +75,8 @@ WithdrawHistoryCell::WithdrawHistoryCell(QWidget* parent) : QFrame(parent) {
 
     auto* amt = new QVBoxLayout;
     transferLbl = cap(tr("Transfer"));
-    transfer = Wallet::label({}, this, 16, true);
-    status = Wallet::label({}, this, 13, true);
+    transfer = Theme::label({}, this, 16, true);
+    status = Theme::label({}, this, 13, true);
     for (QLabel* x : {transferLbl, transfer, status}) {
         x->setAlignment(Qt::AlignRight);
         amt->addWidget(x);
@@ -166,8 +165,8 @@ WithdrawalDetails::WithdrawalDetails(QWidget* layer) : PopupBase(layer) {
     addTitleBar(tr("Withdrawal"));
     auto* g = new QGridLayout;
     g->setVerticalSpacing(Theme::px(6));
-    auto cap = [this](const QString& t) { return Wallet::label(t, panel(), 13, false, Theme::kInkSoft.name()); };
-    auto val = [this] { return Wallet::label({}, panel(), 15, true); };
+    auto cap = [this](const QString& t) { return Theme::label(t, panel(), 13, false, Theme::kInkSoft); };
+    auto val = [this] { return Theme::label({}, panel(), 15, true); };
     int r = 0;
     auto row = [&](QLabel* c, QLabel*& v) {
         v = val();
@@ -257,7 +256,7 @@ WithdrawalHistory::WithdrawalHistory(QWidget* layer) : PopupBase(layer) {
     Inst = this;
     setObjectName("WithdrawalHistory");
     Title = addTitleBar(tr("Withdrawal History"));
-    error = Wallet::label(tr("Nothing here yet"), panel(), 16, false, Theme::kInkSoft.name());
+    error = Theme::label(tr("Nothing here yet"), panel(), 16, false, Theme::kInkSoft);
     error->setAlignment(Qt::AlignCenter);
     error->hide();
     content()->addWidget(error);

@@ -26,21 +26,20 @@ WithdrawalUI::WithdrawalUI(QWidget* layer) : PopupBase(layer) {
     addTitleBar(tr("Withdraw"));
     auto* c = content();
     c->setSpacing(Theme::px(6));
-    c->addWidget(Wallet::label(tr("Withdrawable winnings"), panel(), 14, false, Theme::kInkSoft.name()), 0,
-                 Qt::AlignHCenter);
-    withdrawAmount = Wallet::label({}, panel(), 30, true, Theme::kGreen.name());
+    c->addWidget(Theme::label(tr("Withdrawable winnings"), panel(), 14, false, Theme::kInkSoft), 0, Qt::AlignHCenter);
+    withdrawAmount = Theme::label({}, panel(), 30, true, Theme::kGreen);
     withdrawAmount->setObjectName("withdrawAmount");
     withdrawAmount->setAlignment(Qt::AlignHCenter);
     c->addWidget(withdrawAmount);
-    c->addWidget(Wallet::label(tr("Amount"), panel(), 14, true));
+    c->addWidget(Theme::label(tr("Amount"), panel(), 14, true));
     withdrawField = Wallet::field(panel(), "withdrawField", tr("Amount in rupees"), 12);
     withdrawField->setInputMethodHints(Qt::ImhDigitsOnly);
     c->addWidget(withdrawField);
-    c->addWidget(Wallet::label(tr("Your UPI id"), panel(), 14, true));
+    c->addWidget(Theme::label(tr("Your UPI id"), panel(), 14, true));
     upiField = Wallet::field(panel(), "upiField", tr("name@bank"), 60);
     c->addWidget(upiField);
-    c->addWidget(Wallet::label(tr("Only winnings can be withdrawn. The request is checked before it is paid."), panel(),
-                               12, false, Theme::kInkSoft.name()));
+    c->addWidget(
+        Wallet::note(tr("Only winnings can be withdrawn. The request is checked before it is paid."), panel(), 12));
     c->addWidget(Wallet::keyButton(this, "withdraw", tr("Withdraw")));
     const double winn = GS::Inst ? GS::Inst->_myDetail.winnCash : 0;
     Theme::setPlain(withdrawAmount, Money::rupees(winn));

@@ -85,7 +85,7 @@ struct LudoMatch : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(peer.ok()) << peer.error().toStdString();
-        peer.setConfig({{"host_local", "127.0.0.1"}, {"port", std::to_string(peer.port())}, {"proto", "http"}});
+        peer.configPointsHere();
         peer.script("GAME_LOGIN", loginReply());
         client = std::make_unique<Client>(peer);
         ASSERT_TRUE(waitFor([&] { return client->broadcasts.contains("Dashboard"); }, 15));

@@ -51,7 +51,7 @@ bool resultsGone() {
 
 // A player who signed in before: the program signs in by itself.
 void startSignedIn(Peer& peer, ProgramRun& app) {
-    peer.setConfig({{"host_local", "127.0.0.1"}, {"port", std::to_string(peer.port())}, {"proto", "http"}});
+    peer.configPointsHere();
     peer.script("GAME_LOGIN", Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tok-1","data":{
         "_id":"u77","userName":"Asha","mobile":"9876543210","countryCode":"IN","ult":"guest","chips":5000}})"));
     app.start([](Prefs& p) {

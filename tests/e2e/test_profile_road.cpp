@@ -34,7 +34,7 @@ class ProfileRoad : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(peer.ok()) << peer.error().toStdString();
-        peer.setConfig({{"host_local", "127.0.0.1"}, {"port", std::to_string(peer.port())}, {"proto", "http"}});
+        peer.configPointsHere();
         peer.script("GAME_LOGIN", loginReply());
         peer.call("/_ctl/profile/set", {{"profiles",
                                          {{"u77", Json::parse(R"({"_id":"u77","userName":"asha verma","pp":"1",

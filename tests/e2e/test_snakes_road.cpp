@@ -75,7 +75,7 @@ struct SnakesRoad : ::testing::Test {
                     {"referralCode", "FAR1"},
                     {"chips", 5000}}})}});
         peer.call("/_ctl/snakes/options", {{"startSeconds", 2}, {"gapMs", 150}});
-        peer.setConfig({{"host_local", "127.0.0.1"}, {"port", std::to_string(peer.port())}, {"proto", "http"}});
+        peer.configPointsHere();
         peer.script("GAME_LOGIN", loginReply(), 0, std::nullopt, 1);
         app = std::make_unique<ProgramRun>(peer);
         app->start([](Prefs& p) {

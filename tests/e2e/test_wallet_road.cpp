@@ -43,7 +43,7 @@ class WalletRoad : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(peer.ok()) << peer.error().toStdString();
-        peer.setConfig({{"host_local", "127.0.0.1"}, {"port", std::to_string(peer.port())}, {"proto", "http"}});
+        peer.configPointsHere();
         peer.script("GAME_LOGIN", Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tok-1","data":{
             "_id":"u77","userName":"asha verma","mobile":"9876543210","countryCode":"IN","ult":"guest","chips":5000,
             "cash":900,"winnCash":150,"diamond":12,"referralCode":"ASH77",

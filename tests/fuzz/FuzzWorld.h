@@ -3,7 +3,7 @@
 // the masker sees every input), the test key, and a scripted link.
 #include <QtGlobal>
 
-#include "FakeLink.h"
+#include "CoreLink.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
 #include "platform/Engine.h"
@@ -18,13 +18,8 @@ inline void quiet() {
 }
 
 // GS and the server link over a scripted socket that is up.
-struct Link {
-    GS gs;
-    FakeLink* link = new FakeLink;
-    SocketHandler sh{nullptr, link};
+struct Link : CoreLink {
     Link() {
-        link->setParent(&sh);
-        link->connected = true;
         gs.EncKeyString = kKey;
         gs.EncIvString = kIv;
         gs.currentState = UIState::Dashboard;

@@ -2,20 +2,14 @@
 // A signed-in client on a scripted link, for the table-side screen tests.
 #include <gtest/gtest.h>
 
-#include "FakeLink.h"
+#include "CoreLink.h"
 #include "Wire.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
 #include "ludo_online/LudoOnlineScreens.h"
 
-struct TableSideTest : ::testing::Test {
-    GS gs;
-    FakeLink* link = new FakeLink;
-    SocketHandler sh{nullptr, link};
-
+struct TableSideTest : ::testing::Test, CoreLink {
     TableSideTest() {
-        link->setParent(&sh);
-        link->connected = true;
         gs._myDetail._id = "me";
         provideLudoOnlineScreens();
     }

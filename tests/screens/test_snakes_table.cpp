@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "SnakeTableFixture.h"
+#include "core/CoreEvents.h"
 #include "core/ScreenRegistry.h"
 
 using Snakes = SnakeTableFixture;
@@ -299,6 +300,20 @@ TEST_F(Snakes, ResultsKeepToFourRowsAndARefillReplacesThem) {
     EXPECT_EQ(w->renders[1]->lbl->text(), "Auto Exit");
     EXPECT_EQ(w->board->cellOf(0), 0);  // the earlier pawns are gone
     EXPECT_EQ(w->board->cellOf(1), 5);
+}
+
+TEST_F(Snakes, ResultsSoundSwitchIsThePlayersOneSetting) {
+    gs->isSound = true;
+    int changes = 0;
+    CoreEvents::settingsChanged().connect(gs.get(), [&] { ++changes; });
+    auto* w = new SnakeLadder_WinUI(MainWindow::lobbyLayer());
+    w->OpenWinUI({{"pi", Json::array({seat("x", 1, 5)})}}, true);
+    w->OnUIClick("sound");
+    // Flipped through the shared switch, so it is saved like the settings panel's.
+    EXPECT_FALSE(gs->isSound);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(w->SoundOff->isVisibleTo(w));
+    EXPECT_FALSE(w->SoundOn->isVisibleTo(w));
 }
 
 TEST_F(Snakes, HistoryReplyOfASnakeGameOpensItsResults) {

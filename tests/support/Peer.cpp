@@ -141,6 +141,10 @@ void Peer::setConfig(const Json& doc, const QString& path, std::optional<bool> e
     call("/_ctl/config", b);
 }
 
+void Peer::configPointsHere() {
+    setConfig({{"host_local", "127.0.0.1"}, {"port", std::to_string(port())}, {"proto", "http"}});
+}
+
 void Peer::setCrypto(const QString& key, const QString& iv, bool encrypt) {
     call("/_ctl/crypto", {{"key", ss(key)}, {"iv", ss(iv)}, {"encrypt", encrypt}});
 }

@@ -65,6 +65,8 @@ public:
     void restart(int downMs, std::optional<int> pingIntervalMs = std::nullopt,
                  std::optional<int> pingTimeoutMs = std::nullopt);
     void setConfig(const Json& doc, const QString& path = "/config", std::optional<bool> encrypt = std::nullopt);
+    // The configuration that sends the client's link to this peer over plain http.
+    void configPointsHere();
     void setCrypto(const QString& key, const QString& iv, bool encrypt);
     // After `startDelayMs`, push `envelope` as fast as each client reads for `seconds`,
     // then "flood_done" {sent}.

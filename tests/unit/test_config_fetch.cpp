@@ -1,7 +1,7 @@
 // The configuration fetch against a local HTTP server, on real time.
 #include <gtest/gtest.h>
 
-#include "FakeLink.h"
+#include "CoreLink.h"
 #include "MiniHttp.h"
 #include "TestEnv.h"
 #include "core/GS.h"
@@ -9,13 +9,10 @@
 #include "platform/Aes.h"
 
 namespace {
-struct Fetch : ::testing::Test {
+struct Fetch : ::testing::Test, CoreLink {
     MiniHttp http;
-    GS gs;
-    FakeLink* link = new FakeLink;
-    SocketHandler sh{nullptr, link};
+    Fetch() : CoreLink(false) {}
     void SetUp() override {
-        link->setParent(&sh);
         sh._server = 0;
         sh._versionUrls = QStringList{http.url(), http.url(), http.url()};
         gs.EncKeyString = "0123456789abcdef";

@@ -1,7 +1,7 @@
 // The message dispatcher fed with envelopes as the server sends them.
 #include <gtest/gtest.h>
 
-#include "FakeLink.h"
+#include "CoreLink.h"
 #include "Wire.h"
 #include "core/CoreEvents.h"
 #include "core/GS.h"
@@ -9,15 +9,10 @@
 #include "platform/Prefs.h"
 
 namespace {
-struct Dispatch : ::testing::Test {
-    GS gs;
-    FakeLink* link = new FakeLink;
-    SocketHandler sh{nullptr, link};
+struct Dispatch : ::testing::Test, CoreLink {
     QStringList broadcasts;
 
     void SetUp() override {
-        link->setParent(&sh);
-        link->connected = true;
         GS::OnOpenUI().connect(&gs, [this](const QString& s) { broadcasts << s; });
     }
     void feed(const std::string& text) { wire::feed(text.c_str()); }

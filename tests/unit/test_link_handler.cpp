@@ -1,7 +1,7 @@
 // The server link on the test clock, with a scripted link in place of the socket.
 #include <gtest/gtest.h>
 
-#include "FakeLink.h"
+#include "CoreLink.h"
 #include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
@@ -13,14 +13,11 @@ namespace {
 const QString kKey = "0123456789abcdef0123456789abcdef";
 const QString kIv = "fedcba9876543210";
 
-struct Link : ::testing::Test {
-    GS gs;
-    FakeLink* link = new FakeLink;
-    SocketHandler sh{nullptr, link};
+struct Link : ::testing::Test, CoreLink {
     int logins = 0;
 
+    Link() : CoreLink(false) {}
     void SetUp() override {
-        link->setParent(&sh);
         GS::setPlatformReachability(true);
         gs.isReachable = true;
         gs.EncKeyString = kKey;

@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-#include "FakeLink.h"
+#include "CoreLink.h"
 #include "TestEnv.h"
 #include "Wire.h"
 #include "core/GS.h"
@@ -11,16 +11,9 @@
 #include "core/SocketHandler.h"
 
 namespace {
-struct Bus : ::testing::Test {
-    GS gs;
-    FakeLink* link = new FakeLink;
-    SocketHandler sh{nullptr, link};
+struct Bus : ::testing::Test, CoreLink {
     QStringList heard;
 
-    void SetUp() override {
-        link->setParent(&sh);
-        link->connected = true;
-    }
     void feed(const char* text) { wire::feed(text); }
 };
 }  // namespace
