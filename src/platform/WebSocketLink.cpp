@@ -24,9 +24,10 @@ Q_LOGGING_CATEGORY(lcWs, "kestrow.websocket", QtInfoMsg)
 namespace {
 // The server's upgrade answer is a few hundred bytes; more is not a WebSocket server.
 constexpr std::size_t kMaxUpgradeHeader = 8 * 1024;
-// Most read at once; a busy link reads the rest on the next pump. Past a
-// burst, the buffer shrinks back to this.
-constexpr std::size_t kMaxRead = 4 * 1024 * 1024;
+// Most read at once; a busy link reads the rest on the next pump, so a flood
+// reaches the handlers a frame's worth at a time. Past a burst, the buffer
+// shrinks back to this.
+constexpr std::size_t kMaxRead = 1024 * 1024;
 constexpr std::size_t kKeepBuffer = 2 * 1024 * 1024;
 // Free room asked of the buffer before each read.
 constexpr std::size_t kReadChunk = 64 * 1024;
