@@ -1,7 +1,11 @@
 #include "platform/JsonReader.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -15,21 +19,19 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // sends. Depth is bounded because printing, copying and walking a value recurse.
 class Reader {
 public:
-    explicit Reader(std::string_view s) : p_(s.data()), end_(s.data() + s.size()) {}
+    explicit Reader(std::string_view s) : begin_(s.data()), p_(s.data()), end_(s.data() + s.size()) {}
 
     bool read(Json& out) {
         if (!value(out, 0)) return false;
         skipSpace();
         return p_ == end_;
     }
-    bool leadingString(std::string& out) { return p_ < end_ && *p_ == '"' && string(out); }
-    bool eventArray(std::string& name, Json& data, Json& args) {
-        skipSpace();
-        if (p_ == end_ || *p_ != '[') return false;
-        ++p_;
-        skipSpace();
-        name.clear();
-        if (p_ == end_ || *p_ != '"' || !string(name)) return false;
+    bool leadingString(std::string& out, std::size_t& end) {
+        if (p_ == end_ || *p_ != '"' || !string(out)) return false;
+        end = std::size_t(p_ - begin_);
+        return true;
+    }
+    bool eventArgs(Json& data, Json& args) {
         std::size_t n = 0;
         for (;;) {
             skipSpace();
@@ -57,13 +59,27 @@ public:
     }
 
 private:
+    const char* begin_;
     const char* p_;
     const char* end_;
     std::vector<std::pair<std::string, Json>> members_;
     std::vector<Json> elements_;
     std::string key_;  // scratch for keys read in place
 
+    // A scalar written over one of its own type in place, skipping the general
+    // assignment's temporary and destruction.
+    template <typename T>
+    static void set(Json& out, T v) {
+        if (auto* p = out.get_ptr<T*>()) *p = v;
+        else out = v;
+    }
+    // Keys are mostly a few letters of the same length: the first byte tells most apart.
+    static bool sameKey(const std::string& a, const std::string& b) {
+        return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a.compare(b) == 0));
+    }
+
     void skipSpace() {
+        if (p_<end_&& static_cast<unsigned char>(*p_)> ' ') return;  // the common case: compact text
         while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
     }
     bool literal(std::string_view word) {
@@ -102,10 +118,10 @@ private:
                 return string(out.get_ref<Json::string_t&>());
             }
             case 't':
-                out = true;
+                set(out, true);
                 return literal("true");
             case 'f':
-                out = false;
+                set(out, false);
                 return literal("false");
             case 'n':
                 out = nullptr;
@@ -144,7 +160,7 @@ private:
             std::size_t at = members_.size() - 1;
             if (count <= kScan) {
                 for (std::size_t i = base; i + 1 < members_.size(); ++i)
-                    if (members_[i].first == key) at = i;
+                    if (sameKey(members_[i].first, key)) at = i;
             } else {
                 if (index.empty())
                     for (std::size_t i = base; i + 1 < members_.size(); ++i) index.emplace(members_[i].first, i);
@@ -178,7 +194,10 @@ private:
         auto& v = static_cast<Members&>(m);
         std::size_t n = 0;  // members parsed so far, all at the front
         auto keepFirst = [&](std::size_t count) {
-            while (v.size() > count) v.pop_back();
+            while (v.size() > count) {
+                recycle(v.back().second);
+                v.pop_back();
+            }
         };
         skipSpace();
         if (p_ < end_ && *p_ == '}') {
@@ -199,7 +218,7 @@ private:
             std::size_t at = n;
             if (n <= kScan) {
                 for (std::size_t i = 0; i < n; ++i)
-                    if (v[i].first == key_) at = i;
+                    if (sameKey(v[i].first, key_)) at = i;
             } else {
                 if (index.empty())
                     for (std::size_t i = 0; i < n; ++i) index.emplace(v[i].first, i);
@@ -209,7 +228,8 @@ private:
             if (at == n) {  // not repeated: this member takes place n
                 if (n >= v.size() || v[n].first != key_) {
                     keepFirst(n);
-                    v.emplace_back(key_, Json());
+                    skipSpace();
+                    v.emplace_back(key_, reuse());
                 }
                 ++n;
             }
@@ -220,6 +240,31 @@ private:
             keepFirst(n);
             return true;
         }
+    }
+
+    // Values let go while reading in place, for later values of the same kind
+    // in the same text to be read into, their storage kept: the members after
+    // an optional key, a list under a key that changed name.
+    static constexpr int kBin = 8;
+    Json bin_[kBin];
+    int binned_ = 0;
+    void recycle(Json& v) {
+        if (binned_ < kBin && (v.is_structured() ? !v.empty() : v.is_string())) bin_[binned_++] = std::move(v);
+    }
+    // A recycled value of the kind the text at p_ starts (after any space), or null.
+    Json reuse() {
+        if (binned_ == 0 || p_ == end_) return Json();
+        const Json::value_t want = *p_ == '{'   ? Json::value_t::object
+                                   : *p_ == '[' ? Json::value_t::array
+                                   : *p_ == '"' ? Json::value_t::string
+                                                : Json::value_t::null;
+        if (want == Json::value_t::null) return Json();
+        for (int i = binned_ - 1; i >= 0; --i)
+            if (bin_[i].type() == want) {
+                if (i != binned_ - 1) bin_[i].swap(bin_[binned_ - 1]);
+                return std::move(bin_[--binned_]);
+            }
+        return Json();
     }
 
     // As array(), into an array that holds elements already.
@@ -235,13 +280,19 @@ private:
             return true;
         }
         for (;;) {
-            if (n == a.size()) a.emplace_back();
+            if (n == a.size()) {
+                skipSpace();
+                a.push_back(reuse());
+            }
             if (!value(a[n], depth)) return false;
             ++n;
             const int sep = separator(']');
             if (sep < 0) return false;
             if (sep > 0) continue;
-            a.resize(n);
+            while (a.size() > n) {
+                recycle(a.back());
+                a.pop_back();
+            }
             return true;
         }
     }
@@ -337,14 +388,45 @@ private:
         return 0;
     }
 
+    // Bytes copied as they are inside a string: printable ASCII but the quote and the backslash.
+    static constexpr auto kPlain = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0x20; c < 0x80; ++c) t[std::size_t(c)] = c != '"' && c != '\\';
+        return t;
+    }();
+
+    // The eight bytes at `at` as loaded: the high bit of each byte that is a
+    // quote, backslash, control or non-ASCII byte. Only the lowest set bit is
+    // exact (a borrow may flag bytes above it), and that is the one used.
+    static std::uint64_t specials8(const char* at) {
+        std::uint64_t v;
+        std::memcpy(&v, at, 8);
+        constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+        auto zeroByte = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
+        return zeroByte(v ^ (ones * '"')) | zeroByte(v ^ (ones * '\\')) | ((v - ones * 0x20) & ~v & highs) |
+               (v & highs);
+    }
+
     // At the opening quote; appends the decoded text.
     bool string(std::string& out) {
         ++p_;
         for (;;) {
             const char* run = p_;
-            while (p_ < end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20 &&
-                   static_cast<unsigned char>(*p_) < 0x80)
-                ++p_;
+            for (;;) {
+                if (end_ - p_ < 8) {
+                    while (p_ < end_ && kPlain[static_cast<unsigned char>(*p_)]) ++p_;
+                    break;
+                }
+                const std::uint64_t m = specials8(p_);
+                if (m == 0) {
+                    p_ += 8;
+                    continue;
+                }
+                // The first special byte; on a big-endian machine the byte loop finds it.
+                if constexpr (std::endian::native == std::endian::little) p_ += std::countr_zero(m) >> 3;
+                while (kPlain[static_cast<unsigned char>(*p_)]) ++p_;
+                break;
+            }
             out.append(run, std::size_t(p_ - run));
             if (p_ == end_) return false;
             const auto c = static_cast<unsigned char>(*p_);
@@ -408,6 +490,46 @@ private:
         }
     }
 
+    // A well-formed number of at most 15 significant digits whose decimal
+    // scale is within 22: its digits and the power of ten are both exact
+    // doubles, so one division or product rounds it correctly, as the general
+    // conversion does, at a fraction of the cost. False for any other.
+    static bool exactDecimal(const char* s, const char* e, double& out) {
+        static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const bool negative = *s == '-';
+        if (negative) ++s;
+        std::uint64_t digits = 0;
+        int significant = 0, scale = 0;
+        auto take = [&](char c) {
+            if (significant > 0 || c != '0') ++significant;
+            digits = digits * 10 + std::uint64_t(c - '0');
+            return significant <= 15;
+        };
+        for (; s < e && isDigit(*s); ++s)
+            if (!take(*s)) return false;
+        if (s < e && *s == '.')
+            for (++s; s < e && isDigit(*s); ++s) {
+                if (!take(*s)) return false;
+                ++scale;
+            }
+        int exponent = 0;
+        if (s < e) {  // the exponent: the reader checked its form
+            ++s;
+            const bool down = *s == '-';
+            if (*s == '-' || *s == '+') ++s;
+            if (e - s > 3) return false;
+            for (; s < e; ++s) exponent = exponent * 10 + (*s - '0');
+            if (down) exponent = -exponent;
+        }
+        const int k = scale - exponent;  // the value is digits / 10^k
+        if (k < -22 || k > 22) return false;
+        double d = double(digits);
+        d = k >= 0 ? d / kPow10[k] : d * kPow10[-k];
+        out = negative ? -d : d;
+        return true;
+    }
+
     bool number(Json& out) {
         const char* start = p_;
         if (p_ < end_ && *p_ == '-') ++p_;
@@ -433,18 +555,22 @@ private:
             if (*start == '-') {
                 std::int64_t v = 0;
                 if (std::from_chars(start, p_, v).ec == std::errc()) {
-                    out = v;
+                    set(out, v);
                     return true;
                 }
             } else {
                 std::uint64_t v = 0;
                 if (std::from_chars(start, p_, v).ec == std::errc()) {
-                    out = v;
+                    set(out, v);
                     return true;
                 }
             }
         }
         double d = 0;
+        if (exactDecimal(start, p_, d)) {
+            set(out, d);
+            return true;
+        }
         const auto r = std::from_chars(start, p_, d);
         if (r.ec == std::errc::result_out_of_range) {
             // As the general parser: too small is zero, too large is refused.
@@ -454,7 +580,7 @@ private:
             return true;
         }
         if (r.ec != std::errc()) return false;
-        out = d;
+        set(out, d);
         return true;
     }
 };
@@ -463,11 +589,11 @@ private:
 
 bool read(std::string_view text, Json& out) { return Reader(text).read(out); }
 
-bool leadingString(std::string_view text, std::string& out) { return Reader(text).leadingString(out); }
-
-bool eventArray(std::string_view text, std::string& name, Json& data, Json& args) {
-    return Reader(text).eventArray(name, data, args);
+bool leadingString(std::string_view text, std::string& out, std::size_t& end) {
+    return Reader(text).leadingString(out, end);
 }
+
+bool eventArgs(std::string_view text, Json& data, Json& args) { return Reader(text).eventArgs(data, args); }
 
 }  // namespace JsonReader
 

@@ -16,12 +16,13 @@ inline constexpr int kMaxDepth = 64;
 // numbers unsigned, negative ones signed, others double; a repeated key keeps
 // its first place and its last value.
 bool read(std::string_view text, Json& out);
-// The JSON string the text starts with.
-bool leadingString(std::string_view text, std::string& out);
-// The whole text as an event array ["name", data, args...]: the name into
-// `name`, the first argument into `data` (null when none), the rest into
-// `args` (null when none). Each is overwritten in place, keeping the strings
-// and containers it already holds. False when the text is anything else, with
-// the outputs left in an unspecified but valid state.
-bool eventArray(std::string_view text, std::string& name, Json& data, Json& args);
+// The JSON string the text starts with, and the offset just past it.
+bool leadingString(std::string_view text, std::string& out, std::size_t& end);
+// The rest of an event array ["name", data, args...] after its name: `, data,
+// args...]` or `]`, and nothing after. The first argument goes into `data`
+// (null when none), the others into `args` (null when none). Each is
+// overwritten in place, keeping the strings and containers it already holds.
+// False when the text is anything else, with the outputs left in an
+// unspecified but valid state.
+bool eventArgs(std::string_view text, Json& data, Json& args);
 }  // namespace JsonReader

@@ -1,11 +1,8 @@
 #include "platform/SocketIOClient.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QUrlQuery>
-#include <QWebSocket>
 
 #include <limits>
 #include <string>
@@ -16,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Rng.h"
 #include "platform/SocketIOCodec.h"
+#include "platform/WebSocketLink.h"
 
 // Connection events only: payloads may hold tokens and are never logged here.
 Q_LOGGING_CATEGORY(lcSio, "kestrow.socketio", QtInfoMsg)
@@ -36,7 +34,12 @@ double now() { return Engine::get().realTime(); }
 
 namespace {
 constexpr std::size_t kKeepInbox = 4 * 1024 * 1024;
-}
+// Looks names up by view, so a frame's name is never copied to find its handlers.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+}  // namespace
 
 struct SocketIOClient::Impl {
     enum class State {
@@ -49,13 +52,14 @@ struct SocketIOClient::Impl {
         Closed,  // close(): nothing re-opens
     };
     using Handler = std::shared_ptr<std::function<void(const Json&)>>;
+    using Handlers = std::vector<Handler>;
 
     SocketIOClient* q;
     QUrl url;
     State state = State::Idle;
-    QWebSocket* ws = nullptr;
+    WebSocketLink* ws = nullptr;
     std::uint64_t generation = 0;  // of `ws`; signals of older sockets are ignored
-    bool insideOpen = false;  // QWebSocket::open() may fail synchronously
+    bool insideOpen = false;  // WebSocketLink::open() may fail synchronously
     sio::Handshake hs;
     bool haveHandshake = false;
     double stepDeadline = kNever;  // connect, handshake and namespace reply
@@ -70,19 +74,25 @@ struct SocketIOClient::Impl {
     double upSince = kNever;
     bool refused = false;  // the namespace was refused on the last attempt
     // EVENT frames as received, back to back in one buffer that keeps its
-    // capacity, so a burst costs no allocation per frame while it waits.
+    // capacity, so a burst costs no allocation per frame while it waits. Each
+    // keeps where its name ended and its handlers, so the name is read once.
+    static constexpr std::size_t kWhole = std::size_t(-1);  // decode the whole frame at delivery
+    struct Span {
+        std::size_t offset, length, rest;
+        const Handlers* handlers;  // map nodes stay put, and handlers are only ever added
+    };
     struct Inbox {
         std::string text;
-        std::vector<std::pair<std::size_t, std::size_t>> spans;  // offset, length
+        std::vector<Span> spans;
         std::size_t next = 0;  // first undelivered span
-        void push(std::string_view frame) {
-            spans.emplace_back(text.size(), frame.size());
+        void push(std::string_view frame, std::size_t rest, const Handlers* list) {
+            spans.push_back({text.size(), frame.size(), rest, list});
             text.append(frame);
         }
         bool empty() const { return next >= spans.size(); }
         // The next frame, valid until the next push.
-        std::string_view front() const { return std::string_view(text).substr(spans[next].first, spans[next].second); }
-        std::size_t waiting() const { return text.size() - (empty() ? text.size() : spans[next].first); }
+        std::string_view front() const { return std::string_view(text).substr(spans[next].offset, spans[next].length); }
+        std::size_t waiting() const { return text.size() - (empty() ? text.size() : spans[next].offset); }
         void clear() {
             // A burst's storage is kept for the next one, up to a size.
             if (text.capacity() > kKeepInbox) std::string().swap(text);
@@ -97,10 +107,11 @@ struct SocketIOClient::Impl {
     static constexpr std::size_t kMaxWaiting = 64 * 1024 * 1024;
     // Events are read into the storage of the one before; past this size it is let go after delivery.
     static constexpr std::size_t kKeepDecoded = 64 * 1024;
-    sio::EventDecoder decoder;
+    Json data, args;  // the last event's arguments, kept for their storage
+    std::string nameScratch;  // an escaped event name
     bool delivering = false;  // inside frame()'s handler calls
     std::uint64_t closings = 0;  // close() calls; delivery stops at one
-    std::unordered_map<std::string, std::vector<Handler>> handlers;
+    std::unordered_map<std::string, Handlers, NameHash, std::equal_to<>> handlers;
 
     explicit Impl(SocketIOClient* owner) : q(owner) {}
 
@@ -122,30 +133,16 @@ struct SocketIOClient::Impl {
     }
 
     void send(const std::string& frame) {
-        if (ws) ws->sendTextMessage(QString::fromStdString(frame));
+        if (ws) ws->sendText(frame);
     }
 
     // Stops listening to the current socket. A polite socket may finish its
     // close handshake; deletion is always deferred because this can run from
-    // inside the socket's own signal.
+    // inside the socket's own callback.
     void releaseSocket(bool polite) {
-        QWebSocket* w = std::exchange(ws, nullptr);
+        WebSocketLink* w = std::exchange(ws, nullptr);
         ++generation;
-        if (!w) return;
-        QObject::disconnect(w, nullptr, q, nullptr);
-        if (polite && w->state() == QAbstractSocket::ConnectedState) {
-            // A lingering socket outlives its client: the application owns it
-            // meanwhile, so it never outlives the application.
-            w->setParent(QCoreApplication::instance());
-            w->flush();
-            QObject::connect(w, &QWebSocket::disconnected, w, &QObject::deleteLater);
-            w->close();
-            Engine::get().invoke(
-                w, "linger", kLinger, [w] { w->deleteLater(); }, true);
-        } else {
-            w->abort();
-            w->deleteLater();
-        }
+        if (w) w->dispose(polite, kLinger);
     }
 
     void connectNow() {
@@ -154,59 +151,46 @@ struct SocketIOClient::Impl {
         releaseSocket(false);
         haveHandshake = false;
         hs = {};
-        auto* w = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, nullptr);
+        auto* w = new WebSocketLink(nullptr);
         ws = w;
         const auto gen = generation;
-        // No read buffer limit: the WebSocket reader waits for a whole frame in
-        // the buffer, so a limit below the frame size stalls it for good.
-        w->setMaxAllowedIncomingMessageSize(kMaxIncoming);
-        w->setMaxAllowedIncomingFrameSize(kMaxIncoming);
-        QObject::connect(w, &QWebSocket::connected, q, [this, gen] {
+        w->setMaxMessageSize(kMaxIncoming);
+        // Read in bulk once a frame (frame() below lets it read again) while events keep coming.
+        w->setPaced(true);
+        w->onConnected = [this, gen] {
             if (gen == generation && state == State::Connecting) state = State::Handshaking;
-        });
-        QObject::connect(w, &QWebSocket::textMessageReceived, q, [this, gen](const QString& m) {
+        };
+        w->onText = [this, gen](std::string_view m) {
+            if (gen == generation) onFrame(m);
+        };
+        w->onBatchEnd = [this, gen, w] {
             if (gen != generation) return;
-            QPointer<SocketIOClient> guard(q);  // a handler may destroy the client
-            onFrame(m.toStdString());
-            if (!guard) return;
-            if (!inbox.empty()) Engine::get().wake();
+            if (!inbox.empty() || w->paused()) Engine::get().wake();
             armWatchdog();
-        });
-        QObject::connect(w, &QWebSocket::binaryMessageReceived, q, [gen, this](const QByteArray&) {
-            if (gen == generation) qCDebug(lcSio) << "binary frame dropped";
-        });
-        QObject::connect(w, &QWebSocket::disconnected, q, [this, gen, w] {
+        };
+        w->onDisconnected = [this, gen, w] {
             if (gen != generation) return;
-            // A link that never came up failed to connect, whatever the close code says.
-            const auto code = w->closeCode();
-            const bool clean = state == State::Open && (code == QWebSocketProtocol::CloseCodeNormal ||
-                                                        code == QWebSocketProtocol::CloseCodeGoingAway ||
-                                                        code == QWebSocketProtocol::CloseCodeMissingStatusCode);
-            QString why = w->closeReason();
-            if (code == QWebSocketProtocol::CloseCodeTooMuchData) {
+            const int code = w->closeCode();
+            if (code == WebSocketLink::CloseTooBig) {
                 qCWarning(lcSio) << "a message over" << kMaxIncoming << "bytes was refused; re-opening the link";
                 fail(QStringLiteral("message too large"), true, "message too large", false, true);
                 return;
             }
-            if (why.isEmpty()) why = w->error() == QAbstractSocket::UnknownSocketError ? QString() : w->errorString();
-            if (why.isEmpty() && !clean) why = QStringLiteral("connection closed (%1)").arg(int(w->closeCode()));
+            // A link that never came up failed to connect, whatever the close code says.
+            const bool clean = state == State::Open && w->errorString().isEmpty() &&
+                               (code == WebSocketLink::CloseNormal || code == WebSocketLink::CloseGoingAway ||
+                                code == WebSocketLink::CloseNoStatus);
+            QString why = w->closeReason();
+            if (why.isEmpty()) why = w->errorString();
+            if (why.isEmpty() && !clean) why = QStringLiteral("connection closed (%1)").arg(code);
             fail(why, !clean, "disconnected");
-        });
-        QObject::connect(w, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), q,
-                         [this, gen, w](QAbstractSocket::SocketError) {
-                             if (gen == generation) fail(w->errorString(), true, "transport error");
-                         });
-        QObject::connect(w, &QWebSocket::sslErrors, q, [gen, this](const QList<QSslError>& errors) {
-            // Not ignored: the handshake fails and the error signal follows.
-            if (gen == generation)
-                for (const auto& e : errors) qCWarning(lcSio) << "TLS:" << e.errorString();
-        });
+        };
         state = State::Connecting;
         stepDeadline = now() + connectTimeout;
         pingDeadline = kNever;
         qCDebug(lcSio) << "connecting" << wireUrl().toDisplayString(QUrl::RemoveQuery);
         insideOpen = true;
-        w->open(QNetworkRequest(wireUrl()));
+        w->open(wireUrl());
         insideOpen = false;
         armWatchdog();
     }
@@ -243,7 +227,7 @@ struct SocketIOClient::Impl {
     void fail(const QString& error, bool isError, const char* why, bool polite = false, bool reopenNow = false) {
         if (!socketLive()) return;
         if (insideOpen) {
-            // Raised from inside QWebSocket::open(): report on the next frame, not re-entrantly.
+            // Raised from inside WebSocketLink::open(): report on the next frame, not re-entrantly.
             const auto gen = generation;
             if (!Engine::get().isInvoking(q, kDeferredFail))
                 Engine::get().invoke(
@@ -277,21 +261,23 @@ struct SocketIOClient::Impl {
         if (wasUp) q->onClose();
     }
 
-    void queue(std::string_view frame) {
+    void queue(std::string_view frame, std::size_t rest, const Handlers* list) {
         if (inbox.waiting() + frame.size() > kMaxWaiting) {
             qCWarning(lcSio) << "more than" << kMaxWaiting << "bytes of events waiting; re-opening the link";
             inbox.clear();
             fail(QStringLiteral("flooded"), true, "flooded", false, true);
             return;
         }
-        inbox.push(frame);
+        inbox.push(frame, rest, list);
     }
 
-    void onFrame(const std::string& frame) {
+    void onFrame(std::string_view frame) {
         // Events wait undecoded: parsed one at a time at delivery, a burst
         // doesn't pile up thousands of JSON trees between two frames.
-        if (auto name = sio::peekEventName(frame)) {
-            if (linkUp() && handlers.count(*name)) queue(frame);
+        if (auto head = sio::peekEvent(frame, nameScratch)) {
+            if (!linkUp()) return;
+            auto it = handlers.find(head->name);
+            if (it != handlers.end()) queue(frame, head->rest, &it->second);
             return;
         }
         sio::Packet p = sio::decode(frame);
@@ -347,7 +333,10 @@ struct SocketIOClient::Impl {
                 fail({}, false, "disconnected by server");
                 return;
             case K::Event:
-                if (linkUp() && handlers.count(p.name)) queue(frame);
+                if (linkUp()) {
+                    auto it = handlers.find(p.name);
+                    if (it != handlers.end()) queue(frame, kWhole, &it->second);
+                }
                 return;
             default:
                 return;
@@ -357,6 +346,7 @@ struct SocketIOClient::Impl {
     // Per-frame: deliver queued events in arrival order, then the watchdogs.
     void frame() {
         QPointer<SocketIOClient> guard(q);
+        if (ws) ws->pump();
         const auto closingsBefore = closings;
         // A handler that runs the event loop may come back in here while it
         // still holds the kept packet: the nested delivery decodes afresh.
@@ -373,38 +363,56 @@ struct SocketIOClient::Impl {
         // One more frame after a delivery: updates that ran before it this
         // frame see what the events changed.
         if (!inbox.empty()) Engine::get().wake();
-        sio::Packet fresh;
+        Json freshData, freshArgs;
+        sio::Packet whole;
         while (!inbox.empty()) {
             const std::string_view text = inbox.front();
+            const Span span = inbox.spans[inbox.next];
             const bool large = text.size() > kKeepDecoded;
-            const sio::Packet& p = nested ? (fresh = sio::decode(text)) : decoder.decode(text);
+            // A nested delivery must not overwrite what the outer one still holds.
+            Json& into = nested ? freshData : data;
+            Json& rest = nested ? freshArgs : args;
+            const Json* arg = &into;
+            bool ok = true;
+            if (span.rest == kWhole) {
+                whole = sio::decode(text);  // rare: an event with an ack id
+                ok = whole.kind == sio::Packet::Kind::Event;
+                arg = &whole.data;
+            } else {
+                ok = sio::readEventArgs(text, span.rest, into, rest);
+            }
+            if (!ok) qCDebug(lcSio) << "frame dropped:" << sio::decode(text).reason.c_str();
             ++inbox.next;
             if (inbox.empty()) inbox.clear();
-            if (p.kind != sio::Packet::Kind::Event) {
-                qCDebug(lcSio) << "frame dropped:" << p.reason.c_str();
-                continue;
-            }
+            if (!ok) continue;
             attempt = 0;
-            // Handlers are only ever added; look the list up again after each
+            // Handlers are only ever added; look at the list again after each
             // call, as one may have added to it.
-            for (std::size_t k = 0;; ++k) {
-                auto it = handlers.find(p.name);
-                if (it == handlers.end() || k >= it->second.size()) break;
-                const Handler fn = it->second[k];
-                (*fn)(p.data);
+            for (std::size_t k = 0; k < span.handlers->size(); ++k) {
+                // Handlers are never removed, so the function outlives the call.
+                const auto* fn = (*span.handlers)[k].get();
+                (*fn)(*arg);
                 if (!guard || closings != closingsBefore) return;
             }
-            if (nested) sio::release(fresh.data);
-            else if (large) decoder.trim();
+            if (nested) {
+                sio::release(freshData);
+                sio::release(freshArgs);
+            } else if (large) {
+                for (Json* j : {&data, &args}) {
+                    sio::release(*j);
+                    *j = Json();
+                }
+            }
         }
         checkDeadlines();
     }
 };
 
 SocketIOClient::SocketIOClient(QObject* parent) : QObject(parent), d(std::make_unique<Impl>(this)) {
-    // Frames arriving wake the clock; between them the link needs none.
+    // Frames arriving wake the clock; between them the link needs none. A
+    // paused link wants the next frame, which lets it read again.
     Engine::get().onUpdate(
-        this, [this] { d->frame(); }, [this] { return !d->inbox.empty(); });
+        this, [this] { d->frame(); }, [this] { return !d->inbox.empty() || (d->ws && d->ws->paused()); });
 }
 
 SocketIOClient::~SocketIOClient() {

@@ -1,5 +1,5 @@
 #pragma once
-// Our own Socket.IO 5 / Engine.IO 4 client over QWebSocket, on one thread.
+// Our own Socket.IO 5 / Engine.IO 4 client over our WebSocketLink, on one thread.
 //
 // It answers the server's pings, sends the namespace connect, re-opens a
 // dropped socket with a capped, jittered backoff until close(), and delivers
@@ -12,8 +12,6 @@
 
 #include "platform/Event.h"
 #include "platform/Json.h"
-
-class QWebSocket;
 
 class SocketIOClient : public QObject {
     Q_OBJECT

@@ -67,7 +67,7 @@ Packet decodeOpen(std::string_view body) {
     return p;
 }
 
-bool reservedEventName(const std::string& name) {
+bool reservedEventName(std::string_view name) {
     static const std::array<std::string_view, 6> reserved = {"connect",       "connect_error", "disconnect",
                                                              "disconnecting", "newListener",   "removeListener"};
     return std::find(reserved.begin(), reserved.end(), name) != reserved.end();
@@ -192,12 +192,48 @@ void release(Json& value, int depth) {
     }
 }
 
+std::optional<EventHead> peekEvent(std::string_view frame, std::string& scratch) {
+    if (frame.size() < 5 || frame.substr(0, 4) != "42[\"") return std::nullopt;
+    EventHead head;
+    // Names are short plain ASCII: read in place, with the general string
+    // reader only for escapes and other bytes.
+    std::size_t i = 4;
+    while (i < frame.size()) {
+        const auto c = static_cast<unsigned char>(frame[i]);
+        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+        ++i;
+    }
+    if (i < frame.size() && frame[i] == '"') {
+        head.name = frame.substr(4, i - 4);
+        head.rest = i + 1;
+    } else {
+        scratch.clear();
+        std::size_t end = 0;
+        if (!JsonReader::leadingString(frame.substr(3), scratch, end)) return std::nullopt;
+        head.name = scratch;
+        head.rest = 3 + end;
+    }
+    if (reservedEventName(head.name)) return std::nullopt;
+    return head;
+}
+
+std::optional<std::string> peekEventName(std::string_view frame) {
+    std::string scratch;
+    if (auto head = peekEvent(frame, scratch)) return std::string(head->name);
+    return std::nullopt;
+}
+
+bool readEventArgs(std::string_view frame, std::size_t rest, Json& data, Json& args) {
+    return rest <= frame.size() && JsonReader::eventArgs(frame.substr(rest), data, args);
+}
+
 const Packet& EventDecoder::decode(std::string_view frame) {
     // The common frame, 42["name",...] on "/" without an ack id, is read into
     // the packet kept from the last call; everything else takes the general path.
-    if (frame.size() > 3 && frame.substr(0, 3) == "42[") {
-        Packet& p = packet_;
-        if (JsonReader::eventArray(frame.substr(2), p.name, p.data, p.args) && !reservedEventName(p.name)) {
+    Packet& p = packet_;
+    if (auto head = peekEvent(frame, scratch_)) {
+        if (readEventArgs(frame, head->rest, p.data, p.args)) {
+            p.name.assign(head->name);
             p.kind = Packet::Kind::Event;
             p.reason.clear();
             p.nsp = "/";
@@ -213,13 +249,6 @@ void EventDecoder::trim() {
     release(packet_.data);
     release(packet_.args);
     packet_ = Packet();
-}
-
-std::optional<std::string> peekEventName(std::string_view frame) {
-    if (frame.size() < 5 || frame.substr(0, 3) != "42[") return std::nullopt;
-    std::string name;
-    if (!JsonReader::leadingString(frame.substr(3), name)) return std::nullopt;
-    return name;
 }
 
 namespace {

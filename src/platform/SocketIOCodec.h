@@ -54,10 +54,21 @@ struct Packet {
 inline constexpr int kMaxDepth = 64;  // JsonReader::kMaxDepth
 
 Packet decode(std::string_view frame);
-// The event name of a 42["name",...] frame on the default namespace without an
-// ack id, read without parsing the rest; nullopt for any other frame. A frame
-// with a name may still decode to Drop.
+// Where the name of an EVENT frame ends, read once.
+struct EventHead {
+    std::string_view name;  // into the frame, or into the caller's scratch when it had escapes
+    std::size_t rest = 0;  // offset of what follows the name in the frame
+};
+// The head of a 42["name",...] frame on the default namespace without an ack
+// id, with a name that is not reserved, read without parsing the rest; nullopt
+// for any other frame. A frame with a head may still fail readEventArgs().
+std::optional<EventHead> peekEvent(std::string_view frame, std::string& scratch);
+// The name alone.
 std::optional<std::string> peekEventName(std::string_view frame);
+// The arguments of a frame whose head was peeked, read into `data` (the first;
+// null when none) and `args` (the others; null when none) in place, keeping
+// the strings and containers they hold. False when the frame is broken.
+bool readEventArgs(std::string_view frame, std::size_t rest, Json& data, Json& args);
 
 // Decodes frames like decode(), keeping the last packet: an EVENT frame is read
 // into its strings and containers, so a stream of like-shaped events costs
@@ -71,6 +82,7 @@ public:
 
 private:
     Packet packet_;
+    std::string scratch_;  // an escaped name
 };
 
 // Empties a value leaves first. The same as letting it go out of scope, without

@@ -36,6 +36,7 @@ const DecodeCase kDecode[] = {
     {R"(42/chat,7["msg","hi"])", K::Event, R"("hi")", "msg", "/chat", 7},
     {R"(4213["q",{}])", K::Event, "{}", "q", "/", 13},
     {R"(42["ü名",{"t":"\u00e9\n"}])", K::Event, R"({"t":"é\n"})", "ü名"},
+    {R"(42["a\"b" ,[]])", K::Event, "[]", "a\"b"},
     {R"(435[1,"x"])", K::Ack, "null", "", "/", 5, R"([1,"x"])"},
     {R"(44{"message":"Not authorized"})", K::ConnectError, R"({"message":"Not authorized"})"},
     {R"(44"old style")", K::ConnectError, R"("old style")"},
@@ -61,6 +62,14 @@ TEST(SocketIOCodec, PeekedEventNameMatchesTheFullDecode) {
         if (c.kind == K::Event && std::string(c.nsp) == "/" && !c.ackId) {
             ASSERT_TRUE(name);
             EXPECT_EQ(*name, c.name);
+            // The arguments read from where the peeked name ends are the full decode's.
+            std::string scratch;
+            const auto head = sio::peekEvent(c.wire, scratch);
+            ASSERT_TRUE(head);
+            Json data = Json::array({1, 2}), args = "kept";
+            ASSERT_TRUE(sio::readEventArgs(c.wire, head->rest, data, args));
+            EXPECT_EQ(data.dump(), c.data);
+            EXPECT_EQ(args.dump(), c.args);
         } else {
             EXPECT_FALSE(name);
         }
@@ -91,6 +100,26 @@ TEST(SocketIOCodec, PayloadReaderAgreesWithTheGeneralParser) {
         "2e+2",
         "0.1",
         "123456789012345678901234567890",
+        // Decimals read by the exact short path, and just past its reach.
+        "1234.56",
+        "-0.07",
+        "-0.0",
+        "0.30000000000000004",
+        "999999999999999.9",
+        "99999999999999.99",
+        "99999999999999.9",
+        "1e007",
+        "9007199254740993.5",
+        "123456789.123456789",
+        "1.000000000000000000001",
+        "0.0000000000000000000001",
+        "0.00000000000000000000001",
+        "12.5e-1",
+        "2.5e22",
+        "25e21",
+        "1e23",
+        "4.9e-324",
+        "1.7976931348623157e308",
         "-5e-577",
         "1e-400",
         "true",
