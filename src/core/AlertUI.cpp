@@ -101,7 +101,7 @@ void AlertUI::applyTexts() {
     Theme::setPlain(videoTitle_, orText(a.WatchVideo, "Watch Video"));
     Theme::setPlain(logoutTitle_, orText(a.alert, "Alert"));
     Theme::setPlain(leaveTitle_, orText(a.alert, "Alert"));
-    auto setButton = [this](QWidget* panelW, const char* key, const QString& text) {
+    auto setButton = [](QWidget* panelW, const char* key, const QString& text) {
         for (auto* b : panelW->findChildren<QPushButton*>())
             if (b->property("uiKey").toString() == QLatin1String(key)) b->setText(QString(text).replace('&', "&&"));
     };
