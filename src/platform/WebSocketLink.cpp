@@ -214,10 +214,7 @@ std::size_t WebSocketLink::sendNow(const char* data, std::size_t size) {
             broken_ = true;
             unsent_.clear();
             if (writable_) writable_->setEnabled(false);
-            if (paused_ && readable_) {
-                paused_ = false;
-                readable_->setEnabled(true);
-            }
+            pump();
         }
         break;
     }
@@ -547,11 +544,8 @@ void WebSocketLink::flush() {
 
 void WebSocketLink::dispose(bool polite, double lingerSeconds) {
     detached_ = true;
-    if (paused_ && readable_) {
-        // Nobody pumps a let-go link: it watches its socket for the close answer itself.
-        paused_ = false;
-        readable_->setEnabled(true);
-    }
+    // Nobody pumps a let-go link: it watches its socket for the close answer itself.
+    pump();
     if (polite && state_ == State::Open) {
         // The closing handshake may finish; the link lives under the application meanwhile.
         setParent(QCoreApplication::instance());

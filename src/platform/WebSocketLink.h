@@ -45,7 +45,7 @@ public:
     // Paced and holding off reads until the next pump().
     bool paused() const { return paused_; }
 
-    // ws:// or wss://; any other scheme fails at once (reported on the event loop).
+    // ws:// or wss://; any other scheme fails at once, reported from inside open().
     void open(const QUrl& url);
     // One masked text frame; dropped unless the link is open.
     void sendText(std::string_view text);
