@@ -130,6 +130,11 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     TableSideControls::Attach(this);  // waiting screens, chat, emoji and the table menu
 }
 
+namespace {
+// The turn frame, the pawn halos and the dice hint pulse at 12 frames a second.
+constexpr double kPulseBeat = 1.0 / 12;
+}  // namespace
+
 bool LPlayUI::anythingPulses() const {
     for (auto* v : LPlayerList)
         if (v && v->BoxIndicateObj) return true;
@@ -146,16 +151,27 @@ void LPlayUI::watchTable() {
     if (GS::Inst)
         for (auto* panel : playersList)
             if (panel->shown && panel->isLocalUser()) {
-                const QString d = GS::FormatNumber(GS::Inst->_myDetail.diamond);
+                // Formatted only when the balance or the panel changes, not every frame.
+                const double diamonds = GS::Inst->_myDetail.diamond;
+                if (panel == diamondsPanel_ && diamonds == diamondsShown_) continue;
+                diamondsPanel_ = panel;
+                diamondsShown_ = diamonds;
+                const QString d = GS::FormatNumber(diamonds);
                 if (panel->playerDiamond != d) {
                     panel->playerDiamond = d;
                     panel->update();
                 }
             }
-    // The turn frame, the pawn halos and the dice hint pulse at 12 frames a
-    // second, a stroke's width at a time: only their own pixels are redrawn.
+    // The pulses move a stroke's width at a time: only their own pixels are redrawn.
     if (anythingPulses() && !Engine::get().isInvoking(this, "pulse"))
-        Engine::get().invokeRepeating(this, "pulse", 0, 1.0 / 12, [this] { pulse(); });
+        Engine::get().invokeRepeating(this, "pulse", 0, kPulseBeat, [this] { pulse(); });
+}
+
+double LPlayUI::untilBeat(double atLeast) const {
+    const double next = Engine::get().dueIn(const_cast<LPlayUI*>(this), "pulse");
+    if (!std::isfinite(next)) return atLeast;
+    if (next >= atLeast) return next;
+    return next + std::ceil((atLeast - next) / kPulseBeat - 1e-9) * kPulseBeat;
 }
 
 void LPlayUI::pulse() {

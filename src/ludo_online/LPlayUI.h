@@ -133,6 +133,10 @@ public:
     void OpenWinUI(const Json& data);
     void TurnINDICATE();
     void DisablePinIndicater();
+    // The time from now to the first pulse beat at least `atLeast` seconds of game
+    // time away, or `atLeast` itself when nothing pulses. What steps on the beat
+    // is drawn in the beat's frame instead of waking the table on its own.
+    double untilBeat(double atLeast) const;
     void setGameClock(int seconds);  // < 0 hides the panel
     // Closes the screen: hidden at once, deleted at the end of the frame.
     void closeScreen();
@@ -164,5 +168,7 @@ private:
     QRect backdropBoard_;
     std::uint64_t roundTimerId_ = 0;
     bool toolTipShown_ = false;
+    const LSubPlayer* diamondsPanel_ = nullptr;  // whose diamonds were last written, and how many
+    double diamondsShown_ = 0;
     bool closing_ = false;
 };

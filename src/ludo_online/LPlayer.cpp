@@ -15,6 +15,7 @@
 #include "ludo_online/LudoArt.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/PinCell.h"
+#include "ludo_online/TableLook.h"
 
 // ---------------------------------------------------------------- LPlayer
 LPlayer::LPlayer(LPlayUI* t, int s) : QObject(t), table(t), slot(s), index(s) {
@@ -155,9 +156,14 @@ Routine LPlayer::ringRoutine(double t) {
             }
             _subPlayer->showTurnTime(fill, red || _subPlayer->timerRed);
         }
-        // The ring moves on when its arc has shortened by about a pixel, not every frame.
+        // The ring moves on when its arc has shortened by about a pixel, not every
+        // frame, and on the turn frame's beat, so the two share their wake-ups.
         const double before = Engine::get().time();
-        co_await WaitSeconds{std::clamp(T / (_subPlayer ? _subPlayer->ringPixels() : 60.0), 1.0 / 60, 0.25)};
+        double step = std::clamp(T / (_subPlayer ? _subPlayer->ringPixels() : 60.0), 1.0 / 60, 0.25);
+        if (table) step = table->untilBeat(step);
+        // The last step ends the turn on time, off the beat if need be.
+        step = std::min(step, std::max((1 - progress) * T, 1.0 / 60));
+        co_await WaitSeconds{step};
         progress += (Engine::get().time() - before) * rate;
     }
     isProgress = false;
@@ -293,31 +299,93 @@ void LSubPlayer::resizeEvent(QResizeEvent*) {
     picture->setMask(QRegion(picture->rect(), QRegion::Ellipse));
 }
 
-void LSubPlayer::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+LSubPlayer::CardLook LSubPlayer::cardLook() const {
+    CardLook k;
+    k.size = size();
+    k.dpr = devicePixelRatioF();
+    k.glow = glow;
+    k.pin = pin;
+    k.initial = _player.username.left(1).toUpper();
+    k.name = playerName;
+    k.chips = QString::fromUtf8("\u25CF ") + playerChips +
+              (playerDiamond.isEmpty() ? QString() : QString::fromUtf8("   \u25C6 ") + playerDiamond);
+    k.score = scoreShown ? ScoreText : QString();
+    k.lives = lifeCount;
+    k.font = font();
+    return k;
+}
+
+void LSubPlayer::paintCard(QPainter& p, const CardLook& k) const {
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
-    const QColor col = LudoArt::colour(pin);
-    // Card.
-    p.setPen(QPen(glow ? col.lighter(130) : QColor(255, 255, 255, 60), glow ? 3 : 1.5));
+    const QRectF r = QRectF(QPointF(0, 0), QSizeF(k.size)).adjusted(2, 2, -2, -2);
+    const QColor col = LudoArt::colour(k.pin);
+    p.setPen(QPen(k.glow ? col.lighter(130) : QColor(255, 255, 255, 60), k.glow ? 3 : 1.5));
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(0x3b, 0x2a, 0x6e, 235));
     g.setColorAt(1, QColor(0x22, 0x17, 0x48, 235));
     p.setBrush(g);
     p.drawRoundedRect(r, 12, 12);
 
-    // Avatar with the turn ring around it.
+    // The avatar's disc and initial, under the picture and the ring.
     const QRectF avatar = avatarRect();
     const double av = avatar.width();
     p.setPen(Qt::NoPen);
     p.setBrush(col);
     p.drawEllipse(avatar.adjusted(4, 4, -4, -4));
-    QFont f = font();
+    QFont f = k.font;
     f.setBold(true);
     f.setPixelSize(int(av * 0.42));
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(avatar, Qt::AlignCenter, _player.username.left(1).toUpper());
+    p.drawText(avatar, Qt::AlignCenter, k.initial);
+
+    // Texts.
+    const QRectF text = isRightSide
+                            ? QRectF(r.left() + 8, r.top() + 4, avatar.left() - r.left() - 14, r.height() - 8)
+                            : QRectF(avatar.right() + 6, r.top() + 4, r.right() - avatar.right() - 12, r.height() - 8);
+    const Qt::Alignment al = (isRightSide ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
+    f.setPixelSize(std::max(11, int(r.height() * 0.2)));
+    p.setFont(f);
+    p.drawText(text, al, k.name);
+    f.setBold(false);
+    f.setPixelSize(std::max(9, int(r.height() * 0.15)));
+    p.setFont(f);
+    p.setPen(QColor(0xff, 0xd6, 0x6b));
+    p.drawText(text.adjusted(0, r.height() * 0.27, 0, 0), al, k.chips);
+    // Lives: five dots, used ones dimmed.
+    const double d = std::max(6.0, r.height() * 0.11);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 5; ++i) {
+        const double x = isRightSide ? text.right() - (i + 1) * (d + 3) : text.left() + i * (d + 3);
+        p.setBrush(i >= k.lives ? QColor(255, 255, 255, 50) : QColor(0xff, 0x4d, 0x6d));
+        p.drawEllipse(QRectF(x, text.bottom() - d - 2, d, d));
+    }
+    if (!k.score.isEmpty()) {
+        f.setBold(true);
+        f.setPixelSize(std::max(11, int(r.height() * 0.2)));
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(text, (isRightSide ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom, k.score);
+    }
+}
+
+void LSubPlayer::paintEvent(QPaintEvent* e) {
+    const CardLook look = cardLook();
+    if (card_.isNull() || !(look == cardShown_)) {
+        card_ = QPixmap(look.size * look.dpr);
+        card_.setDevicePixelRatio(look.dpr);
+        card_.fill(Qt::transparent);
+        QPainter cp(&card_);
+        paintCard(cp, look);
+        cardShown_ = look;
+    }
+    QPainter p(this);
+    look::drawExposed(p, e->region(), card_);
+
+    // The turn ring around the avatar, and the AUTO badge over it.
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF avatar = avatarRect();
+    const double av = avatar.width();
     if (timerFill > 0) {
         p.setPen(
             QPen(timerRed ? QColor(0xff, 0x3b, 0x30) : QColor(0x4c, 0xd9, 0x64), 4.5, Qt::SolidLine, Qt::RoundCap));
@@ -329,42 +397,11 @@ void LSubPlayer::paintEvent(QPaintEvent*) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xff, 0x95, 0x00));
         p.drawRoundedRect(badge, 5, 5);
+        QFont f = font();
+        f.setBold(true);
         f.setPixelSize(int(av * 0.2));
         p.setFont(f);
         p.setPen(Qt::white);
         p.drawText(badge, Qt::AlignCenter, "AUTO");
-    }
-
-    // Texts.
-    const QRectF text = isRightSide
-                            ? QRectF(r.left() + 8, r.top() + 4, avatar.left() - r.left() - 14, r.height() - 8)
-                            : QRectF(avatar.right() + 6, r.top() + 4, r.right() - avatar.right() - 12, r.height() - 8);
-    const Qt::Alignment al = (isRightSide ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
-    f.setPixelSize(std::max(11, int(r.height() * 0.2)));
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(text, al, playerName);
-    f.setBold(false);
-    f.setPixelSize(std::max(9, int(r.height() * 0.15)));
-    p.setFont(f);
-    p.setPen(QColor(0xff, 0xd6, 0x6b));
-    const QString chips = QString::fromUtf8("\u25CF ") + playerChips +
-                          (playerDiamond.isEmpty() ? QString() : QString::fromUtf8("   \u25C6 ") + playerDiamond);
-    p.drawText(text.adjusted(0, r.height() * 0.27, 0, 0), al, chips);
-    // Lives: five dots, used ones dimmed.
-    const double d = std::max(6.0, r.height() * 0.11);
-    for (int i = 0; i < 5; ++i) {
-        const double x = isRightSide ? text.right() - (i + 1) * (d + 3) : text.left() + i * (d + 3);
-        const bool used = i >= lifeCount;
-        p.setPen(Qt::NoPen);
-        p.setBrush(used ? QColor(255, 255, 255, 50) : QColor(0xff, 0x4d, 0x6d));
-        p.drawEllipse(QRectF(x, text.bottom() - d - 2, d, d));
-    }
-    if (scoreShown && !ScoreText.isEmpty()) {
-        f.setBold(true);
-        f.setPixelSize(std::max(11, int(r.height() * 0.2)));
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(text, (isRightSide ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom, ScoreText);
     }
 }

@@ -3,6 +3,8 @@
 // board (arm, colour, pawns, turn clock ring, home lock, crown); LSubPlayer
 // is the player panel beside the board.
 #include <QDateTime>
+#include <QFont>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -110,4 +112,20 @@ protected:
 
 private:
     QRectF avatarRect() const;
+    // Everything the card shows but the turn ring and the AUTO badge: painted
+    // once per look, so a ring step copies pixels instead of shaping texts.
+    struct CardLook {
+        QSize size;
+        qreal dpr = 0;
+        bool glow = false;
+        UserType pin = UserType::Blue;
+        QString initial, name, chips, score;
+        int lives = 0;
+        QFont font;
+        bool operator==(const CardLook&) const = default;
+    };
+    CardLook cardLook() const;
+    void paintCard(QPainter& p, const CardLook& look) const;
+    QPixmap card_;
+    CardLook cardShown_;
 };

@@ -85,31 +85,36 @@ void LudoBoardView::paintEvent(QPaintEvent* e) {
     }
     look::drawExposed(p, e->region(), cache_);
 
+    for (std::size_t k = 0; k < seats_.size(); ++k) {
+        const LPlayer* v = seats_[k];
+        if (!v || !v->BoxIndicateObj) continue;
+        // The turn frame pulses between the seat colour and white.
+        const double period = 0.3;
+        double tt = std::fmod(Engine::get().time() * 1.2, 2 * period);
+        if (tt > period) tt = 2 * period - tt;
+        const FrameArt& art = frameArt(k, cornerSquare(*v));
+        look::drawExposed(p, e->region(), art.tint, art.at.topLeft());
+        p.setOpacity(tt / period);
+        look::drawExposed(p, e->region(), art.white, art.at.topLeft());
+        p.setOpacity(1);
+    }
+
     p.scale(u, u);
+    const QRect exposed = e->rect();
     for (const auto& v : seats_) {
         if (!v) continue;
         const QRectF square = cornerSquare(*v);
-        if (v->BoxIndicateObj) {
-            // The turn frame pulses between the seat colour and white.
-            const double period = 0.3;
-            double tt = std::fmod(Engine::get().time() * 1.2, 2 * period);
-            if (tt > period) tt = 2 * period - tt;
-            QColor a = v->userPinColor.lighter(120), b = Qt::white;
-            const double k = tt / period;
-            QColor c(int(a.red() + (b.red() - a.red()) * k), int(a.green() + (b.green() - a.green()) * k),
-                     int(a.blue() + (b.blue() - a.blue()) * k));
-            p.setPen(QPen(c, 7));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(square.adjusted(4, 4, -4, -4), 12, 12);
+        // A beat repaints a frame's strips: the corners it does not touch are not redrawn.
+        if (QRectF(square.topLeft() * u, square.bottomRight() * u).intersects(exposed)) {
+            if (!v->PlayerKookriObj) {
+                // An empty corner is dimmed.
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(255, 255, 255, 110));
+                p.drawRoundedRect(square.adjusted(4, 4, -4, -4), 12, 12);
+            }
+            if (v->leftUserIcon) LudoArt::paintLeftMark(p, square);
+            if (v->crownShown) LudoArt::paintCrown(p, square.center(), v->crownNumber + 1);
         }
-        if (!v->PlayerKookriObj) {
-            // An empty corner is dimmed.
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 255, 255, 110));
-            p.drawRoundedRect(square.adjusted(4, 4, -4, -4), 12, 12);
-        }
-        if (v->leftUserIcon) LudoArt::paintLeftMark(p, square);
-        if (v->crownShown) LudoArt::paintCrown(p, square.center(), v->crownNumber + 1);
         if (v->homeLockShown && v->homeLockOpacity > 0) {
             const QPointF c = v->arm->innerPath[5]->center();
             p.save();
@@ -127,6 +132,30 @@ void LudoBoardView::paintEvent(QPaintEvent* e) {
     }
 }
 
+const LudoBoardView::FrameArt& LudoBoardView::frameArt(std::size_t seat, const QRectF& square) {
+    const double u = unit();
+    const qreal dpr = devicePixelRatioF();
+    const QRect at = QRectF(square.topLeft() * u, square.bottomRight() * u).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QColor colour = seats_[seat]->userPinColor.lighter(120);
+    FrameArt& art = frameArt_[seat];
+    if (art.at == at && art.colour == colour && !art.tint.isNull() && art.tint.devicePixelRatio() == dpr) return art;
+    const auto paint = [&](const QColor& c) {
+        QPixmap pm(at.size() * dpr);
+        pm.setDevicePixelRatio(dpr);
+        pm.fill(Qt::transparent);
+        QPainter fp(&pm);
+        fp.setRenderHint(QPainter::Antialiasing);
+        fp.translate(-at.topLeft());
+        fp.scale(u, u);
+        fp.setPen(QPen(c, 7));
+        fp.setBrush(Qt::NoBrush);
+        fp.drawRoundedRect(square.adjusted(4, 4, -4, -4), 12, 12);
+        return pm;
+    };
+    art = {at, colour, paint(colour), paint(Qt::white)};
+    return art;
+}
+
 QRectF LudoBoardView::cornerSquare(const LPlayer& v) {
     const double cell = LudoBoard::get().cellSize();
     QRectF yard;
@@ -135,21 +164,30 @@ QRectF LudoBoardView::cornerSquare(const LPlayer& v) {
 }
 
 void LudoBoardView::updateTurnFrames() {
-    const double u = unit();
-    QRegion frames;
-    for (const auto& v : seats_) {
-        if (!v || !v->BoxIndicateObj) continue;
-        // The frame's pen (7 units) runs 4 units inside the square with rounded
-        // corners of 12: the straight sides lie within 8 units of the edge, the
-        // corners within 16. What is left inside is two crossing strips.
-        const QRectF sq = cornerSquare(*v);
-        const auto px = [u](const QRectF& r) { return QRectF(r.topLeft() * u, r.bottomRight() * u); };
-        const QRect outer = px(sq).toAlignedRect().adjusted(-1, -1, 1, 1);
-        QRegion inside(px(sq.adjusted(8, 16, -8, -16)).toRect().adjusted(2, 2, -2, -2));
-        inside += px(sq.adjusted(16, 8, -16, -8)).toRect().adjusted(2, 2, -2, -2);
-        frames += QRegion(outer).subtracted(inside);
+    unsigned pulsing = 0;
+    for (std::size_t k = 0; k < seats_.size(); ++k)
+        if (seats_[k] && seats_[k]->BoxIndicateObj) pulsing |= 1u << k;
+    if (!pulsing) return;
+    // The strips change with the size and the seats that pulse, not with the beat.
+    if (pulsing != framesFor_ || size() != framesSize_) {
+        const double u = unit();
+        framesRegion_ = QRegion();
+        for (std::size_t k = 0; k < seats_.size(); ++k) {
+            if (!(pulsing & (1u << k))) continue;
+            // The frame's pen (7 units) runs 4 units inside the square with rounded
+            // corners of 12: the straight sides lie within 8 units of the edge, the
+            // corners within 16. What is left inside is two crossing strips.
+            const QRectF sq = cornerSquare(*seats_[k]);
+            const auto px = [u](const QRectF& r) { return QRectF(r.topLeft() * u, r.bottomRight() * u); };
+            const QRect outer = px(sq).toAlignedRect().adjusted(-1, -1, 1, 1);
+            QRegion inside(px(sq.adjusted(8, 16, -8, -16)).toRect().adjusted(2, 2, -2, -2));
+            inside += px(sq.adjusted(16, 8, -16, -8)).toRect().adjusted(2, 2, -2, -2);
+            framesRegion_ += QRegion(outer).subtracted(inside);
+        }
+        framesFor_ = pulsing;
+        framesSize_ = size();
     }
-    if (!frames.isEmpty()) update(frames);
+    update(framesRegion_);
 }
 
 // ---------------------------------------------------------------- pawn stacking

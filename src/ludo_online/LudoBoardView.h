@@ -1,7 +1,9 @@
 #pragma once
+#include <QColor>
 #include <QPixmap>
 #include <QPointF>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -51,4 +53,17 @@ private:
     // The board art, painted once per size and colour; it goes with the board.
     QPixmap cache_;
     int cacheColour_ = -1;
+    // A seat's turn frame in its colour and in white, per size: the pulse blends
+    // the two pictures instead of stroking the rounded outline on every beat.
+    struct FrameArt {
+        QRect at;
+        QColor colour;
+        QPixmap tint, white;
+    };
+    const FrameArt& frameArt(std::size_t seat, const QRectF& square);
+    std::array<FrameArt, 4> frameArt_{};
+    // What a beat repaints: the strips of the pulsing frames, for this size and these seats.
+    QRegion framesRegion_;
+    QSize framesSize_;
+    unsigned framesFor_ = 0;
 };

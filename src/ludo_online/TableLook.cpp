@@ -56,10 +56,11 @@ QPushButton* smallButton(const QString& text, QWidget* parent, Theme::Button kin
                          .arg(px(3)));
     return b;
 }
-void drawExposed(QPainter& p, const QRegion& exposed, const QPixmap& picture) {
+void drawExposed(QPainter& p, const QRegion& exposed, const QPixmap& picture, QPoint at) {
     const qreal dpr = picture.devicePixelRatio();
-    Theme::forEachBand(exposed, [&](const QRect& r) {
-        const QRectF source(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
+    const QRect area(at, (QSizeF(picture.size()) / dpr).toSize());
+    Theme::forEachBand(exposed.intersected(area), [&](const QRect& r) {
+        const QRectF source((r.x() - at.x()) * dpr, (r.y() - at.y()) * dpr, r.width() * dpr, r.height() * dpr);
         p.drawPixmap(QRectF(r), picture, source);
     });
 }

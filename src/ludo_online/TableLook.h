@@ -31,7 +31,8 @@ inline const QColor kTheirs{0xff, 0xff, 0xff};
 // Copies a cached picture drawn at the widget's origin into the exposed part
 // only, in bands (Theme::forEachBand): drawn whole under a small clip, the
 // whole picture goes to Qt's painting threads and a ring's repaint costs a window's.
-void drawExposed(QPainter& p, const QRegion& exposed, const QPixmap& picture);
+// A picture drawn elsewhere goes by its top left corner `at`.
+void drawExposed(QPainter& p, const QRegion& exposed, const QPixmap& picture, QPoint at = {});
 
 // The four seat colours by UserType: blue, red, green, yellow.
 QColor seatColor(int userType);

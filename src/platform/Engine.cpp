@@ -329,6 +329,14 @@ bool Engine::isInvoking(QObject* owner) const {
                        [&](const Call& c) { return !c.dead && alive(c.owner, c.owned) && c.owner.data() == owner; });
 }
 
+double Engine::dueIn(QObject* owner, const QString& name) const {
+    double best = std::numeric_limits<double>::infinity();
+    for (const auto& c : calls_)
+        if (!c.dead && alive(c.owner, c.owned) && c.owner.data() == owner && c.name == name)
+            best = std::min(best, c.due - (c.real ? realTime_ : time_));
+    return best;
+}
+
 void Engine::runCalls() {
     // Only calls due now and scheduled before this pass run; a call scheduled
     // from inside another runs on a later frame at the earliest.

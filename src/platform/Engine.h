@@ -158,6 +158,8 @@ public:
     void cancelInvokes(QObject* owner);  // every name of the owner
     bool isInvoking(QObject* owner, const QString& name) const;
     bool isInvoking(QObject* owner) const;
+    // Seconds, on its own clock, until the named call next runs; infinity when none is pending.
+    double dueIn(QObject* owner, const QString& name) const;
 
     // Routines: the coroutine runs at once up to its first wait.
     std::uint64_t start(QObject* owner, Routine r, const QString& name = {});
