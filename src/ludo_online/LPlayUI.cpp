@@ -276,33 +276,47 @@ void LPlayUI::layoutChildren() {
     versionTxt->setGeometry(8, H - 20, W / 3, 16);
     dateTime->setGeometry(W - 8 - W / 2, H - 20, W / 2, 16);
     if (auto* cp = currentPlayer(); cp && cp->_subPlayer) dice->move(cp->_subPlayer->diecPosRef(dice->size()));
+    refreshUnderlays();
 }
 
 void LPlayUI::resizeEvent(QResizeEvent*) { layoutChildren(); }
 
-void LPlayUI::paintEvent(QPaintEvent* e) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+bool LPlayUI::ensureBackdrop() {
     // The backdrop's gradients are filled once per size: a repaint of a ring or
     // a pulsing frame copies its few pixels instead of filling the window again.
     const QSize px = size() * devicePixelRatioF();
     const QRect boardAt = board->geometry();
-    if (backdrop_.size() != px || backdropBoard_ != boardAt) {
-        backdrop_ = QPixmap(px);
-        backdrop_.setDevicePixelRatio(devicePixelRatioF());
-        backdrop_.fill(Theme::kBgTop);  // opaque: copied, not blended
-        QPainter bp(&backdrop_);
-        QLinearGradient g(0, 0, 0, height());
-        g.setColorAt(0, Theme::kBgTop);
-        g.setColorAt(1, Theme::kBgBottom);
-        bp.fillRect(rect(), g);
-        // Soft light behind the board.
-        QRadialGradient halo(boardAt.center(), boardAt.width() * 0.75);
-        halo.setColorAt(0, QColor(255, 255, 255, 45));
-        halo.setColorAt(1, QColor(255, 255, 255, 0));
-        bp.fillRect(rect(), halo);
-        backdropBoard_ = boardAt;
-    }
+    if (backdrop_.size() == px && backdropBoard_ == boardAt) return false;
+    backdrop_ = QPixmap(px);
+    backdrop_.setDevicePixelRatio(devicePixelRatioF());
+    backdrop_.fill(Theme::kBgTop);  // opaque: copied, not blended
+    QPainter bp(&backdrop_);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, Theme::kBgTop);
+    g.setColorAt(1, Theme::kBgBottom);
+    bp.fillRect(rect(), g);
+    // Soft light behind the board.
+    QRadialGradient halo(boardAt.center(), boardAt.width() * 0.75);
+    halo.setColorAt(0, QColor(255, 255, 255, 45));
+    halo.setColorAt(1, QColor(255, 255, 255, 0));
+    bp.fillRect(rect(), halo);
+    backdropBoard_ = boardAt;
+    return true;
+}
+
+void LPlayUI::refreshUnderlays() {
+    // Until the table has faded in, its children show through to what lies under it.
+    const bool opaque = backgroundOpacity >= 1 && width() > 0 && height() > 0;
+    if (opaque) ensureBackdrop();
+    const QPixmap whole = opaque ? backdrop_ : QPixmap();
+    board->setUnderlay(whole, board->pos());
+    for (auto* panel : playersList) panel->setUnderlay(whole, panel->pos());
+}
+
+void LPlayUI::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (ensureBackdrop()) refreshUnderlays();
     if (backgroundOpacity < 1) p.setOpacity(backgroundOpacity);
     look::drawExposed(p, e->region(), backdrop_);
     p.setOpacity(1);
@@ -399,8 +413,10 @@ void LPlayUI::Init() {
     ludoPrivateCodeTxt->setVisible(events() && events()->_isPrivate && !isPlaying);
     Engine::get().tween(this, 0, 1, 0.25).onUpdate([this](double v) {
         backgroundOpacity = v;
-        // Faded in, the backdrop covers the window: nothing behind it need be painted.
+        // Faded in, the backdrop covers the window: nothing behind it need be painted,
+        // and the board and the cards carry their part of it, so their repaints stop at them.
         setAttribute(Qt::WA_OpaquePaintEvent, v >= 1);
+        refreshUnderlays();
         update();
     });
 }

@@ -162,6 +162,9 @@ private:
     void setBackInteractable(bool on);
     QRect toolTipRect() const;
     bool anythingPulses() const;
+    bool ensureBackdrop();  // true when it was painted anew
+    // Hands the board and the cards their part of the backdrop once the table is opaque.
+    void refreshUnderlays();
     void watchTable();
     void pulse();
     QPixmap backdrop_;  // the window's gradients, for the size and board place below

@@ -293,6 +293,7 @@ void LSubPlayer::showTurnTime(double fill, bool red) {
 }
 
 void LSubPlayer::resizeEvent(QResizeEvent*) {
+    underlay_.resized(this);
     const QRectF a = avatarRect().adjusted(5, 5, -5, -5);
     picture->setGeometry(a.toRect());
     // Round pictures: the label is masked to its circle.
@@ -312,6 +313,7 @@ LSubPlayer::CardLook LSubPlayer::cardLook() const {
     k.score = scoreShown ? ScoreText : QString();
     k.lives = lifeCount;
     k.font = font();
+    k.under = underlay_.key();
     return k;
 }
 
@@ -374,7 +376,7 @@ void LSubPlayer::paintEvent(QPaintEvent* e) {
     if (card_.isNull() || !(look == cardShown_)) {
         card_ = QPixmap(look.size * look.dpr);
         card_.setDevicePixelRatio(look.dpr);
-        card_.fill(Qt::transparent);
+        underlay_.fill(card_);
         QPainter cp(&card_);
         paintCard(cp, look);
         cardShown_ = look;

@@ -12,6 +12,7 @@
 #include "core/PlayerDetail.h"
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/LudoRecords.h"
+#include "ludo_online/TableLook.h"
 #include "platform/Engine.h"
 
 class PinCell;
@@ -104,6 +105,8 @@ public:
     void showTurnTime(double fill, bool red);
     // The ring's length in pixels: how finely its time is worth showing.
     double ringPixels() const;
+    // What lies under the card in the table (null: nothing opaque yet).
+    void setUnderlay(const QPixmap& whole, QPoint at) { underlay_.set(this, whole, at); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -122,10 +125,12 @@ private:
         QString initial, name, chips, score;
         int lives = 0;
         QFont font;
+        qint64 under = 0;
         bool operator==(const CardLook&) const = default;
     };
     CardLook cardLook() const;
     void paintCard(QPainter& p, const CardLook& look) const;
     QPixmap card_;
     CardLook cardShown_;
+    look::Underlay underlay_;
 };

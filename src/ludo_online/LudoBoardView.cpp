@@ -57,6 +57,7 @@ double LudoBoardView::unit() const {
 }
 
 void LudoBoardView::resizeEvent(QResizeEvent*) {
+    underlay_.resized(this);
     otherParent->setGeometry(rect());
     pinParent->setGeometry(rect());
     for (auto* p : pinParent->findChildren<PinCell*>(Qt::FindDirectChildrenOnly)) p->relayout();
@@ -73,31 +74,36 @@ void LudoBoardView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double u = unit();
-    if (cache_.size() != size() * devicePixelRatioF() || cacheColour_ != localColour) {
+    if (cache_.size() != size() * devicePixelRatioF() || cacheColour_ != localColour ||
+        cacheUnder_ != underlay_.key()) {
         cache_ = QPixmap(size() * devicePixelRatioF());
         cache_.setDevicePixelRatio(devicePixelRatioF());
-        cache_.fill(Qt::transparent);
+        underlay_.fill(cache_);
+        cacheUnder_ = underlay_.key();
         QPainter cp(&cache_);
         cp.setRenderHint(QPainter::Antialiasing);
         cp.scale(u, u);
         LudoArt::paintBoard(cp, localColour);
         cacheColour_ = localColour;
     }
-    look::drawExposed(p, e->region(), cache_);
-
+    // The turn frame pulses between the seat colour and white, a step a beat.
+    const double period = 0.3;
+    double tt = std::fmod(Engine::get().time() * 1.2, 2 * period);
+    if (tt > period) tt = 2 * period - tt;
+    const int step = std::clamp(int(std::lround(tt / period * (kFrameSteps - 1))), 0, kFrameSteps - 1);
+    QRegion board = e->region();
     for (std::size_t k = 0; k < seats_.size(); ++k) {
         const LPlayer* v = seats_[k];
-        if (!v || !v->BoxIndicateObj) continue;
-        // The turn frame pulses between the seat colour and white.
-        const double period = 0.3;
-        double tt = std::fmod(Engine::get().time() * 1.2, 2 * period);
-        if (tt > period) tt = 2 * period - tt;
-        const FrameArt& art = frameArt(k, cornerSquare(*v));
-        look::drawExposed(p, e->region(), art.tint, art.at.topLeft());
-        p.setOpacity(tt / period);
-        look::drawExposed(p, e->region(), art.white, art.at.topLeft());
-        p.setOpacity(1);
+        if (!v || !v->BoxIndicateObj) {
+            frameArt_[k] = {};
+            continue;
+        }
+        for (const FrameBand& band : frameStep(k, cornerSquare(*v), step)) {
+            look::drawExposed(p, e->region(), band.picture, band.at.topLeft());
+            board -= band.at;
+        }
     }
+    look::drawExposed(p, board, cache_);
 
     p.scale(u, u);
     const QRect exposed = e->rect();
@@ -132,17 +138,31 @@ void LudoBoardView::paintEvent(QPaintEvent* e) {
     }
 }
 
-const LudoBoardView::FrameArt& LudoBoardView::frameArt(std::size_t seat, const QRectF& square) {
+const std::array<LudoBoardView::FrameBand, 4>& LudoBoardView::frameStep(std::size_t seat, const QRectF& square,
+                                                                        int step) {
     const double u = unit();
-    const qreal dpr = devicePixelRatioF();
-    const QRect at = QRectF(square.topLeft() * u, square.bottomRight() * u).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const qreal dpr = cache_.devicePixelRatio();
     const QColor colour = seats_[seat]->userPinColor.lighter(120);
     FrameArt& art = frameArt_[seat];
-    if (art.at == at && art.colour == colour && !art.tint.isNull() && art.tint.devicePixelRatio() == dpr) return art;
-    const auto paint = [&](const QColor& c) {
-        QPixmap pm(at.size() * dpr);
+    if (art.square != square || art.colour != colour || art.board != cache_.cacheKey())
+        art = {square, colour, cache_.cacheKey(), {}};
+    auto& bands = art.steps[size_t(step)];
+    if (!bands[0].picture.isNull()) return bands;
+    const double k = double(step) / (kFrameSteps - 1);
+    const QColor c(int(colour.red() + (255 - colour.red()) * k), int(colour.green() + (255 - colour.green()) * k),
+                   int(colour.blue() + (255 - colour.blue()) * k));
+    // The frame lies within 16 units of the square's edge: top, bottom, then the sides between them.
+    const auto px = [u](const QRectF& r) { return QRectF(r.topLeft() * u, r.bottomRight() * u).toAlignedRect(); };
+    const QRect sq = px(square).intersected(rect());
+    const int edge = int(std::ceil(16 * u)) + 1;
+    const QRect parts[4] = {QRect(sq.left(), sq.top(), sq.width(), edge),
+                            QRect(sq.left(), sq.bottom() + 1 - edge, sq.width(), edge),
+                            QRect(sq.left(), sq.top() + edge, edge, sq.height() - 2 * edge),
+                            QRect(sq.right() + 1 - edge, sq.top() + edge, edge, sq.height() - 2 * edge)};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QRect at = parts[i].intersected(sq);
+        QPixmap pm = cache_.copy(QRectF(QPointF(at.topLeft()) * dpr, QSizeF(at.size()) * dpr).toRect());
         pm.setDevicePixelRatio(dpr);
-        pm.fill(Qt::transparent);
         QPainter fp(&pm);
         fp.setRenderHint(QPainter::Antialiasing);
         fp.translate(-at.topLeft());
@@ -150,10 +170,10 @@ const LudoBoardView::FrameArt& LudoBoardView::frameArt(std::size_t seat, const Q
         fp.setPen(QPen(c, 7));
         fp.setBrush(Qt::NoBrush);
         fp.drawRoundedRect(square.adjusted(4, 4, -4, -4), 12, 12);
-        return pm;
-    };
-    art = {at, colour, paint(colour), paint(Qt::white)};
-    return art;
+        fp.end();
+        bands[i] = {at, pm};
+    }
+    return bands;
 }
 
 QRectF LudoBoardView::cornerSquare(const LPlayer& v) {

@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+#include "ludo_online/TableLook.h"
+
 class LPlayer;
 class PinCell;
 
@@ -33,6 +35,8 @@ public:
     // Lays out pawns sharing a cell; the selectable ones come last, full size.
     void stackPawns();
     void stackSelectable(const std::vector<PinCell*>& selectable);
+    // What lies under the board in the table (null: nothing opaque yet).
+    void setUnderlay(const QPixmap& whole, QPoint at) { underlay_.set(this, whole, at); }
     QWidget* otherParent = nullptr;  // glows
     QWidget* pinParent = nullptr;  // pawns
 
@@ -53,14 +57,24 @@ private:
     // The board art, painted once per size and colour; it goes with the board.
     QPixmap cache_;
     int cacheColour_ = -1;
-    // A seat's turn frame in its colour and in white, per size: the pulse blends
-    // the two pictures instead of stroking the rounded outline on every beat.
-    struct FrameArt {
+    look::Underlay underlay_;
+    qint64 cacheUnder_ = -1;
+    // A pulsing seat's turn frame: the four bands of the board's picture that the
+    // frame lies on (the sides of its corner square), with the frame drawn on them
+    // at each step of the pulse between the seat colour and white. A beat copies
+    // the frame's strips from one step: no stroke, no blend.
+    static constexpr int kFrameSteps = 4;
+    struct FrameBand {
         QRect at;
-        QColor colour;
-        QPixmap tint, white;
+        QPixmap picture;
     };
-    const FrameArt& frameArt(std::size_t seat, const QRectF& square);
+    struct FrameArt {
+        QRectF square;
+        QColor colour;
+        qint64 board = 0;
+        std::array<std::array<FrameBand, 4>, kFrameSteps> steps;
+    };
+    const std::array<FrameBand, 4>& frameStep(std::size_t seat, const QRectF& square, int step);
     std::array<FrameArt, 4> frameArt_{};
     // What a beat repaints: the strips of the pulsing frames, for this size and these seats.
     QRegion framesRegion_;

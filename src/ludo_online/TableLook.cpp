@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QPushButton>
+#include <QWidget>
 #include <algorithm>
 
 namespace {
@@ -63,5 +64,34 @@ void drawExposed(QPainter& p, const QRegion& exposed, const QPixmap& picture, QP
         const QRectF source((r.x() - at.x()) * dpr, (r.y() - at.y()) * dpr, r.width() * dpr, r.height() * dpr);
         p.drawPixmap(QRectF(r), picture, source);
     });
+}
+
+void Underlay::set(QWidget* w, const QPixmap& whole, QPoint at) {
+    const QRect place(at, w->size());
+    if (whole.cacheKey() == whole_.cacheKey() && place == place_) return;
+    whole_ = whole;
+    place_ = place;
+    if (!covers(w)) whole_ = QPixmap();
+    ++serial_;
+    w->setAttribute(Qt::WA_OpaquePaintEvent, !whole_.isNull());
+    w->update();
+}
+
+bool Underlay::covers(const QWidget* w) const {
+    if (whole_.isNull() || place_.size() != w->size()) return false;
+    return QRect(QPoint(0, 0), (QSizeF(whole_.size()) / whole_.devicePixelRatio()).toSize()).contains(place_);
+}
+
+void Underlay::resized(QWidget* w) {
+    if (!whole_.isNull() && !covers(w)) set(w, QPixmap(), {});
+}
+
+void Underlay::fill(QPixmap& onto) const {
+    onto.fill(Qt::transparent);
+    if (whole_.isNull()) return;
+    const qreal dpr = whole_.devicePixelRatio();
+    QPainter p(&onto);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawPixmap(QPointF(0, 0), whole_, QRectF(QPointF(place_.topLeft()) * dpr, QSizeF(place_.size()) * dpr));
 }
 }  // namespace look

@@ -3,12 +3,12 @@
 // dark panels and buttons sized per use.
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 
 #include "core/Theme.h"
 
 class QPainter;
-class QPixmap;
 class QRegion;
 class QPushButton;
 class QWidget;
@@ -33,6 +33,28 @@ inline const QColor kTheirs{0xff, 0xff, 0xff};
 // whole picture goes to Qt's painting threads and a ring's repaint costs a window's.
 // A picture drawn elsewhere goes by its top left corner `at`.
 void drawExposed(QPainter& p, const QRegion& exposed, const QPixmap& picture, QPoint at = {});
+
+// A child's share of its parent's backdrop. Drawn first into the child's own
+// cached picture, it lets the child paint opaque, so that the child's small
+// repaints (a ring step, a pulse) do not repaint the parent under it too.
+class Underlay {
+public:
+    // Takes the parent's picture `whole` (null: none) with the child's place in
+    // it, shared, not copied, and marks `w` opaque while the picture covers it.
+    void set(QWidget* w, const QPixmap& whole, QPoint at);
+    // After `w` resized: a place of the old size no longer fits and is let go.
+    void resized(QWidget* w);
+    // Changes whenever what the underlay shows changes.
+    qint64 key() const { return serial_; }
+    // Fills the picture `onto` (the child's size) with the underlay, or with nothing.
+    void fill(QPixmap& onto) const;
+
+private:
+    bool covers(const QWidget* w) const;
+    QPixmap whole_;
+    QRect place_;
+    qint64 serial_ = 0;
+};
 
 // The four seat colours by UserType: blue, red, green, yellow.
 QColor seatColor(int userType);
