@@ -175,14 +175,19 @@ double LPlayUI::untilBeat(double atLeast) const {
 }
 
 void LPlayUI::pulse() {
-    if (!anythingPulses()) {
-        Engine::get().cancelInvoke(this, "pulse");
-        return;
-    }
-    board->updateTurnFrames();
+    bool any = false;
+    for (auto* v : LPlayerList) any = any || (v && v->BoxIndicateObj);
+    if (any) board->updateTurnFrames();
     for (auto* p : allPin())
-        if (p->pinIndicatorObj) p->update();
-    if (dice->Arrow) update(dice->geometry().adjusted(-10, -40, 10, 0));
+        if (p->pinIndicatorObj) {
+            p->update();
+            any = true;
+        }
+    if (dice->Arrow) {
+        update(dice->geometry().adjusted(-10, -40, 10, 0));
+        any = true;
+    }
+    if (!any) Engine::get().cancelInvoke(this, "pulse");
 }
 
 LPlayUI::~LPlayUI() {

@@ -87,8 +87,12 @@ void Underlay::resized(QWidget* w) {
 }
 
 void Underlay::fill(QPixmap& onto) const {
-    onto.fill(Qt::transparent);
-    if (whole_.isNull()) return;
+    if (whole_.isNull()) {
+        onto.fill(Qt::transparent);
+        return;
+    }
+    // An opaque fill keeps the picture in an opaque format: copied, not blended.
+    onto.fill(Qt::black);
     const qreal dpr = whole_.devicePixelRatio();
     QPainter p(&onto);
     p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -493,14 +493,18 @@ void Engine::runTweens() {
             t->delay = 0;
         }
         t->elapsed += dt;
-        const double p = t->duration <= 0 ? 1.0 : std::min(1.0, t->elapsed / t->duration);
-        const double v = t->from + (t->to - t->from) * applyEase(t->ease, p);
+        // The summed frame times can stop a hair short of the duration: the
+        // last frame still lands on the end, exactly, as its callers compare it.
+        const bool ends = t->duration <= 0 || t->elapsed / t->duration >= 1.0 - 1e-12;
+        const double p = ends ? 1.0 : t->elapsed / t->duration;
+        const double k = applyEase(t->ease, p);
+        const double v = ends && k == 1.0 ? t->to : t->from + (t->to - t->from) * k;
         if (t->update) {
             auto fn = t->update;
             fn(v);
         }
         if (t->done || !alive(t->owner, t->owned)) continue;  // cancelled from its own update
-        if (p >= 1.0 - 1e-12) {
+        if (ends) {
             if (t->loops < 0 || --t->loops > 0) {
                 t->elapsed = 0;
                 continue;

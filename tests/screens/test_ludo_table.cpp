@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QWindow>
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include <QClipboard>
@@ -209,6 +211,57 @@ TEST_F(LudoTableFixture, TurnRingRunsOutAndBlocksTheDice) {
     EXPECT_FALSE(slot(0)->BoxIndicateObj);
     EXPECT_TRUE(slot(2)->BoxIndicateObj);
     EXPECT_FALSE(table()->dice->Arrow);
+}
+
+namespace {
+// Counts the paint events a widget gets.
+struct PaintCount : QObject {
+    int n = 0;
+    explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+    }
+};
+int channelGap(const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+}  // namespace
+
+TEST_F(LudoTableFixture, AtRestTheRingStepsOnTheFramesBeatOverTheTablesBackdrop) {
+    twoSeats("classic");
+    turn(0, "[-1,-1,-1,-1]", "[-1,-1,-1,-1]");  // the opponent's turn: its frame pulses, its ring runs
+    Engine::get().advance(0.5);
+    QCoreApplication::processEvents();
+    LudoBoardView* board = table()->board;
+    LSubPlayer* card = slot(2)->_subPlayer;
+    ASSERT_TRUE(slot(2)->BoxIndicateObj);
+    // Faded in, the board and the cards paint opaque, so their repaints stop at them.
+    EXPECT_TRUE(board->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_TRUE(card->testAttribute(Qt::WA_OpaquePaintEvent));
+
+    PaintCount boardPaints(board), cardPaints(card);
+    int boardFrames = 0, cardFrames = 0, cardOffBeat = 0;
+    for (int f = 0; f < 180; ++f) {
+        const int b = boardPaints.n, c = cardPaints.n;
+        Engine::get().tick(1.0 / 60);
+        QCoreApplication::sendPostedEvents();
+        const bool boardPainted = boardPaints.n > b, cardPainted = cardPaints.n > c;
+        boardFrames += boardPainted;
+        cardFrames += cardPainted;
+        cardOffBeat += cardPainted && !boardPainted;
+    }
+    EXPECT_GT(cardFrames, 3);  // the ring moved on
+    EXPECT_EQ(cardOffBeat, 0);  // only in frames the frame's beat wakes anyway
+    EXPECT_LE(boardFrames, 40);  // the beat, not every frame
+
+    // Their transparent corners show the table's backdrop where they stand.
+    const QImage shot = table()->grab().toImage();
+    for (const QWidget* w : {static_cast<QWidget*>(board), static_cast<QWidget*>(card)}) {
+        const QPoint corner = w->geometry().topLeft() + QPoint(1, 1);
+        EXPECT_LE(channelGap(shot.pixelColor(corner), shot.pixelColor(corner - QPoint(4, 0))), 3)
+            << w->metaObject()->className();
+    }
 }
 
 TEST_F(LudoTableFixture, TableWithoutTurnLengthUsesTheTurnTime) {

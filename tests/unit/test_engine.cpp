@@ -40,14 +40,19 @@ TEST(EngineInvoke, RunsOnceAfterDelayAndRepeatsUntilCancelled) {
     E().invoke(&c, "once", 1.0, [&] { ++once; });
     E().invokeRepeating(&c, "rep", 0.5, 0.25, [&] { ++rep; });
     EXPECT_TRUE(E().isInvoking(&c, "once"));
+    EXPECT_NEAR(E().dueIn(&c, "once"), 1.0, 1e-9);
     E().advance(0.99);
     EXPECT_EQ(once, 0);
+    EXPECT_NEAR(E().dueIn(&c, "once"), 0.01, 1e-9);
     E().advance(0.02);
     EXPECT_EQ(once, 1);
     EXPECT_FALSE(E().isInvoking(&c, "once"));
+    EXPECT_TRUE(std::isinf(E().dueIn(&c, "once")));
     EXPECT_EQ(rep, 3);  // 0.5, 0.75, 1.0
+    EXPECT_NEAR(E().dueIn(&c, "rep"), 0.24, 1e-9);  // the next one, at 1.25
     E().cancelInvoke(&c, "rep");
     EXPECT_FALSE(E().isInvoking(&c, "rep"));
+    EXPECT_TRUE(std::isinf(E().dueIn(&c, "rep")));
     E().advance(2);
     EXPECT_EQ(rep, 3);
     EXPECT_EQ(once, 1);
@@ -89,6 +94,7 @@ TEST(EngineInvoke, RealTimeCallsIgnoreTimeScale) {
     E().advance(1.1);
     EXPECT_EQ(game, 0);
     EXPECT_EQ(real, 1);
+    EXPECT_NEAR(E().dueIn(&c, "g"), 1.0, 1e-9);  // its clock stands still
 }
 
 TEST(EngineRoutine, WaitsInGameTimeAndStopsByName) {
@@ -169,6 +175,13 @@ TEST(EngineTween, EasesReachTheirEndsAndCallBack) {
     EXPECT_DOUBLE_EQ(last, 20);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(E().isTweening(&c));
+
+    // Frame times summing to a hair under the duration still end on the end value, exactly:
+    // callers compare it (a fade that has ended paints opaque).
+    double end = 0;
+    E().tween(&c, 0, 1, 0.25).onUpdate([&](double v) { end = v; });
+    E().advance(0.3, 1.0 / 60);
+    EXPECT_EQ(end, 1.0);
 }
 
 TEST(EngineTween, CancelStopsWithoutCompletion) {
