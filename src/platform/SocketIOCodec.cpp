@@ -217,38 +217,8 @@ std::optional<EventHead> peekEvent(std::string_view frame, std::string& scratch)
     return head;
 }
 
-std::optional<std::string> peekEventName(std::string_view frame) {
-    std::string scratch;
-    if (auto head = peekEvent(frame, scratch)) return std::string(head->name);
-    return std::nullopt;
-}
-
 bool readEventArgs(std::string_view frame, std::size_t rest, Json& data, Json& args) {
     return rest <= frame.size() && JsonReader::eventArgs(frame.substr(rest), data, args);
-}
-
-const Packet& EventDecoder::decode(std::string_view frame) {
-    // The common frame, 42["name",...] on "/" without an ack id, is read into
-    // the packet kept from the last call; everything else takes the general path.
-    Packet& p = packet_;
-    if (auto head = peekEvent(frame, scratch_)) {
-        if (readEventArgs(frame, head->rest, p.data, p.args)) {
-            p.name.assign(head->name);
-            p.kind = Packet::Kind::Event;
-            p.reason.clear();
-            p.nsp = "/";
-            p.ackId.reset();
-            return p;
-        }
-    }
-    packet_ = sio::decode(frame);
-    return packet_;
-}
-
-void EventDecoder::trim() {
-    release(packet_.data);
-    release(packet_.args);
-    packet_ = Packet();
 }
 
 namespace {

@@ -63,27 +63,10 @@ struct EventHead {
 // id, with a name that is not reserved, read without parsing the rest; nullopt
 // for any other frame. A frame with a head may still fail readEventArgs().
 std::optional<EventHead> peekEvent(std::string_view frame, std::string& scratch);
-// The name alone.
-std::optional<std::string> peekEventName(std::string_view frame);
 // The arguments of a frame whose head was peeked, read into `data` (the first;
 // null when none) and `args` (the others; null when none) in place, keeping
 // the strings and containers they hold. False when the frame is broken.
 bool readEventArgs(std::string_view frame, std::size_t rest, Json& data, Json& args);
-
-// Decodes frames like decode(), keeping the last packet: an EVENT frame is read
-// into its strings and containers, so a stream of like-shaped events costs
-// almost no allocation per frame.
-class EventDecoder {
-public:
-    // Valid until the next call or trim().
-    const Packet& decode(std::string_view frame);
-    // Lets the kept storage go.
-    void trim();
-
-private:
-    Packet packet_;
-    std::string scratch_;  // an escaped name
-};
 
 // Empties a value leaves first. The same as letting it go out of scope, without
 // the per-container scratch allocations the general destructor makes.

@@ -55,28 +55,42 @@ TEST(SocketIOCodec, DecodesTheWireTable) {
     }
 }
 
-TEST(SocketIOCodec, PeekedEventNameMatchesTheFullDecode) {
+TEST(SocketIOCodec, PeekedEventHeadMatchesTheFullDecode) {
+    std::string scratch;  // kept from frame to frame, as the client keeps it
     for (const auto& c : kDecode) {
         SCOPED_TRACE(c.wire);
-        const auto name = sio::peekEventName(c.wire);
+        const auto head = sio::peekEvent(c.wire, scratch);
         if (c.kind == K::Event && std::string(c.nsp) == "/" && !c.ackId) {
-            ASSERT_TRUE(name);
-            EXPECT_EQ(*name, c.name);
-            // The arguments read from where the peeked name ends are the full decode's.
-            std::string scratch;
-            const auto head = sio::peekEvent(c.wire, scratch);
             ASSERT_TRUE(head);
+            EXPECT_EQ(head->name, c.name);
+            // The arguments read from where the peeked name ends are the full decode's.
             Json data = Json::array({1, 2}), args = "kept";
             ASSERT_TRUE(sio::readEventArgs(c.wire, head->rest, data, args));
             EXPECT_EQ(data.dump(), c.data);
             EXPECT_EQ(args.dump(), c.args);
         } else {
-            EXPECT_FALSE(name);
+            EXPECT_FALSE(head);
         }
     }
-    EXPECT_EQ(sio::peekEventName(R"(42["res",)"), "res");  // the full decode drops it later
-    EXPECT_FALSE(sio::peekEventName(R"(42["re)"));
-    EXPECT_FALSE(sio::peekEventName("42[1]"));
+    struct {
+        const char* wire;
+        const char* name;  // nullptr: no head
+    } const heads[] = {
+        {R"(42["res",)", "res"},  // the head reads; its arguments fail below
+        {R"(42["re)", nullptr},
+        {"42[1]", nullptr},
+        {R"(42["disconn\u0065ct"])", nullptr},  // a reserved name, escaped
+    };
+    for (const auto& c : heads) {
+        SCOPED_TRACE(c.wire);
+        const auto head = sio::peekEvent(c.wire, scratch);
+        ASSERT_EQ(head.has_value(), c.name != nullptr);
+        if (!head) continue;
+        EXPECT_EQ(head->name, c.name);
+        Json data, args;
+        EXPECT_FALSE(sio::readEventArgs(c.wire, head->rest, data, args));
+        EXPECT_EQ(sio::decode(c.wire).kind, K::Drop);
+    }
 }
 
 // Event payloads are read by our own JSON reader; it must give exactly the
@@ -314,9 +328,10 @@ TEST(SocketIOCodec, BackoffDoublesToTheCapWithBoundedJitter) {
 }
 }  // namespace
 
-// The kept decoder reads each event into the values of the one before; whatever
-// those held, every frame must come out exactly as a fresh decode gives it.
-TEST(SocketIOCodec, KeptDecoderAgreesWithFreshDecodeWhateverCameBefore) {
+// The client reads each event's arguments into the values of the one before
+// (or, for a nested or large delivery, into values it released); whatever those
+// held, every frame must come out exactly as a fresh decode gives it.
+TEST(SocketIOCodec, LivePathAgreesWithFreshDecodeWhateverCameBefore) {
     std::vector<std::string> frames = {
         R"(42["res",{"en":"A","data":{"seats":[{"si":0,"pn":"long enough to leave small-string storage","c":2},{"si":1}]},"x":0}])",
         R"(42["res",{"en":"A","data":{"seats":[{"si":0,"pn":"x"}]}}])",  // fewer members, shorter text
@@ -343,20 +358,37 @@ TEST(SocketIOCodec, KeptDecoderAgreesWithFreshDecodeWhateverCameBefore) {
     for (const char* b : kBad) frames.push_back(b);
     frames.push_back(frames.front());
 
-    sio::EventDecoder kept;
-    for (const auto& wire : frames) {
-        SCOPED_TRACE(wire);
-        const sio::Packet want = sio::decode(wire);
-        const sio::Packet& got = kept.decode(wire);
-        ASSERT_EQ(got.kind, want.kind);
-        EXPECT_EQ(got.reason.empty(), want.reason.empty());
-        EXPECT_EQ(got.name, want.name);
-        EXPECT_EQ(got.nsp, want.nsp);
-        EXPECT_EQ(got.ackId, want.ackId);
-        EXPECT_EQ(got.data.type(), want.data.type());
-        EXPECT_EQ(got.data.dump(), want.data.dump());
-        EXPECT_EQ(got.args.type(), want.args.type());
-        EXPECT_EQ(got.args.dump(), want.args.dump());
-        EXPECT_EQ(got.data, want.data);
+    struct {
+        const char* name;
+        bool release;  // each value emptied after its delivery
+    } const modes[] = {{"kept", false}, {"released", true}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        std::string scratch;
+        Json data, args;
+        for (const auto& wire : frames) {
+            SCOPED_TRACE(wire);
+            const sio::Packet want = sio::decode(wire);
+            const auto head = sio::peekEvent(wire, scratch);
+            if (!head) continue;  // the client decodes it whole
+            const bool ok = sio::readEventArgs(wire, head->rest, data, args);
+            ASSERT_EQ(ok, want.kind == K::Event) << want.reason;
+            if (!ok) {
+                EXPECT_FALSE(want.reason.empty());  // what the client logs
+                continue;
+            }
+            EXPECT_EQ(head->name, want.name);
+            EXPECT_EQ(want.nsp, "/");
+            EXPECT_FALSE(want.ackId);
+            EXPECT_EQ(data.type(), want.data.type());
+            EXPECT_EQ(data.dump(), want.data.dump());
+            EXPECT_EQ(args.type(), want.args.type());
+            EXPECT_EQ(args.dump(), want.args.dump());
+            EXPECT_EQ(data, want.data);
+            if (mode.release) {
+                sio::release(data);
+                sio::release(args);
+            }
+        }
     }
 }
