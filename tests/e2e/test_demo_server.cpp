@@ -47,6 +47,7 @@ bool tapOnce() {
         return true;
     }
     LPlayer* me = t->LPlayerList[0];
+    if (!me) return false;
     PinCell* best = nullptr;
     for (const auto& p : me->playerPins)
         if (p && p->pinIndicatorObj && (!best || p->_pin.pinIndex > best->_pin.pinIndex)) best = p;
@@ -84,34 +85,50 @@ struct Friend {
     }
     const Json* last(const std::string& en) const {
         for (auto it = got.rbegin(); it != got.rend(); ++it)
-            if ((*it)["en"] == en) return &*it;
+            if (enOf(*it) == en) return &*it;
         return nullptr;
     }
     int count(const std::string& en) const {
         int n = 0;
-        for (const auto& e : got) n += e["en"] == en;
+        for (const auto& e : got) n += enOf(e) == en;
         return n;
     }
+    static std::string enOf(const Json& e) { return ss(GS::STRING_ParseAndGetValue(e, "en", {})); }
+    // The members of `d`'s array `key` that are objects.
+    static std::vector<Json> objects(const Json& d, const char* key) {
+        std::vector<Json> out;
+        const auto it = d.find(key);
+        if (it != d.end() && it->is_array())
+            for (const auto& v : *it)
+                if (v.is_object()) out.push_back(v);
+        return out;
+    }
     // Plays its own turns simply: a roll, then the first pawn that can take it.
+    // Reads the replies as the program does, so an odd one fails the test's
+    // waits instead of throwing out of the link.
     void onRes(const Json& e) {
+        if (!e.is_object()) return;
         got.push_back(e);
-        const Json& d = e.value("data", Json::object());
-        if (e["en"] == "GAME_LOGIN") {
-            token = QString::fromStdString(e.value("token", ""));
-            id = QString::fromStdString(d.value("_id", ""));
+        const auto data = e.find("data");
+        const Json d = data != e.end() && data->is_object() ? *data : Json::object();
+        const std::string en = enOf(e);
+        if (en == "GAME_LOGIN") {
+            token = GS::STRING_ParseAndGetValue(e, "token", {});
+            id = GS::STRING_ParseAndGetValue(d, "_id", {});
         }
-        if (e["en"] == "GT")
-            for (const auto& p : d.value("pi", Json::array()))
-                if (p.value("_id", "") == ss(id)) seat = p.value("si", -1);
-        if (e["en"] != "UTS" || d.value("nt", -1) != seat) return;
-        for (const auto& p : d.value("PiValue", Json::array()))
-            if (p.value("si", -1) == seat) pawns = p["dvp"];
+        if (en == "GT")
+            for (const auto& p : objects(d, "pi"))
+                if (GS::STRING_ParseAndGetValue(p, "_id", {}) == id) seat = GS::INT_ParseAndGetValue(p, "si", -1);
+        if (en != "UTS" || GS::INT_ParseAndGetValue(d, "nt", -1) != seat) return;
+        for (const auto& p : objects(d, "PiValue"))
+            if (GS::INT_ParseAndGetValue(p, "si", -1) == seat && p.contains("dvp")) pawns = p["dvp"];
+        if (!pawns.is_array() || pawns.size() != 4) return;
         bool allInBase = true;
         for (const auto& at : pawns) allInBase = allInBase && at == -1;
         const int v = allInBase ? 6 : 3;
         send("RC", {{"diceValue", v}, {"si", seat}, {"reRotation", false}});
         for (int i = 0; i < 4; ++i) {
-            const int at = pawns[size_t(i)].get<int>();
+            const int at = pawns[size_t(i)].is_number_integer() ? pawns[size_t(i)].get<int>() : -2;
             if ((at == -1) || (at >= 0 && at + v <= 56)) {
                 send("MUK", {{"kukari", i}, {"wk", false}});
                 break;
@@ -154,7 +171,7 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst && DailyBonusUI::Inst->btnSpin->isEnabled(); }, 5));
     waitFor([] { return false; }, 1);
     QTest::mouseClick(DailyBonusUI::Inst->btnSpin, Qt::LeftButton);
-    ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst->collectBtn->isVisible(); }, 15));
+    ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst && DailyBonusUI::Inst->collectBtn->isVisible(); }, 15));
     EXPECT_EQ(DailyBonusUI::Inst->Spinner->prizeValue + GS::Inst->DAY_BONUS, bonus);
     app.shot("demo_daily_bonus");
     QTest::mouseClick(DailyBonusUI::Inst->collectBtn, Qt::LeftButton);
@@ -169,7 +186,8 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     const double stake = WagerUI::Inst->betValue;
     app.click("play");
     ASSERT_TRUE(waitFor([] { return Ludo_MatchMaking::Inst && Ludo_MatchMaking::Inst->isOpened; }, 15));
-    ASSERT_TRUE(waitFor([] { return Ludo_ServerEvents::Inst->ludoplayerInfoList.size() == 2; }, 15));
+    ASSERT_TRUE(
+        waitFor([] { return Ludo_ServerEvents::Inst && Ludo_ServerEvents::Inst->ludoplayerInfoList.size() == 2; }, 15));
     const Json opponent = Ludo_ServerEvents::Inst->ludoplayerInfoList[1].data;
     EXPECT_EQ(opponent.value("isRobot", 0), 1);
     EXPECT_EQ(opponent.value("name", "").rfind("Bot ", 0), 0u) << opponent.dump();
@@ -185,15 +203,18 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     ASSERT_TRUE(playUntil([] { return Ludo_WinUI::Inst && Ludo_WinUI::Inst->isVisible(); }, 400, &taps))
         << "taps " << taps;
     EXPECT_GT(taps, 2);
-    Ludo_WinUI* win = Ludo_WinUI::Inst;
+    // The next countdown may close the results while the checks below wait.
+    const QPointer<Ludo_WinUI> win = Ludo_WinUI::Inst;
     ASSERT_EQ(win->renders.size(), 2u);
     waitFor([] { return false; }, 0.8);
+    ASSERT_TRUE(win) << "the results closed before their checks";
     app.shot("demo_results");
     // The winner takes the pot less the commission of the configuration (10 %).
     const double prize = 2 * stake * 0.9;
     const bool won = win->title->isHidden();
     ASSERT_TRUE(waitFor([&] { return GS::Inst->_myDetail.chips == before + bonus - stake + (won ? prize : 0); }, 10))
         << GS::Inst->_myDetail.chips;
+    ASSERT_TRUE(win) << "the results closed before their checks";
     // A first match: the statistics count it once.
     EXPECT_EQ(win->wonGame->text(), won ? "1" : "0");
     EXPECT_EQ(win->loseGame->text(), won ? "0" : "1");
@@ -228,7 +249,8 @@ TEST(DemoServer, FriendJoinsThePrivateTableByItsCode) {
         if (!pump([&] { return f.link.isConnected(); })) return false;
         f.send("generateOtp", {{"mobile", mobile}, {"cCode", "+91"}});
         if (!pump([&] { return f.last("generateOtp"); })) return false;
-        const Json otp = (*f.last("generateOtp"))["data"]["otp"];
+        const Json otp = f.last("generateOtp")->value(Json::json_pointer("/data/otp"), Json());
+        if (!otp.is_string() && !otp.is_number()) return false;
         f.send("GAME_LOGIN", {{"un", name}, {"mobile", mobile}, {"otp", otp}, {"ult", "guest"}});
         return pump([&] { return !f.token.isEmpty(); });
     };
@@ -255,17 +277,21 @@ TEST(DemoServer, FriendJoinsThePrivateTableByItsCode) {
     const TableRequest req = TableRequest::ludoFriends(200, 2, 1, "classic", "green");
     GS::Inst->SocketHandler_OnSocketEmit(req.eventName(), req.toJson());
     ASSERT_TRUE(waitFor([] { return Ludo_MatchMakingPrivate::Inst && Ludo_MatchMakingPrivate::Inst->isOpened; }, 10));
-    Ludo_MatchMakingPrivate* waiting = Ludo_MatchMakingPrivate::Inst;
+    const QPointer<Ludo_MatchMakingPrivate> waiting = Ludo_MatchMakingPrivate::Inst;
     const QString code = waiting->roomCode->text();
     ASSERT_EQ(code.size(), 6);
     EXPECT_FALSE(waiting->btnPlay->isVisible());
 
     pal.send("joinPrivateTable", {{"code", ss(code)}, {"color", "blue"}, {"game", "ludo"}});
-    ASSERT_TRUE(waitFor([&] { return waiting->btnPlay->isVisible(); }, 10));
+    ASSERT_TRUE(waitFor([&] { return waiting && waiting->btnPlay->isVisible(); }, 10));
     EXPECT_EQ(pal.seat, 1);
+    ASSERT_GT(waiting->players.size(), 1u);
+    ASSERT_TRUE(waiting->players[1]);
     EXPECT_EQ(waiting->players[1]->playersName->text(), "Farah");
     // Colours go round from the creator's: the friend sits opposite, in blue.
-    EXPECT_EQ((*pal.last("GT"))["data"]["pi"][1]["color"], "blue");
+    const Json* gt = pal.last("GT");
+    ASSERT_TRUE(gt) << "the friend has no table";
+    EXPECT_EQ(gt->value(Json::json_pointer("/data/pi/1/color"), Json()), "blue") << gt->dump();
     waitFor([] { return false; }, 0.3);
     app.shot("demo_private_ready");
 
@@ -286,7 +312,7 @@ TEST(DemoServer, FriendJoinsThePrivateTableByItsCode) {
     app.shot("demo_private_results");
     app.click("exit");
     ASSERT_TRUE(waitFor([] { return LPlayUI::Inst.isNull(); }, 10));
-    EXPECT_TRUE(waitFor([] { return DashboardUI::Inst->isVisible(); }, 10));
+    EXPECT_TRUE(waitFor([] { return DashboardUI::Inst && DashboardUI::Inst->isVisible(); }, 10));
     ASSERT_TRUE(waitFor(resultsGone, 5));
     pal.link.close();
 
