@@ -409,7 +409,8 @@ void Ludo_MatchMaking::placeCountdown(const QRect& r) {
     const int cap = std::min(r.height() / 3, look::px(24));
     countdownParent_->findChild<QLabel*>("countdownCaption")->setGeometry(0, 0, r.width(), cap);
     timerText->setGeometry(0, cap, r.width(), r.height() - cap);
-    Theme::styleLabel(timerText, std::min(44.0, (r.height() - cap) * 0.8 / Theme::scale()), true, look::kGold);
+    // A line of the face is about 1.36 times its size.
+    Theme::styleLabel(timerText, std::min(44.0, (r.height() - cap) * 0.72 / Theme::scale()), true, look::kGold);
 }
 
 void Ludo_MatchMaking::paintEvent(QPaintEvent*) {

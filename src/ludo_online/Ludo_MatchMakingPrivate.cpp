@@ -177,6 +177,10 @@ void Ludo_MatchMakingPrivate::placeParts() {
     playGround->setGeometry(R(112, 34, 206, 32));
     privateTable->setGeometry(R(112, 34, 206, 32));
     title->hide();
+    // The switches hold the top row's right end, so the second countdown goes
+    // under the entry line.
+    entryLbl->setGeometry(R(20, 72, 410, 28));
+    timerText2->parentWidget()->setGeometry(R(80, 100, 238, 22));
     SoundOn->setGeometry(R(336, 6, 106, 28));
     SoundOff->setGeometry(R(336, 6, 106, 28));
     musicOn->setGeometry(R(336, 38, 106, 28));

@@ -312,8 +312,9 @@ TEST_F(Waiting, PrivateScreenReadsTheDispatchersTableAndSeats) {
 namespace {
 // The private room as the table shows it in a real window, which sets the scale from its size.
 struct PrivateRoomWindow : LudoTableFixture {
-    // A friends table of `ms` seats with `seated` players, "me" first.
-    void privateTable(int ms, int seated, bool creator) {
+    // A friends table of `ms` seats with `seated` players, "me" first; a public
+    // table when not `isPrivate`.
+    void privateTable(int ms, int seated, bool creator, bool isPrivate = true) {
         Json pi = Json::array();
         const char* names[] = {"Asha", "Ravi Kumar", "Meena", "Farah"};
         for (int i = 0; i < seated; ++i)
@@ -327,7 +328,7 @@ struct PrivateRoomWindow : LudoTableFixture {
                   {"modeType", 4},
                   {"gameMode", "classic"},
                   {"isPractice", true},
-                  {"_ip", 1},
+                  {"_ip", isPrivate ? 1 : 0},
                   {"privateTableCode", "739104"},
                   {"creatore", {{"_id", creator ? "me" : "p1"}, {"userName", creator ? "Asha" : "Ravi Kumar"}}},
                   {"pi", pi},
@@ -385,5 +386,31 @@ TEST_F(PrivateRoomWindow, RoomIsWholeAtBothSizes) {
             SCOPED_TRACE("600x640");
             waitingfit::expectWholeAndApart(room(), win.get());
         }
+    }
+}
+
+// The states the pictures above don't show, on the small phone: the private
+// room's countdown (its second line shares the top row with the switches) and
+// the public room.
+TEST_F(PrivateRoomWindow, CountdownAndPublicRoomFitASmallPhone) {
+    win->resize(360, 640);
+    privateTable(4, 4, true);
+    feed("RTS", R"({"rts":5,"qId":"PQ-1"})");
+    Engine::get().advance(0.2);
+    ASSERT_TRUE(room()->isTimerRunning);
+    EXPECT_TRUE(room()->timerText2->isVisible());
+    shot("waiting_private_countdown_360");
+    {
+        SCOPED_TRACE("countdown");
+        waitingfit::expectWholeAndApart(room(), win.get());
+    }
+
+    privateTable(4, 2, false, false);
+    ASSERT_TRUE(Ludo_MatchMaking::Inst && Ludo_MatchMaking::Inst->isVisible());
+    EXPECT_TRUE(Ludo_MatchMaking::Inst->search4->isVisible());
+    shot("waiting_public_360");
+    {
+        SCOPED_TRACE("public");
+        waitingfit::expectWholeAndApart(Ludo_MatchMaking::Inst, win.get());
     }
 }
