@@ -86,11 +86,11 @@ void LudoBoardView::paintEvent(QPaintEvent* e) {
         LudoArt::paintBoard(cp, localColour);
         cacheColour_ = localColour;
     }
-    // The turn frame pulses between the seat colour and white, a step a beat.
-    const double period = 0.3;
-    double tt = std::fmod(Engine::get().time() * 1.2, 2 * period);
-    if (tt > period) tt = 2 * period - tt;
-    const int step = std::clamp(int(std::lround(tt / period * (kFrameSteps - 1))), 0, kFrameSteps - 1);
+    // The turn frame pulses between the seat colour and white and back, a step a
+    // beat; a repaint between beats shows the last beat's step, as the rest of the frame does.
+    constexpr int kCycle = 2 * (kFrameSteps - 1);
+    const int phase = int(beat_ % kCycle);
+    const int step = phase < kFrameSteps ? phase : kCycle - phase;
     QRegion board = e->region();
     for (std::size_t k = 0; k < seats_.size(); ++k) {
         const LPlayer* v = seats_[k];
@@ -188,6 +188,7 @@ void LudoBoardView::updateTurnFrames() {
     for (std::size_t k = 0; k < seats_.size(); ++k)
         if (seats_[k] && seats_[k]->BoxIndicateObj) pulsing |= 1u << k;
     if (!pulsing) return;
+    ++beat_;
     // The strips change with the size and the seats that pulse, not with the beat.
     if (pulsing != framesFor_ || size() != framesSize_) {
         const double u = unit();

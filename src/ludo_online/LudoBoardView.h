@@ -30,7 +30,7 @@ public:
     QPointF toPixels(const QPointF& board) const { return board * unit(); }
     int localColour = 0;
     std::vector<PinCell*> pins() const;
-    // Repaints only the outlines of the pulsing turn frames, not the board and its pawns.
+    // A beat of the turn frames' pulse: repaints only their outlines, not the board and its pawns.
     void updateTurnFrames();
     // Lays out pawns sharing a cell; the selectable ones come last, full size.
     void stackPawns();
@@ -80,4 +80,5 @@ private:
     QRegion framesRegion_;
     QSize framesSize_;
     unsigned framesFor_ = 0;
+    unsigned beat_ = 0;
 };

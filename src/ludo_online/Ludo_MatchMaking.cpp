@@ -208,6 +208,9 @@ void Ludo_MatchMaking::build() {
     _2PlayersParent->hide();
 
     Ui::keepClock(dateTime);
+    // The theme's buttons take their least height from the scale, which the
+    // window sets after its layers (and so this screen) were resized.
+    Theme::scaleChanged().connect(this, [this](double) { relayout(); });
     look::fillParent(this);
     hide();  // scale 0 until the dispatcher opens it
 }
@@ -255,7 +258,7 @@ void Ludo_MatchMaking::Init(const MatchMakingTable& t) {
     countdownParent_->hide();
     countdownParent2_->hide();
     showSearching(searching());
-    layoutCards();
+    relayout();
 }
 
 void Ludo_MatchMaking::showSearching(bool on) {
@@ -363,13 +366,18 @@ void Ludo_MatchMaking::OnUIClick(const QString& str) {
     if (str == "back") Ui::exitAlert(true);
 }
 
-void Ludo_MatchMaking::resizeEvent(QResizeEvent*) {
-    content->setGeometry(rect());
+void Ludo_MatchMaking::resizeEvent(QResizeEvent*) { relayout(); }
+
+void Ludo_MatchMaking::relayout() {
+    // The design layout at the largest size that fits both ways, centred: a
+    // window of another shape never pushes the bottom row out of sight.
+    const QSize fit = Theme::designSize().scaled(size(), Qt::KeepAspectRatio);
+    content->setGeometry(QRect(QPoint((width() - fit.width()) / 2, (height() - fit.height()) / 2), fit));
     layoutCards();
 }
 
 void Ludo_MatchMaking::layoutCards() {
-    const auto R = Theme::DesignMap::byWidth(this);
+    const auto R = Theme::DesignMap::byWidth(content);
     dateTime->setGeometry(R(12, 8, 190, 20));
     title->setGeometry(R(0, 34, 450, 40));
     entryLbl->setGeometry(R(20, 78, 410, 44));
@@ -401,7 +409,8 @@ void Ludo_MatchMaking::placeCountdown(const QRect& r) {
     const int cap = std::min(r.height() / 3, look::px(24));
     countdownParent_->findChild<QLabel*>("countdownCaption")->setGeometry(0, 0, r.width(), cap);
     timerText->setGeometry(0, cap, r.width(), r.height() - cap);
-    Theme::styleLabel(timerText, std::min(44.0, (r.height() - cap) * 0.8 / Theme::scale()), true, look::kGold);
+    // A line of the face is about 1.36 times its size.
+    Theme::styleLabel(timerText, std::min(44.0, (r.height() - cap) * 0.72 / Theme::scale()), true, look::kGold);
 }
 
 void Ludo_MatchMaking::paintEvent(QPaintEvent*) {

@@ -104,6 +104,8 @@ protected:
     Ludo_MatchMaking(QWidget* parent, PrivateTag);
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // Place every part for the current size and scale; the private screen adds its own.
+    virtual void relayout();
 
     // Hooks of the private screen.
     virtual void onSeatsChanged() {}

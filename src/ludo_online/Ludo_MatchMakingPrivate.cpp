@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/GS.h"
 #include "core/ScreenBus.h"
@@ -36,28 +37,52 @@ void Ludo_MatchMakingPrivate::build() {
         connect(b, &QPushButton::clicked, this, [this, k] { OnUIClick(k); });
         return b;
     };
-    key(look::smallButton("Copy", content, Theme::Button::Secondary, 16), "copyCode");
-    key(look::smallButton("Share", content, Theme::Button::Primary, 16), "share");
-    key(look::smallButton("Telegram", content, Theme::Button::Secondary, 16), "tele");
+    key(smallButton("Copy", Theme::Button::Secondary, 16), "copyCode");
+    key(smallButton("Share", Theme::Button::Primary, 16), "share");
+    key(smallButton("Telegram", Theme::Button::Secondary, 16), "tele");
     btnPlay = key(look::button("PLAY", content, Theme::Button::Primary), "gameStart");
-    btnPlay2 = key(look::smallButton("Start Game", content, Theme::Button::Primary, 17), "gameStart");
+    btnPlay2 = key(smallButton("Start Game", Theme::Button::Primary, 17), "gameStart");
     btnPlay->setObjectName("btnPlay");
     btnPlay2->setObjectName("btnPlay2");
     oppStartgameMsgTxt = Theme::label("", content, 16, true, look::kGold);
-    oppStartgameMsg2 = Theme::label("", content, 11, false, look::kOnDark);
+    oppStartgameMsg2 = Theme::label("", content, 13, false, look::kOnDark);
     oppStartgameMsg2->setWordWrap(true);
     oppStartgameMsgTxt->setAlignment(Qt::AlignCenter);
     oppStartgameMsg2->setAlignment(Qt::AlignCenter);
-    SoundOn = key(look::smallButton("Sound: On", content, Theme::Button::Primary), "sound");
-    SoundOff = key(look::smallButton("Sound: Off", content, Theme::Button::Danger), "sound");
-    musicOn = key(look::smallButton("Music: On", content, Theme::Button::Primary), "music");
-    musicOff = key(look::smallButton("Music: Off", content, Theme::Button::Danger), "music");
+    SoundOn = key(smallButton("Sound: On", Theme::Button::Primary, 13), "sound");
+    SoundOff = key(smallButton("Sound: Off", Theme::Button::Danger, 13), "sound");
+    musicOn = key(smallButton("Music: On", Theme::Button::Primary, 13), "music");
+    musicOff = key(smallButton("Music: Off", Theme::Button::Danger, 13), "music");
     for (QWidget* w : {static_cast<QWidget*>(btnPlay), static_cast<QWidget*>(btnPlay2),
                        static_cast<QWidget*>(oppStartgameMsgTxt), static_cast<QWidget*>(oppStartgameMsg2)})
         w->hide();
     showSwitches();
     // Play hides on press; a refused start brings it back.
     ScreenBus::onError(this, "startLudoPrivateGame", [this](const QString&, const Json&) { showPlayButton(); });
+    relayout();
+}
+
+// A theme button with smaller type and no least height, for a strip placed by
+// hand. Its type is sized in placeParts() at the room's own scale, so a window
+// that changes size after the room was made does not keep the old type.
+QPushButton* Ludo_MatchMakingPrivate::smallButton(const QString& text, Theme::Button kind, double fontSize) {
+    auto* b = look::button(text, content, kind);
+    b->setProperty(kSmallFont, fontSize);
+    return b;
+}
+
+void Ludo_MatchMakingPrivate::styleSmallButtons(const Theme::DesignMap& R) {
+    if (R.scale() == smallButtonsScale_) return;  // a style sheet costs a re-polish
+    smallButtonsScale_ = R.scale();
+    for (auto* b : content->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QVariant size = b->property(kSmallFont);
+        if (!size.isValid()) continue;
+        b->setStyleSheet(
+            QString("QPushButton{font-size:%1px;min-height:0px;padding:0px %2px;border-bottom-width:%3px;}")
+                .arg(std::max(1, R(size.toDouble())))
+                .arg(R(6))
+                .arg(std::max(1, R(3))));
+    }
 }
 
 bool Ludo_MatchMakingPrivate::isReady(int ms, int seated) {
@@ -80,7 +105,6 @@ void Ludo_MatchMakingPrivate::Init(const MatchMakingTable& t) {
     roomCode->setText(t.privateCode);
     showSwitches();
     showPlayButton();
-    placeParts();
 }
 
 void Ludo_MatchMakingPrivate::showPlayButton(int seated) {
@@ -142,31 +166,38 @@ void Ludo_MatchMakingPrivate::OnUIClick(const QString& str) {
     }
 }
 
-void Ludo_MatchMakingPrivate::resizeEvent(QResizeEvent* e) {
-    Ludo_MatchMaking::resizeEvent(e);
+void Ludo_MatchMakingPrivate::relayout() {
+    Ludo_MatchMaking::relayout();
     placeParts();
 }
 
 void Ludo_MatchMakingPrivate::placeParts() {
-    const auto R = Theme::DesignMap::byWidth(this);
+    const auto R = Theme::DesignMap::byWidth(content);
+    styleSmallButtons(R);
     playGround->setGeometry(R(112, 34, 206, 32));
     privateTable->setGeometry(R(112, 34, 206, 32));
     title->hide();
+    // The switches hold the top row's right end, so the second countdown goes
+    // under the entry line.
+    entryLbl->setGeometry(R(20, 72, 410, 28));
+    timerText2->parentWidget()->setGeometry(R(80, 100, 238, 22));
     SoundOn->setGeometry(R(336, 6, 106, 28));
     SoundOff->setGeometry(R(336, 6, 106, 28));
     musicOn->setGeometry(R(336, 38, 106, 28));
     musicOff->setGeometry(R(336, 38, 106, 28));
-    roomCodeCaption_->setGeometry(R(20, 584, 410, 18));
-    roomCode->setGeometry(R(20, 600, 410, 34));
-    content->findChild<QPushButton*>("copyCode")->setGeometry(R(40, 638, 116, 38));
-    content->findChild<QPushButton*>("share")->setGeometry(R(167, 638, 116, 38));
-    content->findChild<QPushButton*>("tele")->setGeometry(R(294, 638, 116, 38));
-    btnPlay->setGeometry(R(150, 684, 150, 48));
+    roomCodeCaption_->setGeometry(R(20, 580, 410, 18));
+    roomCode->setGeometry(R(20, 598, 410, 38));
+    content->findChild<QPushButton*>("copyCode")->setGeometry(R(40, 640, 116, 38));
+    content->findChild<QPushButton*>("share")->setGeometry(R(167, 640, 116, 38));
+    content->findChild<QPushButton*>("tele")->setGeometry(R(294, 640, 116, 38));
+    // The theme's buttons need about 50 units of height at any scale.
+    btnPlay->setGeometry(R(150, 684, 150, 52));
     oppStartgameMsgTxt->setGeometry(R(20, 694, 410, 28));
     search2->setGeometry(R(125, 680, 200, 60));
     search4->setGeometry(R(125, 680, 200, 60));
     placeCountdown(R(125, 680, 200, 60));
-    btnLeave->setGeometry(R(20, 744, 130, 46));
-    oppStartgameMsg2->setGeometry(R(150, 752, 150, 30));
-    btnPlay2->setGeometry(R(300, 744, 130, 46));
+    btnLeave->setGeometry(R(20, 742, 130, 52));
+    // The start message takes Start Game's place beside Leave (never both).
+    oppStartgameMsg2->setGeometry(R(160, 742, 270, 52));
+    btnPlay2->setGeometry(R(300, 742, 130, 52));
 }

@@ -3,6 +3,7 @@
 // the public waiting screen plus the room code with copy and share, the
 // creator's Play button once enough players sit, the "will start the game"
 // message for everyone else, and sound and music switches.
+#include "core/Theme.h"
 #include "ludo_online/Ludo_MatchMaking.h"
 
 class Ludo_MatchMakingPrivate : public Ludo_MatchMaking {
@@ -43,14 +44,18 @@ protected:
     Ludo_MatchMakingPrivate(QWidget* parent, OtherGameTag);
     // The text shared with the screenshot.
     virtual QString roomShareText() const { return shareText(table_.privateCode); }
-    void resizeEvent(QResizeEvent* e) override;
+    void relayout() override;
     void onSeatsChanged() override { showPlayButton(); }
     void onTimerStarted() override;
     bool searching() const override;
 
 private:
+    static constexpr const char* kSmallFont = "smallButtonFont";  // design size of a small button's type
     void build();
+    QPushButton* smallButton(const QString& text, Theme::Button kind, double fontSize);
+    void styleSmallButtons(const Theme::DesignMap& R);
     void showSwitches();
     void placeParts();
     QLabel* roomCodeCaption_ = nullptr;
+    double smallButtonsScale_ = 0;
 };

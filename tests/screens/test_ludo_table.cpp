@@ -1,6 +1,8 @@
 #include "LudoTableFixture.h"
 
 #include <QImage>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
@@ -254,6 +256,18 @@ TEST_F(LudoTableFixture, AtRestTheRingStepsOnTheFramesBeatOverTheTablesBackdrop)
     EXPECT_GT(cardFrames, 3);  // the ring moved on
     EXPECT_EQ(cardOffBeat, 0);  // only in frames the frame's beat wakes anyway
     EXPECT_LE(boardFrames, 40);  // the beat, not every frame
+
+    // What the small repaints left on screen is what whole repaints draw: no trail of the ring.
+    const QImage screen = win->screen()->grabWindow(win->winId()).toImage();
+    for (QWidget* w : {static_cast<QWidget*>(board), static_cast<QWidget*>(card)}) {
+        const QImage whole = w->grab().toImage();
+        const QPoint at = w->mapTo(win.get(), QPoint(0, 0));
+        int worst = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                worst = std::max(worst, channelGap(whole.pixelColor(x, y), screen.pixelColor(at + QPoint(x, y))));
+        EXPECT_LE(worst, 2) << w->metaObject()->className();
+    }
 
     // Their transparent corners show the table's backdrop where they stand.
     const QImage shot = table()->grab().toImage();

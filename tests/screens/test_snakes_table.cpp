@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "SnakeTableFixture.h"
+#include "WaitingRoomFit.h"
 #include "core/CoreEvents.h"
 #include "core/ScreenRegistry.h"
 
@@ -373,9 +374,12 @@ TEST_F(Snakes, WaitingRoomPicture) {
          table(4, Json::array({seat("me", 0, -1, "Asha"), seat("f1", 1, -1, "Farah"), seat("f2", 2, -1, "Kiran")})));
     Engine::get().advance(0.5);
     shot("snakes_waiting_room");
+    ASSERT_TRUE(room()->btnPlay2->isVisible());
+    waitingfit::expectWholeAndApart(room(), win.get());
     win->resize(360, 640);
     Engine::get().advance(0.2);
     shot("snakes_waiting_room_360");
+    waitingfit::expectWholeAndApart(room(), win.get());
 }
 
 TEST_F(Snakes, MidMatchPictureAtTheSmallSize) {

@@ -9,8 +9,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "LudoTableFixture.h"
 #include "TableSideTest.h"
 #include "TestEnv.h"
+#include "WaitingRoomFit.h"
 #include "core/AudioFX.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
@@ -305,4 +307,110 @@ TEST_F(Waiting, PrivateScreenReadsTheDispatchersTableAndSeats) {
     w.OnUIClick("gameStart");
     ASSERT_EQ(sentData("startLudoPrivateGame").size(), 1u);
     EXPECT_EQ(sentData("startLudoPrivateGame")[0].dump(), R"({"tbid":"t7"})");
+}
+
+namespace {
+// The private room as the table shows it in a real window, which sets the scale from its size.
+struct PrivateRoomWindow : LudoTableFixture {
+    // A friends table of `ms` seats with `seated` players, "me" first; a public
+    // table when not `isPrivate`.
+    void privateTable(int ms, int seated, bool creator, bool isPrivate = true) {
+        Json pi = Json::array();
+        const char* names[] = {"Asha", "Ravi Kumar", "Meena", "Farah"};
+        for (int i = 0; i < seated; ++i)
+            pi.push_back({{"_id", i == 0 ? std::string("me") : "p" + std::to_string(i)},
+                          {"si", i},
+                          {"name", names[i]},
+                          {"referralCode", "RC" + std::to_string(4100 + i)}});
+        Json t = {{"_id", "pt1"},
+                  {"ms", ms},
+                  {"bv", 1000},
+                  {"modeType", 4},
+                  {"gameMode", "classic"},
+                  {"isPractice", true},
+                  {"_ip", isPrivate ? 1 : 0},
+                  {"privateTableCode", "739104"},
+                  {"creatore", {{"_id", creator ? "me" : "p1"}, {"userName", creator ? "Asha" : "Ravi Kumar"}}},
+                  {"pi", pi},
+                  {"tst", ""}};
+        feed("GT", t.dump());
+        Engine::get().advance(0.3);
+        QCoreApplication::processEvents();
+    }
+    static Ludo_MatchMakingPrivate* room() { return Ludo_MatchMakingPrivate::Inst.data(); }
+    void shot(const QString& name) {
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(win->grab().save(testenv::artifactDir() + "/" + name + ".png"));
+    }
+};
+}  // namespace
+
+// Opened at the default size and then on a small phone, opened on the phone from
+// the start, and in a window of another shape: the room fits every time.
+TEST_F(PrivateRoomWindow, RoomIsWholeAtBothSizes) {
+    struct Case {
+        int ms, seated;
+        bool creator;
+        const char* name;
+    };
+    for (Case c : {Case{2, 2, true, "waiting_private_2"},
+                   {4, 3, true, "waiting_private_4"},
+                   {4, 3, false, "waiting_private_4_guest"}}) {
+        SCOPED_TRACE(c.name);
+        win->resize(450, 800);
+        privateTable(c.ms, c.seated, c.creator);
+        ASSERT_TRUE(room() && room()->isVisible());
+        EXPECT_EQ(room()->btnPlay2->isVisible(), c.creator);
+        EXPECT_EQ(room()->oppStartgameMsg2->isVisible(), !c.creator);
+        shot(c.name);
+        {
+            SCOPED_TRACE("450x800");
+            waitingfit::expectWholeAndApart(room(), win.get());
+        }
+        win->resize(360, 640);
+        Engine::get().advance(0.2);
+        shot(QString(c.name) + "_360");
+        {
+            SCOPED_TRACE("resized to 360x640");
+            waitingfit::expectWholeAndApart(room(), win.get());
+        }
+        privateTable(c.ms, c.seated, c.creator);
+        {
+            SCOPED_TRACE("opened at 360x640");
+            waitingfit::expectWholeAndApart(room(), win.get());
+        }
+        // A window of another shape: wider than tall for its height.
+        win->resize(600, 640);
+        Engine::get().advance(0.2);
+        {
+            SCOPED_TRACE("600x640");
+            waitingfit::expectWholeAndApart(room(), win.get());
+        }
+    }
+}
+
+// The states the pictures above don't show, on the small phone: the private
+// room's countdown (its second line shares the top row with the switches) and
+// the public room.
+TEST_F(PrivateRoomWindow, CountdownAndPublicRoomFitASmallPhone) {
+    win->resize(360, 640);
+    privateTable(4, 4, true);
+    feed("RTS", R"({"rts":5,"qId":"PQ-1"})");
+    Engine::get().advance(0.2);
+    ASSERT_TRUE(room()->isTimerRunning);
+    EXPECT_TRUE(room()->timerText2->isVisible());
+    shot("waiting_private_countdown_360");
+    {
+        SCOPED_TRACE("countdown");
+        waitingfit::expectWholeAndApart(room(), win.get());
+    }
+
+    privateTable(4, 2, false, false);
+    ASSERT_TRUE(Ludo_MatchMaking::Inst && Ludo_MatchMaking::Inst->isVisible());
+    EXPECT_TRUE(Ludo_MatchMaking::Inst->search4->isVisible());
+    shot("waiting_public_360");
+    {
+        SCOPED_TRACE("public");
+        waitingfit::expectWholeAndApart(Ludo_MatchMaking::Inst, win.get());
+    }
 }
