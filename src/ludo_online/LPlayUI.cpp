@@ -168,16 +168,14 @@ void LPlayUI::watchTable() {
 }
 
 double LPlayUI::untilBeat(double atLeast) const {
-    const double next = Engine::get().dueIn(const_cast<LPlayUI*>(this), "pulse");
+    const double next = Engine::get().dueIn(this, "pulse");
     if (!std::isfinite(next)) return atLeast;
     if (next >= atLeast) return next;
     return next + std::ceil((atLeast - next) / kPulseBeat - 1e-9) * kPulseBeat;
 }
 
 void LPlayUI::pulse() {
-    bool any = false;
-    for (auto* v : LPlayerList) any = any || (v && v->BoxIndicateObj);
-    if (any) board->updateTurnFrames();
+    bool any = board->updateTurnFrames();
     for (auto* p : allPin())
         if (p->pinIndicatorObj) {
             p->update();

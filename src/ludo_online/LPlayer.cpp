@@ -372,14 +372,12 @@ void LSubPlayer::paintCard(QPainter& p, const CardLook& k) const {
 }
 
 void LSubPlayer::paintEvent(QPaintEvent* e) {
-    const CardLook look = cardLook();
-    if (card_.isNull() || !(look == cardShown_)) {
-        card_ = QPixmap(look.size * look.dpr);
-        card_.setDevicePixelRatio(look.dpr);
-        underlay_.fill(card_);
+    const CardLook now = cardLook();
+    if (card_.isNull() || !(now == cardShown_)) {
+        card_ = underlay_.picture(now.size, now.dpr);
         QPainter cp(&card_);
-        paintCard(cp, look);
-        cardShown_ = look;
+        paintCard(cp, now);
+        cardShown_ = now;
     }
     QPainter p(this);
     look::drawExposed(p, e->region(), card_);

@@ -76,9 +76,7 @@ void LudoBoardView::paintEvent(QPaintEvent* e) {
     const double u = unit();
     if (cache_.size() != size() * devicePixelRatioF() || cacheColour_ != localColour ||
         cacheUnder_ != underlay_.key()) {
-        cache_ = QPixmap(size() * devicePixelRatioF());
-        cache_.setDevicePixelRatio(devicePixelRatioF());
-        underlay_.fill(cache_);
+        cache_ = underlay_.picture(size(), devicePixelRatioF());
         cacheUnder_ = underlay_.key();
         QPainter cp(&cache_);
         cp.setRenderHint(QPainter::Antialiasing);
@@ -111,7 +109,7 @@ void LudoBoardView::paintEvent(QPaintEvent* e) {
         if (!v) continue;
         const QRectF square = cornerSquare(*v);
         // A beat repaints a frame's strips: the corners it does not touch are not redrawn.
-        if (QRectF(square.topLeft() * u, square.bottomRight() * u).intersects(exposed)) {
+        if (toPixels(square).intersects(exposed)) {
             if (!v->PlayerKookriObj) {
                 // An empty corner is dimmed.
                 p.setPen(Qt::NoPen);
@@ -152,8 +150,7 @@ const std::array<LudoBoardView::FrameBand, 4>& LudoBoardView::frameStep(std::siz
     const QColor c(int(colour.red() + (255 - colour.red()) * k), int(colour.green() + (255 - colour.green()) * k),
                    int(colour.blue() + (255 - colour.blue()) * k));
     // The frame lies within 16 units of the square's edge: top, bottom, then the sides between them.
-    const auto px = [u](const QRectF& r) { return QRectF(r.topLeft() * u, r.bottomRight() * u).toAlignedRect(); };
-    const QRect sq = px(square).intersected(rect());
+    const QRect sq = toPixels(square).toAlignedRect().intersected(rect());
     const int edge = int(std::ceil(16 * u)) + 1;
     const QRect parts[4] = {QRect(sq.left(), sq.top(), sq.width(), edge),
                             QRect(sq.left(), sq.bottom() + 1 - edge, sq.width(), edge),
@@ -183,15 +180,14 @@ QRectF LudoBoardView::cornerSquare(const LPlayer& v) {
     return QRectF(yard.center() - QPointF(3 * cell, 3 * cell), QSizeF(6 * cell, 6 * cell));
 }
 
-void LudoBoardView::updateTurnFrames() {
+bool LudoBoardView::updateTurnFrames() {
     unsigned pulsing = 0;
     for (std::size_t k = 0; k < seats_.size(); ++k)
         if (seats_[k] && seats_[k]->BoxIndicateObj) pulsing |= 1u << k;
-    if (!pulsing) return;
+    if (!pulsing) return false;
     ++beat_;
     // The strips change with the size and the seats that pulse, not with the beat.
     if (pulsing != framesFor_ || size() != framesSize_) {
-        const double u = unit();
         framesRegion_ = QRegion();
         for (std::size_t k = 0; k < seats_.size(); ++k) {
             if (!(pulsing & (1u << k))) continue;
@@ -199,16 +195,16 @@ void LudoBoardView::updateTurnFrames() {
             // corners of 12: the straight sides lie within 8 units of the edge, the
             // corners within 16. What is left inside is two crossing strips.
             const QRectF sq = cornerSquare(*seats_[k]);
-            const auto px = [u](const QRectF& r) { return QRectF(r.topLeft() * u, r.bottomRight() * u); };
-            const QRect outer = px(sq).toAlignedRect().adjusted(-1, -1, 1, 1);
-            QRegion inside(px(sq.adjusted(8, 16, -8, -16)).toRect().adjusted(2, 2, -2, -2));
-            inside += px(sq.adjusted(16, 8, -16, -8)).toRect().adjusted(2, 2, -2, -2);
+            const QRect outer = toPixels(sq).toAlignedRect().adjusted(-1, -1, 1, 1);
+            QRegion inside(toPixels(sq.adjusted(8, 16, -8, -16)).toRect().adjusted(2, 2, -2, -2));
+            inside += toPixels(sq.adjusted(16, 8, -16, -8)).toRect().adjusted(2, 2, -2, -2);
             framesRegion_ += QRegion(outer).subtracted(inside);
         }
         framesFor_ = pulsing;
         framesSize_ = size();
     }
     update(framesRegion_);
+    return true;
 }
 
 // ---------------------------------------------------------------- pawn stacking

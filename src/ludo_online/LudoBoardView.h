@@ -28,10 +28,12 @@ public:
     PinCell* pawnAt(QPoint pos) const;
     double unit() const;  // pixels per board unit
     QPointF toPixels(const QPointF& board) const { return board * unit(); }
+    QRectF toPixels(const QRectF& board) const { return {toPixels(board.topLeft()), toPixels(board.bottomRight())}; }
     int localColour = 0;
     std::vector<PinCell*> pins() const;
-    // A beat of the turn frames' pulse: repaints only their outlines, not the board and its pawns.
-    void updateTurnFrames();
+    // A beat of the turn frames' pulse: repaints only their outlines, not the board
+    // and its pawns. False when no seat's frame pulses.
+    bool updateTurnFrames();
     // Lays out pawns sharing a cell; the selectable ones come last, full size.
     void stackPawns();
     void stackSelectable(const std::vector<PinCell*>& selectable);

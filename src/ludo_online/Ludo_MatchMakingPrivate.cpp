@@ -77,11 +77,7 @@ void Ludo_MatchMakingPrivate::styleSmallButtons(const Theme::DesignMap& R) {
     for (auto* b : content->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QVariant size = b->property(kSmallFont);
         if (!size.isValid()) continue;
-        b->setStyleSheet(
-            QString("QPushButton{font-size:%1px;min-height:0px;padding:0px %2px;border-bottom-width:%3px;}")
-                .arg(std::max(1, R(size.toDouble())))
-                .arg(R(6))
-                .arg(std::max(1, R(3))));
+        b->setStyleSheet(look::smallButtonStyle(std::max(1, R(size.toDouble())), R(6), std::max(1, R(3))));
     }
 }
 

@@ -51,11 +51,14 @@ QPushButton* button(const QString& text, QWidget* parent, Theme::Button kind) {
 }
 QPushButton* smallButton(const QString& text, QWidget* parent, Theme::Button kind, double fontSize) {
     auto* b = look::button(text, parent, kind);
-    b->setStyleSheet(QString("QPushButton{font-size:%1px;min-height:0px;padding:0px %2px;border-bottom-width:%3px;}")
-                         .arg(px(fontSize))
-                         .arg(px(6))
-                         .arg(px(3)));
+    b->setStyleSheet(smallButtonStyle(px(fontSize), px(6), px(3)));
     return b;
+}
+QString smallButtonStyle(int fontPx, int paddingPx, int borderPx) {
+    return QString("QPushButton{font-size:%1px;min-height:0px;padding:0px %2px;border-bottom-width:%3px;}")
+        .arg(fontPx)
+        .arg(paddingPx)
+        .arg(borderPx);
 }
 void drawExposed(QPainter& p, const QRegion& exposed, const QPixmap& picture, QPoint at) {
     const qreal dpr = picture.devicePixelRatio();
@@ -86,16 +89,19 @@ void Underlay::resized(QWidget* w) {
     if (!whole_.isNull() && !covers(w)) set(w, QPixmap(), {});
 }
 
-void Underlay::fill(QPixmap& onto) const {
+QPixmap Underlay::picture(QSize size, qreal dpr) const {
+    QPixmap onto(size * dpr);
+    onto.setDevicePixelRatio(dpr);
     if (whole_.isNull()) {
         onto.fill(Qt::transparent);
-        return;
+        return onto;
     }
     // An opaque fill keeps the picture in an opaque format: copied, not blended.
     onto.fill(Qt::black);
-    const qreal dpr = whole_.devicePixelRatio();
+    const qreal wd = whole_.devicePixelRatio();
     QPainter p(&onto);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawPixmap(QPointF(0, 0), whole_, QRectF(QPointF(place_.topLeft()) * dpr, QSizeF(place_.size()) * dpr));
+    p.drawPixmap(QPointF(0, 0), whole_, QRectF(QPointF(place_.topLeft()) * wd, QSizeF(place_.size()) * wd));
+    return onto;
 }
 }  // namespace look

@@ -46,8 +46,9 @@ public:
     void resized(QWidget* w);
     // Changes whenever what the underlay shows changes.
     qint64 key() const { return serial_; }
-    // Fills the picture `onto` (the child's size) with the underlay, or with nothing.
-    void fill(QPixmap& onto) const;
+    // A picture of the child's size in device pixels holding the underlay, or
+    // transparent when there is none, to paint the child's own art on.
+    QPixmap picture(QSize size, qreal dpr) const;
 
 private:
     bool covers(const QWidget* w) const;
@@ -68,4 +69,6 @@ QPushButton* button(const QString& text, QWidget* parent, Theme::Button kind);
 // Keep `w` covering its parent as the parent resizes.
 void fillParent(QWidget* w);
 QPushButton* smallButton(const QString& text, QWidget* parent, Theme::Button kind, double fontSize = 13);
+// The style sheet of such a button, its sizes in pixels, for a screen that scales its own.
+QString smallButtonStyle(int fontPx, int paddingPx, int borderPx);
 }  // namespace look

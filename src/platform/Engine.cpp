@@ -329,7 +329,7 @@ bool Engine::isInvoking(QObject* owner) const {
                        [&](const Call& c) { return !c.dead && alive(c.owner, c.owned) && c.owner.data() == owner; });
 }
 
-double Engine::dueIn(QObject* owner, const QString& name) const {
+double Engine::dueIn(const QObject* owner, const QString& name) const {
     double best = std::numeric_limits<double>::infinity();
     for (const auto& c : calls_)
         if (!c.dead && alive(c.owner, c.owned) && c.owner.data() == owner && c.name == name)

@@ -159,7 +159,7 @@ public:
     bool isInvoking(QObject* owner, const QString& name) const;
     bool isInvoking(QObject* owner) const;
     // Seconds, on its own clock, until the named call next runs; infinity when none is pending.
-    double dueIn(QObject* owner, const QString& name) const;
+    double dueIn(const QObject* owner, const QString& name) const;
 
     // Routines: the coroutine runs at once up to its first wait.
     std::uint64_t start(QObject* owner, Routine r, const QString& name = {});
