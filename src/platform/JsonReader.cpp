@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -15,11 +17,67 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Values dropped while reading in place are kept here for later values to be
+// read into. Each kept value is shallow (its containers are kept apart, or let
+// go) and small, so what a Storage holds stays under a megabyte whatever came.
+constexpr std::size_t kHeldPerKind = 32;
+constexpr std::size_t kHeldMembers = 32;  // members or elements of a kept container
+constexpr std::size_t kHeldString = 256;  // capacity of a kept string
+// Scratch capacity past which it is let go after a read.
+constexpr std::size_t kKeptScratch = 256;
+
+using Members = std::vector<Json::object_t::value_type>;
+Members& membersOf(Json& object) { return static_cast<Members&>(object.get_ref<Json::object_t&>()); }
+
+}  // namespace
+
+struct Storage::Parts {
+    std::vector<Json> objects, arrays, strings;
+    // Members dropped from the objects being read in place, with their keys, for
+    // later members of the same object: a stack, one span per open object.
+    std::vector<std::pair<std::string, Json>> dropped;
+    // Members and elements of fresh containers gather here, then move in whole.
+    std::vector<std::pair<std::string, Json>> members;
+    std::vector<Json> elements;
+    std::string key;  // a key read in place
+
+    ~Parts() { clear(); }
+    void clear() {
+        for (auto* pool : {&objects, &arrays, &strings}) {
+            for (Json& v : *pool) release(v);
+            pool->clear();
+        }
+        for (auto& kv : dropped) release(kv.second);
+        dropped.clear();
+    }
+    // After a read: what it left and scratch grown past its bound go.
+    void settle() {
+        for (auto& kv : dropped) release(kv.second);
+        dropped.clear();
+        auto trim = [](auto& v) {
+            if (v.capacity() > kKeptScratch) std::remove_reference_t<decltype(v)>().swap(v);
+        };
+        trim(dropped);
+        trim(members);
+        trim(elements);
+        trim(key);
+    }
+};
+
+Storage::Storage() : d(std::make_unique<Parts>()) {}
+Storage::~Storage() = default;
+void Storage::clear() { d->clear(); }
+std::size_t Storage::held() const { return d->objects.size() + d->arrays.size() + d->strings.size(); }
+
+namespace {
+
 // Several times faster than the general parser on the small objects the server
 // sends. Depth is bounded because printing, copying and walking a value recurse.
 class Reader {
 public:
-    explicit Reader(std::string_view s) : begin_(s.data()), p_(s.data()), end_(s.data() + s.size()) {}
+    Reader(std::string_view s, Storage::Parts& keep)
+        : begin_(s.data()), p_(s.data()), end_(s.data() + s.size()), k_(keep) {}
+    ~Reader() { k_.settle(); }
 
     bool read(Json& out) {
         if (!value(out, 0)) return false;
@@ -42,7 +100,10 @@ public:
             if (n == 0) {
                 if (!value(data, 1)) return false;
             } else {
-                if (!args.is_array()) args = Json::array();
+                if (!args.is_array()) {
+                    hold(args);
+                    args = Json::array();
+                }
                 auto& a = args.get_ref<Json::array_t&>();
                 if (n - 1 == a.size()) a.emplace_back();
                 if (!value(a[n - 1], 1)) return false;
@@ -52,9 +113,15 @@ public:
         ++p_;
         skipSpace();
         if (p_ != end_) return false;
-        if (n == 0) data = nullptr;
-        if (n <= 1) args = nullptr;
-        else args.get_ref<Json::array_t&>().resize(n - 1);
+        if (n == 0) hold(data);
+        if (n <= 1) hold(args);
+        else {
+            auto& a = args.get_ref<Json::array_t&>();
+            while (a.size() > n - 1) {
+                hold(a.back());
+                a.pop_back();
+            }
+        }
         return true;
     }
 
@@ -62,20 +129,33 @@ private:
     const char* begin_;
     const char* p_;
     const char* end_;
-    std::vector<std::pair<std::string, Json>> members_;
-    std::vector<Json> elements_;
-    std::string key_;  // scratch for keys read in place
+    Storage::Parts& k_;
 
     // A scalar written over one of its own type in place, skipping the general
     // assignment's temporary and destruction.
+    // The type is compared whole: a signed pointer is also handed out for an
+    // unsigned value, which would keep reading a negative number as unsigned.
     template <typename T>
-    static void set(Json& out, T v) {
-        if (auto* p = out.get_ptr<T*>()) *p = v;
-        else out = v;
+    void set(Json& out, T v) {
+        constexpr Json::value_t kind = std::is_same_v<T, bool>            ? Json::value_t::boolean
+                                       : std::is_same_v<T, std::int64_t>  ? Json::value_t::number_integer
+                                       : std::is_same_v<T, std::uint64_t> ? Json::value_t::number_unsigned
+                                                                          : Json::value_t::number_float;
+        static_assert(kind != Json::value_t::number_float || std::is_same_v<T, double>);
+        if (out.type() == kind) {
+            *out.get_ptr<T*>() = v;
+            return;
+        }
+        hold(out);
+        out = v;
     }
     // Keys are mostly a few letters of the same length: the first byte tells most apart.
     static bool sameKey(const std::string& a, const std::string& b) {
-        return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a.compare(b) == 0));
+        if (a.size() != b.size()) return false;
+        if (a.size() > 16) return a.compare(b) == 0;
+        for (std::size_t i = 0; i < a.size(); ++i)  // short: no call
+            if (a[i] != b[i]) return false;
+        return true;
     }
 
     void skipSpace() {
@@ -102,20 +182,121 @@ private:
         return 0;
     }
 
+    // Lets a value go, into the storage when it is worth keeping, leaving null.
+    // A kept container keeps its keys and short strings, which later reads fill
+    // in place; its own containers are held apart or let go.
+    void hold(Json& v, int depth = 0) {
+        static const std::size_t kShort = std::string().capacity();  // kept inside the string itself
+        auto keepString = [](Json& s) {
+            auto& str = s.get_ref<Json::string_t&>();
+            if (str.capacity() > kHeldString) Json::string_t().swap(str);
+        };
+        switch (v.type()) {
+            case Json::value_t::string: {
+                const std::size_t cap = v.get_ref<Json::string_t&>().capacity();
+                if (cap > kShort && cap <= kHeldString && k_.strings.size() < kHeldPerKind) {
+                    k_.strings.push_back(std::move(v));
+                    return;
+                }
+                break;
+            }
+            case Json::value_t::object: {
+                auto& m = membersOf(v);
+                if (m.capacity() == 0 || m.size() > kHeldMembers || depth > kMaxDepth ||
+                    k_.objects.size() >= kHeldPerKind)
+                    break;
+                for (auto& kv : m) {
+                    if (kv.second.is_structured()) hold(kv.second, depth + 1);
+                    else if (kv.second.is_string()) keepString(kv.second);
+                }
+                k_.objects.push_back(std::move(v));
+                return;
+            }
+            case Json::value_t::array: {
+                auto& a = v.get_ref<Json::array_t&>();
+                if (a.capacity() == 0 || a.size() > kHeldMembers || depth > kMaxDepth ||
+                    k_.arrays.size() >= kHeldPerKind)
+                    break;
+                for (auto& e : a) {
+                    if (e.is_structured()) hold(e, depth + 1);
+                    else if (e.is_string()) keepString(e);
+                }
+                k_.arrays.push_back(std::move(v));
+                return;
+            }
+            default:
+                break;
+        }
+        if (v.is_structured()) release(v);
+        v = nullptr;
+    }
+    static Json take(std::vector<Json>& pool) {
+        if (pool.empty()) return Json();
+        Json v = std::move(pool.back());
+        pool.pop_back();
+        return v;
+    }
+    // The kind of value the text at p_ starts; null for a scalar.
+    Json::value_t kindAt() const {
+        if (p_ == end_) return Json::value_t::null;
+        switch (*p_) {
+            case '{':
+                return Json::value_t::object;
+            case '[':
+                return Json::value_t::array;
+            case '"':
+                return Json::value_t::string;
+            default:
+                return Json::value_t::null;
+        }
+    }
+    std::vector<Json>* poolOf(Json::value_t kind) {
+        switch (kind) {
+            case Json::value_t::object:
+                return &k_.objects;
+            case Json::value_t::array:
+                return &k_.arrays;
+            case Json::value_t::string:
+                return &k_.strings;
+            default:
+                return nullptr;
+        }
+    }
+    // A kept value of the kind the text at p_ starts, or null.
+    Json reuse() {
+        auto* pool = poolOf(kindAt());
+        return pool ? take(*pool) : Json();
+    }
+
     bool value(Json& out, int depth) {
         skipSpace();
         if (p_ == end_) return false;
         switch (*p_) {
-            // A value that already holds a container or string of the same kind is
-            // overwritten in place, its allocations kept.
+            // A value that holds a container or string of the same kind, or is
+            // given a kept one, is overwritten in place, its allocations kept.
             case '{':
-                return out.is_object() && !out.empty() ? objectInPlace(out, depth + 1) : object(out, depth + 1);
+                if (!out.is_object()) {
+                    hold(out);
+                    out = take(k_.objects);
+                }
+                return out.is_object() && membersOf(out).capacity() > 0 ? objectInPlace(out, depth + 1)
+                                                                        : object(out, depth + 1);
             case '[':
-                return out.is_array() && !out.empty() ? arrayInPlace(out, depth + 1) : array(out, depth + 1);
+                if (!out.is_array()) {
+                    hold(out);
+                    out = take(k_.arrays);
+                }
+                return out.is_array() && out.get_ref<Json::array_t&>().capacity() > 0 ? arrayInPlace(out, depth + 1)
+                                                                                      : array(out, depth + 1);
             case '"': {
-                if (out.is_string()) out.get_ref<Json::string_t&>().clear();
-                else out = Json::string_t();
-                return string(out.get_ref<Json::string_t&>());
+                if (!out.is_string()) {
+                    hold(out);
+                    out = take(k_.strings);
+                    if (!out.is_string()) out = Json::string_t();
+                }
+                auto& text = out.get_ref<Json::string_t&>();
+                text.clear();
+                return string(text);
             }
             case 't':
                 set(out, true);
@@ -124,7 +305,7 @@ private:
                 set(out, false);
                 return literal("false");
             case 'n':
-                out = nullptr;
+                hold(out);
                 return literal("null");
             default:
                 return number(out);
@@ -136,7 +317,8 @@ private:
         ++p_;
         // Members gather on a shared stack and move into the object at its end:
         // the object's own keys are const and would be copied on every growth.
-        const std::size_t base = members_.size();
+        auto& members = k_.members;
+        const std::size_t base = members.size();
         skipSpace();
         if (p_ < end_ && *p_ == '}') {
             ++p_;
@@ -150,134 +332,155 @@ private:
         for (;;) {
             skipSpace();
             if (p_ == end_ || *p_ != '"') return unwind(base);
-            members_.emplace_back();
-            std::string& key = members_.back().first;
+            members.emplace_back();
+            std::string& key = members.back().first;
             if (!string(key)) return unwind(base);
             skipSpace();
             if (p_ == end_ || *p_ != ':') return unwind(base);
             ++p_;
-            const std::size_t count = members_.size() - 1 - base;
-            std::size_t at = members_.size() - 1;
+            const std::size_t count = members.size() - 1 - base;
+            std::size_t at = members.size() - 1;
             if (count <= kScan) {
-                for (std::size_t i = base; i + 1 < members_.size(); ++i)
-                    if (sameKey(members_[i].first, key)) at = i;
+                for (std::size_t i = base; i + 1 < members.size(); ++i)
+                    if (sameKey(members[i].first, key)) at = i;
             } else {
                 if (index.empty())
-                    for (std::size_t i = base; i + 1 < members_.size(); ++i) index.emplace(members_[i].first, i);
+                    for (std::size_t i = base; i + 1 < members.size(); ++i) index.emplace(members[i].first, i);
                 auto [it, fresh] = index.emplace(key, at);
                 if (!fresh) at = it->second;
             }
-            if (at != members_.size() - 1) members_.pop_back();  // repeated: the last value wins
+            if (at != members.size() - 1) members.pop_back();  // repeated: the last value wins
             Json v;
             if (!value(v, depth)) return unwind(base);
-            members_[at].second = std::move(v);
+            members[at].second = std::move(v);
             const int sep = separator('}');
             if (sep < 0) return unwind(base);
             if (sep > 0) continue;
             out = Json::object();
             auto& m = out.get_ref<Json::object_t&>();
-            m.reserve(members_.size() - base);
-            for (std::size_t i = base; i < members_.size(); ++i)
-                m.emplace_back(std::move(members_[i].first), std::move(members_[i].second));
-            members_.resize(base);
+            m.reserve(members.size() - base);
+            for (std::size_t i = base; i < members.size(); ++i)
+                m.emplace_back(std::move(members[i].first), std::move(members[i].second));
+            members.resize(base);
             return true;
         }
     }
-    // As object(), into an object that holds members already: a member whose
-    // key matches the one parsed at its place gets the new value in place;
-    // from the first mismatch on, the old members go.
+    // As object(), into an object that holds members or room for them: a
+    // member whose key matches the one parsed at its place gets the new value
+    // in place; from the first mismatch on, the old members are dropped, and
+    // each new member takes the dropped value of its own key, else one of its
+    // kind, else a kept one.
     bool objectInPlace(Json& out, int depth) {
         if (depth > kMaxDepth) return false;
         ++p_;
-        auto& m = out.get_ref<Json::object_t&>();
-        using Members = std::vector<Json::object_t::value_type>;
-        auto& v = static_cast<Members&>(m);
+        auto& v = membersOf(out);
+        auto& dropped = k_.dropped;
+        const std::size_t base = dropped.size();
         std::size_t n = 0;  // members parsed so far, all at the front
-        auto keepFirst = [&](std::size_t count) {
+        auto dropFrom = [&](std::size_t count) {
             while (v.size() > count) {
-                recycle(v.back().second);
+                dropped.emplace_back(v.back().first, std::move(v.back().second));
                 v.pop_back();
             }
+        };
+        auto finish = [&] {
+            dropFrom(n);
+            for (std::size_t i = base; i < dropped.size(); ++i) hold(dropped[i].second);
+            dropped.resize(base);
+            return true;
         };
         skipSpace();
         if (p_ < end_ && *p_ == '}') {
             ++p_;
-            keepFirst(0);
-            return true;
+            return finish();
         }
         constexpr std::size_t kScan = 16;
         std::unordered_map<std::string, std::size_t> index;
+        std::string& key = k_.key;
         for (;;) {
             skipSpace();
             if (p_ == end_ || *p_ != '"') return false;
-            key_.clear();
-            if (!string(key_)) return false;
+            // The key at its old place, as plain text or written another way:
+            // an object's keys differ, so it repeats none of those before it.
+            const bool atPlace = index.empty() && n < v.size();
+            const bool same = atPlace && plainKey(v[n].first);
+            if (!same) {
+                key.clear();
+                if (!string(key)) return false;
+            }
             skipSpace();
             if (p_ == end_ || *p_ != ':') return false;
             ++p_;
             std::size_t at = n;
-            if (n <= kScan) {
-                for (std::size_t i = 0; i < n; ++i)
-                    if (sameKey(v[i].first, key_)) at = i;
-            } else {
-                if (index.empty())
-                    for (std::size_t i = 0; i < n; ++i) index.emplace(v[i].first, i);
-                auto [it, fresh] = index.emplace(key_, n);
-                if (!fresh) at = it->second;
-            }
-            if (at == n) {  // not repeated: this member takes place n
-                if (n >= v.size() || v[n].first != key_) {
-                    keepFirst(n);
-                    skipSpace();
-                    v.emplace_back(key_, reuse());
-                }
+            if (same || (atPlace && sameKey(v[n].first, key))) {
                 ++n;
+            } else {
+                if (n <= kScan) {
+                    for (std::size_t i = 0; i < n; ++i)
+                        if (sameKey(v[i].first, key)) at = i;
+                } else {
+                    if (index.empty())
+                        for (std::size_t i = 0; i < n; ++i) index.emplace(v[i].first, i);
+                    auto [it, fresh] = index.emplace(key, n);
+                    if (!fresh) at = it->second;
+                }
+                if (at == n) {  // not repeated: this member takes place n
+                    dropFrom(n);
+                    skipSpace();
+                    v.emplace_back(key, reclaim(base, key));
+                    ++n;
+                }
             }
             if (!value(v[at].second, depth)) return false;
             const int sep = separator('}');
             if (sep < 0) return false;
             if (sep > 0) continue;
-            keepFirst(n);
-            return true;
+            return finish();
         }
     }
-
-    // Values let go while reading in place, for later values of the same kind
-    // in the same text to be read into, their storage kept: the members after
-    // an optional key, a list under a key that changed name.
-    static constexpr int kBin = 8;
-    Json bin_[kBin];
-    int binned_ = 0;
-    void recycle(Json& v) {
-        if (binned_ < kBin && (v.is_structured() ? !v.empty() : v.is_string())) bin_[binned_++] = std::move(v);
+    // At an opening quote: the text is `key` in plain printable ASCII and its
+    // closing quote, which it steps past. False, moving nothing, for any other text.
+    bool plainKey(const std::string& key) {
+        const std::size_t size = key.size();
+        if (std::size_t(end_ - p_) < size + 2 || p_[size + 1] != '"') return false;
+        const char* t = p_ + 1;
+        for (std::size_t i = 0; i < size; ++i)
+            if (t[i] != key[i] || !kPlain[static_cast<unsigned char>(t[i])]) return false;
+        p_ += size + 2;
+        return true;
     }
-    // A recycled value of the kind the text at p_ starts (after any space), or null.
-    Json reuse() {
-        if (binned_ == 0 || p_ == end_) return Json();
-        const Json::value_t want = *p_ == '{'   ? Json::value_t::object
-                                   : *p_ == '[' ? Json::value_t::array
-                                   : *p_ == '"' ? Json::value_t::string
-                                                : Json::value_t::null;
-        if (want == Json::value_t::null) return Json();
-        for (int i = binned_ - 1; i >= 0; --i)
-            if (bin_[i].type() == want) {
-                if (i != binned_ - 1) bin_[i].swap(bin_[binned_ - 1]);
-                return std::move(bin_[--binned_]);
-            }
-        return Json();
+    // For a new member `key` of the object whose dropped members start at
+    // `base`: the value dropped under the same key, else one of the kind the
+    // text at p_ starts, else a kept one.
+    Json reclaim(std::size_t base, const std::string& key) {
+        auto& dropped = k_.dropped;
+        for (std::size_t i = base; i < dropped.size(); ++i)
+            if (sameKey(dropped[i].first, key)) return std::move(dropped[i].second);
+        const Json::value_t want = kindAt();
+        auto* pool = poolOf(want);
+        if (!pool) return Json();
+        for (std::size_t i = dropped.size(); i-- > base;)
+            if (dropped[i].second.type() == want) return std::move(dropped[i].second);
+        return take(*pool);
     }
 
-    // As array(), into an array that holds elements already.
+    // As array(), into an array that holds elements or room for them.
     bool arrayInPlace(Json& out, int depth) {
         if (depth > kMaxDepth) return false;
         ++p_;
         auto& a = out.get_ref<Json::array_t&>();
         std::size_t n = 0;
+        auto finish = [&] {
+            while (a.size() > n) {
+                hold(a.back());
+                a.pop_back();
+            }
+            return true;
+        };
         skipSpace();
         if (p_ < end_ && *p_ == ']') {
             ++p_;
-            a.clear();
-            return true;
+            return finish();
         }
         for (;;) {
             if (n == a.size()) {
@@ -289,16 +492,12 @@ private:
             const int sep = separator(']');
             if (sep < 0) return false;
             if (sep > 0) continue;
-            while (a.size() > n) {
-                recycle(a.back());
-                a.pop_back();
-            }
-            return true;
+            return finish();
         }
     }
 
     bool unwind(std::size_t base) {
-        members_.resize(base);
+        k_.members.resize(base);
         return false;
     }
 
@@ -306,9 +505,10 @@ private:
         if (depth > kMaxDepth) return false;
         ++p_;
         // Elements gather on a shared stack too: one exact allocation per array.
-        const std::size_t base = elements_.size();
+        auto& elements = k_.elements;
+        const std::size_t base = elements.size();
         auto unwind = [&] {
-            elements_.resize(base);
+            elements.resize(base);
             return false;
         };
         skipSpace();
@@ -320,15 +520,15 @@ private:
         for (;;) {
             Json v;
             if (!value(v, depth)) return unwind();
-            elements_.push_back(std::move(v));
+            elements.push_back(std::move(v));
             const int sep = separator(']');
             if (sep < 0) return unwind();
             if (sep > 0) continue;
             out = Json::array();
             auto& a = out.get_ref<Json::array_t&>();
-            a.reserve(elements_.size() - base);
-            for (std::size_t i = base; i < elements_.size(); ++i) a.push_back(std::move(elements_[i]));
-            elements_.resize(base);
+            a.reserve(elements.size() - base);
+            for (std::size_t i = base; i < elements.size(); ++i) a.push_back(std::move(elements[i]));
+            elements.resize(base);
             return true;
         }
     }
@@ -490,69 +690,70 @@ private:
         }
     }
 
-    // A well-formed number of at most 15 significant digits whose decimal
-    // scale is within 22: its digits and the power of ten are both exact
-    // doubles, so one division or product rounds it correctly, as the general
-    // conversion does, at a fraction of the cost. False for any other.
-    static bool exactDecimal(const char* s, const char* e, double& out) {
+    // One pass reads the number's form and its digits. A whole number of at
+    // most 19 digits is exact as it stands. Otherwise, with at most 15
+    // significant digits and a decimal scale within 22, the digits and the
+    // power of ten are both exact doubles, so one division or product rounds
+    // it correctly, as the general conversion does. Anything else goes to the
+    // general conversion.
+    bool number(Json& out) {
         static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        const bool negative = *s == '-';
-        if (negative) ++s;
+        const char* start = p_;
+        const bool negative = *p_ == '-';
+        if (negative) ++p_;
+        if (p_ == end_ || !isDigit(*p_)) return false;
         std::uint64_t digits = 0;
         int significant = 0, scale = 0;
         auto take = [&](char c) {
             if (significant > 0 || c != '0') ++significant;
-            digits = digits * 10 + std::uint64_t(c - '0');
-            return significant <= 15;
+            if (significant <= 19) digits = digits * 10 + std::uint64_t(c - '0');
         };
-        for (; s < e && isDigit(*s); ++s)
-            if (!take(*s)) return false;
-        if (s < e && *s == '.')
-            for (++s; s < e && isDigit(*s); ++s) {
-                if (!take(*s)) return false;
-                ++scale;
-            }
-        int exponent = 0;
-        if (s < e) {  // the exponent: the reader checked its form
-            ++s;
-            const bool down = *s == '-';
-            if (*s == '-' || *s == '+') ++s;
-            if (e - s > 3) return false;
-            for (; s < e; ++s) exponent = exponent * 10 + (*s - '0');
-            if (down) exponent = -exponent;
-        }
-        const int k = scale - exponent;  // the value is digits / 10^k
-        if (k < -22 || k > 22) return false;
-        double d = double(digits);
-        d = k >= 0 ? d / kPow10[k] : d * kPow10[-k];
-        out = negative ? -d : d;
-        return true;
-    }
-
-    bool number(Json& out) {
-        const char* start = p_;
-        if (p_ < end_ && *p_ == '-') ++p_;
-        if (p_ == end_ || !isDigit(*p_)) return false;
         if (*p_ == '0') ++p_;
         else
-            while (p_ < end_ && isDigit(*p_)) ++p_;
+            for (; p_ < end_ && isDigit(*p_); ++p_) take(*p_);
         bool whole = true;
         if (p_ < end_ && *p_ == '.') {
             whole = false;
             ++p_;
             if (p_ == end_ || !isDigit(*p_)) return false;
-            while (p_ < end_ && isDigit(*p_)) ++p_;
+            for (; p_ < end_ && isDigit(*p_); ++p_) {
+                take(*p_);
+                ++scale;
+            }
         }
+        int exponent = 0;
         if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
             whole = false;
             ++p_;
+            const bool down = p_ < end_ && *p_ == '-';
             if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
             if (p_ == end_ || !isDigit(*p_)) return false;
-            while (p_ < end_ && isDigit(*p_)) ++p_;
+            for (; p_ < end_ && isDigit(*p_); ++p_)
+                if (exponent < 100000) exponent = exponent * 10 + (*p_ - '0');
+            if (down) exponent = -exponent;
+        }
+        if (whole && significant <= 19) {
+            constexpr std::uint64_t kMostNegative = std::uint64_t(1) << 63;
+            if (!negative) {
+                set(out, digits);
+                return true;
+            }
+            if (digits <= kMostNegative) {
+                set(out, digits == kMostNegative ? std::numeric_limits<std::int64_t>::min() : -std::int64_t(digits));
+                return true;
+            }
+        }
+        if (!whole && significant <= 15) {
+            const int k = scale - exponent;  // the value is digits / 10^k
+            if (k >= -22 && k <= 22) {
+                const double d = k >= 0 ? double(digits) / kPow10[k] : double(digits) * kPow10[-k];
+                set(out, negative ? -d : d);
+                return true;
+            }
         }
         if (whole) {
-            if (*start == '-') {
+            if (negative) {
                 std::int64_t v = 0;
                 if (std::from_chars(start, p_, v).ec == std::errc()) {
                     set(out, v);
@@ -567,16 +768,12 @@ private:
             }
         }
         double d = 0;
-        if (exactDecimal(start, p_, d)) {
-            set(out, d);
-            return true;
-        }
         const auto r = std::from_chars(start, p_, d);
         if (r.ec == std::errc::result_out_of_range) {
             // As the general parser: too small is zero, too large is refused.
             const char* e = std::find_if(start, p_, [](char c) { return c == 'e' || c == 'E'; });
             if (e == p_ || e + 1 == p_ || e[1] != '-') return false;
-            out = *start == '-' ? -0.0 : 0.0;
+            set(out, negative ? -0.0 : 0.0);
             return true;
         }
         if (r.ec != std::errc()) return false;
@@ -587,13 +784,43 @@ private:
 
 }  // namespace
 
-bool read(std::string_view text, Json& out) { return Reader(text).read(out); }
-
-bool leadingString(std::string_view text, std::string& out, std::size_t& end) {
-    return Reader(text).leadingString(out, end);
+bool read(std::string_view text, Json& out) {
+    Storage::Parts own;
+    return Reader(text, own).read(out);
 }
 
-bool eventArgs(std::string_view text, Json& data, Json& args) { return Reader(text).eventArgs(data, args); }
+bool leadingString(std::string_view text, std::string& out, std::size_t& end) {
+    Storage::Parts own;
+    return Reader(text, own).leadingString(out, end);
+}
+
+bool eventArgs(std::string_view text, Json& data, Json& args) {
+    Storage::Parts own;
+    return Reader(text, own).eventArgs(data, args);
+}
+
+bool eventArgs(std::string_view text, Json& data, Json& args, Storage& keep) {
+    return Reader(text, keep.parts()).eventArgs(data, args);
+}
+
+namespace {
+void releaseAt(Json& value, int depth) {
+    if (depth > kMaxDepth) return;  // the value's own destructor takes the rest
+    if (value.is_array()) {
+        auto& a = value.get_ref<Json::array_t&>();
+        for (auto& c : a)
+            if (c.is_structured()) releaseAt(c, depth + 1);
+        a.clear();
+    } else if (value.is_object()) {
+        auto& m = value.get_ref<Json::object_t&>();
+        for (auto& kv : m)
+            if (kv.second.is_structured()) releaseAt(kv.second, depth + 1);
+        m.clear();
+    }
+}
+}  // namespace
+
+void release(Json& value) { releaseAt(value, 0); }
 
 }  // namespace JsonReader
 

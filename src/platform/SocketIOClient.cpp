@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/JsonReader.h"
 #include "platform/Rng.h"
 #include "platform/SocketIOCodec.h"
 #include "platform/WebSocketLink.h"
@@ -108,6 +109,7 @@ struct SocketIOClient::Impl {
     // Events are read into the storage of the one before; past this size it is let go after delivery.
     static constexpr std::size_t kKeepDecoded = 64 * 1024;
     Json data, args;  // the last event's arguments, kept for their storage
+    JsonReader::Storage keep;  // what reading them dropped, for the next events to fill
     std::string nameScratch;  // an escaped event name
     bool delivering = false;  // inside frame()'s handler calls
     std::uint64_t closings = 0;  // close() calls; delivery stops at one
@@ -379,7 +381,7 @@ struct SocketIOClient::Impl {
                 ok = whole.kind == sio::Packet::Kind::Event;
                 arg = &whole.data;
             } else {
-                ok = sio::readEventArgs(text, span.rest, into, rest);
+                ok = sio::readEventArgs(text, span.rest, into, rest, &keep);
             }
             if (!ok) qCDebug(lcSio) << "frame dropped:" << sio::decode(text).reason.c_str();
             ++inbox.next;
@@ -395,13 +397,14 @@ struct SocketIOClient::Impl {
                 if (!guard || closings != closingsBefore) return;
             }
             if (nested) {
-                sio::release(freshData);
-                sio::release(freshArgs);
+                JsonReader::release(freshData);
+                JsonReader::release(freshArgs);
             } else if (large) {
                 for (Json* j : {&data, &args}) {
-                    sio::release(*j);
+                    JsonReader::release(*j);
                     *j = Json();
                 }
+                keep.clear();
             }
         }
         checkDeadlines();

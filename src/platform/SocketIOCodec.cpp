@@ -177,21 +177,6 @@ Packet decode(std::string_view frame) {
     }
 }
 
-void release(Json& value, int depth) {
-    if (depth > kMaxDepth) return;  // the value's own destructor takes the rest
-    if (value.is_array()) {
-        auto& a = value.get_ref<Json::array_t&>();
-        for (auto& c : a)
-            if (c.is_structured()) release(c, depth + 1);
-        a.clear();
-    } else if (value.is_object()) {
-        auto& m = value.get_ref<Json::object_t&>();
-        for (auto& kv : m)
-            if (kv.second.is_structured()) release(kv.second, depth + 1);
-        m.clear();
-    }
-}
-
 std::optional<EventHead> peekEvent(std::string_view frame, std::string& scratch) {
     if (frame.size() < 5 || frame.substr(0, 4) != "42[\"") return std::nullopt;
     EventHead head;
@@ -217,8 +202,10 @@ std::optional<EventHead> peekEvent(std::string_view frame, std::string& scratch)
     return head;
 }
 
-bool readEventArgs(std::string_view frame, std::size_t rest, Json& data, Json& args) {
-    return rest <= frame.size() && JsonReader::eventArgs(frame.substr(rest), data, args);
+bool readEventArgs(std::string_view frame, std::size_t rest, Json& data, Json& args, JsonReader::Storage* keep) {
+    if (rest > frame.size()) return false;
+    return keep ? JsonReader::eventArgs(frame.substr(rest), data, args, *keep)
+                : JsonReader::eventArgs(frame.substr(rest), data, args);
 }
 
 namespace {

@@ -12,6 +12,10 @@
 
 #include "platform/Json.h"
 
+namespace JsonReader {
+class Storage;
+}
+
 namespace sio {
 
 struct Handshake {
@@ -66,11 +70,9 @@ std::optional<EventHead> peekEvent(std::string_view frame, std::string& scratch)
 // The arguments of a frame whose head was peeked, read into `data` (the first;
 // null when none) and `args` (the others; null when none) in place, keeping
 // the strings and containers they hold. False when the frame is broken.
-bool readEventArgs(std::string_view frame, std::size_t rest, Json& data, Json& args);
-
-// Empties a value leaves first. The same as letting it go out of scope, without
-// the per-container scratch allocations the general destructor makes.
-void release(Json& value, int depth = 0);
+// With `keep`, what they lack is drawn from it and what they drop is left there.
+bool readEventArgs(std::string_view frame, std::size_t rest, Json& data, Json& args,
+                   JsonReader::Storage* keep = nullptr);
 
 // Engine.IO packets the client sends.
 inline std::string encodeClose() { return "1"; }

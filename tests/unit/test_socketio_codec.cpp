@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/JsonReader.h"
 #include "platform/SocketIOCodec.h"
 
 namespace {
@@ -348,6 +349,15 @@ TEST(SocketIOCodec, LivePathAgreesWithFreshDecodeWhateverCameBefore) {
         R"(42["res",{"a":[1,2]}])",
         R"(42["disconnect",{"a":1}])",
         R"(42[7,{"a":1}])",
+        // Shapes that change from message to message, as a table's pushes do:
+        // optional members, a list under another name, lists that grow and
+        // shrink, signed numbers where unsigned ones were, and strings kept
+        // from earlier messages read into again.
+        R"(42["res",{"t":"a table id long enough to be kept","s":[{"i":0,"p":"https://img.example/u/1.png","c":1.5,"d":[1,2],"st":"turn"},{"i":1,"c":2,"d":[3],"st":"wait"}],"n":7}])",
+        R"(42["res",{"t":"a table id long enough to be kept","s":[{"i":0,"c":3,"d":[-1],"st":"wait"},{"i":1,"p":"https://img.example/u/2.png","c":4,"d":[],"st":"turn"},{"i":2,"p":"q","d":[-5,6]}],"n":-7}])",
+        R"(42["res",{"t":"another id, long enough again","pi":[{"i":0,"c":5},{"i":1,"p":"https://img.example/u/3.png"}],"m":"a message long enough to be kept"}])",
+        R"(42["res",{"t":7,"pi":"no longer a list","m":{"p":"https://img.example/u/4.png"}}])",
+        R"(42["res",{"s":[{"st":"https://img.example/u/5.png","i":-1},{"p":[true,false],"c":-0.5}],"t":"x"}])",
     };
     std::string wide = R"(42["res",{)";
     for (int i = 0; i < 40; ++i) wide += "\"k" + std::to_string(i % 30) + "\":" + std::to_string(i) + ",";
@@ -361,17 +371,19 @@ TEST(SocketIOCodec, LivePathAgreesWithFreshDecodeWhateverCameBefore) {
     struct {
         const char* name;
         bool release;  // each value emptied after its delivery
-    } const modes[] = {{"kept", false}, {"released", true}};
+        bool storage;  // what each read drops is kept for the next, as the client keeps it
+    } const modes[] = {{"kept", false, false}, {"released", true, false}, {"kept with storage", false, true}};
     for (const auto& mode : modes) {
         SCOPED_TRACE(mode.name);
         std::string scratch;
         Json data, args;
+        JsonReader::Storage keep;
         for (const auto& wire : frames) {
             SCOPED_TRACE(wire);
             const sio::Packet want = sio::decode(wire);
             const auto head = sio::peekEvent(wire, scratch);
             if (!head) continue;  // the client decodes it whole
-            const bool ok = sio::readEventArgs(wire, head->rest, data, args);
+            const bool ok = sio::readEventArgs(wire, head->rest, data, args, mode.storage ? &keep : nullptr);
             ASSERT_EQ(ok, want.kind == K::Event) << want.reason;
             if (!ok) {
                 EXPECT_FALSE(want.reason.empty());  // what the client logs
@@ -386,8 +398,8 @@ TEST(SocketIOCodec, LivePathAgreesWithFreshDecodeWhateverCameBefore) {
             EXPECT_EQ(args.dump(), want.args.dump());
             EXPECT_EQ(data, want.data);
             if (mode.release) {
-                sio::release(data);
-                sio::release(args);
+                JsonReader::release(data);
+                JsonReader::release(args);
             }
         }
     }
