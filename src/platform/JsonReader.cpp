@@ -21,7 +21,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // read into. Each kept value is shallow (its containers are kept apart, or let
 // go) and small, so what a Storage holds stays under a megabyte whatever came.
 constexpr std::size_t kHeldPerKind = 32;
-constexpr std::size_t kHeldMembers = 32;  // members or elements of a kept container
+constexpr std::size_t kHeldMembers = 32;  // room for members or elements of a kept container
 constexpr std::size_t kHeldString = 256;  // capacity of a kept string
 // Scratch capacity past which it is let go after a read.
 constexpr std::size_t kKeptScratch = 256;
@@ -202,7 +202,7 @@ private:
             }
             case Json::value_t::object: {
                 auto& m = membersOf(v);
-                if (m.capacity() == 0 || m.size() > kHeldMembers || depth > kMaxDepth ||
+                if (m.capacity() == 0 || m.capacity() > kHeldMembers || depth > kMaxDepth ||
                     k_.objects.size() >= kHeldPerKind)
                     break;
                 for (auto& kv : m) {
@@ -214,7 +214,7 @@ private:
             }
             case Json::value_t::array: {
                 auto& a = v.get_ref<Json::array_t&>();
-                if (a.capacity() == 0 || a.size() > kHeldMembers || depth > kMaxDepth ||
+                if (a.capacity() == 0 || a.capacity() > kHeldMembers || depth > kMaxDepth ||
                     k_.arrays.size() >= kHeldPerKind)
                     break;
                 for (auto& e : a) {

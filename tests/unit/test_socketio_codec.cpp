@@ -404,3 +404,29 @@ TEST(SocketIOCodec, LivePathAgreesWithFreshDecodeWhateverCameBefore) {
         }
     }
 }
+
+// What the reader keeps for later messages stays small whatever a message held:
+// a thousand dropped entries leave at most a few dozen kept values behind, and
+// the next messages still read exactly.
+TEST(SocketIOCodec, StorageKeptBetweenMessagesStaysBounded) {
+    std::string big = R"(42["res",{"s":[)";
+    for (int i = 0; i < 1000; ++i)
+        big += std::string(i ? "," : "") + R"({"i":)" + std::to_string(i) +
+               R"(,"p":"https://img.example/u/a-long-enough-picture-name.png","d":[1,2,3]})";
+    big += "]}]";
+    const std::string frames[] = {big, R"(42["res",{"s":[]}])", R"(42["res",{"t":{"d":[-1],"p":"x"}}])", big,
+                                  R"(42["res",7])"};
+    JsonReader::Storage keep;
+    Json data, args;
+    std::string scratch;
+    for (const auto& wire : frames) {
+        const auto head = sio::peekEvent(wire, scratch);
+        ASSERT_TRUE(head);
+        ASSERT_TRUE(sio::readEventArgs(wire, head->rest, data, args, &keep));
+        EXPECT_EQ(data.dump(), sio::decode(wire).data.dump());
+        EXPECT_LE(keep.held(), 3u * 32u);
+    }
+    EXPECT_GT(keep.held(), 0u);  // it does keep some
+    keep.clear();
+    EXPECT_EQ(keep.held(), 0u);
+}
