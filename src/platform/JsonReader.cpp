@@ -203,7 +203,8 @@ private:
             case Json::value_t::object: {
                 auto& m = membersOf(v);
                 if (m.capacity() == 0 || m.capacity() > kHeldMembers || depth > kMaxDepth ||
-                    k_.objects.size() >= kHeldPerKind)
+                    k_.objects.size() >= kHeldPerKind ||
+                    std::any_of(m.begin(), m.end(), [](const auto& kv) { return kv.first.capacity() > kHeldString; }))
                     break;
                 for (auto& kv : m) {
                     if (kv.second.is_structured()) hold(kv.second, depth + 1);
