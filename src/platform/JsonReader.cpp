@@ -6,7 +6,11 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <limits>
+#include <optional>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -329,7 +333,7 @@ private:
         // Past a few keys a repeated key is found through an index, so a huge
         // object costs linear time, not quadratic.
         constexpr std::size_t kScan = 16;
-        std::unordered_map<std::string, std::size_t> index;
+        std::optional<std::unordered_map<std::string, std::size_t>> index;  // made only when needed
         for (;;) {
             skipSpace();
             if (p_ == end_ || *p_ != '"') return unwind(base);
@@ -345,9 +349,11 @@ private:
                 for (std::size_t i = base; i + 1 < members.size(); ++i)
                     if (sameKey(members[i].first, key)) at = i;
             } else {
-                if (index.empty())
-                    for (std::size_t i = base; i + 1 < members.size(); ++i) index.emplace(members[i].first, i);
-                auto [it, fresh] = index.emplace(key, at);
+                if (!index) {
+                    index.emplace();
+                    for (std::size_t i = base; i + 1 < members.size(); ++i) index->emplace(members[i].first, i);
+                }
+                auto [it, fresh] = index->emplace(key, at);
                 if (!fresh) at = it->second;
             }
             if (at != members.size() - 1) members.pop_back();  // repeated: the last value wins
@@ -396,14 +402,14 @@ private:
             return finish();
         }
         constexpr std::size_t kScan = 16;
-        std::unordered_map<std::string, std::size_t> index;
+        std::optional<std::unordered_map<std::string, std::size_t>> index;  // made only when needed
         std::string& key = k_.key;
         for (;;) {
             skipSpace();
             if (p_ == end_ || *p_ != '"') return false;
             // The key at its old place, as plain text or written another way:
             // an object's keys differ, so it repeats none of those before it.
-            const bool atPlace = index.empty() && n < v.size();
+            const bool atPlace = !index && n < v.size();
             const bool same = atPlace && plainKey(v[n].first);
             if (!same) {
                 key.clear();
@@ -420,9 +426,11 @@ private:
                     for (std::size_t i = 0; i < n; ++i)
                         if (sameKey(v[i].first, key)) at = i;
                 } else {
-                    if (index.empty())
-                        for (std::size_t i = 0; i < n; ++i) index.emplace(v[i].first, i);
-                    auto [it, fresh] = index.emplace(key, n);
+                    if (!index) {
+                        index.emplace();
+                        for (std::size_t i = 0; i < n; ++i) index->emplace(v[i].first, i);
+                    }
+                    auto [it, fresh] = index->emplace(key, n);
                     if (!fresh) at = it->second;
                 }
                 if (at == n) {  // not repeated: this member takes place n
@@ -609,25 +617,35 @@ private:
     }
 
     // At the opening quote; appends the decoded text.
+    // The first byte from `p` on that is not copied as it is, or the end.
+    const char* plainEnd(const char* p) const {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time: a signed compare below the space also flags
+        // every byte from 0x80 up.
+        const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), space = _mm_set1_epi8(0x20);
+        for (; end_ - p >= 16; p += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                                                 _mm_cmplt_epi8(v, space));
+            if (const int mask = _mm_movemask_epi8(special)) return p + std::countr_zero(unsigned(mask));
+        }
+#endif
+        for (; end_ - p >= 8; p += 8) {
+            const std::uint64_t m = specials8(p);
+            if (m == 0) continue;
+            // The first special byte; on a big-endian machine the byte loop finds it.
+            if constexpr (std::endian::native == std::endian::little) p += std::countr_zero(m) >> 3;
+            break;
+        }
+        while (p < end_ && kPlain[static_cast<unsigned char>(*p)]) ++p;
+        return p;
+    }
+
     bool string(std::string& out) {
         ++p_;
         for (;;) {
             const char* run = p_;
-            for (;;) {
-                if (end_ - p_ < 8) {
-                    while (p_ < end_ && kPlain[static_cast<unsigned char>(*p_)]) ++p_;
-                    break;
-                }
-                const std::uint64_t m = specials8(p_);
-                if (m == 0) {
-                    p_ += 8;
-                    continue;
-                }
-                // The first special byte; on a big-endian machine the byte loop finds it.
-                if constexpr (std::endian::native == std::endian::little) p_ += std::countr_zero(m) >> 3;
-                while (kPlain[static_cast<unsigned char>(*p_)]) ++p_;
-                break;
-            }
+            p_ = plainEnd(p_);
             out.append(run, std::size_t(p_ - run));
             if (p_ == end_) return false;
             const auto c = static_cast<unsigned char>(*p_);
