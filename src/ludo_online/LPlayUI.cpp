@@ -74,6 +74,8 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     winningCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     versionTxt = passive(Theme::label("version: " + DeviceInfo::appVersion(), this, 10, false, faint));
     dateTime = passive(Theme::label("", this, 10, false, faint));
+    // In the corner, clear of the re-roll button's diamond count above the middle on a short screen.
+    dateTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ludoBackBtn = look::smallButton(QString::fromUtf8("\u2190"), this, Theme::Button::Primary, 20);
     connect(ludoBackBtn, &QPushButton::clicked, this, [this] { OnUIClick("back"); });
     ludoPrivateCodeTxt = look::smallButton("", this, Theme::Button::Gold, 13);

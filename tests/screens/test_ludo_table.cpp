@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
@@ -617,12 +618,24 @@ TEST_F(LudoTableFixture, MatchPicturesForAPlayer) {
     table()->dice->OnDiceClick();
     Engine::get().advance(0.3);
     QCoreApplication::processEvents();
+    // The clock's text at the foot stays clear of the re-roll button and its diamond count.
+    auto clockClearOfReRoll = [&] {
+        const QLabel* d = table()->dateTime;
+        ASSERT_FALSE(d->text().isEmpty());
+        ASSERT_TRUE(table()->reRotate->isVisible());
+        const QSize text(d->fontMetrics().horizontalAdvance(d->text()), d->fontMetrics().height());
+        const QRect drawn = QStyle::alignedRect(Qt::LeftToRight, d->alignment(), text, d->contentsRect());
+        EXPECT_FALSE(drawn.translated(d->pos()).intersects(table()->reRotate->geometry()))
+            << table()->width() << "x" << table()->height();
+    };
     const QImage shot = win->grab().toImage();
     EXPECT_TRUE(shot.save(testenv::artifactDir() + "/ludo_table_midmatch.png"));
+    clockClearOfReRoll();
     // A small phone.
     win->resize(360, 640);
     QCoreApplication::processEvents();
     EXPECT_TRUE(win->grab().toImage().save(testenv::artifactDir() + "/ludo_table_small.png"));
+    clockClearOfReRoll();
     EXPECT_LE(table()->board->geometry().right(), 360);
     EXPECT_LE(table()->playersList[0]->geometry().bottom(), 640);
     EXPECT_EQ(table()->ludoTablePotTxt->text(), QString::fromUtf8("Pot : ₹100"));
