@@ -51,13 +51,15 @@ struct Storage::Parts {
             for (Json& v : *pool) release(v);
             pool->clear();
         }
+        releaseDropped();
+    }
+    void releaseDropped() {
         for (auto& kv : dropped) release(kv.second);
         dropped.clear();
     }
     // After a read: what it left and scratch grown past its bound go.
     void settle() {
-        for (auto& kv : dropped) release(kv.second);
-        dropped.clear();
+        releaseDropped();
         auto trim = [](auto& v) {
             if (v.capacity() > kKeptScratch) std::remove_reference_t<decltype(v)>().swap(v);
         };
@@ -119,13 +121,7 @@ public:
         if (p_ != end_) return false;
         if (n == 0) hold(data);
         if (n <= 1) hold(args);
-        else {
-            auto& a = args.get_ref<Json::array_t&>();
-            while (a.size() > n - 1) {
-                hold(a.back());
-                a.pop_back();
-            }
-        }
+        else keepFirst(args.get_ref<Json::array_t&>(), n - 1);
         return true;
     }
 
@@ -153,11 +149,11 @@ private:
         hold(out);
         out = v;
     }
-    // Keys are mostly a few letters of the same length: the first byte tells most apart.
+    // Keys are mostly a few letters: compared in line, without a call.
     static bool sameKey(const std::string& a, const std::string& b) {
         if (a.size() != b.size()) return false;
         if (a.size() > 16) return a.compare(b) == 0;
-        for (std::size_t i = 0; i < a.size(); ++i)  // short: no call
+        for (std::size_t i = 0; i < a.size(); ++i)
             if (a[i] != b[i]) return false;
         return true;
     }
@@ -191,9 +187,14 @@ private:
     // in place; its own containers are held apart or let go.
     void hold(Json& v, int depth = 0) {
         static const std::size_t kShort = std::string().capacity();  // kept inside the string itself
-        auto keepString = [](Json& s) {
-            auto& str = s.get_ref<Json::string_t&>();
-            if (str.capacity() > kHeldString) Json::string_t().swap(str);
+        // An entry of a kept container: its containers are held apart, its long strings let go.
+        auto shallow = [&](Json& entry) {
+            if (entry.is_structured()) {
+                hold(entry, depth + 1);
+            } else if (entry.is_string()) {
+                auto& str = entry.get_ref<Json::string_t&>();
+                if (str.capacity() > kHeldString) Json::string_t().swap(str);
+            }
         };
         switch (v.type()) {
             case Json::value_t::string: {
@@ -210,10 +211,7 @@ private:
                     k_.objects.size() >= kHeldPerKind ||
                     std::any_of(m.begin(), m.end(), [](const auto& kv) { return kv.first.capacity() > kHeldString; }))
                     break;
-                for (auto& kv : m) {
-                    if (kv.second.is_structured()) hold(kv.second, depth + 1);
-                    else if (kv.second.is_string()) keepString(kv.second);
-                }
+                for (auto& kv : m) shallow(kv.second);
                 k_.objects.push_back(std::move(v));
                 return;
             }
@@ -222,10 +220,7 @@ private:
                 if (a.capacity() == 0 || a.capacity() > kHeldMembers || depth > kMaxDepth ||
                     k_.arrays.size() >= kHeldPerKind)
                     break;
-                for (auto& e : a) {
-                    if (e.is_structured()) hold(e, depth + 1);
-                    else if (e.is_string()) keepString(e);
-                }
+                for (auto& e : a) shallow(e);
                 k_.arrays.push_back(std::move(v));
                 return;
             }
@@ -234,6 +229,13 @@ private:
         }
         if (v.is_structured()) release(v);
         v = nullptr;
+    }
+    // Shortens a list to its first `count` entries, holding the rest.
+    void keepFirst(Json::array_t& a, std::size_t count) {
+        while (a.size() > count) {
+            hold(a.back());
+            a.pop_back();
+        }
     }
     static Json take(std::vector<Json>& pool) {
         if (pool.empty()) return Json();
@@ -480,10 +482,7 @@ private:
         auto& a = out.get_ref<Json::array_t&>();
         std::size_t n = 0;
         auto finish = [&] {
-            while (a.size() > n) {
-                hold(a.back());
-                a.pop_back();
-            }
+            keepFirst(a, n);
             return true;
         };
         skipSpace();
