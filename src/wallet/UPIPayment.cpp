@@ -106,13 +106,13 @@ void UPIPayment::armPoll() {
 UPIPayment::~UPIPayment() = default;
 
 void UPIPayment::OnReceievepaymentRequest(const Json& data) {
-    _amount = GS::DOUBLE_ParseAndGetValue(data, "amount", 0);
+    _amount = Money::readCash(data, "amount");
     merchantTransactionId = GS::STRING_ParseAndGetValue(data, "_id", "").left(64);
     OnPayButtonClick();
 }
 
 void UPIPayment::OnPayButtonClick() {
-    if (adminUpi.isEmpty() || merchantTransactionId.isEmpty() || _amount <= 0) {
+    if (adminUpi.isEmpty() || merchantTransactionId.isEmpty() || _amount <= Money::Cash()) {
         Ui::hideBusy();
         Ui::alert("Internal Error, Please Try After Some Time!", "Alert");
         return;
@@ -122,7 +122,7 @@ void UPIPayment::OnPayButtonClick() {
         Ui::alert("UPI payment apps are on your phone. Please add money from the phone app.", "Alert");
         return;
     }
-    StartUPIPayment(Money::paymentAmountText(_amount), adminUpi, "Kestrow", merchantTransactionId);
+    StartUPIPayment(Money::paymentAmountText(_amount.rupees()), adminUpi, "Kestrow", merchantTransactionId);
 }
 
 void UPIPayment::StartUPIPayment(const QString& amount, const QString& upi, const QString& appName, const QString& tn) {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "platform/Json.h"
+#include "platform/Money.h"
 
 class UPIPayment : public QObject {
     Q_OBJECT
@@ -26,7 +27,7 @@ public:
     // Keeps the answer until acknowledged and sends it when the link allows.
     void SaveOrder(const QString& response);
 
-    double _amount = 0;
+    Money::Cash _amount;
     QString merchantTransactionId;
     QString adminUpi;
 

@@ -88,12 +88,7 @@ QString pictureAddress(const QString& url, const QString& base) {
     return base + u;
 }
 
-Json moneyJson(double amount) {
-    if (std::isfinite(amount) && amount == std::floor(amount) && std::fabs(amount) < 1e15) return Json(qint64(amount));
-    return Json(amount);
-}
-
-std::optional<qint64> withdrawalAmount(const QString& typed, double winnCash) {
+std::optional<qint64> withdrawalAmount(const QString& typed, Money::Cash winnCash) {
     if (typed.trimmed().isEmpty()) {
         Ui::alert("Please enter withdrawal amount", "Alert");
         return std::nullopt;
@@ -107,7 +102,7 @@ std::optional<qint64> withdrawalAmount(const QString& typed, double winnCash) {
         Ui::alert(QString::fromUtf8("Amount should greater then ₹1"), "Alert");
         return std::nullopt;
     }
-    if (winnCash < double(*amount)) {
+    if (winnCash < Money::Cash::whole(*amount)) {
         Ui::alert("You don't have enough cash to withdraw", "Alert");
         return std::nullopt;
     }

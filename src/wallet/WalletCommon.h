@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/Json.h"
+#include "platform/Money.h"
 
 class QGridLayout;
 class QLabel;
@@ -48,12 +49,9 @@ QString maskedAccount(const QString& accountNumber);
 // cleaned of escaped slashes and blanks and put after the picture base.
 QString pictureAddress(const QString& url, const QString& base);
 
-// An amount on the wire: a whole number when it is one (900, not 900.0).
-Json moneyJson(double amount);
-
 // The withdrawal checks in their order, each refusal with its alert; the
 // amount when all pass.
-std::optional<qint64> withdrawalAmount(const QString& typed, double winnCash);
+std::optional<qint64> withdrawalAmount(const QString& typed, Money::Cash winnCash);
 
 // --- widgets in the wallet's look ---
 using Presets = std::array<int, 6>;

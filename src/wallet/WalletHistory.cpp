@@ -81,8 +81,8 @@ void RecentWalletHistoryCell::Init(const Json& payload) {
     profilleObj->setVisible(type == "transfer");
     diamondObj->setVisible(type == "diamond");
     cashObj->setVisible(type == "merchantUpi" || type == "manual" || type == "Mrcnt_UPI");
-    const double amount = GS::DOUBLE_ParseAndGetValue(payload, "amount", 0);
-    const double pre = GS::DOUBLE_ParseAndGetValue(payload, "preBalance", 0);
+    const Money::Cash amount = Money::readCash(payload, "amount");
+    const Money::Cash pre = Money::readCash(payload, "preBalance");
     const QString status = GS::STRING_ParseAndGetValue(payload, "status", "");
     const QString s = status.trimmed().toLower();
     // Only a deposit that went through has reached the balance.

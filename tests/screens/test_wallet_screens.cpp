@@ -72,8 +72,8 @@ TEST_F(WalletTest, BalancesAndTheirSharesAsATable) {
         {1e6, 0, "₹1,000,000", "₹1,000,000", "₹0", "100%", "0%", 1000},
     };
     for (const auto& c : cases) {
-        gs->_myDetail.cash = c.cash;
-        gs->_myDetail.winnCash = c.winn;
+        gs->_myDetail.cash = *Money::Cash::ofRupees(c.cash);
+        gs->_myDetail.winnCash = *Money::Cash::ofRupees(c.winn);
         ASSERT_TRUE(ScreenRegistry::open("wallet"));
         WalletUI* w = WalletUI::Inst;
         ASSERT_TRUE(w);
@@ -96,8 +96,8 @@ TEST_F(WalletTest, BalancesAndTheirSharesAsATable) {
 }
 
 TEST_F(WalletTest, DashboardWalletKeyOpensOneWalletAndItsPicture) {
-    gs->_myDetail.cash = 1250.5;
-    gs->_myDetail.winnCash = 400;
+    gs->_myDetail.cash = *Money::Cash::ofRupees(1250.5);
+    gs->_myDetail.winnCash = Money::Cash::whole(400);
     dash->OnDashboardBtnClick("wallet");
     dash->OnDashboardBtnClick("wallet");
     ASSERT_TRUE(WalletUI::Inst);
@@ -523,8 +523,8 @@ TEST_F(WalletTest, WithdrawalFormChecksInOrderAndSendsOnce) {
 }
 
 TEST_F(WalletTest, TransferChecksInOrder) {
-    gs->_myDetail.winnCash = 100;
-    gs->_myDetail.cash = 900;
+    gs->_myDetail.winnCash = Money::Cash::whole(100);
+    gs->_myDetail.cash = Money::Cash::whole(900);
     gs->referalCode = "ASH77";
     struct Case {
         const char *code, *amount, *toast, *alert;
@@ -567,6 +567,45 @@ TEST_F(WalletTest, TransferChecksInOrder) {
     }
     EXPECT_EQ(sent("transferCashToFriend")[0].dump(), R"({"referralCode":"RAVI21","amount":100,"senderBalance":900})");
     EXPECT_EQ(sent("transferCashToFriend")[1]["referralCode"], "ravi21");
+}
+
+TEST_F(WalletTest, WinningsSummedFromPushesAreWithdrawnAndSentToThePaisa) {
+    reply("GAME_LOGIN", {{"_id", "u77"}, {"cash", 500}, {"winnCash", 0}});
+    for (double step : {8.62, -43.92, 26.26, 40.04})
+        reply("UCash", {{"cash", 500}, {"type", "userWinner"}, {"actionCash", step}});
+    ScreenRegistry::open("wallet");
+    ASSERT_TRUE(WalletUI::Inst);
+    EXPECT_EQ(WalletUI::Inst->withdrawalBalance->text(), QString::fromUtf8("₹31"));
+    EXPECT_EQ(WalletUI::Inst->cashAmount->text(), QString::fromUtf8("₹469"));
+    press(find<QPushButton>(WalletUI::Inst, "withdraw"));
+    ASSERT_TRUE(WithdrawalUI::Inst);
+    EXPECT_EQ(WithdrawalUI::Inst->withdrawField->text(), "31");
+    typeInto(WithdrawalUI::Inst->upiField, "asha@okbank");
+    press(find<QPushButton>(WithdrawalUI::Inst, "withdraw"));
+    EXPECT_EQ(alertText(), "");
+    ASSERT_EQ(sent("placeWithdrawRequest").size(), 1u);
+    EXPECT_EQ(sent("placeWithdrawRequest")[0]["amount"], 31);
+    WithdrawalUI::Inst->closeNow();
+    WalletUI::Inst->closeNow();
+    settle();
+
+    gs->referalCode = "ASH77";
+    ScreenRegistry::open("transferToFriend");
+    ASSERT_TRUE(TransferToFriends::Inst);
+    typeInto(TransferToFriends::Inst->transferUserCode, "RAVI21");
+    typeInto(TransferToFriends::Inst->amountField, "31");
+    press(find<QPushButton>(TransferToFriends::Inst, "proceed"));
+    EXPECT_EQ(alertText(), "");
+    ASSERT_EQ(sent("transferCashToFriend").size(), 1u);
+    EXPECT_EQ(sent("transferCashToFriend")[0].dump(), R"({"referralCode":"RAVI21","amount":31,"senderBalance":500})");
+
+    // A fractional balance offers its whole rupees and goes out as it is.
+    reply("UCash", {{"cash", 500.75}, {"type", "userWinner"}, {"actionCash", 0.75}});
+    ScreenRegistry::open("wallet");
+    press(find<QPushButton>(WalletUI::Inst, "withdraw"));
+    ASSERT_TRUE(WithdrawalUI::Inst);
+    EXPECT_EQ(WithdrawalUI::Inst->withdrawField->text(), "31");
+    EXPECT_EQ(gs->_myDetail.cash.inPaise(), 50075);
 }
 
 TEST_F(WalletTest, IdentityCheckLocksTheNumberOnceTheCodeIsAskedFor) {
@@ -641,7 +680,7 @@ TEST_F(WalletTest, PayoutAccountsAndTheirAnswers) {
               R"("ifsc":"SBIN0001234","name":"Asha Verma","phone":"9876543210","email":"asha@example.com",)"
               R"("address1":"india"}})");
     reply("placeWithdrawReuest", {{"balance", 0}}, "success", "Payout requested");
-    EXPECT_EQ(gs->_myDetail.winnCash, 0);
+    EXPECT_EQ(gs->_myDetail.winnCash, Money::Cash::whole(0));
     EXPECT_EQ(p->withdrawAmount->text(), QString::fromUtf8("₹0"));
     EXPECT_TRUE(p->withdrawField->text().isEmpty());
     closeAlert();
