@@ -2,6 +2,7 @@
 
 #include "core/GS.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
+#include "platform/Engine.h"
 #include "platform/Money.h"
 
 namespace {
@@ -23,6 +25,13 @@ QSet<QString>& flying() {
     static QSet<QString> s;
     return s;
 }
+// Owns the answer waits on the engine clock; lives with the application.
+QObject* waits() {
+    static QPointer<QObject> o;
+    if (!o) o = new QObject(QCoreApplication::instance());
+    return o;
+}
+QString waitName(const QString& en) { return "answer:" + en; }
 // Requests whose answer comes under another event name.
 QString requestOf(const QString& answer) {
     if (answer == "manualWithdrawReq") return "placeWithdrawRequest";
@@ -38,14 +47,26 @@ bool sendOnce(const QString& en, const Json& data, double busySeconds) {
     flying().insert(en);
     if (busySeconds > 0) Ui::showBusy(busySeconds);
     Ui::send(en, data);
+    // Some requests are never answered: after the bound the key works again
+    // and the player hears why nothing happened.
+    Engine::get().invoke(waits(), waitName(en), kAnswerWait, [en] {
+        if (!flying().remove(en)) return;
+        Ui::hideBusy();
+        Ui::alert(QCoreApplication::translate("Wallet", "No answer from the server yet. Please try again."), "Alert");
+    });
     return true;
 }
 bool inFlight(const QString& en) { return flying().contains(en); }
 void settle(const QString& answerEvent) {
-    flying().remove(answerEvent);
-    flying().remove(requestOf(answerEvent));
+    for (const QString& en : {answerEvent, requestOf(answerEvent)}) {
+        flying().remove(en);
+        Engine::get().cancelInvoke(waits(), waitName(en));
+    }
 }
-void settleAll() { flying().clear(); }
+void settleAll() {
+    flying().clear();
+    Engine::get().cancelInvokes(waits());
+}
 
 QString shownDate(const QString& cd, std::optional<QTimeZone> zone) {
     const QString t = cd.trimmed();

@@ -24,7 +24,9 @@ class PopupBase;
 namespace Wallet {
 // Sends `en` with the busy overlay, unless the same kind of request is still
 // unanswered: a second tap while one is in flight sends nothing. Answers, error
-// answers and a new sign-in settle it.
+// answers and a new sign-in settle it; without an answer it settles itself
+// after kAnswerWait seconds with an alert.
+constexpr double kAnswerWait = 20;
 bool sendOnce(const QString& en, const Json& data, double busySeconds = 10);
 bool inFlight(const QString& en);
 // The request kinds an answer event settles.

@@ -21,6 +21,7 @@
 #include "wallet/PayoutAccounts.h"
 #include "wallet/TransferToFriends.h"
 #include "wallet/UPIPayment.h"
+#include "wallet/WalletCommon.h"
 #include "wallet/WalletHistory.h"
 #include "wallet/WalletUI.h"
 #include "wallet/WithdrawalHistory.h"
@@ -606,6 +607,27 @@ TEST_F(WalletTest, WinningsSummedFromPushesAreWithdrawnAndSentToThePaisa) {
     ASSERT_TRUE(WithdrawalUI::Inst);
     EXPECT_EQ(WithdrawalUI::Inst->withdrawField->text(), "31");
     EXPECT_EQ(gs->_myDetail.cash.inPaise(), 50075);
+}
+
+TEST_F(WalletTest, AnUnansweredRequestGivesItsKeyBackWithAMessage) {
+    ASSERT_TRUE(ScreenRegistry::open("kyc"));
+    typeInto(KYCUI::Inst->adhharNumberField, "123412341234");
+    QPushButton* otp = find<QPushButton>(KYCUI::Inst, "otp");
+    press(otp);
+    settle(Wallet::kAnswerWait - 1);
+    press(otp);
+    EXPECT_EQ(sent("verifyAdhaar").size(), 1u) << "still waiting";
+    EXPECT_EQ(alertText(), "");
+    settle(2);
+    EXPECT_EQ(alertText(), "No answer from the server yet. Please try again.");
+    EXPECT_FALSE(Wallet::inFlight("verifyAdhaar"));
+    closeAlert();
+    press(otp);
+    EXPECT_EQ(sent("verifyAdhaar").size(), 2u);
+    // An answer in time ends the wait: no message later.
+    reply("verifyAdhaar", {{"ref_id", "REF-88"}});
+    settle(Wallet::kAnswerWait + 1);
+    EXPECT_EQ(alertText(), "");
 }
 
 TEST_F(WalletTest, IdentityCheckLocksTheNumberOnceTheCodeIsAskedFor) {
