@@ -361,6 +361,72 @@ TEST_F(WalletTest, AnswerWhileTheLinkIsDownIsKeptAndSentOnceAfterTheLoginReply) 
     EXPECT_EQ(UPIPayment::Inst->pendingCount(), 0);
 }
 
+TEST_F(WalletTest, AKeptAnswerOutlivesTryLaterAndGoesAgainAfterABackOff) {
+    reply("GAME_LOGIN", {{"_id", "u77"}});
+    const QString answer = "txnId=A&txnRef=TXN-7001&Status=SUCCESS&responseCode=00";
+    UPIPayment::Inst->SaveOrder(answer);
+    settle(0.5);
+    ASSERT_EQ(sent("updatePaymentStatus").size(), 1u);
+    // Each "try later" keeps the answer; the waits from one try to the next double.
+    size_t expected = 1;
+    for (double wait : {30.0, 60.0, 120.0}) {
+        fail("updatePaymentStatus", "try later");
+        if (AlertUI::Inst) AlertUI::Inst->CloseAlert();
+        EXPECT_EQ(UPIPayment::Inst->pendingCount(), 1);
+        settle(wait - 1);
+        EXPECT_EQ(sent("updatePaymentStatus").size(), expected) << "too early for the wait of " << wait;
+        settle(1);
+        ASSERT_EQ(sent("updatePaymentStatus").size(), ++expected) << "not again after " << wait;
+        EXPECT_EQ(sent("updatePaymentStatus").back()["responce"], ss(answer));
+    }
+    reply("updatePaymentStatus", Json::object());
+    EXPECT_EQ(UPIPayment::Inst->pendingCount(), 0);
+    EXPECT_FALSE(QFile::exists(UPIPayment::storePath()));
+    settle(200);
+    EXPECT_EQ(sent("updatePaymentStatus").size(), expected);
+}
+
+TEST_F(WalletTest, AnswersTheServerNeverTakesAreSetAsideNotDropped) {
+    qint64 now = 1'700'000'000;
+    UPIPayment::clock = [&now] { return now; };
+    link->drop();
+    // More answers than are kept: the oldest goes aside, not away.
+    for (int i = 0; i <= 16; ++i) UPIPayment::Inst->SaveOrder(QString("txnRef=TXN-%1&Status=SUCCESS").arg(i));
+    EXPECT_EQ(UPIPayment::Inst->pendingCount(), 16);
+    EXPECT_EQ(UPIPayment::asideCount(), 1);
+    // A week and a day later the rest are past their bound: aside, never sent.
+    now += UPIPayment::kKeepSeconds + 86400;
+    link->up();
+    gs->isSocketDisconnect = false;
+    reply("GAME_LOGIN", {{"_id", "u77"}});
+    settle(3);
+    EXPECT_TRUE(sent("updatePaymentStatus").empty());
+    EXPECT_EQ(UPIPayment::Inst->pendingCount(), 0);
+    EXPECT_EQ(UPIPayment::asideCount(), 17);
+    // A fresh answer still goes.
+    UPIPayment::Inst->SaveOrder("txnRef=TXN-99&Status=SUCCESS");
+    settle(0.5);
+    EXPECT_EQ(sent("updatePaymentStatus").size(), 1u);
+    UPIPayment::clock = nullptr;
+}
+
+TEST_F(WalletTest, APaymentWithoutItsPayeeIdOrAmountIsRefused) {
+    const struct {
+        const char *adminUpi, *id;
+        double amount;
+    } cases[] = {{"", "TXN-1", 250}, {"kestrow@okaxis", "", 250}, {"kestrow@okaxis", "TXN-1", 0}};
+    for (const auto& c : cases) {
+        UPIPayment::Inst->adminUpi = c.adminUpi;
+        reply("saveTransactionData", {{"amount", c.amount}, {"_id", c.id}});
+        EXPECT_EQ(alertText(), "Internal Error, Please Try After Some Time!") << c.adminUpi << c.id;
+        EXPECT_TRUE(upiApp->started.empty()) << c.adminUpi << c.id;
+        closeAlert();
+    }
+    UPIPayment::Inst->adminUpi = "kestrow@okaxis";
+    reply("saveTransactionData", {{"amount", 250}, {"_id", "TXN-1"}});
+    EXPECT_EQ(upiApp->started.size(), 1u);
+}
+
 TEST_F(WalletTest, AnotherPlayersKeptAnswerStaysTheirs) {
     reply("GAME_LOGIN", {{"_id", "u77"}});
     link->drop();
