@@ -75,6 +75,16 @@ DailyBonusUI::DailyBonusUI(QWidget* layer) : PopupBase(layer) {
     };
     Spinner->onStopped = [this] { ShowCollectPopup(true); };
 
+    // The grant is the server's: its reply, or a chips push after the request
+    // that holds the bonus, marks it collected; an error reply does not.
+    ScreenBus::on(this, "collectSpinerBonus", [this](const Json&, const Json&) { onCollected(); });
+    ScreenBus::onError(this, "collectSpinerBonus",
+                       [this](const QString&, const Json&) { notCollected(tr("The bonus was not collected.")); });
+    ScreenBus::on(this, "UC", [this](const Json& push, const Json&) {
+        if (!collecting_ || !push.is_object() || !push.contains("chips")) return;
+        if (GS::DOUBLE_ParseAndGetValue(push, "chips", 0) - chipsAtSend_ >= double(bonus_)) onCollected();
+    });
+
     // The day's countdown writes here while the popup is open.
     CoreEvents::dayBonusMessage().connect(this, [this](const QString& text, bool ready) { showStatus(text, ready); });
 }
@@ -164,12 +174,9 @@ void DailyBonusUI::OnDailyOptionsClick(const QString& str) {
         if (collecting_ || collected_) return;
         collecting_ = true;
         collectBtn->setEnabled(false);
-        const double total = GS::Inst ? GS::Inst->total_chips : 0;
+        bonus_ = qint64(std::trunc(GS::Inst ? GS::Inst->total_chips : 0));
         Theme::setPlain(errorText, tr("Collecting your bonus..."));
-        // The grant is the server's: a confirmation (its reply or the balance push) marks it collected.
-        ScreenBus::on(this, "collectSpinerBonus", [this](const Json&, const Json&) { onCollected(); });
-        ScreenBus::on(this, "UC", [this](const Json&, const Json&) { onCollected(); });
-        Engine::get().start(this, sendWhenLinked(qint64(std::trunc(total))), "sendWhenLinked");
+        Engine::get().start(this, sendWhenLinked(bonus_), "sendWhenLinked");
     } else if (str == "close") {
         LoadDashboard();
     }
@@ -179,13 +186,26 @@ Routine DailyBonusUI::sendWhenLinked(qint64 bonus) {
     while (!Ui::linkReady()) co_await WaitRealSeconds{0.1};
     Json payload = Json::object();
     payload["bonus"] = bonus;
+    chipsAtSend_ = GS::Inst ? GS::Inst->_myDetail.chips : 0;
     Ui::send("collectSpinerBonus", payload);
+    // No word in time: the collect works again.
+    Engine::get().invoke(this, "collectWait", kCollectWait,
+                         [this] { notCollected(tr("No answer from the server yet.")); });
+}
+
+void DailyBonusUI::notCollected(const QString& why) {
+    if (!collecting_) return;
+    collecting_ = false;
+    Engine::get().cancelInvoke(this, "collectWait");
+    collectBtn->setEnabled(true);
+    Theme::setPlain(errorText, why + "\n" + tr("Please tap COLLECT again."));
 }
 
 void DailyBonusUI::onCollected() {
     if (!collecting_ || Engine::get().isRunning(this, "sendWhenLinked")) return;
     collecting_ = false;
     collected_ = true;
+    Engine::get().cancelInvoke(this, "collectWait");
     auto* gs = GS::Inst.data();
     if (!gs) return;
     gs->isDailyBonus = false;

@@ -45,6 +45,22 @@ protected:
         settle(settleFirst);
         w->window()->grab().save(testenv::artifactDir() + "/rewards_" + name + ".png");
     }
+    // The popup after a spin, with its collect panel up and the collect asked for.
+    DailyBonusUI* collectAsked(double total) {
+        gs->_config.emplace();
+        gs->_config->prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+        gs->isDailyBonus = true;
+        gs->total_chips = total;
+        auto* d = DailyBonusUI::open();
+        settle(1);
+        d->btnSpin->click();
+        settle(8);
+        EXPECT_TRUE(d->collectBtn->isVisible());
+        d->collectBtn->click();
+        settle(0.1);
+        EXPECT_FALSE(d->collectBtn->isEnabled());
+        return d;
+    }
     void click(QWidget* root, const char* name) {
         auto* b = root->findChild<QPushButton*>(name);
         ASSERT_NE(b, nullptr) << name;
@@ -276,6 +292,49 @@ TEST_F(Rewards, TheSpinTakesTwentyToTwentyFourTurnsAndAShortListIsBounded) {
     EXPECT_FALSE(d->Spinner->spinning());
     EXPECT_GE(d->Spinner->index, 0);
     EXPECT_TRUE(d->Spinner->index < 3 || d->Spinner->prizeValue == 0);
+}
+
+TEST_F(Rewards, OnlyTheServersWordCollectsTheBonus) {
+    const struct {
+        const char* what;
+        const char* answer;  // fed after the request; null: nothing comes
+        bool collected;
+        const char* status;  // what the popup says when it is not collected
+    } cases[] = {
+        {"an error reply", R"({"en":"collectSpinerBonus","status":"error","message":"try later"})", false,
+         "The bonus was not collected.\nPlease tap COLLECT again."},
+        {"an unrelated push", R"({"en":"UC","status":"success","data":{"chips":5010}})", false,
+         "No answer from the server yet.\nPlease tap COLLECT again."},
+        {"silence", nullptr, false, "No answer from the server yet.\nPlease tap COLLECT again."},
+        {"the reply", R"({"en":"collectSpinerBonus","status":"success","data":{}})", true, ""},
+        {"a push with the bonus", R"({"en":"UC","status":"success","data":{"chips":6234}})", true, ""},
+    };
+    for (const auto& c : cases) {
+        gs->_myDetail.chips = 5000;
+        const size_t before = sent("collectSpinerBonus").size();
+        auto* d = collectAsked(1234);
+        ASSERT_EQ(sent("collectSpinerBonus").size(), before + 1) << c.what;
+        if (c.answer) feed(c.answer);
+        if (alert()) alert()->CloseAlert();
+        EXPECT_EQ(!gs->isDailyBonus, c.collected) << c.what;
+        if (!c.collected) {
+            // Nothing more comes: the wait ends and the popup is as before the tap.
+            settle(DailyBonusUI::kCollectWait + 1);
+            ASSERT_TRUE(DailyBonusUI::Inst) << c.what;
+            EXPECT_TRUE(gs->isDailyBonus) << c.what;
+            EXPECT_TRUE(d->collectBtn->isEnabled()) << c.what;
+            EXPECT_FALSE(d->collecting()) << c.what;
+            EXPECT_EQ(d->errorText->text(), c.status) << c.what;
+            // And a second tap asks again.
+            d->collectBtn->click();
+            settle(0.1);
+            EXPECT_EQ(sent("collectSpinerBonus").size(), before + 2) << c.what;
+        } else {
+            EXPECT_EQ(toastShown(), "1234 added to your account.") << c.what;
+        }
+        if (DailyBonusUI::Inst) DailyBonusUI::Inst->closeNow();
+        settle(0.5);
+    }
 }
 
 TEST_F(Rewards, ClosingBeforeTheSpinKeepsTheBonusDue) {
