@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QThread>
+#include <set>
 #include <thread>
 
 #include "LobbyFixture.h"
@@ -171,7 +172,11 @@ TEST_F(Rewards, GrantsWaitForTheLinkAndAreSentOnceItIsBack) {
 
 // ------------------------------------------------------------------ store and free chips
 TEST_F(Rewards, StoreTabsAndPictures) {
-    auto* store = StoreUI::open(true);
+    // The footer's store tab opens it and stays selected while it is open.
+    dash->OnDashboardBtnClick("coins");
+    ASSERT_TRUE(StoreUI::Inst);
+    auto* store = StoreUI::Inst.data();
+    EXPECT_EQ(dash->selectedFooter(), 4);
     EXPECT_FALSE(store->tabBtns[0]->isEnabled());
     EXPECT_TRUE(store->storeObj[0]->isVisibleTo(store));
     EXPECT_FALSE(store->storeObj[1]->isVisibleTo(store));
@@ -184,6 +189,13 @@ TEST_F(Rewards, StoreTabsAndPictures) {
     settle(1);
     EXPECT_FALSE(StoreUI::Inst);
     EXPECT_EQ(dash->selectedFooter(), 0);
+    // Another footer tab closes it.
+    dash->OnDashboardBtnClick("diamonds");
+    ASSERT_TRUE(StoreUI::Inst);
+    EXPECT_EQ(StoreUI::Inst->selectedTab(), 1);
+    dash->OnDashboardBtnClick("home");
+    settle(1);
+    EXPECT_FALSE(StoreUI::Inst);
 }
 
 TEST_F(Rewards, TooFewChipsOpensOneFreeChipsPopupAndNoAlert) {
@@ -277,21 +289,50 @@ TEST_F(Rewards, TheWheelLandsOnTheServersSlotAndTheCollectWaitsForTheServer) {
 }
 
 TEST_F(Rewards, TheSpinTakesTwentyToTwentyFourTurnsAndAShortListIsBounded) {
-    gs->_config.emplace();
-    gs->_config->prize = {100, 200, 300};  // shorter than the wheel's ten slots
-    gs->isDailyBonus = true;
-    gs->bonus_index = 0;
-    auto* d = DailyBonusUI::open();
-    settle(1);
-    Rng::global().seed(7);
-    d->btnSpin->click();
-    EXPECT_FALSE(d->btnSpin->isEnabled());
-    EXPECT_GE(d->Spinner->randomTime, 20);
-    EXPECT_LE(d->Spinner->randomTime, 24);
-    settle(8);
-    EXPECT_FALSE(d->Spinner->spinning());
-    EXPECT_GE(d->Spinner->index, 0);
-    EXPECT_TRUE(d->Spinner->index < 3 || d->Spinner->prizeValue == 0);
+    // The wheel's slot angle comes from its own ten slots (36 degrees); the
+    // spin turns by the slots after the server's one, plus the whole turns.
+    const struct {
+        std::vector<qint64> prizes;
+        int bonus;
+        double offset;  // degrees past the whole turns
+        int slot;
+        qint64 prize;  // 0: the slot is past a shorter list
+    } cases[] = {
+        {{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}, 3, 252, 7, 800},
+        {{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}, 9, 36, 1, 200},
+        {{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}, 0, 360, 0, 100},
+        {{100, 200, 300}, 2, 36, 1, 200},
+        {{100, 200, 300}, 0, 108, 3, 0},
+    };
+    std::set<int> turns;
+    for (unsigned seed = 1; seed <= 5; ++seed)
+        for (const auto& c : cases) {
+            gs->_config.emplace();
+            gs->_config->prize = c.prizes;
+            gs->isDailyBonus = true;
+            gs->bonus_index = c.bonus;
+            auto* d = DailyBonusUI::open();
+            settle(1);
+            Rng::global().seed(seed);
+            d->btnSpin->click();
+            EXPECT_FALSE(d->btnSpin->isEnabled());
+            const int r = d->Spinner->randomTime;
+            EXPECT_GE(r, 20);
+            EXPECT_LE(r, 24);
+            turns.insert(r);
+            // The spin lasts r/4 seconds.
+            settle(r / 4.0 - 0.1);
+            EXPECT_TRUE(d->Spinner->spinning()) << r;
+            settle(0.3);
+            EXPECT_NEAR(d->Spinner->angle(), 360.0 * r + c.offset, 0.5) << c.bonus << "/" << c.prizes.size();
+            EXPECT_EQ(d->Spinner->index, c.slot) << c.bonus << "/" << c.prizes.size();
+            EXPECT_EQ(d->Spinner->prizeValue, c.prize) << c.bonus << "/" << c.prizes.size();
+            settle(1);
+            EXPECT_FALSE(d->Spinner->spinning());
+            d->closeNow();
+            settle(0.5);
+        }
+    EXPECT_GT(turns.size(), 1u) << "the whole turns are drawn, not fixed";
 }
 
 TEST_F(Rewards, OnlyTheServersWordCollectsTheBonus) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSet>
+#include <QTextDocumentFragment>
 #include <filesystem>
 
 #include <QLoggingCategory>
@@ -216,12 +217,21 @@ TEST_F(WalletTest, StatusPageLayouts) {
     WithdrawalHistory::open();
     struct Case {
         const char *status, *label, *title, *note;
+        const char *state, *colour;  // the status line and the colour it is drawn in ("" plain)
+        bool paymentStep;  // the "proceed for payment" step is shown
     };
+    const char* green = "#2e9e3f";
+    const char* red = "#c62828";
     const Case cases[] = {
-        {"rejected", "Rejected On", "Withdrawal rejected", "UPI id does not match"},
-        {"cancelled", "Cancelled On", "Withdrawal cancelled", "Withdrawal Amount Credited In Your Wallet"},
-        {"Pending", "Expected By", "Withdrawal Pending", "Withdrawal Amount Credited In Your Wallet"},
-        {"payment done", "Successful On", "Withdrawal successfull", "Withdrawal Amount Credited In Your Bank Account"},
+        {"rejected", "Rejected On", "Withdrawal rejected", "UPI id does not match", "Withdrawal rejected", red, false},
+        {"cancelled", "Cancelled On", "Withdrawal cancelled", "Withdrawal Amount Credited In Your Wallet",
+         "Withdrawal cancelled", red, false},
+        {"Pending", "Expected By", "Withdrawal Pending", "Withdrawal Amount Credited In Your Wallet",
+         "Withdrawal Pending", red, false},
+        {"payment done", "Successful On", "Withdrawal successfull", "Withdrawal Amount Credited In Your Bank Account",
+         "Withdrawal successfull", green, false},
+        {"pending", "Expected By", nullptr, "", "Request Undergoing Checks", "", false},
+        {"proceed for payment", "Successful On", nullptr, "", "Request Proceed For Payment", "", true},
     };
     for (const auto& c : cases) {
         Json row = {{"status", c.status},
@@ -235,8 +245,22 @@ TEST_F(WalletTest, StatusPageLayouts) {
         ASSERT_TRUE(WithdrawalDetails::Inst);
         WithdrawalDetails* d = WithdrawalDetails::Inst;
         EXPECT_EQ(d->SuccessfullLbl->text(), c.label) << c.status;
-        EXPECT_TRUE(d->point4TitleText->text().contains(c.title)) << c.status;
+        if (c.title) {
+            EXPECT_TRUE(d->point4TitleText->text().contains(c.title)) << c.status;
+        }
         EXPECT_EQ(d->point4NoteText->text(), c.note) << c.status;
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(d->StatusLbl->text()).toPlainText(), c.state) << c.status;
+        if (*c.colour) {
+            EXPECT_TRUE(d->StatusLbl->text().contains(c.colour)) << c.status;
+        } else {
+            EXPECT_FALSE(d->StatusLbl->text().contains(green) || d->StatusLbl->text().contains(red)) << c.status;
+        }
+        EXPECT_EQ(d->point3->isVisibleTo(d), c.paymentStep) << c.status;
+        if (c.paymentStep) {
+            EXPECT_TRUE(d->point3Text->text().contains(green)) << c.status;
+            EXPECT_EQ(QTextDocumentFragment::fromHtml(d->point3Text->text()).toPlainText(),
+                      "Request Proceed For Payment");
+        }
         EXPECT_EQ(d->SuccessfullOntxt->text(), "-");
         EXPECT_EQ(d->BeneficiaryDetailsText->text(), "asha@okbank");
         d->closeNow();

@@ -143,10 +143,17 @@ TEST(WalletRows, DatesOnATwelveHourClockInTheDevicesZone) {
 
 TEST(WalletRows, StatusTonesAndMaskedDetails) {
     using T = Wallet::Tone;
-    const std::pair<const char*, T> tones[] = {{"success", T::Good},    {"SUCCESS", T::Good},
-                                               {"pending", T::Neutral}, {"Pending", T::Neutral},
-                                               {"on hold", T::Neutral}, {"rejected", T::Bad},
-                                               {"cancelled", T::Bad},   {"", T::Neutral}};
+    const std::pair<const char*, T> tones[] = {{"success", T::Good},
+                                               {"SUCCESS", T::Good},
+                                               {"pending", T::Neutral},
+                                               {"Pending", T::Neutral},
+                                               {"on hold", T::Neutral},
+                                               {"rejected", T::Bad},
+                                               {"cancelled", T::Bad},
+                                               {"", T::Neutral},
+                                               {"payment done", T::Good},
+                                               {"Payment Done", T::Good},
+                                               {"proceed for payment", T::Neutral}};
     for (const auto& [s, t] : tones) EXPECT_EQ(Wallet::statusTone(s), t) << s;
     EXPECT_EQ(Wallet::maskedAccount("001122334455"), "xxxx4455");
     EXPECT_EQ(Wallet::maskedAccount("4455"), "xxxx4455");
