@@ -87,6 +87,12 @@ Tone statusTone(const QString& status) {
     static const QSet<QString> bad{"rejected", "failed", "failure", "cancelled", "canceled", "declined"};
     return bad.contains(s) ? Tone::Bad : Tone::Neutral;
 }
+Deposit depositState(const QString& status) {
+    static const QSet<QString> credited{"", "success", "successful", "completed", "complete", "credited", "paid"};
+    const QString s = status.trimmed().toLower();
+    if (credited.contains(s)) return Deposit::Credited;
+    return statusTone(s) == Tone::Bad ? Deposit::Failed : Deposit::Pending;
+}
 QColor toneColor(Tone t) { return t == Tone::Good ? Theme::kGreen : t == Tone::Bad ? Theme::kRed : Theme::kInkSoft; }
 QString statusLabel(const QString& status) {
     const QString s = status.trimmed().left(40);

@@ -42,6 +42,11 @@ QString shownDate(const QString& cd, std::optional<QTimeZone> zone = std::nullop
 enum class Tone { Good, Bad, Neutral };
 Tone statusTone(const QString& status);
 QColor toneColor(Tone t);
+// Where a deposit stands by the server's word, in any case: credited
+// ("", "success", "completed"...), failed (the bad news above) or, for any
+// other word, still pending: money the server has not settled is never lost.
+enum class Deposit { Credited, Failed, Pending };
+Deposit depositState(const QString& status);
 // "Pending" from "pending", "Proceed for payment" from "proceed for payment".
 QString statusLabel(const QString& status);
 

@@ -157,6 +157,40 @@ TEST_F(WalletTest, DepositHistoryShowsOnlyCreditedAmountsInTheBalance) {
     grab("deposit_history");
 }
 
+TEST_F(WalletTest, DepositRowsReadTheServersWordsInAnyCase) {
+    const struct {
+        const char* status;
+        const char *balance, *label, *wallet;
+        bool red;
+    } cases[] = {
+        {"success", "900", "Wallet", "650", false},       {"Success", "900", "Wallet", "650", false},
+        {"SUCCESSFUL", "900", "Wallet", "650", false},    {"Completed", "900", "Wallet", "650", false},
+        {" completed ", "900", "Wallet", "650", false},   {"", "900", "Wallet", "650", false},
+        {"PENDING", "650", "Status", "Pending", false},   {"pending", "650", "Status", "Pending", false},
+        {"IN_REVIEW", "650", "Status", "Pending", false}, {"processing", "650", "Status", "Pending", false},
+        {"FAILED", "650", "Status", "Failed", true},      {"Rejected", "650", "Status", "Rejected", true},
+    };
+    WalletHistory::open();
+    Json rows = Json::array();
+    for (const auto& c : cases)
+        rows.push_back({{"_id", "d"},
+                        {"type", "manual"},
+                        {"status", c.status},
+                        {"amount", 250},
+                        {"preBalance", 650},
+                        {"cd", "2024-03-05T15:07:00Z"}});
+    reply("userDepositHistory", rows);
+    auto& cells = WalletHistory::Inst->historyList;
+    ASSERT_EQ(cells.size(), std::size(cases));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const auto& c = cases[i];
+        EXPECT_EQ(cells[i]->balance->text(), c.balance) << c.status;
+        EXPECT_EQ(cells[i]->walletLbl->text(), c.label) << c.status;
+        EXPECT_EQ(cells[i]->wallet->text(), c.wallet) << c.status;
+        EXPECT_EQ(cells[i]->wallet->styleSheet().contains(Theme::kRed.name()), c.red) << c.status;
+    }
+}
+
 TEST_F(WalletTest, HistoryRowsShowTheirOwnStatusAndCancelWaitsForTheServer) {
     ScreenRegistry::open("wallet");
     press(find<QPushButton>(WalletUI::Inst, "transferToFriendHistory"));
