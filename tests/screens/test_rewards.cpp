@@ -335,6 +335,38 @@ TEST_F(Rewards, TheSpinTakesTwentyToTwentyFourTurnsAndAShortListIsBounded) {
     EXPECT_GT(turns.size(), 1u) << "the whole turns are drawn, not fixed";
 }
 
+TEST_F(Rewards, TheCollectPanelLeavesTheStatusLineAndHoldsItsButton) {
+    for (const QSize size : {QSize(450, 800), QSize(360, 640)}) {
+        win->resize(size);
+        settle(0.5);
+        gs->_config.emplace();
+        gs->_config->prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+        gs->isDailyBonus = true;
+        gs->total_chips = 1234.9;
+        gs->DAY_BONUS = 500;
+        auto* d = DailyBonusUI::open();
+        settle(1);
+        d->btnSpin->click();
+        settle(8);
+        ASSERT_TRUE(d->collectBtn->isVisible()) << size.width();
+        shot(d, QString("wheel_landed_%1").arg(size.width()), 0.5);
+        const auto inWindow = [&](QWidget* w) { return QRect(w->mapTo(win.get(), QPoint(0, 0)), w->size()); };
+        const QRect panel = inWindow(d->CollectPopup);
+        const QRect status = inWindow(d->errorText);
+        const QRect button = inWindow(d->collectBtn);
+        EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(panel)) << size.width();
+        EXPECT_FALSE(panel.intersects(status))
+            << size.width() << ": panel top " << panel.top() << ", status bottom " << status.bottom();
+        EXPECT_TRUE(panel.contains(button))
+            << size.width() << ": button bottom " << button.bottom() << ", panel bottom " << panel.bottom();
+        EXPECT_EQ(d->collectBtn->size(), d->collectBtn->sizeHint()) << size.width();
+        for (QLabel* l : {d->bonusText, d->dayBonusText, d->totalText})
+            EXPECT_TRUE(panel.contains(inWindow(l))) << size.width() << " " << l->text().toStdString();
+        d->closeNow();
+        settle(0.5);
+    }
+}
+
 TEST_F(Rewards, OnlyTheServersWordCollectsTheBonus) {
     const struct {
         const char* what;
