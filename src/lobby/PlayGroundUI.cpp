@@ -86,7 +86,7 @@ PlayGroundUI::PlayGroundUI(QWidget* layer) : ListPopup(layer, tr("Play Ground"))
     ScreenBus::on(this, "pushLiveGameRoom", [this](const Json& d, const Json&) { pushCell(d); });
     ScreenBus::on(this, "popLiveGameRoom", [this](const Json& d, const Json&) { popCell(d); });
     ScreenBus::on(this, "UCash", [this](const Json&, const Json&) {
-        if (GS::Inst) Theme::setPlain(_userCash, GS::FormatNumber(GS::Inst->_myDetail.cash.rupees()));
+        if (GS::Inst) Theme::setPlain(_userCash, Money::format(GS::Inst->_myDetail.cash));
     });
 }
 
@@ -103,7 +103,7 @@ PlayGroundUI* PlayGroundUI::show(const Json& data) {
 
 void PlayGroundUI::Init(const Json& reply) {
     updateReqCount();
-    if (GS::Inst) Theme::setPlain(_userCash, GS::FormatNumber(GS::Inst->_myDetail.cash.rupees()));
+    if (GS::Inst) Theme::setPlain(_userCash, Money::format(GS::Inst->_myDetail.cash));
     btnBetNow->setEnabled(true);
     ownTableId_.clear();
     // A refill replaces the rows, it does not add to them.

@@ -14,6 +14,7 @@
 #include "core/IMGLoader.h"
 #include "core/Theme.h"
 
+#include "lobby/PlayGroundUI.h"
 #include "platform/CheckoutPlugin.h"
 #include "wallet/AddMoney.h"
 #include "wallet/CashFeeCallback.h"
@@ -731,6 +732,14 @@ TEST_F(WalletTest, WinningsSummedFromPushesAreWithdrawnAndSentToThePaisa) {
     ASSERT_TRUE(WithdrawalUI::Inst);
     EXPECT_EQ(WithdrawalUI::Inst->withdrawField->text(), "31");
     EXPECT_EQ(gs->_myDetail.cash.inPaise(), 50075);
+
+    // The play ground's header shows the cash in the one money format, and follows its push.
+    auto* ground = PlayGroundUI::show(Json::object());
+    auto* userCash = find<QLabel>(ground, "userCash");
+    ASSERT_NE(userCash, nullptr);
+    EXPECT_EQ(userCash->text(), "500.75");
+    reply("UCash", {{"cash", 1250.5}, {"type", "Deposit"}, {"actionCash", 749.75}});
+    EXPECT_EQ(userCash->text(), "1,250.50");
 }
 
 TEST_F(WalletTest, AnUnansweredRequestGivesItsKeyBackWithAMessage) {
