@@ -133,6 +133,16 @@ UPIPayment::UPIPayment(QObject* parent) : QObject(parent) {
     ScreenBus::onError(this, "updatePaymentStatus", [this](const QString&, const Json&) {
         if (!awaiting_) return;
         awaiting_ = false;
+        // It waits behind the others, so one answer the server keeps refusing holds up no other.
+        Json items = readStore();
+        for (auto it = items.begin(); it != items.end(); ++it) {
+            if (storedUser(*it) != Ui::myId() || storedText(*it) != sent_) continue;
+            Json item = *it;
+            items.erase(it);
+            items.push_back(std::move(item));
+            writeStore(items);
+            break;
+        }
         qCInfo(lcUpi) << "the server did not take the payment answer; next try in"
                       << retryAt_ - Engine::get().realTime() << "s";
     });

@@ -443,6 +443,28 @@ TEST_F(WalletTest, AKeptAnswerOutlivesTryLaterAndGoesAgainAfterABackOff) {
     EXPECT_FALSE(QFile::exists(UPIPayment::storePath()));
     settle(200);
     EXPECT_EQ(sent("updatePaymentStatus").size(), expected);
+
+    // One answer the server keeps refusing does not hold up the next one.
+    const QString second = "txnId=B&txnRef=TXN-7002&Status=SUCCESS&responseCode=00";
+    link->drop();
+    UPIPayment::Inst->SaveOrder(answer);
+    UPIPayment::Inst->SaveOrder(second);
+    link->up();
+    gs->isSocketDisconnect = false;
+    reply("GAME_LOGIN", {{"_id", "u77"}});
+    settle(0.5);
+    ASSERT_EQ(sent("updatePaymentStatus").size(), ++expected);
+    EXPECT_EQ(sent("updatePaymentStatus").back()["responce"], ss(answer));
+    fail("updatePaymentStatus", "try later");
+    if (AlertUI::Inst) AlertUI::Inst->CloseAlert();
+    settle(31);
+    ASSERT_EQ(sent("updatePaymentStatus").size(), ++expected);
+    EXPECT_EQ(sent("updatePaymentStatus").back()["responce"], ss(second));
+    reply("updatePaymentStatus", Json::object());
+    EXPECT_EQ(UPIPayment::Inst->pendingCount(), 1);
+    settle(0.5);
+    ASSERT_EQ(sent("updatePaymentStatus").size(), ++expected);
+    EXPECT_EQ(sent("updatePaymentStatus").back()["responce"], ss(answer));
 }
 
 TEST_F(WalletTest, AnswersTheServerNeverTakesAreSetAsideNotDropped) {
