@@ -470,9 +470,26 @@ TEST_F(WalletTest, AKeptAnswerOutlivesTryLaterAndGoesAgainAfterABackOff) {
 TEST_F(WalletTest, AnswersTheServerNeverTakesAreSetAsideNotDropped) {
     qint64 now = 1'700'000'000;
     UPIPayment::clock = [&now] { return now; };
+    struct ClockBack {
+        ~ClockBack() { UPIPayment::clock = nullptr; }
+    } clockBack;
     link->drop();
+    // A kept file that cannot be read is moved aside whole, not written over.
+    {
+        QDir().mkpath(QFileInfo(UPIPayment::storePath()).absolutePath());
+        QFile bad(UPIPayment::storePath());
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("not what this client writes");
+    }
+    UPIPayment::Inst->SaveOrder("txnRef=TXN-X&Status=SUCCESS");
+    {
+        QFile moved(UPIPayment::storePath() + ".unreadable");
+        ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(moved.readAll(), "not what this client writes");
+    }
+    EXPECT_EQ(UPIPayment::Inst->pendingCount(), 1);
     // More answers than are kept: the oldest goes aside, not away.
-    for (int i = 0; i <= 16; ++i) UPIPayment::Inst->SaveOrder(QString("txnRef=TXN-%1&Status=SUCCESS").arg(i));
+    for (int i = 0; i < 16; ++i) UPIPayment::Inst->SaveOrder(QString("txnRef=TXN-%1&Status=SUCCESS").arg(i));
     EXPECT_EQ(UPIPayment::Inst->pendingCount(), 16);
     EXPECT_EQ(UPIPayment::asideCount(), 1);
     // A week and a day later the rest are past their bound: aside, never sent.
@@ -488,7 +505,6 @@ TEST_F(WalletTest, AnswersTheServerNeverTakesAreSetAsideNotDropped) {
     UPIPayment::Inst->SaveOrder("txnRef=TXN-99&Status=SUCCESS");
     settle(0.5);
     EXPECT_EQ(sent("updatePaymentStatus").size(), 1u);
-    UPIPayment::clock = nullptr;
 }
 
 TEST_F(WalletTest, APaymentWithoutItsPayeeIdOrAmountIsRefused) {
