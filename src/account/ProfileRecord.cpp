@@ -70,7 +70,7 @@ ProfileRecord ProfileRecord::read(const Json& data) {
     r.userName = GS::STRING_ParseAndGetValue(data, "userName", "").left(40);
     r.chips = GS::DOUBLE_ParseAndGetValue(data, "chips", 0);
     r.diamond = GS::DOUBLE_ParseAndGetValue(data, "diamond", 0);
-    r.cash = GS::DOUBLE_ParseAndGetValue(data, "cash", 0);
+    r.cash = Money::readCash(data, "cash");
     r.referralCode = GS::STRING_ParseAndGetValue(data, "referralCode", "").left(40);
     r.countryCode = GS::STRING_ParseAndGetValue(data, "countryCode", "IN").left(16);
     r.ludo = readStats(data, "LudoStatastics", "killOpp", "killedByOpp");

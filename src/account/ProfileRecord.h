@@ -8,6 +8,7 @@
 #include "core/Enums.h"
 #include "core/PopupBase.h"
 #include "platform/Json.h"
+#include "platform/Money.h"
 
 class QLabel;
 
@@ -22,7 +23,8 @@ struct ProfileRecord {
     QString _id, pp, userName, referralCode, countryCode;
     int buddy = 0;  // "if": 1 when already the viewer's buddy
     bool existingRq = false, isRobot = false;
-    double chips = 0, diamond = 0, cash = 0;
+    double chips = 0, diamond = 0;
+    Money::Cash cash;
     std::optional<Stats> ludo, snake;
 
     static ProfileRecord read(const Json& data);

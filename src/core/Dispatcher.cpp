@@ -260,8 +260,8 @@ void GS::onLoginReply(const Json& env, const Json& data) {
     _myDetail.username = STRING_ParseAndGetValue(data, "userName", "");
     _myDetail.email = STRING_ParseAndGetValue(data, "email", "");
     _myDetail.chips = DOUBLE_ParseAndGetValue(data, "chips", 0);
-    _myDetail.cash = DOUBLE_ParseAndGetValue(data, "cash", 0);
-    _myDetail.winnCash = DOUBLE_ParseAndGetValue(data, "winnCash", 0);
+    _myDetail.cash = Money::readCash(data, "cash");
+    _myDetail.winnCash = Money::readCash(data, "winnCash");
     _myDetail.diamond = DOUBLE_ParseAndGetValue(data, "diamond", 0);
     _myDetail.profilePicUrl = STRING_ParseAndGetValue(data, "pp", "");
     _myDetail.mobile = STRING_ParseAndGetValue(data, "mobile", "");
@@ -275,7 +275,7 @@ void GS::onLoginReply(const Json& env, const Json& data) {
     p.setString("referralCode", referalCode);
     p.setString("userName", _myDetail.username);
     p.setString("chips", FormatNumber(_myDetail.chips));
-    p.setString("cash", FormatNumber(_myDetail.cash));
+    p.setString("cash", FormatNumber(_myDetail.cash.rupees()));
     p.setString("diamond", FormatNumber(_myDetail.diamond));
     p.setString("mobile", _myDetail.mobile);
     p.setString("countryCode", _myDetail.countryCode);
@@ -318,12 +318,13 @@ void GS::onLoginReply(const Json& env, const Json& data) {
 }
 
 void GS::onCashPush(const Json& data) {
-    if (hasNumber(data, "cash")) _myDetail.cash = DOUBLE_ParseAndGetValue(data, "cash", 0);
+    if (hasNumber(data, "cash")) _myDetail.cash = Money::readCash(data, "cash", _myDetail.cash);
     refreshHeader();
     const QString type = STRING_ParseAndGetValue(data, "type", "");
-    const double action = DOUBLE_ParseAndGetValue(data, "actionCash", 0);
+    const Money::Cash action = Money::readCash(data, "actionCash");
     if (type == "Deposit")
         Ui::alert("You have successfully added " + Money::rupees(action) + " to your wallet", "Alert");
+    // Summed in paise: a running double drifts off the server's balance.
     if (type == "userWinner" || type == "Withdrawal" || type == "TransferToFriend") _myDetail.winnCash += action;
 }
 

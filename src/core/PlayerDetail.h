@@ -2,6 +2,7 @@
 // One player's record: the signed-in player (GS::_myDetail) and seated players.
 #include <QString>
 #include "platform/Json.h"
+#include "platform/Money.h"
 
 struct PlayerDetail {
     QString _id;
@@ -11,9 +12,9 @@ struct PlayerDetail {
     QString referralCode;
     QString email;
     double chips = 0;
-    double cash = 0;
+    Money::Cash cash;  // the whole rupee balance
     double diamond = 0;
-    double winnCash = 0;
+    Money::Cash winnCash;  // the part of it won, which may be withdrawn or sent
     QString profilePicUrl;
     QString fb_id;
     bool isRobo = false;

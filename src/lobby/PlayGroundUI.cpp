@@ -86,7 +86,7 @@ PlayGroundUI::PlayGroundUI(QWidget* layer) : ListPopup(layer, tr("Play Ground"))
     ScreenBus::on(this, "pushLiveGameRoom", [this](const Json& d, const Json&) { pushCell(d); });
     ScreenBus::on(this, "popLiveGameRoom", [this](const Json& d, const Json&) { popCell(d); });
     ScreenBus::on(this, "UCash", [this](const Json&, const Json&) {
-        if (GS::Inst) Theme::setPlain(_userCash, GS::FormatNumber(GS::Inst->_myDetail.cash));
+        if (GS::Inst) Theme::setPlain(_userCash, Money::format(GS::Inst->_myDetail.cash));
     });
 }
 
@@ -103,7 +103,7 @@ PlayGroundUI* PlayGroundUI::show(const Json& data) {
 
 void PlayGroundUI::Init(const Json& reply) {
     updateReqCount();
-    if (GS::Inst) Theme::setPlain(_userCash, GS::FormatNumber(GS::Inst->_myDetail.cash));
+    if (GS::Inst) Theme::setPlain(_userCash, Money::format(GS::Inst->_myDetail.cash));
     btnBetNow->setEnabled(true);
     ownTableId_.clear();
     // A refill replaces the rows, it does not add to them.
@@ -236,7 +236,7 @@ PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
     setObjectName("PlayGroundBetNow");
     setPanelWidth(420);
     addTitleBar(tr("Create a Cash Table"));
-    const double cash = GS::Inst ? GS::Inst->_myDetail.cash : 0;
+    const Money::Cash cash = GS::Inst ? GS::Inst->_myDetail.cash : Money::Cash();
     auto* bal = Theme::plainLabel(tr("Your cash: %1").arg(Money::rupees(cash)), panel(), Theme::Text::Body);
     bal->setObjectName("chips");
     content()->addWidget(bal);

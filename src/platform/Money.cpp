@@ -1,5 +1,6 @@
 #include "platform/Money.h"
 
+#include <QDebug>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -110,5 +111,57 @@ QString paymentAmountText(double amount) {
         return ec2 == std::errc() ? QString::fromLatin1(buf, int(q - buf)) : QString("0.00");
     }
     return QString::fromStdString(s) + (s.find('.') == std::string::npos ? ".00" : "");
+}
+
+std::optional<Cash> Cash::ofRupees(double rupees) {
+    long long p = 0;
+    if (!toPaise(rupees, p) || p > kLimit || p < -kLimit) return std::nullopt;
+    return paise(p);
+}
+
+std::optional<Cash> cashOf(const Json& value) {
+    if (value.is_number_integer()) {
+        const qint64 r = value.get<qint64>();
+        if (r > Cash::kLimit / 100 || r < -Cash::kLimit / 100) return std::nullopt;
+        return Cash::whole(r);
+    }
+    if (value.is_number_unsigned()) {
+        const auto r = value.get<std::uint64_t>();
+        if (r > std::uint64_t(Cash::kLimit / 100)) return std::nullopt;
+        return Cash::whole(qint64(r));
+    }
+    if (value.is_number_float()) return Cash::ofRupees(value.get<double>());
+    if (!value.is_string()) return std::nullopt;
+    std::string s = value.get<std::string>();
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos || s.size() > 64) return std::nullopt;
+    s = s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+    if (!s.empty() && s[0] == '+') s.erase(0, 1);
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    return Cash::ofRupees(v);
+}
+
+Cash readCash(const Json& obj, const char* key, Cash fallback) {
+    if (!obj.is_object()) return fallback;
+    const auto it = obj.find(key);
+    if (it == obj.end()) return fallback;
+    if (const auto c = cashOf(*it)) return *c;
+    qWarning() << "money: unreadable amount under" << key;
+    return fallback;
+}
+
+Json toJson(Cash amount) {
+    if (amount.isWhole()) return Json(amount.inPaise() / 100);
+    return Json(amount.rupees());
+}
+
+// Within the limit, paise / 100 as a double prints back to the same paise.
+QString format(Cash amount) { return format(amount.rupees()); }
+QString rupees(Cash amount) { return rupees(amount.rupees()); }
+QString percent(Cash part, Cash whole) { return percent(part.rupees(), whole.rupees()); }
+double fraction(Cash part, Cash whole) {
+    return whole.inPaise() <= 0 ? 0 : double(part.inPaise()) / double(whole.inPaise());
 }
 }  // namespace Money

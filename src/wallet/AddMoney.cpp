@@ -73,7 +73,7 @@ void AddMoney::OnUIBtnClick(const QString& key) {
         amount = *typed;
     }
     if (isManual) {
-        ManualPayment::open(data, double(amount));
+        ManualPayment::open(data, amount);
         OnClose();
         return;
     }
@@ -86,7 +86,7 @@ void AddMoney::OnUIBtnClick(const QString& key) {
         if (!GS::STRING_ParseAndGetValue(data, "UPI", "").isEmpty()) {
             Json manual = data;
             manual["method"] = "manual";
-            ManualPayment::open(manual, double(amount));
+            ManualPayment::open(manual, amount);
             Ui::alert(
                 "UPI payment apps are on your phone. Here you can pay by manual UPI transfer: send the amount, "
                 "then enter the UTR number.",

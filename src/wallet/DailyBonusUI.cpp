@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -46,26 +48,38 @@ DailyBonusUI::DailyBonusUI(QWidget* layer) : PopupBase(layer) {
     connect(btnSpin, &QPushButton::clicked, Spinner, &SpinWheel::OnSpinBtnClick);
     content()->addWidget(btnSpin, 0, Qt::AlignHCenter);
 
-    // The result panel slides up over the card's foot.
+    // The result panel slides up over the card's foot, below the status line:
+    // a caption and its value a line each, the collect under them.
     CollectPopup = Theme::panel(this);
     CollectPopup->setObjectName("CollectPopup");
-    auto* cl = new QVBoxLayout(CollectPopup);
-    cl->addWidget(centred(Theme::plainLabel(tr("You won"), CollectPopup, Theme::Text::Caption)));
-    bonusText = centred(Theme::plainLabel({}, CollectPopup, Theme::Text::Title));
-    bonusText->setObjectName("bonusText");
-    cl->addWidget(bonusText);
-    cl->addWidget(centred(Theme::plainLabel(tr("Day bonus"), CollectPopup, Theme::Text::Caption)));
-    dayBonusText = centred(Theme::plainLabel({}, CollectPopup, Theme::Text::Heading));
-    dayBonusText->setObjectName("dayBonusText");
-    cl->addWidget(dayBonusText);
-    cl->addWidget(centred(Theme::plainLabel(tr("Total"), CollectPopup, Theme::Text::Caption)));
-    totalText = centred(Theme::plainLabel({}, CollectPopup, Theme::Text::Heading));
-    totalText->setObjectName("totalText");
-    cl->addWidget(totalText);
+    auto* cl = new QGridLayout(CollectPopup);
+    cl->setContentsMargins(Theme::px(14), Theme::px(8), Theme::px(14), Theme::px(10));
+    cl->setHorizontalSpacing(Theme::px(10));
+    cl->setVerticalSpacing(Theme::px(2));
+    const auto row = [&](int r, const QString& caption, QLabel*& value, const char* name, Theme::Text role) {
+        auto* c = Theme::plainLabel(caption, CollectPopup, Theme::Text::Caption);
+        c->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        cl->addWidget(c, r, 0);
+        value = Theme::plainLabel({}, CollectPopup, role);
+        value->setObjectName(name);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        cl->addWidget(value, r, 1);
+    };
+    row(0, tr("You won"), bonusText, "bonusText", Theme::Text::Heading);
+    row(1, tr("Day bonus"), dayBonusText, "dayBonusText", Theme::Text::Body);
+    row(2, tr("Total"), totalText, "totalText", Theme::Text::Heading);
     collectBtn = Theme::button(tr("COLLECT"), CollectPopup, Theme::Button::Primary);
     collectBtn->setObjectName("collect");
     bindKey(collectBtn, "collect");
-    cl->addWidget(collectBtn, 0, Qt::AlignHCenter);
+    // The button grows in place: its room is kept while it is hidden or small.
+    auto* room = new QWidget(CollectPopup);
+    room->setFixedHeight(collectBtn->sizeHint().height());
+    collectBtn->setParent(room);
+    auto* rl = new QHBoxLayout(room);
+    rl->setContentsMargins(0, 0, 0, 0);
+    rl->addWidget(collectBtn, 0, Qt::AlignCenter);
+    cl->addWidget(room, 3, 0, 1, 2);
+    cl->setRowMinimumHeight(3, collectBtn->sizeHint().height() + Theme::px(6));
     CollectPopup->hide();
 
     Spinner->onLanded = [this] {
@@ -74,6 +88,16 @@ DailyBonusUI::DailyBonusUI(QWidget* layer) : PopupBase(layer) {
         Theme::setPlain(totalText, GS::FormatNumber(GS::Inst ? GS::Inst->total_chips : 0) + " COINS");
     };
     Spinner->onStopped = [this] { ShowCollectPopup(true); };
+
+    // The grant is the server's: its reply, or a chips push after the request
+    // that holds the bonus, marks it collected; an error reply does not.
+    ScreenBus::on(this, "collectSpinerBonus", [this](const Json&, const Json&) { onCollected(); });
+    ScreenBus::onError(this, "collectSpinerBonus",
+                       [this](const QString&, const Json&) { notCollected(tr("The bonus was not collected.")); });
+    ScreenBus::on(this, "UC", [this](const Json& push, const Json&) {
+        if (!collecting_ || !push.is_object() || !push.contains("chips")) return;
+        if (GS::DOUBLE_ParseAndGetValue(push, "chips", 0) - chipsAtSend_ >= double(bonus_)) onCollected();
+    });
 
     // The day's countdown writes here while the popup is open.
     CoreEvents::dayBonusMessage().connect(this, [this](const QString& text, bool ready) { showStatus(text, ready); });
@@ -121,7 +145,9 @@ void DailyBonusUI::placeCollectPopup(double shown) {
     collectShown_ = shown;
     const int w = std::min(width() - Theme::px(40), Theme::px(380));
     const int h = CollectPopup->sizeHint().height();
-    const int top = height() - h - Theme::px(30);  // shown
+    // Shown just under the status line, which stays readable; never past the window's foot.
+    const int under = errorText->mapTo(this, QPoint(0, errorText->height())).y() + Theme::px(6);
+    const int top = std::min(under, height() - h - Theme::px(8));
     const int bottom = height() + Theme::px(10);  // hidden below the window
     CollectPopup->setGeometry((width() - w) / 2, int(std::lround(bottom + (top - bottom) * shown)), w, h);
 }
@@ -164,12 +190,9 @@ void DailyBonusUI::OnDailyOptionsClick(const QString& str) {
         if (collecting_ || collected_) return;
         collecting_ = true;
         collectBtn->setEnabled(false);
-        const double total = GS::Inst ? GS::Inst->total_chips : 0;
+        bonus_ = qint64(std::trunc(GS::Inst ? GS::Inst->total_chips : 0));
         Theme::setPlain(errorText, tr("Collecting your bonus..."));
-        // The grant is the server's: a confirmation (its reply or the balance push) marks it collected.
-        ScreenBus::on(this, "collectSpinerBonus", [this](const Json&, const Json&) { onCollected(); });
-        ScreenBus::on(this, "UC", [this](const Json&, const Json&) { onCollected(); });
-        Engine::get().start(this, sendWhenLinked(qint64(std::trunc(total))), "sendWhenLinked");
+        Engine::get().start(this, sendWhenLinked(bonus_), "sendWhenLinked");
     } else if (str == "close") {
         LoadDashboard();
     }
@@ -179,13 +202,26 @@ Routine DailyBonusUI::sendWhenLinked(qint64 bonus) {
     while (!Ui::linkReady()) co_await WaitRealSeconds{0.1};
     Json payload = Json::object();
     payload["bonus"] = bonus;
+    chipsAtSend_ = GS::Inst ? GS::Inst->_myDetail.chips : 0;
     Ui::send("collectSpinerBonus", payload);
+    // No word in time: the collect works again.
+    Engine::get().invoke(this, "collectWait", kCollectWait,
+                         [this] { notCollected(tr("No answer from the server yet.")); });
+}
+
+void DailyBonusUI::notCollected(const QString& why) {
+    if (!collecting_) return;
+    collecting_ = false;
+    Engine::get().cancelInvoke(this, "collectWait");
+    collectBtn->setEnabled(true);
+    Theme::setPlain(errorText, why + "\n" + tr("Please tap COLLECT again."));
 }
 
 void DailyBonusUI::onCollected() {
     if (!collecting_ || Engine::get().isRunning(this, "sendWhenLinked")) return;
     collecting_ = false;
     collected_ = true;
+    Engine::get().cancelInvoke(this, "collectWait");
     auto* gs = GS::Inst.data();
     if (!gs) return;
     gs->isDailyBonus = false;

@@ -41,6 +41,7 @@ public:
 
     // Sent and waiting for the server's word.
     bool collecting() const { return collecting_; }
+    static constexpr double kCollectWait = 20;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -48,10 +49,14 @@ protected:
 private:
     Routine sendWhenLinked(qint64 bonus);
     void onCollected();
+    // The server said no, or nothing in time: the panel is as before the tap.
+    void notCollected(const QString& why);
     void placeCollectPopup(double shown);
     void showStatus(const QString& text, bool ready);
 
     bool collecting_ = false;
     bool collected_ = false;
     double collectShown_ = 0;
+    double chipsAtSend_ = 0;
+    qint64 bonus_ = 0;
 };

@@ -16,7 +16,7 @@
 #include "platform/Money.h"
 #include "wallet/WalletCommon.h"
 
-ManualPayment* ManualPayment::open(const Json& payload, double amount) {
+ManualPayment* ManualPayment::open(const Json& payload, qint64 amount) {
     ManualPayment* m = Inst;
     if (!m) {
         m = new ManualPayment(MainWindow::lobbyLayer());
@@ -59,9 +59,9 @@ ManualPayment::ManualPayment(QWidget* layer) : PopupBase(layer) {
     c->addWidget(Wallet::keyButton(this, "proceed", tr("Submit")));
 }
 
-void ManualPayment::Init(const Json& payload, double amount) {
+void ManualPayment::Init(const Json& payload, qint64 amount) {
     finalAmount = amount;
-    Theme::setPlain(amountTxt, "Send " + Money::rupees(amount) + " on");
+    Theme::setPlain(amountTxt, "Send " + Money::rupees(Money::Cash::whole(amount)) + " on");
     method = GS::STRING_ParseAndGetValue(payload, "method", "");
     Theme::setPlain(admin_UPI, GS::STRING_ParseAndGetValue(payload, "UPI", "").left(80));
     LoadAdsBanner(GS::STRING_ParseAndGetValue(payload, "QR", ""));
@@ -103,7 +103,7 @@ void ManualPayment::OnUIBtnClick(const QString& key) {
             return;
         }
         Json req = Json::object();
-        req["amount"] = Wallet::moneyJson(finalAmount);
+        req["amount"] = finalAmount;
         req["a_upi"] = ss(admin_UPI->text());
         req["u_upi"] = ss(clientUPI->text().trimmed());
         req["utr"] = ss(utr);

@@ -13,10 +13,10 @@ class ManualPayment : public PopupBase {
     Q_OBJECT
 public:
     static inline QPointer<ManualPayment> Inst;
-    static ManualPayment* open(const Json& payload, double amount);
+    static ManualPayment* open(const Json& payload, qint64 amount);
     explicit ManualPayment(QWidget* layer);
 
-    void Init(const Json& payload, double amount);
+    void Init(const Json& payload, qint64 amount);
     void OnUIBtnClick(const QString& key) override;
     // The QR picture's address for a "QR" value.
     static QString getUrl(const QString& url);
@@ -24,7 +24,7 @@ public:
     QLineEdit *clientUPI = nullptr, *clientUTR = nullptr;
     QLabel *admin_UPI = nullptr, *amountTxt = nullptr, *qrCode = nullptr;
     QString method;
-    double finalAmount = 0;
+    qint64 finalAmount = 0;  // whole rupees, as typed
     bool qrLoaded = false;
 
 private:

@@ -90,8 +90,7 @@ WithdrawBankDetailsScreen::WithdrawBankDetailsScreen(QWidget* layer) : PopupBase
     c->addWidget(btnWithdraw);
     c->addWidget(Wallet::keyButton(this, "history", tr("History"), false));
 
-    const double winn = GS::Inst ? GS::Inst->_myDetail.winnCash : 0;
-    Theme::setPlain(withdrawAmount, Money::rupees(winn));
+    Theme::setPlain(withdrawAmount, Money::rupees(GS::Inst ? GS::Inst->_myDetail.winnCash : Money::Cash()));
     ScreenBus::on(this, "userBankDetails", [this](const Json& d, const Json&) { Init(d); });
     ScreenBus::on(this, "addBankDetails", [this](const Json& d, const Json&) { OnAddBankDetails(d); });
     ScreenBus::on(this, "placeWithdrawReuest", [this](const Json& d, const Json&) { onPlaceWithdrawReuest(d); });
@@ -192,7 +191,7 @@ void WithdrawBankDetailsScreen::OnClick(const QString& key) {
 void WithdrawBankDetailsScreen::onPlaceWithdrawReuest(const Json& obj) {
     withdrawField->clear();
     if (GS::Inst && obj.is_object() && obj.contains("balance")) {
-        GS::Inst->_myDetail.winnCash = GS::DOUBLE_ParseAndGetValue(obj, "balance", 0);
+        GS::Inst->_myDetail.winnCash = Money::readCash(obj, "balance", GS::Inst->_myDetail.winnCash);
         Theme::setPlain(withdrawAmount, Money::rupees(GS::Inst->_myDetail.winnCash));
     }
 }

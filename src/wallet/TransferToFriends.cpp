@@ -27,7 +27,7 @@ TransferToFriends::TransferToFriends(QWidget* layer) : PopupBase(layer) {
     addTitleBar(tr("Transfer to a Friend"));
     auto* c = content();
     c->setSpacing(Theme::px(6));
-    const double winn = GS::Inst ? GS::Inst->_myDetail.winnCash : 0;
+    const Money::Cash winn = GS::Inst ? GS::Inst->_myDetail.winnCash : Money::Cash();
     c->addWidget(Theme::label(tr("Winnings you can send: %1").arg(Money::rupees(winn)), panel(), 15, true), 0,
                  Qt::AlignHCenter);
     c->addWidget(Theme::label(tr("Friend's player ID"), panel(), 14, true));
@@ -67,13 +67,13 @@ void TransferToFriends::OnUIBtnClick(const QString& key) {
     }
     amount = *parsed;
     const auto& me = GS::Inst->_myDetail;
-    if (me.winnCash < double(amount)) {
+    if (me.winnCash < Money::Cash::whole(amount)) {
         Ui::alert("You don't have enough winning cash to transfer", "Alert");
         return;
     }
     Json req = Json::object();
     req["referralCode"] = ss(code);
     req["amount"] = amount;
-    req["senderBalance"] = Wallet::moneyJson(me.cash);
+    req["senderBalance"] = Money::toJson(me.cash);
     if (Wallet::sendOnce("transferCashToFriend", req)) OnClose();
 }

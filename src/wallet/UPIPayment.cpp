@@ -1,11 +1,13 @@
 #include "wallet/UPIPayment.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSaveFile>
 
 #include "core/CoreEvents.h"
 #include "core/GS.h"
@@ -21,6 +23,8 @@ Q_LOGGING_CATEGORY(lcUpi, "kestrow.wallet.upi")
 
 namespace {
 constexpr int kMaxKept = 16;
+constexpr int kMaxAside = 64;
+constexpr qint64 kMaxBytes = 512 * 1024;
 
 // The file's key, tied to this device: the answers are never on disk in clear.
 QString storeKey() {
@@ -31,20 +35,66 @@ QString storeKey() {
             .left(32));
 }
 
-// [{"user": id, "responce": text}, ...], stored as "<iv>\n<cipher>".
-Json readStore() {
-    QFile f(UPIPayment::storePath());
-    if (!f.exists() || f.size() > 512 * 1024 || !f.open(QIODevice::ReadOnly)) return Json::array();
-    const QList<QByteArray> parts = f.readAll().split('\n');
-    if (parts.size() != 2) return Json::array();
-    try {
-        const QString plain = Aes::decrypt(QString::fromLatin1(parts[1]), storeKey(), QString::fromLatin1(parts[0]));
-        const Json j = Json::parse(plain.toStdString(), nullptr, false);
-        return j.is_array() ? j : Json::array();
-    } catch (const AesError&) {
-        qCWarning(lcUpi) << "kept payment answers could not be read";
-        return Json::array();
+qint64 nowSecs() { return UPIPayment::clock ? UPIPayment::clock() : QDateTime::currentSecsSinceEpoch(); }
+
+// [{"user": id, "responce": text, "at": seconds since the epoch}, ...],
+// stored as "<iv>\n<cipher>". A file that is there but cannot be read is
+// moved aside whole, so no later write replaces what it holds.
+Json readList(const QString& path) {
+    QFile f(path);
+    if (!f.exists()) return Json::array();
+    Json list = Json();
+    if (f.size() <= kMaxBytes && f.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> parts = f.readAll().split('\n');
+        f.close();
+        if (parts.size() == 2) {
+            try {
+                const QString plain =
+                    Aes::decrypt(QString::fromLatin1(parts[1]), storeKey(), QString::fromLatin1(parts[0]));
+                list = parseJson(plain.toStdString());
+            } catch (const AesError&) {
+            }
+        }
     }
+    if (list.is_array()) return list;
+    qCWarning(lcUpi) << "kept payment answers could not be read; the file is kept as" << path + ".unreadable";
+    QFile::remove(path + ".unreadable");
+    QFile::rename(path, path + ".unreadable");
+    return Json::array();
+}
+
+// Written whole to a temporary file and renamed over the old one: a failed
+// write leaves the last good list in place.
+bool writeList(const QString& path, const Json& items) {
+    if (items.empty()) return !QFile::exists(path) || QFile::remove(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        qCWarning(lcUpi) << "payment answers could not be kept:" << f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    QString iv;
+    for (int i = 0; i < 16; ++i) iv += QChar("0123456789abcdef"[QRandomGenerator::system()->bounded(16)]);
+    f.write(iv.toLatin1() + '\n' + Aes::encrypt(qs(items.dump()), storeKey(), iv).toLatin1());
+    if (f.commit()) return true;
+    qCWarning(lcUpi) << "payment answers could not be kept:" << f.errorString();
+    return false;
+}
+
+Json readStore() { return readList(UPIPayment::storePath()); }
+void writeStore(const Json& items) { writeList(UPIPayment::storePath(), items); }
+
+// Answers the server will not take any more are kept apart for support, never dropped unseen.
+void setAside(const Json& item, const char* why) {
+    qCWarning(lcUpi) << "a kept payment answer is set aside:" << why;
+    Json aside = readList(UPIPayment::asidePath());
+    aside.push_back(item);
+    while (aside.size() > size_t(kMaxAside)) {
+        qCWarning(lcUpi) << "the oldest set-aside payment answer is dropped: more than" << kMaxAside;
+        aside.erase(aside.begin());
+    }
+    writeList(UPIPayment::asidePath(), aside);
 }
 
 // The answer exactly as the payment app gave it.
@@ -53,28 +103,15 @@ QString storedText(const Json& item) {
     return it != item.end() && it->is_string() ? qs(it->get<std::string>()) : QString();
 }
 QString storedUser(const Json& item) { return GS::STRING_ParseAndGetValue(item, "user", ""); }
-
-void writeStore(const Json& items) {
-    const QString path = UPIPayment::storePath();
-    if (items.empty()) {
-        QFile::remove(path);
-        return;
-    }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    // Created afresh so the owner-only permissions apply from the first byte.
-    QFile::remove(path);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        qCWarning(lcUpi) << "payment answer could not be kept";
-        return;
-    }
-    QString iv;
-    for (int i = 0; i < 16; ++i) iv += QChar("0123456789abcdef"[QRandomGenerator::system()->bounded(16)]);
-    f.write(iv.toLatin1() + '\n' + Aes::encrypt(qs(items.dump()), storeKey(), iv).toLatin1());
+qint64 storedAt(const Json& item) {
+    auto it = item.is_object() ? item.find("at") : item.end();
+    return it != item.end() && it->is_number_integer() ? it->get<qint64>() : 0;
 }
 }  // namespace
 
 QString UPIPayment::storePath() { return DeviceInfo::persistentDataPath() + "/pending_payment.json"; }
+QString UPIPayment::asidePath() { return DeviceInfo::persistentDataPath() + "/pending_payment.aside"; }
+int UPIPayment::asideCount() { return int(readList(asidePath()).size()); }
 
 UPIPayment::UPIPayment(QObject* parent) : QObject(parent) {
     if (Inst && Inst != this) {
@@ -85,14 +122,30 @@ UPIPayment::UPIPayment(QObject* parent) : QObject(parent) {
     ScreenBus::on(this, "saveTransactionData",
                   [this](const Json& data, const Json&) { OnReceievepaymentRequest(data); });
     ScreenBus::on(this, "GAME_LOGIN", [this](const Json&, const Json&) {
+        // A new link: an answer still out is re-sent when its back-off ends.
         signedIn_ = true;
-        awaiting_ = false;
         armPoll();
     });
     // A new link signs in again before anything goes.
     CoreEvents::reloginNeeded().connect(this, [this] { signedIn_ = false; });
     ScreenBus::on(this, "updatePaymentStatus", [this](const Json&, const Json&) { acknowledged(); });
-    ScreenBus::onError(this, "updatePaymentStatus", [this](const QString&, const Json&) { acknowledged(); });
+    // "Try later": the answer stays kept and goes again after the back-off.
+    ScreenBus::onError(this, "updatePaymentStatus", [this](const QString&, const Json&) {
+        if (!awaiting_) return;
+        awaiting_ = false;
+        // It waits behind the others, so one answer the server keeps refusing holds up no other.
+        Json items = readStore();
+        for (auto it = items.begin(); it != items.end(); ++it) {
+            if (storedUser(*it) != Ui::myId() || storedText(*it) != sent_) continue;
+            Json item = *it;
+            items.erase(it);
+            items.push_back(std::move(item));
+            writeStore(items);
+            break;
+        }
+        qCInfo(lcUpi) << "the server did not take the payment answer; next try in"
+                      << retryAt_ - Engine::get().realTime() << "s";
+    });
     armPoll();
 }
 
@@ -106,13 +159,13 @@ void UPIPayment::armPoll() {
 UPIPayment::~UPIPayment() = default;
 
 void UPIPayment::OnReceievepaymentRequest(const Json& data) {
-    _amount = GS::DOUBLE_ParseAndGetValue(data, "amount", 0);
+    _amount = Money::readCash(data, "amount");
     merchantTransactionId = GS::STRING_ParseAndGetValue(data, "_id", "").left(64);
     OnPayButtonClick();
 }
 
 void UPIPayment::OnPayButtonClick() {
-    if (adminUpi.isEmpty() || merchantTransactionId.isEmpty() || _amount <= 0) {
+    if (adminUpi.isEmpty() || merchantTransactionId.isEmpty() || _amount <= Money::Cash()) {
         Ui::hideBusy();
         Ui::alert("Internal Error, Please Try After Some Time!", "Alert");
         return;
@@ -122,7 +175,7 @@ void UPIPayment::OnPayButtonClick() {
         Ui::alert("UPI payment apps are on your phone. Please add money from the phone app.", "Alert");
         return;
     }
-    StartUPIPayment(Money::paymentAmountText(_amount), adminUpi, "Kestrow", merchantTransactionId);
+    StartUPIPayment(Money::paymentAmountText(_amount.rupees()), adminUpi, "Kestrow", merchantTransactionId);
 }
 
 void UPIPayment::StartUPIPayment(const QString& amount, const QString& upi, const QString& appName, const QString& tn) {
@@ -152,8 +205,12 @@ void UPIPayment::SaveOrder(const QString& response) {
     Json item = Json::object();
     item["user"] = ss(Ui::myId());
     item["responce"] = ss(response);
+    item["at"] = nowSecs();
     items.push_back(item);
-    while (items.size() > size_t(kMaxKept)) items.erase(items.begin());
+    while (items.size() > size_t(kMaxKept)) {
+        setAside(items.front(), "too many answers waiting");
+        items.erase(items.begin());
+    }
     writeStore(items);
     armPoll();
     poll();
@@ -173,23 +230,33 @@ void UPIPayment::poll() {
         signedIn_ = false;
         return;
     }
-    if (!signedIn_ || awaiting_) return;
+    // One answer out at a time; one that is not taken goes again after the back-off.
+    if (!signedIn_ || Engine::get().realTime() < retryAt_) return;
     const QString me = Ui::myId();
     if (me.isEmpty()) return;
-    const Json items = readStore();
+    Json items = readStore();
     if (items.empty()) {
         Engine::get().cancelInvoke(this, "SaveOrder");
         return;
     }
-    for (const auto& i : items) {
-        if (storedUser(i) != me) continue;
-        const QString text = storedText(i);
-        if (sentThisRun_.contains(text)) continue;
-        sentThisRun_ << text;
+    // Whoever they belong to, answers past the bound go aside in one pass.
+    const qint64 now = nowSecs();
+    Json kept = Json::array();
+    for (auto& i : items) {
+        if (const qint64 at = storedAt(i); at > 0 && now - at > kKeepSeconds) setAside(i, "the server never took it");
+        else kept.push_back(std::move(i));
+    }
+    if (kept.size() != items.size()) writeStore(kept);
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (storedUser(*it) != me) continue;
+        sent_ = storedText(*it);
         awaiting_ = true;
-        Ui::showBusy(10);
+        retryAt_ = Engine::get().realTime() + retryDelay_;
+        retryDelay_ = std::min(retryDelay_ * 2, kMaxRetrySeconds);
+        // The player waits on a payment just made; a retry goes quietly.
+        if (!merchantTransactionId.isEmpty()) Ui::showBusy(10);
         Json req = Json::object();
-        req["responce"] = ss(text);
+        req["responce"] = ss(sent_);
         Ui::send("updatePaymentStatus", req);
         merchantTransactionId.clear();
         return;
@@ -197,16 +264,18 @@ void UPIPayment::poll() {
 }
 
 void UPIPayment::acknowledged() {
-    if (!awaiting_) return;
+    if (!awaiting_ && sent_.isEmpty()) return;
     awaiting_ = false;
-    // The oldest answer sent in this run is the one the server answered.
+    // The server took the answer last sent: it is no longer kept, and the next goes at once.
     Json items = readStore();
     const QString me = Ui::myId();
     for (auto it = items.begin(); it != items.end(); ++it) {
-        if (storedUser(*it) != me) continue;
-        if (!sentThisRun_.contains(storedText(*it))) continue;
+        if (storedUser(*it) != me || storedText(*it) != sent_) continue;
         items.erase(it);
         break;
     }
     writeStore(items);
+    sent_.clear();
+    retryAt_ = 0;
+    retryDelay_ = kFirstRetrySeconds;
 }

@@ -2,6 +2,7 @@
 
 #include "core/GS.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
+#include "platform/Engine.h"
 #include "platform/Money.h"
 
 namespace {
@@ -23,6 +25,13 @@ QSet<QString>& flying() {
     static QSet<QString> s;
     return s;
 }
+// Owns the answer waits on the engine clock; lives with the application.
+QObject* waits() {
+    static QPointer<QObject> o;
+    if (!o) o = new QObject(QCoreApplication::instance());
+    return o;
+}
+QString waitName(const QString& en) { return "answer:" + en; }
 // Requests whose answer comes under another event name.
 QString requestOf(const QString& answer) {
     if (answer == "manualWithdrawReq") return "placeWithdrawRequest";
@@ -38,14 +47,26 @@ bool sendOnce(const QString& en, const Json& data, double busySeconds) {
     flying().insert(en);
     if (busySeconds > 0) Ui::showBusy(busySeconds);
     Ui::send(en, data);
+    // Some requests are never answered: after the bound the key works again
+    // and the player hears why nothing happened.
+    Engine::get().invoke(waits(), waitName(en), kAnswerWait, [en] {
+        if (!flying().remove(en)) return;
+        Ui::hideBusy();
+        Ui::alert(QCoreApplication::translate("Wallet", "No answer from the server yet. Please try again."), "Alert");
+    });
     return true;
 }
 bool inFlight(const QString& en) { return flying().contains(en); }
 void settle(const QString& answerEvent) {
-    flying().remove(answerEvent);
-    flying().remove(requestOf(answerEvent));
+    for (const QString& en : {answerEvent, requestOf(answerEvent)}) {
+        flying().remove(en);
+        Engine::get().cancelInvoke(waits(), waitName(en));
+    }
 }
-void settleAll() { flying().clear(); }
+void settleAll() {
+    flying().clear();
+    Engine::get().cancelInvokes(waits());
+}
 
 QString shownDate(const QString& cd, std::optional<QTimeZone> zone) {
     const QString t = cd.trimmed();
@@ -65,6 +86,12 @@ Tone statusTone(const QString& status) {
     if (s == "success" || s == "payment done") return Tone::Good;
     static const QSet<QString> bad{"rejected", "failed", "failure", "cancelled", "canceled", "declined"};
     return bad.contains(s) ? Tone::Bad : Tone::Neutral;
+}
+Deposit depositState(const QString& status) {
+    static const QSet<QString> credited{"", "success", "successful", "completed", "complete", "credited", "paid"};
+    const QString s = status.trimmed().toLower();
+    if (credited.contains(s)) return Deposit::Credited;
+    return statusTone(s) == Tone::Bad ? Deposit::Failed : Deposit::Pending;
 }
 QColor toneColor(Tone t) { return t == Tone::Good ? Theme::kGreen : t == Tone::Bad ? Theme::kRed : Theme::kInkSoft; }
 QString statusLabel(const QString& status) {
@@ -88,12 +115,7 @@ QString pictureAddress(const QString& url, const QString& base) {
     return base + u;
 }
 
-Json moneyJson(double amount) {
-    if (std::isfinite(amount) && amount == std::floor(amount) && std::fabs(amount) < 1e15) return Json(qint64(amount));
-    return Json(amount);
-}
-
-std::optional<qint64> withdrawalAmount(const QString& typed, double winnCash) {
+std::optional<qint64> withdrawalAmount(const QString& typed, Money::Cash winnCash) {
     if (typed.trimmed().isEmpty()) {
         Ui::alert("Please enter withdrawal amount", "Alert");
         return std::nullopt;
@@ -107,7 +129,7 @@ std::optional<qint64> withdrawalAmount(const QString& typed, double winnCash) {
         Ui::alert(QString::fromUtf8("Amount should greater then ₹1"), "Alert");
         return std::nullopt;
     }
-    if (winnCash < double(*amount)) {
+    if (winnCash < Money::Cash::whole(*amount)) {
         Ui::alert("You don't have enough cash to withdraw", "Alert");
         return std::nullopt;
     }

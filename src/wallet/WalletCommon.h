@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/Json.h"
+#include "platform/Money.h"
 
 class QGridLayout;
 class QLabel;
@@ -23,7 +24,9 @@ class PopupBase;
 namespace Wallet {
 // Sends `en` with the busy overlay, unless the same kind of request is still
 // unanswered: a second tap while one is in flight sends nothing. Answers, error
-// answers and a new sign-in settle it.
+// answers and a new sign-in settle it; without an answer it settles itself
+// after kAnswerWait seconds with an alert.
+constexpr double kAnswerWait = 20;
 bool sendOnce(const QString& en, const Json& data, double busySeconds = 10);
 bool inFlight(const QString& en);
 // The request kinds an answer event settles.
@@ -39,6 +42,11 @@ QString shownDate(const QString& cd, std::optional<QTimeZone> zone = std::nullop
 enum class Tone { Good, Bad, Neutral };
 Tone statusTone(const QString& status);
 QColor toneColor(Tone t);
+// Where a deposit stands by the server's word, in any case: credited
+// ("", "success", "completed"...), failed (the bad news above) or, for any
+// other word, still pending: money the server has not settled is never lost.
+enum class Deposit { Credited, Failed, Pending };
+Deposit depositState(const QString& status);
 // "Pending" from "pending", "Proceed for payment" from "proceed for payment".
 QString statusLabel(const QString& status);
 
@@ -48,12 +56,9 @@ QString maskedAccount(const QString& accountNumber);
 // cleaned of escaped slashes and blanks and put after the picture base.
 QString pictureAddress(const QString& url, const QString& base);
 
-// An amount on the wire: a whole number when it is one (900, not 900.0).
-Json moneyJson(double amount);
-
 // The withdrawal checks in their order, each refusal with its alert; the
 // amount when all pass.
-std::optional<qint64> withdrawalAmount(const QString& typed, double winnCash);
+std::optional<qint64> withdrawalAmount(const QString& typed, Money::Cash winnCash);
 
 // --- widgets in the wallet's look ---
 using Presets = std::array<int, 6>;

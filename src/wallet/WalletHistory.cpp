@@ -81,12 +81,12 @@ void RecentWalletHistoryCell::Init(const Json& payload) {
     profilleObj->setVisible(type == "transfer");
     diamondObj->setVisible(type == "diamond");
     cashObj->setVisible(type == "merchantUpi" || type == "manual" || type == "Mrcnt_UPI");
-    const double amount = GS::DOUBLE_ParseAndGetValue(payload, "amount", 0);
-    const double pre = GS::DOUBLE_ParseAndGetValue(payload, "preBalance", 0);
+    const Money::Cash amount = Money::readCash(payload, "amount");
+    const Money::Cash pre = Money::readCash(payload, "preBalance");
     const QString status = GS::STRING_ParseAndGetValue(payload, "status", "");
-    const QString s = status.trimmed().toLower();
+    const Wallet::Deposit state = Wallet::depositState(status);
     // Only a deposit that went through has reached the balance.
-    credited = s.isEmpty() || s == "success" || s == "completed";
+    credited = state == Wallet::Deposit::Credited;
     Theme::setPlain(credit, Money::format(amount));
     // Green only for money that has arrived.
     Theme::styleLabel(credit, 15, true, credited ? Theme::kGreen : Theme::kInkSoft);
@@ -98,8 +98,13 @@ void RecentWalletHistoryCell::Init(const Json& payload) {
         Theme::styleLabel(wallet, 15, true, Theme::kInk);
     } else {
         Theme::setPlain(walletLbl, tr("Status"));
-        Theme::setPlain(wallet, Wallet::statusLabel(status));
-        Theme::styleLabel(wallet, 15, true, Wallet::toneColor(Wallet::statusTone(status)));
+        if (state == Wallet::Deposit::Failed) {
+            Theme::setPlain(wallet, Wallet::statusLabel(status));
+            Theme::styleLabel(wallet, 15, true, Wallet::toneColor(Wallet::Tone::Bad));
+        } else {
+            Theme::setPlain(wallet, tr("Pending"));
+            Theme::styleLabel(wallet, 15, true, Wallet::toneColor(Wallet::Tone::Neutral));
+        }
     }
 }
 

@@ -94,7 +94,7 @@ WalletUI::WalletUI(QWidget* layer) : PopupBase(layer) {
 void WalletUI::refresh() {
     if (!GS::Inst) return;
     const auto& me = GS::Inst->_myDetail;
-    const double deposited = Money::minus(me.cash, me.winnCash);
+    const Money::Cash deposited = me.cash - me.winnCash;
     Theme::setPlain(cashBalance, Money::rupees(me.cash));
     Theme::setPlain(cashAmount, Money::rupees(deposited));
     Theme::setPlain(withdrawalBalance, Money::rupees(me.winnCash));

@@ -117,13 +117,13 @@ void WithdrawHistoryCell::Init(const Json& payload) {
     if (tff) {
         picture->LoadIMG(text(_data, "receiver_pp"));
         Theme::setPlain(nametxt, text(_data, "receiver_name"));
-        Theme::setPlain(transfer, Money::rupees(GS::DOUBLE_ParseAndGetValue(_data, "amount", 0)));
+        Theme::setPlain(transfer, Money::rupees(Money::readCash(_data, "amount")));
         Theme::setPlain(idTxt, "ID : " + text(_data, "receiver"));
         Theme::setPlain(dateTime, Wallet::shownDate(text(_data, "cd")));
         colourStatus(status, st);
     } else if (type == "manual") {
         Theme::setPlain(transferLbl, tr("Amount"));
-        Theme::setPlain(transfer, Money::rupees(GS::DOUBLE_ParseAndGetValue(_data, "amount", 0)));
+        Theme::setPlain(transfer, Money::rupees(Money::readCash(_data, "amount")));
         colourStatus(status, st);
         Theme::setPlain(number, text(_data, "mobile"));
         Theme::setPlain(upi, text(_data, "UPI_User"));

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
@@ -41,9 +42,10 @@ WithdrawalUI::WithdrawalUI(QWidget* layer) : PopupBase(layer) {
     c->addWidget(
         Wallet::note(tr("Only winnings can be withdrawn. The request is checked before it is paid."), panel(), 12));
     c->addWidget(Wallet::keyButton(this, "withdraw", tr("Withdraw")));
-    const double winn = GS::Inst ? GS::Inst->_myDetail.winnCash : 0;
+    const Money::Cash winn = GS::Inst ? GS::Inst->_myDetail.winnCash : Money::Cash();
     Theme::setPlain(withdrawAmount, Money::rupees(winn));
-    withdrawField->setText(Money::format(winn).remove(','));
+    // Withdrawals are whole rupees: the field offers every whole rupee won.
+    withdrawField->setText(QString::number(std::max<qint64>(0, winn.inPaise() / 100)));
 }
 
 void WithdrawalUI::OnUIBtnClick(const QString& key) {
@@ -52,7 +54,7 @@ void WithdrawalUI::OnUIBtnClick(const QString& key) {
         return;
     }
     if (key != "withdraw" || isClosing()) return;
-    const double winn = GS::Inst ? GS::Inst->_myDetail.winnCash : 0;
+    const Money::Cash winn = GS::Inst ? GS::Inst->_myDetail.winnCash : Money::Cash();
     const auto amount = Wallet::withdrawalAmount(withdrawField->text(), winn);
     if (!amount) return;
     const QString upi = upiField->text().trimmed();

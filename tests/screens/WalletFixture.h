@@ -21,8 +21,8 @@ protected:
         upiApp = app.get();
         UpiPaymentApp::install(std::move(app));
         gs->_myDetail._id = "u77";
-        gs->_myDetail.cash = 900;
-        gs->_myDetail.winnCash = 150;
+        gs->_myDetail.cash = Money::Cash::whole(900);
+        gs->_myDetail.winnCash = Money::Cash::whole(150);
         gs->_myDetail.mobile = "9876543210";
         provideWalletScreens(win.get());
         GS::OpenScreenUI("Dashboard");

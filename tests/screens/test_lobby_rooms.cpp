@@ -174,7 +174,7 @@ TEST_F(LobbyRooms, AJoinRequestIsConfirmedOnlyWhenTheServerTookIt) {
 }
 
 TEST_F(LobbyRooms, TheCreatorSendsThePlayGroundTableAndItsCloseShowsTheList) {
-    gs->_myDetail.cash = 300;
+    gs->_myDetail.cash = Money::Cash::whole(300);
     auto* c = PlayGroundBetNow::open();
     settle(0.5);
     c->OnUiClick("betNext");

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QThread>
+#include <set>
 #include <thread>
 
 #include "LobbyFixture.h"
@@ -44,6 +45,22 @@ protected:
     void shot(QWidget* w, const QString& name, double settleFirst = 1) {
         settle(settleFirst);
         w->window()->grab().save(testenv::artifactDir() + "/rewards_" + name + ".png");
+    }
+    // The popup after a spin, with its collect panel up and the collect asked for.
+    DailyBonusUI* collectAsked(double total) {
+        gs->_config.emplace();
+        gs->_config->prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+        gs->isDailyBonus = true;
+        gs->total_chips = total;
+        auto* d = DailyBonusUI::open();
+        settle(1);
+        d->btnSpin->click();
+        settle(8);
+        EXPECT_TRUE(d->collectBtn->isVisible());
+        d->collectBtn->click();
+        settle(0.1);
+        EXPECT_FALSE(d->collectBtn->isEnabled());
+        return d;
     }
     void click(QWidget* root, const char* name) {
         auto* b = root->findChild<QPushButton*>(name);
@@ -155,7 +172,11 @@ TEST_F(Rewards, GrantsWaitForTheLinkAndAreSentOnceItIsBack) {
 
 // ------------------------------------------------------------------ store and free chips
 TEST_F(Rewards, StoreTabsAndPictures) {
-    auto* store = StoreUI::open(true);
+    // The footer's store tab opens it and stays selected while it is open.
+    dash->OnDashboardBtnClick("coins");
+    ASSERT_TRUE(StoreUI::Inst);
+    auto* store = StoreUI::Inst.data();
+    EXPECT_EQ(dash->selectedFooter(), 4);
     EXPECT_FALSE(store->tabBtns[0]->isEnabled());
     EXPECT_TRUE(store->storeObj[0]->isVisibleTo(store));
     EXPECT_FALSE(store->storeObj[1]->isVisibleTo(store));
@@ -168,6 +189,13 @@ TEST_F(Rewards, StoreTabsAndPictures) {
     settle(1);
     EXPECT_FALSE(StoreUI::Inst);
     EXPECT_EQ(dash->selectedFooter(), 0);
+    // Another footer tab closes it.
+    dash->OnDashboardBtnClick("diamonds");
+    ASSERT_TRUE(StoreUI::Inst);
+    EXPECT_EQ(StoreUI::Inst->selectedTab(), 1);
+    dash->OnDashboardBtnClick("home");
+    settle(1);
+    EXPECT_FALSE(StoreUI::Inst);
 }
 
 TEST_F(Rewards, TooFewChipsOpensOneFreeChipsPopupAndNoAlert) {
@@ -261,21 +289,125 @@ TEST_F(Rewards, TheWheelLandsOnTheServersSlotAndTheCollectWaitsForTheServer) {
 }
 
 TEST_F(Rewards, TheSpinTakesTwentyToTwentyFourTurnsAndAShortListIsBounded) {
-    gs->_config.emplace();
-    gs->_config->prize = {100, 200, 300};  // shorter than the wheel's ten slots
-    gs->isDailyBonus = true;
-    gs->bonus_index = 0;
-    auto* d = DailyBonusUI::open();
-    settle(1);
-    Rng::global().seed(7);
-    d->btnSpin->click();
-    EXPECT_FALSE(d->btnSpin->isEnabled());
-    EXPECT_GE(d->Spinner->randomTime, 20);
-    EXPECT_LE(d->Spinner->randomTime, 24);
-    settle(8);
-    EXPECT_FALSE(d->Spinner->spinning());
-    EXPECT_GE(d->Spinner->index, 0);
-    EXPECT_TRUE(d->Spinner->index < 3 || d->Spinner->prizeValue == 0);
+    // The wheel's slot angle comes from its own ten slots (36 degrees); the
+    // spin turns by the slots after the server's one, plus the whole turns.
+    const struct {
+        std::vector<qint64> prizes;
+        int bonus;
+        double offset;  // degrees past the whole turns
+        int slot;
+        qint64 prize;  // 0: the slot is past a shorter list
+    } cases[] = {
+        {{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}, 3, 252, 7, 800},
+        {{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}, 9, 36, 1, 200},
+        {{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}, 0, 360, 0, 100},
+        {{100, 200, 300}, 2, 36, 1, 200},
+        {{100, 200, 300}, 0, 108, 3, 0},
+    };
+    std::set<int> turns;
+    for (unsigned seed = 1; seed <= 5; ++seed)
+        for (const auto& c : cases) {
+            gs->_config.emplace();
+            gs->_config->prize = c.prizes;
+            gs->isDailyBonus = true;
+            gs->bonus_index = c.bonus;
+            auto* d = DailyBonusUI::open();
+            settle(1);
+            Rng::global().seed(seed);
+            d->btnSpin->click();
+            EXPECT_FALSE(d->btnSpin->isEnabled());
+            const int r = d->Spinner->randomTime;
+            EXPECT_GE(r, 20);
+            EXPECT_LE(r, 24);
+            turns.insert(r);
+            // The spin lasts r/4 seconds.
+            settle(r / 4.0 - 0.1);
+            EXPECT_TRUE(d->Spinner->spinning()) << r;
+            settle(0.3);
+            EXPECT_NEAR(d->Spinner->angle(), 360.0 * r + c.offset, 0.5) << c.bonus << "/" << c.prizes.size();
+            EXPECT_EQ(d->Spinner->index, c.slot) << c.bonus << "/" << c.prizes.size();
+            EXPECT_EQ(d->Spinner->prizeValue, c.prize) << c.bonus << "/" << c.prizes.size();
+            settle(1);
+            EXPECT_FALSE(d->Spinner->spinning());
+            d->closeNow();
+            settle(0.5);
+        }
+    EXPECT_GT(turns.size(), 1u) << "the whole turns are drawn, not fixed";
+}
+
+TEST_F(Rewards, TheCollectPanelLeavesTheStatusLineAndHoldsItsButton) {
+    for (const QSize size : {QSize(450, 800), QSize(360, 640)}) {
+        win->resize(size);
+        settle(0.5);
+        gs->_config.emplace();
+        gs->_config->prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+        gs->isDailyBonus = true;
+        gs->total_chips = 1234.9;
+        gs->DAY_BONUS = 500;
+        auto* d = DailyBonusUI::open();
+        settle(1);
+        d->btnSpin->click();
+        settle(8);
+        ASSERT_TRUE(d->collectBtn->isVisible()) << size.width();
+        shot(d, QString("wheel_landed_%1").arg(size.width()), 0.5);
+        const auto inWindow = [&](QWidget* w) { return QRect(w->mapTo(win.get(), QPoint(0, 0)), w->size()); };
+        const QRect panel = inWindow(d->CollectPopup);
+        const QRect status = inWindow(d->errorText);
+        const QRect button = inWindow(d->collectBtn);
+        EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(panel)) << size.width();
+        EXPECT_FALSE(panel.intersects(status))
+            << size.width() << ": panel top " << panel.top() << ", status bottom " << status.bottom();
+        EXPECT_TRUE(panel.contains(button))
+            << size.width() << ": button bottom " << button.bottom() << ", panel bottom " << panel.bottom();
+        EXPECT_EQ(d->collectBtn->size(), d->collectBtn->sizeHint()) << size.width();
+        for (QLabel* l : {d->bonusText, d->dayBonusText, d->totalText})
+            EXPECT_TRUE(panel.contains(inWindow(l))) << size.width() << " " << l->text().toStdString();
+        d->closeNow();
+        settle(0.5);
+    }
+}
+
+TEST_F(Rewards, OnlyTheServersWordCollectsTheBonus) {
+    const struct {
+        const char* what;
+        const char* answer;  // fed after the request; null: nothing comes
+        bool collected;
+        const char* status;  // what the popup says when it is not collected
+    } cases[] = {
+        {"an error reply", R"({"en":"collectSpinerBonus","status":"error","message":"try later"})", false,
+         "The bonus was not collected.\nPlease tap COLLECT again."},
+        {"an unrelated push", R"({"en":"UC","status":"success","data":{"chips":5010}})", false,
+         "No answer from the server yet.\nPlease tap COLLECT again."},
+        {"silence", nullptr, false, "No answer from the server yet.\nPlease tap COLLECT again."},
+        {"the reply", R"({"en":"collectSpinerBonus","status":"success","data":{}})", true, ""},
+        {"a push with the bonus", R"({"en":"UC","status":"success","data":{"chips":6234}})", true, ""},
+    };
+    for (const auto& c : cases) {
+        gs->_myDetail.chips = 5000;
+        const size_t before = sent("collectSpinerBonus").size();
+        auto* d = collectAsked(1234);
+        ASSERT_EQ(sent("collectSpinerBonus").size(), before + 1) << c.what;
+        if (c.answer) feed(c.answer);
+        if (alert()) alert()->CloseAlert();
+        EXPECT_EQ(!gs->isDailyBonus, c.collected) << c.what;
+        if (!c.collected) {
+            // Nothing more comes: the wait ends and the popup is as before the tap.
+            settle(DailyBonusUI::kCollectWait + 1);
+            ASSERT_TRUE(DailyBonusUI::Inst) << c.what;
+            EXPECT_TRUE(gs->isDailyBonus) << c.what;
+            EXPECT_TRUE(d->collectBtn->isEnabled()) << c.what;
+            EXPECT_FALSE(d->collecting()) << c.what;
+            EXPECT_EQ(d->errorText->text(), c.status) << c.what;
+            // And a second tap asks again.
+            d->collectBtn->click();
+            settle(0.1);
+            EXPECT_EQ(sent("collectSpinerBonus").size(), before + 2) << c.what;
+        } else {
+            EXPECT_EQ(toastShown(), "1234 added to your account.") << c.what;
+        }
+        if (DailyBonusUI::Inst) DailyBonusUI::Inst->closeNow();
+        settle(0.5);
+    }
 }
 
 TEST_F(Rewards, ClosingBeforeTheSpinKeepsTheBonusDue) {

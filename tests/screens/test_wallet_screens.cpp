@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSet>
+#include <QTextDocumentFragment>
 #include <filesystem>
 
 #include <QLoggingCategory>
@@ -13,6 +14,7 @@
 #include "core/IMGLoader.h"
 #include "core/Theme.h"
 
+#include "lobby/PlayGroundUI.h"
 #include "platform/CheckoutPlugin.h"
 #include "wallet/AddMoney.h"
 #include "wallet/CashFeeCallback.h"
@@ -21,6 +23,7 @@
 #include "wallet/PayoutAccounts.h"
 #include "wallet/TransferToFriends.h"
 #include "wallet/UPIPayment.h"
+#include "wallet/WalletCommon.h"
 #include "wallet/WalletHistory.h"
 #include "wallet/WalletUI.h"
 #include "wallet/WithdrawalHistory.h"
@@ -72,8 +75,8 @@ TEST_F(WalletTest, BalancesAndTheirSharesAsATable) {
         {1e6, 0, "₹1,000,000", "₹1,000,000", "₹0", "100%", "0%", 1000},
     };
     for (const auto& c : cases) {
-        gs->_myDetail.cash = c.cash;
-        gs->_myDetail.winnCash = c.winn;
+        gs->_myDetail.cash = *Money::Cash::ofRupees(c.cash);
+        gs->_myDetail.winnCash = *Money::Cash::ofRupees(c.winn);
         ASSERT_TRUE(ScreenRegistry::open("wallet"));
         WalletUI* w = WalletUI::Inst;
         ASSERT_TRUE(w);
@@ -96,8 +99,8 @@ TEST_F(WalletTest, BalancesAndTheirSharesAsATable) {
 }
 
 TEST_F(WalletTest, DashboardWalletKeyOpensOneWalletAndItsPicture) {
-    gs->_myDetail.cash = 1250.5;
-    gs->_myDetail.winnCash = 400;
+    gs->_myDetail.cash = *Money::Cash::ofRupees(1250.5);
+    gs->_myDetail.winnCash = Money::Cash::whole(400);
     dash->OnDashboardBtnClick("wallet");
     dash->OnDashboardBtnClick("wallet");
     ASSERT_TRUE(WalletUI::Inst);
@@ -153,6 +156,40 @@ TEST_F(WalletTest, DepositHistoryShowsOnlyCreditedAmountsInTheBalance) {
     EXPECT_EQ(rows[4]->dateTime->text(), "-");
     EXPECT_FALSE(rows[4]->profilleObj->isHidden());
     grab("deposit_history");
+}
+
+TEST_F(WalletTest, DepositRowsReadTheServersWordsInAnyCase) {
+    const struct {
+        const char* status;
+        const char *balance, *label, *wallet;
+        bool red;
+    } cases[] = {
+        {"success", "900", "Wallet", "650", false},       {"Success", "900", "Wallet", "650", false},
+        {"SUCCESSFUL", "900", "Wallet", "650", false},    {"Completed", "900", "Wallet", "650", false},
+        {" completed ", "900", "Wallet", "650", false},   {"", "900", "Wallet", "650", false},
+        {"PENDING", "650", "Status", "Pending", false},   {"pending", "650", "Status", "Pending", false},
+        {"IN_REVIEW", "650", "Status", "Pending", false}, {"processing", "650", "Status", "Pending", false},
+        {"FAILED", "650", "Status", "Failed", true},      {"Rejected", "650", "Status", "Rejected", true},
+    };
+    WalletHistory::open();
+    Json rows = Json::array();
+    for (const auto& c : cases)
+        rows.push_back({{"_id", "d"},
+                        {"type", "manual"},
+                        {"status", c.status},
+                        {"amount", 250},
+                        {"preBalance", 650},
+                        {"cd", "2024-03-05T15:07:00Z"}});
+    reply("userDepositHistory", rows);
+    auto& cells = WalletHistory::Inst->historyList;
+    ASSERT_EQ(cells.size(), std::size(cases));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const auto& c = cases[i];
+        EXPECT_EQ(cells[i]->balance->text(), c.balance) << c.status;
+        EXPECT_EQ(cells[i]->walletLbl->text(), c.label) << c.status;
+        EXPECT_EQ(cells[i]->wallet->text(), c.wallet) << c.status;
+        EXPECT_EQ(cells[i]->wallet->styleSheet().contains(Theme::kRed.name()), c.red) << c.status;
+    }
 }
 
 TEST_F(WalletTest, HistoryRowsShowTheirOwnStatusAndCancelWaitsForTheServer) {
@@ -215,12 +252,21 @@ TEST_F(WalletTest, StatusPageLayouts) {
     WithdrawalHistory::open();
     struct Case {
         const char *status, *label, *title, *note;
+        const char *state, *colour;  // the status line and the colour it is drawn in ("" plain)
+        bool paymentStep;  // the "proceed for payment" step is shown
     };
+    const char* green = "#2e9e3f";
+    const char* red = "#c62828";
     const Case cases[] = {
-        {"rejected", "Rejected On", "Withdrawal rejected", "UPI id does not match"},
-        {"cancelled", "Cancelled On", "Withdrawal cancelled", "Withdrawal Amount Credited In Your Wallet"},
-        {"Pending", "Expected By", "Withdrawal Pending", "Withdrawal Amount Credited In Your Wallet"},
-        {"payment done", "Successful On", "Withdrawal successfull", "Withdrawal Amount Credited In Your Bank Account"},
+        {"rejected", "Rejected On", "Withdrawal rejected", "UPI id does not match", "Withdrawal rejected", red, false},
+        {"cancelled", "Cancelled On", "Withdrawal cancelled", "Withdrawal Amount Credited In Your Wallet",
+         "Withdrawal cancelled", red, false},
+        {"Pending", "Expected By", "Withdrawal Pending", "Withdrawal Amount Credited In Your Wallet",
+         "Withdrawal Pending", red, false},
+        {"payment done", "Successful On", "Withdrawal successfull", "Withdrawal Amount Credited In Your Bank Account",
+         "Withdrawal successfull", green, false},
+        {"pending", "Expected By", nullptr, "", "Request Undergoing Checks", "", false},
+        {"proceed for payment", "Successful On", nullptr, "", "Request Proceed For Payment", "", true},
     };
     for (const auto& c : cases) {
         Json row = {{"status", c.status},
@@ -234,8 +280,22 @@ TEST_F(WalletTest, StatusPageLayouts) {
         ASSERT_TRUE(WithdrawalDetails::Inst);
         WithdrawalDetails* d = WithdrawalDetails::Inst;
         EXPECT_EQ(d->SuccessfullLbl->text(), c.label) << c.status;
-        EXPECT_TRUE(d->point4TitleText->text().contains(c.title)) << c.status;
+        if (c.title) {
+            EXPECT_TRUE(d->point4TitleText->text().contains(c.title)) << c.status;
+        }
         EXPECT_EQ(d->point4NoteText->text(), c.note) << c.status;
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(d->StatusLbl->text()).toPlainText(), c.state) << c.status;
+        if (*c.colour) {
+            EXPECT_TRUE(d->StatusLbl->text().contains(c.colour)) << c.status;
+        } else {
+            EXPECT_FALSE(d->StatusLbl->text().contains(green) || d->StatusLbl->text().contains(red)) << c.status;
+        }
+        EXPECT_EQ(d->point3->isVisibleTo(d), c.paymentStep) << c.status;
+        if (c.paymentStep) {
+            EXPECT_TRUE(d->point3Text->text().contains(green)) << c.status;
+            EXPECT_EQ(QTextDocumentFragment::fromHtml(d->point3Text->text()).toPlainText(),
+                      "Request Proceed For Payment");
+        }
         EXPECT_EQ(d->SuccessfullOntxt->text(), "-");
         EXPECT_EQ(d->BeneficiaryDetailsText->text(), "asha@okbank");
         d->closeNow();
@@ -358,6 +418,110 @@ TEST_F(WalletTest, AnswerWhileTheLinkIsDownIsKeptAndSentOnceAfterTheLoginReply) 
     EXPECT_EQ(sent("updatePaymentStatus").size(), 2u);
     reply("updatePaymentStatus", Json::object());
     EXPECT_EQ(UPIPayment::Inst->pendingCount(), 0);
+}
+
+TEST_F(WalletTest, AKeptAnswerOutlivesTryLaterAndGoesAgainAfterABackOff) {
+    reply("GAME_LOGIN", {{"_id", "u77"}});
+    const QString answer = "txnId=A&txnRef=TXN-7001&Status=SUCCESS&responseCode=00";
+    UPIPayment::Inst->SaveOrder(answer);
+    settle(0.5);
+    ASSERT_EQ(sent("updatePaymentStatus").size(), 1u);
+    // Each "try later" keeps the answer; the waits from one try to the next double.
+    size_t expected = 1;
+    for (double wait : {30.0, 60.0, 120.0}) {
+        fail("updatePaymentStatus", "try later");
+        if (AlertUI::Inst) AlertUI::Inst->CloseAlert();
+        EXPECT_EQ(UPIPayment::Inst->pendingCount(), 1);
+        settle(wait - 1);
+        EXPECT_EQ(sent("updatePaymentStatus").size(), expected) << "too early for the wait of " << wait;
+        settle(1);
+        ASSERT_EQ(sent("updatePaymentStatus").size(), ++expected) << "not again after " << wait;
+        EXPECT_EQ(sent("updatePaymentStatus").back()["responce"], ss(answer));
+    }
+    reply("updatePaymentStatus", Json::object());
+    EXPECT_EQ(UPIPayment::Inst->pendingCount(), 0);
+    EXPECT_FALSE(QFile::exists(UPIPayment::storePath()));
+    settle(200);
+    EXPECT_EQ(sent("updatePaymentStatus").size(), expected);
+
+    // One answer the server keeps refusing does not hold up the next one.
+    const QString second = "txnId=B&txnRef=TXN-7002&Status=SUCCESS&responseCode=00";
+    link->drop();
+    UPIPayment::Inst->SaveOrder(answer);
+    UPIPayment::Inst->SaveOrder(second);
+    link->up();
+    gs->isSocketDisconnect = false;
+    reply("GAME_LOGIN", {{"_id", "u77"}});
+    settle(0.5);
+    ASSERT_EQ(sent("updatePaymentStatus").size(), ++expected);
+    EXPECT_EQ(sent("updatePaymentStatus").back()["responce"], ss(answer));
+    fail("updatePaymentStatus", "try later");
+    if (AlertUI::Inst) AlertUI::Inst->CloseAlert();
+    settle(31);
+    ASSERT_EQ(sent("updatePaymentStatus").size(), ++expected);
+    EXPECT_EQ(sent("updatePaymentStatus").back()["responce"], ss(second));
+    reply("updatePaymentStatus", Json::object());
+    EXPECT_EQ(UPIPayment::Inst->pendingCount(), 1);
+    settle(0.5);
+    ASSERT_EQ(sent("updatePaymentStatus").size(), ++expected);
+    EXPECT_EQ(sent("updatePaymentStatus").back()["responce"], ss(answer));
+}
+
+TEST_F(WalletTest, AnswersTheServerNeverTakesAreSetAsideNotDropped) {
+    qint64 now = 1'700'000'000;
+    UPIPayment::clock = [&now] { return now; };
+    struct ClockBack {
+        ~ClockBack() { UPIPayment::clock = nullptr; }
+    } clockBack;
+    link->drop();
+    // A kept file that cannot be read is moved aside whole, not written over.
+    {
+        QDir().mkpath(QFileInfo(UPIPayment::storePath()).absolutePath());
+        QFile bad(UPIPayment::storePath());
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("not what this client writes");
+    }
+    UPIPayment::Inst->SaveOrder("txnRef=TXN-X&Status=SUCCESS");
+    {
+        QFile moved(UPIPayment::storePath() + ".unreadable");
+        ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(moved.readAll(), "not what this client writes");
+    }
+    EXPECT_EQ(UPIPayment::Inst->pendingCount(), 1);
+    // More answers than are kept: the oldest goes aside, not away.
+    for (int i = 0; i < 16; ++i) UPIPayment::Inst->SaveOrder(QString("txnRef=TXN-%1&Status=SUCCESS").arg(i));
+    EXPECT_EQ(UPIPayment::Inst->pendingCount(), 16);
+    EXPECT_EQ(UPIPayment::asideCount(), 1);
+    // A week and a day later the rest are past their bound: aside, never sent.
+    now += UPIPayment::kKeepSeconds + 86400;
+    link->up();
+    gs->isSocketDisconnect = false;
+    reply("GAME_LOGIN", {{"_id", "u77"}});
+    settle(3);
+    EXPECT_TRUE(sent("updatePaymentStatus").empty());
+    EXPECT_EQ(UPIPayment::Inst->pendingCount(), 0);
+    EXPECT_EQ(UPIPayment::asideCount(), 17);
+    // A fresh answer still goes.
+    UPIPayment::Inst->SaveOrder("txnRef=TXN-99&Status=SUCCESS");
+    settle(0.5);
+    EXPECT_EQ(sent("updatePaymentStatus").size(), 1u);
+}
+
+TEST_F(WalletTest, APaymentWithoutItsPayeeIdOrAmountIsRefused) {
+    const struct {
+        const char *adminUpi, *id;
+        double amount;
+    } cases[] = {{"", "TXN-1", 250}, {"kestrow@okaxis", "", 250}, {"kestrow@okaxis", "TXN-1", 0}};
+    for (const auto& c : cases) {
+        UPIPayment::Inst->adminUpi = c.adminUpi;
+        reply("saveTransactionData", {{"amount", c.amount}, {"_id", c.id}});
+        EXPECT_EQ(alertText(), "Internal Error, Please Try After Some Time!") << c.adminUpi << c.id;
+        EXPECT_TRUE(upiApp->started.empty()) << c.adminUpi << c.id;
+        closeAlert();
+    }
+    UPIPayment::Inst->adminUpi = "kestrow@okaxis";
+    reply("saveTransactionData", {{"amount", 250}, {"_id", "TXN-1"}});
+    EXPECT_EQ(upiApp->started.size(), 1u);
 }
 
 TEST_F(WalletTest, AnotherPlayersKeptAnswerStaysTheirs) {
@@ -523,8 +687,8 @@ TEST_F(WalletTest, WithdrawalFormChecksInOrderAndSendsOnce) {
 }
 
 TEST_F(WalletTest, TransferChecksInOrder) {
-    gs->_myDetail.winnCash = 100;
-    gs->_myDetail.cash = 900;
+    gs->_myDetail.winnCash = Money::Cash::whole(100);
+    gs->_myDetail.cash = Money::Cash::whole(900);
     gs->referalCode = "ASH77";
     struct Case {
         const char *code, *amount, *toast, *alert;
@@ -567,6 +731,74 @@ TEST_F(WalletTest, TransferChecksInOrder) {
     }
     EXPECT_EQ(sent("transferCashToFriend")[0].dump(), R"({"referralCode":"RAVI21","amount":100,"senderBalance":900})");
     EXPECT_EQ(sent("transferCashToFriend")[1]["referralCode"], "ravi21");
+}
+
+TEST_F(WalletTest, WinningsSummedFromPushesAreWithdrawnAndSentToThePaisa) {
+    reply("GAME_LOGIN", {{"_id", "u77"}, {"cash", 500}, {"winnCash", 0}});
+    for (double step : {8.62, -43.92, 26.26, 40.04})
+        reply("UCash", {{"cash", 500}, {"type", "userWinner"}, {"actionCash", step}});
+    ScreenRegistry::open("wallet");
+    ASSERT_TRUE(WalletUI::Inst);
+    EXPECT_EQ(WalletUI::Inst->withdrawalBalance->text(), QString::fromUtf8("₹31"));
+    EXPECT_EQ(WalletUI::Inst->cashAmount->text(), QString::fromUtf8("₹469"));
+    press(find<QPushButton>(WalletUI::Inst, "withdraw"));
+    ASSERT_TRUE(WithdrawalUI::Inst);
+    EXPECT_EQ(WithdrawalUI::Inst->withdrawField->text(), "31");
+    typeInto(WithdrawalUI::Inst->upiField, "asha@okbank");
+    press(find<QPushButton>(WithdrawalUI::Inst, "withdraw"));
+    EXPECT_EQ(alertText(), "");
+    ASSERT_EQ(sent("placeWithdrawRequest").size(), 1u);
+    EXPECT_EQ(sent("placeWithdrawRequest")[0]["amount"], 31);
+    WithdrawalUI::Inst->closeNow();
+    WalletUI::Inst->closeNow();
+    settle();
+
+    gs->referalCode = "ASH77";
+    ScreenRegistry::open("transferToFriend");
+    ASSERT_TRUE(TransferToFriends::Inst);
+    typeInto(TransferToFriends::Inst->transferUserCode, "RAVI21");
+    typeInto(TransferToFriends::Inst->amountField, "31");
+    press(find<QPushButton>(TransferToFriends::Inst, "proceed"));
+    EXPECT_EQ(alertText(), "");
+    ASSERT_EQ(sent("transferCashToFriend").size(), 1u);
+    EXPECT_EQ(sent("transferCashToFriend")[0].dump(), R"({"referralCode":"RAVI21","amount":31,"senderBalance":500})");
+
+    // A fractional balance offers its whole rupees and goes out as it is.
+    reply("UCash", {{"cash", 500.75}, {"type", "userWinner"}, {"actionCash", 0.75}});
+    ScreenRegistry::open("wallet");
+    press(find<QPushButton>(WalletUI::Inst, "withdraw"));
+    ASSERT_TRUE(WithdrawalUI::Inst);
+    EXPECT_EQ(WithdrawalUI::Inst->withdrawField->text(), "31");
+    EXPECT_EQ(gs->_myDetail.cash.inPaise(), 50075);
+
+    // The play ground's header shows the cash in the one money format, and follows its push.
+    auto* ground = PlayGroundUI::show(Json::object());
+    auto* userCash = find<QLabel>(ground, "userCash");
+    ASSERT_NE(userCash, nullptr);
+    EXPECT_EQ(userCash->text(), "500.75");
+    reply("UCash", {{"cash", 1250.5}, {"type", "Deposit"}, {"actionCash", 749.75}});
+    EXPECT_EQ(userCash->text(), "1,250.50");
+}
+
+TEST_F(WalletTest, AnUnansweredRequestGivesItsKeyBackWithAMessage) {
+    ASSERT_TRUE(ScreenRegistry::open("kyc"));
+    typeInto(KYCUI::Inst->adhharNumberField, "123412341234");
+    QPushButton* otp = find<QPushButton>(KYCUI::Inst, "otp");
+    press(otp);
+    settle(Wallet::kAnswerWait - 1);
+    press(otp);
+    EXPECT_EQ(sent("verifyAdhaar").size(), 1u) << "still waiting";
+    EXPECT_EQ(alertText(), "");
+    settle(2);
+    EXPECT_EQ(alertText(), "No answer from the server yet. Please try again.");
+    EXPECT_FALSE(Wallet::inFlight("verifyAdhaar"));
+    closeAlert();
+    press(otp);
+    EXPECT_EQ(sent("verifyAdhaar").size(), 2u);
+    // An answer in time ends the wait: no message later.
+    reply("verifyAdhaar", {{"ref_id", "REF-88"}});
+    settle(Wallet::kAnswerWait + 1);
+    EXPECT_EQ(alertText(), "");
 }
 
 TEST_F(WalletTest, IdentityCheckLocksTheNumberOnceTheCodeIsAskedFor) {
@@ -641,7 +873,7 @@ TEST_F(WalletTest, PayoutAccountsAndTheirAnswers) {
               R"("ifsc":"SBIN0001234","name":"Asha Verma","phone":"9876543210","email":"asha@example.com",)"
               R"("address1":"india"}})");
     reply("placeWithdrawReuest", {{"balance", 0}}, "success", "Payout requested");
-    EXPECT_EQ(gs->_myDetail.winnCash, 0);
+    EXPECT_EQ(gs->_myDetail.winnCash, Money::Cash::whole(0));
     EXPECT_EQ(p->withdrawAmount->text(), QString::fromUtf8("₹0"));
     EXPECT_TRUE(p->withdrawField->text().isEmpty());
     closeAlert();

@@ -77,8 +77,8 @@ TEST_F(Dispatch, DailyBonusCountdownFromTheLoginReply) {
 TEST_F(Dispatch, BalancePushesWithoutTheirKeyKeepTheBalance) {
     gs._myDetail.chips = 100;
     gs._myDetail.diamond = 4;
-    gs._myDetail.cash = 50;
-    gs._myDetail.winnCash = 800;
+    gs._myDetail.cash = Money::Cash::whole(50);
+    gs._myDetail.winnCash = Money::Cash::whole(800);
     feed(R"({"en":"UC","status":"success","data":{}})");
     feed(R"({"en":"UD","status":"success","data":{"other":1}})");
     EXPECT_DOUBLE_EQ(gs._myDetail.chips, 100);
@@ -90,27 +90,31 @@ TEST_F(Dispatch, BalancePushesWithoutTheirKeyKeepTheBalance) {
         feed(std::string(R"({"en":"UCash","status":"success","data":{"cash":)") + bad + "}}");
         EXPECT_DOUBLE_EQ(gs._myDetail.chips, 100) << bad;
         EXPECT_DOUBLE_EQ(gs._myDetail.diamond, 4) << bad;
-        EXPECT_DOUBLE_EQ(gs._myDetail.cash, 50) << bad;
+        EXPECT_EQ(gs._myDetail.cash.inPaise(), 5000) << bad;
     }
     feed(R"({"en":"UC","status":"success","data":{"chips":"250"}})");
     EXPECT_DOUBLE_EQ(gs._myDetail.chips, 250);
 
     struct Case {
         const char* type;
-        double action;
-        double winn;
+        Json action;
+        qint64 winnPaise;
     };
-    const Case cases[] = {{"Withdrawal", -500, 300},
-                          {"Deposit", 100, 300},
-                          {"userWinner", 40, 340},
-                          {"Bonus", 99, 340}};
+    // Winnings are summed to the paisa: 8.62 - 43.92 + 26.26 + 40.04 after
+    // 300 is exactly 331, never 330.99999999999994.
+    const Case cases[] = {{"Withdrawal", -500, 30000},    {"Deposit", 100, 30000},
+                          {"userWinner", 40, 34000},      {"Bonus", 99, 34000},
+                          {"userWinner", -40, 30000},     {"userWinner", 8.62, 30862},
+                          {"Withdrawal", -43.92, 26470},  {"TransferToFriend", 26.26, 29096},
+                          {"userWinner", "40.04", 33100}, {"userWinner", "x", 33100}};
     for (const auto& c : cases) {
         Json env = Json::parse(R"({"en":"UCash","status":"success"})");
         env["data"] = {{"cash", 75}, {"type", c.type}, {"actionCash", c.action}};
         gs.SocketHandler_OnSocketResponse(env);
-        EXPECT_DOUBLE_EQ(gs._myDetail.winnCash, c.winn) << c.type;
-        EXPECT_DOUBLE_EQ(gs._myDetail.cash, 75);
+        EXPECT_EQ(gs._myDetail.winnCash.inPaise(), c.winnPaise) << c.type << " " << c.action.dump();
+        EXPECT_EQ(gs._myDetail.cash.inPaise(), 7500);
     }
+    EXPECT_EQ(gs._myDetail.winnCash, Money::Cash::whole(331));
 }
 
 TEST_F(Dispatch, LiveCountsAndCountersAndIgnoredNames) {

@@ -69,6 +69,61 @@ TEST(Money, TypedAmountsParseOnlyAsAWholeNumber) {
     EXPECT_EQ(Money::parseWhole("2147483648", 9999999999LL), 2147483648LL);
 }
 
+TEST(Money, ServerAmountsReadToThePaisa) {
+    const std::pair<Json, std::optional<qint64>> cases[] = {
+        {Json(8.62), 862},
+        {Json(-43.92), -4392},
+        {Json(31), 3100},
+        {Json(0.1 + 0.2), 30},
+        {Json(12.345), 1235},
+        {Json("26.26"), 2626},
+        {Json(" 40.04 "), 4004},
+        {Json("+5"), 500},
+        {Json(std::uint64_t(7)), 700},
+        {Json("40.04x"), std::nullopt},
+        {Json(""), std::nullopt},
+        {Json("1e400"), std::nullopt},
+        {Json(1e300), std::nullopt},
+        {Json(qint64(9'000'000'000'000'000'000)), std::nullopt},
+        {Json(nullptr), std::nullopt},
+        {Json(true), std::nullopt},
+        {Json::array({1}), std::nullopt},
+    };
+    for (const auto& [v, paise] : cases) {
+        const auto c = Money::cashOf(v);
+        ASSERT_EQ(c.has_value(), paise.has_value()) << v.dump();
+        if (c) {
+            EXPECT_EQ(c->inPaise(), *paise) << v.dump();
+        }
+    }
+    const Json obj = {{"amount", "x"}, {"cash", 12.5}};
+    const auto fallback = Money::Cash::whole(7);
+    EXPECT_EQ(Money::readCash(obj, "cash").inPaise(), 1250);
+    EXPECT_EQ(Money::readCash(obj, "amount", fallback), fallback);
+    EXPECT_EQ(Money::readCash(obj, "missing", fallback), fallback);
+    EXPECT_EQ(Money::readCash(Json::array(), "cash", fallback), fallback);
+}
+
+TEST(Money, BalancesAddExactlyAndGoOnTheWireAsTheyAre) {
+    Money::Cash winn;
+    for (double step : {8.62, -43.92, 26.26, 40.04}) winn += *Money::Cash::ofRupees(step);
+    EXPECT_EQ(winn, Money::Cash::whole(31));
+    EXPECT_FALSE(winn < Money::Cash::whole(31));
+    EXPECT_EQ(Money::rupees(winn), QString::fromUtf8("₹31"));
+    EXPECT_EQ(Money::format(winn - *Money::Cash::ofRupees(0.5)), "30.50");
+    EXPECT_EQ(Money::toJson(winn).dump(), "31");
+    EXPECT_EQ(Money::toJson(*Money::Cash::ofRupees(12.5)).dump(), "12.5");
+    EXPECT_EQ(Money::toJson(*Money::Cash::ofRupees(-0.07)).dump(), "-0.07");
+    EXPECT_EQ(Money::percent(*Money::Cash::ofRupees(0.1), *Money::Cash::ofRupees(0.3)), "33.33%");
+    EXPECT_DOUBLE_EQ(Money::fraction(Money::Cash::whole(1), Money::Cash::whole(4)), 0.25);
+    EXPECT_DOUBLE_EQ(Money::fraction(Money::Cash::whole(1), Money::Cash()), 0);
+    // Sums stop at the limit instead of wrapping round.
+    const auto top = Money::Cash::paise(Money::Cash::kLimit);
+    EXPECT_EQ((top + top).inPaise(), Money::Cash::kLimit);
+    EXPECT_EQ((Money::Cash() - top - top).inPaise(), -Money::Cash::kLimit);
+    EXPECT_FALSE(Money::Cash::ofRupees(std::nan("")));
+}
+
 TEST(Money, AmountHandedToThePaymentApp) {
     EXPECT_EQ(Money::paymentAmountText(250), "250.00");
     EXPECT_EQ(Money::paymentAmountText(99.5), "99.5");
@@ -88,10 +143,17 @@ TEST(WalletRows, DatesOnATwelveHourClockInTheDevicesZone) {
 
 TEST(WalletRows, StatusTonesAndMaskedDetails) {
     using T = Wallet::Tone;
-    const std::pair<const char*, T> tones[] = {{"success", T::Good},    {"SUCCESS", T::Good},
-                                               {"pending", T::Neutral}, {"Pending", T::Neutral},
-                                               {"on hold", T::Neutral}, {"rejected", T::Bad},
-                                               {"cancelled", T::Bad},   {"", T::Neutral}};
+    const std::pair<const char*, T> tones[] = {{"success", T::Good},
+                                               {"SUCCESS", T::Good},
+                                               {"pending", T::Neutral},
+                                               {"Pending", T::Neutral},
+                                               {"on hold", T::Neutral},
+                                               {"rejected", T::Bad},
+                                               {"cancelled", T::Bad},
+                                               {"", T::Neutral},
+                                               {"payment done", T::Good},
+                                               {"Payment Done", T::Good},
+                                               {"proceed for payment", T::Neutral}};
     for (const auto& [s, t] : tones) EXPECT_EQ(Wallet::statusTone(s), t) << s;
     EXPECT_EQ(Wallet::maskedAccount("001122334455"), "xxxx4455");
     EXPECT_EQ(Wallet::maskedAccount("4455"), "xxxx4455");
