@@ -25,15 +25,9 @@ void deliver(const QString& message, const QString& sender) {
                               Q_ARG(QString, qs(sms.dump())));
 }
 
-void configure(const QStringList& args) {
-    const int i = args.indexOf("--sms");
-    if (i >= 0 && i + 1 < args.size()) pendingText = args.at(i + 1);
-    const int d = args.indexOf("--sms-delay");
-    if (d >= 0 && d + 1 < args.size()) {
-        bool ok = false;
-        const double v = args.at(d + 1).toDouble(&ok);
-        if (ok && v >= 0) delaySeconds = v;
-    }
+void configure(const QString& text, double delay) {
+    pendingText = text;
+    if (delay >= 0) delaySeconds = delay;
 }
 
 void codeRequested() {

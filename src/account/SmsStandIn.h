@@ -5,15 +5,14 @@
 // Both hand the text to OTPHandler::OnSMSReceive by name, as the phone does.
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 class QWidget;
 
 namespace SmsStandIn {
 // Hands {"S": sender, "M": message} to the SMS handler.
 void deliver(const QString& message, const QString& sender = "SMS");
-// Reads `--sms TEXT` and `--sms-delay SECONDS` (default 3).
-void configure(const QStringList& args);
+// The text given with `--sms TEXT`, arriving `delay` seconds (`--sms-delay`, default 3) after the ask.
+void configure(const QString& text, double delay = 3);
 // The sign-in panel asked for a code: a configured text follows after the delay.
 void codeRequested();
 // Ctrl+Shift+S on `window` opens the input box.

@@ -72,7 +72,7 @@ void Startup::createPersistent(QObject* owner) {
     new SettingUI(MainWindow::lobbyLayer());
 }
 
-void Startup::start(const QStringList& args) {
+void Startup::start(const CommandLine& options, const Notice& notice) {
     const auto& s = AppSettings::current();
     gs_ = std::make_unique<GS>();
     gs_->EncKeyString = s.EncKeyString;
@@ -85,7 +85,7 @@ void Startup::start(const QStringList& args) {
     // The desktop share sheet tells the player where the shared picture went.
     ShareSheet::setNotifier([](const QString& m) { GS::ShowToastMsg(m, 1); });
     createPersistent(this);
-    SmsStandIn::configure(args);  // --sms "text": a development SMS with the code
+    SmsStandIn::configure(options.sms, options.smsDelay);  // a development SMS with the code
     if (socket_->isDebugLog) SmsStandIn::installDebugKey(window_.get());
 
     // Pause is the app going to the background (minimised, hidden or
@@ -101,10 +101,14 @@ void Startup::start(const QStringList& args) {
     });
 
     // The first frame: the icon file, the probe, then the configuration.
-    Engine::get().invoke(gs_.get(), "firstFrame", 0, [this] {
+    Engine::get().invoke(gs_.get(), "firstFrame", 0, [this, notice] {
         gs_->firstFrame();
         if (LoginUI::Inst) LoginUI::Inst->firstFrame();
         socket_->firstFrame();
+        if (!notice.exampleServer.isEmpty())
+            GS::ShowToastMsg(QCoreApplication::translate("Startup", "Example settings: playing on the server at %1")
+                                 .arg(notice.exampleServer),
+                             2);
     });
     frames_ = std::make_unique<FrameDriver>();
     frames_->start();

@@ -2,8 +2,9 @@
 // Creates the persistent services of the client in their order and wires the
 // application's pause, resume and quit to them.
 #include <QObject>
-#include <QStringList>
 #include <memory>
+
+#include "app/CommandLine.h"
 
 class FrameDriver;
 class GS;
@@ -14,7 +15,11 @@ class Startup : public QObject {
 public:
     Startup();
     ~Startup() override;
-    void start(const QStringList& args);
+    // What the player is told at the start.
+    struct Notice {
+        QString exampleServer;  // set when the installed example settings are used: the server they name
+    };
+    void start(const CommandLine& options = {}, const Notice& notice = {});
     // The handlers and screens that live for the whole run, over a window
     // whose services exist; also what the fuzz and hostile-server tests build.
     static void createPersistent(QObject* owner);

@@ -1,7 +1,11 @@
 #include "platform/AppSettings.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QProcessEnvironment>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
 
 #include "platform/Json.h"
 
@@ -15,12 +19,54 @@ AppSettings& slot() {
 const AppSettings& AppSettings::current() { return slot(); }
 void AppSettings::setCurrent(const AppSettings& s) { slot() = s; }
 
-QString AppSettings::pathFrom(const QStringList& args) {
-    for (int i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--settings") return args[i + 1];
-    for (const auto& a : args)
-        if (a.startsWith("--settings=")) return a.mid(11);
-    return qEnvironmentVariable("KESTROW_SETTINGS");
+AppSettings::Places AppSettings::Places::standard() {
+    Places p;
+    p.configDirs = QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation);
+    // Beside an installed program first (any prefix), then the system's data folders.
+    const QString name = QStringLiteral("kestrow/kestrow.example.json");
+    if (QCoreApplication::instance())
+        p.examples << QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../share/" + name);
+    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        p.examples << QDir(dir).filePath(name);
+    return p;
+}
+
+AppSettings::Located AppSettings::locate(const QString& fromCommandLine, const Places& places) {
+    if (!fromCommandLine.isEmpty()) return {fromCommandLine, Source::CommandLine};
+    const QString env = qEnvironmentVariable("KESTROW_SETTINGS");
+    if (!env.isEmpty()) return {env, Source::Environment};
+    for (int i = 0; i < places.configDirs.size(); ++i) {
+        const QString f = QDir(places.configDirs[i]).filePath("settings.json");
+        if (QFileInfo(f).isFile()) return {f, i == 0 ? Source::User : Source::System};
+    }
+    for (const QString& f : places.examples)
+        if (QFileInfo(f).isFile()) return {QFileInfo(f).canonicalFilePath(), Source::Example};
+    return {};
+}
+
+QString AppSettings::sourceName(Source s) {
+    switch (s) {
+        case Source::CommandLine:
+            return QStringLiteral("--settings");
+        case Source::Environment:
+            return QStringLiteral("KESTROW_SETTINGS");
+        case Source::User:
+            return QStringLiteral("the user's settings");
+        case Source::System:
+            return QStringLiteral("the system's settings");
+        case Source::Example:
+            return QStringLiteral("the installed example settings");
+        case Source::None:
+            break;
+    }
+    return QStringLiteral("no settings");
+}
+
+QString AppSettings::serverAddress() const {
+    const QString url = server >= 0 && server < versionUrls.size() ? versionUrls[server] : QString();
+    const QUrl u(url);
+    if (!u.isValid() || u.host().isEmpty()) return url;
+    return u.port() > 0 ? u.host() + ":" + QString::number(u.port()) : u.host();
 }
 
 std::optional<AppSettings> AppSettings::load(const QString& path, QString* error) {
@@ -28,7 +74,9 @@ std::optional<AppSettings> AppSettings::load(const QString& path, QString* error
         if (error) *error = QStringLiteral("settings file %1: %2").arg(path.isEmpty() ? "(none)" : path, why);
         return std::nullopt;
     };
-    if (path.isEmpty()) return failWith("no settings file given (use --settings PATH or KESTROW_SETTINGS)");
+    if (path.isEmpty())
+        return failWith("no settings file found (give --settings FILE or KESTROW_SETTINGS, or put settings.json in " +
+                        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + ")");
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return failWith("cannot be read: " + f.errorString());
     const Json doc = parseJson(f.readAll().toStdString());

@@ -1,6 +1,6 @@
 #pragma once
-// Values fixed when the app is built: read from a settings file named by
-// `--settings PATH` or KESTROW_SETTINGS. No key has a default in code.
+// Values fixed when the app is built: read from a settings file (see locate()).
+// No key has a default in code.
 //
 // Keys (all required): "server" ("Local", "Dev" or "Live"), "versionUrls" and
 // "uploadImgpaths" (three addresses each, in that order), "isEncrypt",
@@ -29,8 +29,24 @@ struct AppSettings {
 
     // Reads the file; on failure `error` names the file and the problem.
     static std::optional<AppSettings> load(const QString& path, QString* error);
-    // The path from the command line (--settings PATH) or the environment.
-    static QString pathFrom(const QStringList& args);
+    // Where the settings come from, first found: --settings FILE, KESTROW_SETTINGS,
+    // settings.json in the user's configuration folder, then in the system ones
+    // (~/.config/kestrow/kestrow, then /etc/xdg/kestrow/kestrow), then the example
+    // installed with the program.
+    enum class Source { CommandLine, Environment, User, System, Example, None };
+    struct Places {
+        QStringList configDirs;  // the user's first
+        QStringList examples;  // installed example files, most specific first
+        static Places standard();
+    };
+    struct Located {
+        QString path;
+        Source source = Source::None;
+    };
+    static Located locate(const QString& fromCommandLine, const Places& places = Places::standard());
+    static QString sourceName(Source s);
+    // The address of the server the settings point at (the host of its configuration address).
+    QString serverAddress() const;
 
     static const AppSettings& current();
     static void setCurrent(const AppSettings& s);

@@ -57,6 +57,7 @@ QString deviceUniqueIdentifier() {
 }
 
 QString productName() { return QStringLiteral("kestrow"); }
+QString desktopId() { return QStringLiteral(KESTROW_APP_ID); }
 
 QString appVersion() {
     const QString v = AppSettings::current().appVersion;

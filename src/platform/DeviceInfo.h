@@ -6,6 +6,8 @@ namespace DeviceInfo {
 // Generated once and kept in the persistent folder.
 QString deviceUniqueIdentifier();
 QString productName();  // "kestrow"
+// The desktop entry's and AppStream's identifier, without ".desktop".
+QString desktopId();
 QString appVersion();  // from the settings file, else the build's version
 QString persistentDataPath();
 QString temporaryCachePath();

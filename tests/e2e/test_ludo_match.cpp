@@ -58,7 +58,7 @@ struct Client {
         Prefs::get().setInt("session", 1);
         Prefs::get().setString("mobile", "9876543210");
         program = std::make_unique<Startup>();
-        program->start({"kestrow"});
+        program->start();
         GS::OnOpenUI().connect(GS::Inst, [this](const QString& n) { broadcasts << n; });
     }
     ~Client() {

@@ -50,7 +50,7 @@ TEST(EventOwners, TheProgramListensToEveryEventButTheListedOnes) {
     Prefs::install(Prefs::memory());
     {
         Startup program;
-        program.start({"kestrow"});
+        program.start();
         QStringList unheard;
         for (const QString& en : GS::knownEvents())
             if (!ScreenBus::heard(en)) unheard << en;

@@ -115,7 +115,7 @@ TEST_F(Signin, SmsTextFillsOnlyASixDigitFirstRun) {
 }
 
 TEST_F(Signin, CommandLineSmsArrivesAfterTheCodeIsAskedFor) {
-    SmsStandIn::configure({"kestrow", "--sms", "Your code is 204060", "--sms-delay", "2"});
+    SmsStandIn::configure("Your code is 204060", 2);
     Engine::get().advance(5);
     EXPECT_TRUE(ui().otp->text().isEmpty());
     toCodePanel();

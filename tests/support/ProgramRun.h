@@ -49,7 +49,7 @@ struct ProgramRun {
         Prefs::install(Prefs::settingsFile(dir.filePath("preferences.ini")));
         if (beforeStart) beforeStart(Prefs::get());
         client = std::make_unique<Startup>();
-        client->start({"kestrow"});
+        client->start();
         GS::OnOpenUI().connect(GS::Inst, [this](const QString& s) { broadcasts << s; });
     }
     void stop() {

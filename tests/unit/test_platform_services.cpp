@@ -142,9 +142,6 @@ TEST(SettingsFile, ClearMessagesForMissingOrBrokenFiles) {
     ASSERT_TRUE(example) << err.toStdString();
     EXPECT_EQ(example->versionUrls.size(), 3);
     EXPECT_FALSE(example->appVersion.isEmpty());
-
-    EXPECT_EQ(AppSettings::pathFrom({"kestrow", "--settings", "/x.json"}), "/x.json");
-    EXPECT_EQ(AppSettings::pathFrom({"kestrow", "--settings=/y.json"}), "/y.json");
 }
 
 TEST(Device, IdentifierIsGeneratedOnceAndKept) {
