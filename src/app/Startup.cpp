@@ -81,6 +81,7 @@ void Startup::start(const CommandLine& options, const Notice& notice) {
     gs_->_shareTxt = s.shareTxt;
     socket_ = std::make_unique<SocketHandler>();
     window_ = std::make_unique<MainWindow>();
+    window_->restorePlacement();
     window_->createServices();
     // The desktop share sheet tells the player where the shared picture went.
     ShareSheet::setNotifier([](const QString& m) { GS::ShowToastMsg(m, 1); });
@@ -96,6 +97,7 @@ void Startup::start(const CommandLine& options, const Notice& notice) {
         else if (st == Qt::ApplicationActive && !window_->isMinimized()) setPaused(false);
     });
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        window_->savePlacement();
         gs_->onPauseResumeQuit();
         socket_->Close(0);
     });

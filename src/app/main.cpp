@@ -71,10 +71,7 @@ int main(int argc, char** argv) {
     if (where.source == AppSettings::Source::Example) notice.exampleServer = settings->serverAddress();
     client->start(options, notice);
     instance.onRaise([] {
-        if (!MainWindow::Inst) return;
-        MainWindow::Inst->showNormal();
-        MainWindow::Inst->raise();
-        MainWindow::Inst->activateWindow();
+        if (MainWindow::Inst) MainWindow::Inst->bringToFront();
     });
     const int rc = app.exec();
     client.reset();

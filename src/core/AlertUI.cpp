@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/GS.h"
+#include "core/MainWindow.h"
 #include "core/PreLoader.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
@@ -146,8 +147,9 @@ void AlertUI::InitLogOutAlert() {
     OpenAlert(exitAlert);
 }
 
-void AlertUI::InitTableExitAlert(bool isRed) {
+void AlertUI::InitTableExitAlert(bool isRed, bool quitAfter) {
     isAlertOpen = true;
+    quitAfterLeave = quitAfter;
     const bool offline = ScreenRegistry::ask("offlineTableOpen");
     tableExitImg->setPixmap(popupSprites[isRed ? 0 : 1]);
     Theme::setPlain(tableExitTxt, isRed ? "Do You Want To Leave This Room?" : "Your Opponent Will Win If You Quit!");
@@ -169,6 +171,7 @@ void AlertUI::InitPermissionAlert(const QString& msg) {
 void AlertUI::OnAlertBtnClick(const QString& str) {
     if (GS::Inst) GS::Inst->PlaySFX(0);
     if (str == "close" || str == "continue") {
+        quitAfterLeave = false;
         OnClose();
     } else if (str == "leave") {
         if (isTap) return;
@@ -181,12 +184,16 @@ void AlertUI::OnAlertBtnClick(const QString& str) {
             if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("leaveTable", Json::object());
         }
         OnClose();
+        // The window was closing: the leave request goes out, then the program ends.
+        if (std::exchange(quitAfterLeave, false))
+            Engine::get().invoke(
+                this, "quitAfterLeave", 0.3, [] { MainWindow::quitConfirmed(); }, true);
     } else if (str == "exit") {
         if (_isLogOut) {
             ScreenRegistry::run("logOut");
             OnClose();
         } else if (!ScreenRegistry::run("quitApp")) {
-            QCoreApplication::quit();
+            MainWindow::quitConfirmed();
         }
     } else if (str == "allow") {
         // A desktop has no per-app permission page; permissions count as granted.

@@ -37,11 +37,13 @@ public:
     bool isTap = false;
     bool _isLogOut = false;
     bool isAlertOpen = false;
+    bool quitAfterLeave = false;
 
     void InitAlert(const QString& msg, const QString& titleStr);
     void InitExitAlert();
     void InitLogOutAlert();
-    void InitTableExitAlert(bool isRed);
+    // `quitAfter`: the window is closing; leaving the table also quits.
+    void InitTableExitAlert(bool isRed, bool quitAfter = false);
     void InitVideoAlert(const QString& msg);
     void InitPermissionAlert(const QString& msg);
 

@@ -2,17 +2,21 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QShortcut>
 
 #include "core/AlertUI.h"
 #include "core/AudioFX.h"
 #include "core/GS.h"
 #include "core/NetworkPreLoader.h"
 #include "core/PreLoader.h"
+#include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "core/UiArt.h"
+#include "platform/Prefs.h"
 
 // ---------------------------------------------------------------- Layer
 Layer::Layer(QWidget* parent, const QString& name, bool autoHide) : QWidget(parent), autoHide_(autoHide) {
@@ -76,6 +80,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     Inst = this;
     setWindowTitle("Ludo & Snakes");
     setMinimumSize(240, 400);
+    setFocusPolicy(Qt::StrongFocus);
     resize(int(Theme::kDesignWidth), int(Theme::kDesignHeight));
     Theme::apply();
 
@@ -93,6 +98,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
     if (GS::Inst) GS::Inst->gameServerEvents = table_;
     qApp->installEventFilter(this);
+
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &MainWindow::askToQuit);
+    auto* full = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(full, &QShortcut::activated, this, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
 }
 
 MainWindow::~MainWindow() {
@@ -119,12 +129,83 @@ QWidget* MainWindow::networkLayer() { return Inst ? Inst->network_.data() : null
 QWidget* MainWindow::alertLayer() { return Inst ? Inst->alert_.data() : nullptr; }
 QWidget* MainWindow::toastLayer() { return Inst ? Inst->toast_.data() : nullptr; }
 
+QRect MainWindow::columnFor(const QSize& size) {
+    const int w = std::min(size.width(), int(size.height() * Theme::kDesignWidth / Theme::kDesignHeight + 0.5));
+    return QRect((size.width() - w) / 2, 0, w, size.height());
+}
+
 void MainWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    const QRect column = columnFor(size());
     for (Layer* l :
          {screens_.data(), lobby_.data(), table_.data(), busy_.data(), network_.data(), alert_.data(), toast_.data()})
-        if (l) l->setGeometry(rect());
-    Theme::setScale(std::min(width() / Theme::kDesignWidth, height() / Theme::kDesignHeight));
+        if (l) l->setGeometry(column);
+    Theme::setScale(std::min(column.width() / Theme::kDesignWidth, column.height() / Theme::kDesignHeight));
+}
+
+void MainWindow::askToQuit() {
+    if (!AlertUI::Inst) {
+        quitConfirmed();
+        return;
+    }
+    const bool onTable = ScreenRegistry::ask("ludoTableOpen") || ScreenRegistry::ask("snakeTableOpen") ||
+                         ScreenRegistry::ask("offlineTableOpen");
+    if (onTable) AlertUI::Inst->InitTableExitAlert(true, true);
+    else AlertUI::Inst->InitExitAlert();
+}
+
+void MainWindow::quitConfirmed() {
+    if (Inst) {
+        Inst->quitting_ = true;
+        Inst->savePlacement();
+    }
+    QCoreApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (quitting_) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    askToQuit();
+}
+
+void MainWindow::bringToFront() {
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::restorePlacement() {
+    const QByteArray saved = QByteArray::fromBase64(Prefs::get().getString("windowPlacement").toLatin1());
+    if (saved.isEmpty() || !restoreGeometry(saved)) resize(int(Theme::kDesignWidth), int(Theme::kDesignHeight));
+}
+
+void MainWindow::savePlacement() const {
+    Prefs::get().setString("windowPlacement", QString::fromLatin1(saveGeometry().toBase64()));
+    Prefs::get().save();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // Keys go to the client from its first frame, not after a first click.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        activateWindow();
+        if (!QApplication::focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+    // Only a back-key press no widget took arms its release.
+    if ((e->key() == Qt::Key_Escape || e->key() == Qt::Key_Back) && !e->isAutoRepeat()) {
+        backArmed_ = true;
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
@@ -134,7 +215,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
         auto* w = qobject_cast<QWidget*>(watched);
         if ((ke->key() == Qt::Key_Escape || ke->key() == Qt::Key_Back) && !ke->isAutoRepeat() && w &&
             w->window() == this) {
-            if (GS::Inst) GS::Inst->BackKeyReleased();
+            const bool armed = std::exchange(backArmed_, false);
+            if (armed && GS::Inst) GS::Inst->BackKeyReleased();
             return true;
         }
     }

@@ -18,7 +18,13 @@
 //
 // The accessors return null while no window exists (tests that need no window).
 // The back key (Escape, and Qt::Key_Back where the platform reports it) goes to
-// GS::BackKeyReleased() when released.
+// GS::BackKeyReleased() when released, and only when no widget took its press (a
+// popup that closed itself on the press has had its back key).
+//
+// On a screen of another shape the layers keep the portrait column, centred, at
+// most 450:800 wide, over the window's backdrop. Closing the window and Ctrl+Q ask
+// first (the quit question, or on a table the leave question, since the stake is
+// lost); F11 toggles full screen.
 #include <QPointer>
 #include <QWidget>
 
@@ -64,11 +70,29 @@ public:
     static QWidget* alertLayer();
     static QWidget* toastLayer();
 
+    // The portrait column the layers take in a window of `size`.
+    static QRect columnFor(const QSize& size);
+    // Asks before quitting, as the close button does.
+    void askToQuit();
+    // Quits without asking again: the player has said yes.
+    static void quitConfirmed();
+    // Shows the window in front of the others (a second start asks for it).
+    void bringToFront();
+    // The size and place of the last run, kept in the preferences.
+    void restorePlacement();
+    void savePlacement() const;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
     QPointer<Layer> screens_, lobby_, table_, busy_, network_, alert_, toast_;
+    bool backArmed_ = false;  // a back-key press reached the window untaken
+    bool quitting_ = false;
+    bool shownOnce_ = false;
 };

@@ -3,6 +3,7 @@
 // requests. Sounds are counted instead of played.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 #include <memory>
@@ -47,7 +48,11 @@ struct UiFixture : ::testing::Test {
     }
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    void backKey() { QTest::keyRelease(win.get(), Qt::Key_Escape); }
+    // A press and its release, to the focused widget as the keyboard sends them.
+    void backKey() {
+        QWidget* to = QApplication::focusWidget();
+        QTest::keyClick(to && to->window() == win.get() ? to : win.get(), Qt::Key_Escape);
+    }
     // Let a fade finish and the popups it closed be deleted.
     void settle(double seconds = 1.0) {
         Engine::get().advance(seconds);

@@ -101,7 +101,7 @@ TEST_F(Settings, OpenAndCloseKeepTheBackStackStraight) {
 
     // The back key closes it like its close button.
     openSettled();
-    QTest::keyRelease(win.get(), Qt::Key_Escape);
+    QTest::keyClick(win.get(), Qt::Key_Escape);
     EXPECT_TRUE(gs->screenUIStack.empty());
     Engine::get().advance(1);
     EXPECT_EQ(panel->scale(), 0.001);
@@ -235,7 +235,7 @@ TEST_F(Settings, LogoutConfirmedFromTheAlertLeavesNothingOnTheBackStack) {
     EXPECT_TRUE(gs->screenUIStack.empty());
 
     // So the first back press on the entry screen asks to quit.
-    QTest::keyRelease(win.get(), Qt::Key_Escape);
+    QTest::keyClick(win.get(), Qt::Key_Escape);
     EXPECT_TRUE(AlertUI::Inst->isOpen());
     EXPECT_EQ(AlertUI::Inst->shownPanel(), AlertUI::Inst->ExitAlert);
 }

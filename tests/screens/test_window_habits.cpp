@@ -1,0 +1,134 @@
+// The window as a desktop window: the back key, closing and quitting, full
+// screen, its size and place kept between runs, and the portrait column at any size.
+#include <QCloseEvent>
+#include <QLabel>
+#include <QShortcut>
+
+#include "LobbyFixture.h"
+#include "TestEnv.h"
+#include "lobby/VideoUI.h"
+
+namespace {
+class WindowHabits : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        GS::OnOpenUI()("Dashboard");
+        QCoreApplication::processEvents();
+    }
+    bool quitAsked() const {
+        return AlertUI::Inst->isOpen() && AlertUI::Inst->shownPanel() == AlertUI::Inst->ExitAlert;
+    }
+    bool leaveAsked() const {
+        return AlertUI::Inst->isOpen() && AlertUI::Inst->shownPanel() == AlertUI::Inst->tableExitAlert;
+    }
+    // What the window manager's close button sends; true when the window let itself close.
+    bool closeButton() {
+        QCloseEvent e;
+        QCoreApplication::sendEvent(win.get(), &e);
+        return e.isAccepted();
+    }
+};
+
+TEST_F(WindowHabits, TheReleaseOfABackKeyWhosePressClosedTheRulesDoesNothingMore) {
+    ASSERT_TRUE(RulesScript::open());
+    QTest::keyPress(RulesScript::Inst.data(), Qt::Key_Escape);
+    settle(1);
+    EXPECT_FALSE(RulesScript::Inst);
+    QTest::keyRelease(win.get(), Qt::Key_Escape);
+    EXPECT_FALSE(AlertUI::Inst->isOpen()) << "the release of the key that closed the rules asked to quit";
+
+    // The next whole press on the dashboard is the back key again.
+    backKey();
+    EXPECT_TRUE(quitAsked());
+}
+
+TEST_F(WindowHabits, CloseButtonAndCtrlQAskTheSameQuitQuestion) {
+    EXPECT_FALSE(closeButton());
+    EXPECT_TRUE(quitAsked());
+    AlertUI::Inst->OnAlertBtnClick("close");
+    settle();
+    EXPECT_FALSE(AlertUI::Inst->isOpen());
+
+    // The shortcut as the window's own key.
+    for (QObject* o : win->children())
+        if (auto* s = qobject_cast<QShortcut*>(o); s && s->key() == QKeySequence(Qt::CTRL | Qt::Key_Q))
+            emit s->activated();
+    EXPECT_TRUE(quitAsked());
+
+    // Once the player says yes the window closes without asking again.
+    AlertUI::Inst->OnAlertBtnClick("exit");
+    EXPECT_TRUE(closeButton());
+}
+
+TEST_F(WindowHabits, ClosingMidMatchAsksTheLeaveQuestionAndLeavingQuits) {
+    for (const char* table : {"ludoTableOpen", "snakeTableOpen", "offlineTableOpen"}) {
+        SCOPED_TRACE(table);
+        QObject owner;
+        ScreenRegistry::answer(&owner, table, [] { return true; });
+        EXPECT_FALSE(closeButton());
+        EXPECT_TRUE(leaveAsked()) << "the stake would be lost without a word";
+        AlertUI::Inst->OnAlertBtnClick("close");
+        settle();
+        EXPECT_FALSE(closeButton()) << "saying no keeps the window and asks again";
+        AlertUI::Inst->OnAlertBtnClick("close");
+        settle();
+    }
+    QObject owner;
+    ScreenRegistry::answer(&owner, "ludoTableOpen", [] { return true; });
+    link->sent.clear();
+    EXPECT_FALSE(closeButton());
+    AlertUI::Inst->OnAlertBtnClick("leave");
+    EXPECT_EQ(sent("leaveTable").size(), 1u);
+    settle(0.5);
+    EXPECT_TRUE(closeButton()) << "after leaving, the program ends as the player asked";
+}
+
+TEST_F(WindowHabits, F11TogglesFullScreen) {
+    auto f11 = [&] {
+        for (QObject* o : win->children())
+            if (auto* s = qobject_cast<QShortcut*>(o); s && s->key() == QKeySequence(Qt::Key_F11)) emit s->activated();
+    };
+    f11();
+    EXPECT_TRUE(win->windowState() & Qt::WindowFullScreen);
+    f11();
+    EXPECT_FALSE(win->windowState() & Qt::WindowFullScreen);
+}
+
+TEST_F(WindowHabits, SizeAndPlaceAreKeptForTheNextRun) {
+    win->resize(620, 910);
+    win->savePlacement();
+    MainWindow next;
+    next.restorePlacement();
+    EXPECT_EQ(next.size(), QSize(620, 910));
+
+    Prefs::get().setString("windowPlacement", "not a placement");
+    MainWindow fresh;
+    fresh.restorePlacement();
+    EXPECT_EQ(fresh.size(), QSize(450, 800)) << "an unreadable placement falls back to the design size";
+}
+
+// Every shown widget of the dashboard inside the layer's column, and the column centred.
+TEST_F(WindowHabits, ThePortraitColumnStaysCentredAndWholeAtAnySize) {
+    for (const QSize size : {QSize(450, 800), QSize(360, 640), QSize(900, 1000), QSize(1600, 900)}) {
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        win->resize(size);
+        QCoreApplication::processEvents();
+        const QRect column = MainWindow::screensLayer()->geometry();
+        EXPECT_EQ(column.height(), size.height());
+        EXPECT_LE(column.width() * 800, size.height() * 450 + 800);
+        EXPECT_LE(std::abs(column.center().x() - win->rect().center().x()), 1);
+        for (QWidget* w : dash->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->width() == 0 || w->height() == 0) continue;
+            if (!w->parentWidget() || !w->parentWidget()->rect().intersects(w->geometry())) continue;
+            const QRect r(w->mapTo(win.get(), QPoint(0, 0)), w->size());
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w)) {
+                EXPECT_TRUE(column.adjusted(-1, -1, 1, 1).contains(r))
+                    << w->objectName().toStdString() << " at " << r.x() << "," << r.y();
+            }
+        }
+        win->grab().save(testenv::artifactDir() +
+                         QString("/window_dashboard_%1x%2.png").arg(size.width()).arg(size.height()));
+    }
+}
+}  // namespace
