@@ -2,6 +2,7 @@
 // only client of this user, creates the persistent services and starts the frame driver.
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 #include <cstdio>
 #include <memory>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(DeviceInfo::productName());
     QApplication::setApplicationVersion(QStringLiteral(KESTROW_VERSION));
     QGuiApplication::setDesktopFileName(DeviceInfo::desktopId());
+    QApplication::setWindowIcon(QIcon::fromTheme(DeviceInfo::desktopId(), QIcon(":/ui/icon.svg")));
 
     const CommandLine options = CommandLine::parse(QApplication::arguments());
     if (options.exitNow()) {  // only what Qt's options hid from the first reading

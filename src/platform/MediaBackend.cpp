@@ -22,8 +22,12 @@ const Module* module() {
     if (tried) return m.voice ? &m : nullptr;
     tried = true;
     QStringList places;
-    if (QCoreApplication::instance())
-        places << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libkestrow_media.so"));
+    if (QCoreApplication::instance()) {
+        const QDir dir(QCoreApplication::applicationDirPath());
+        // Beside the program in the build folder; under lib/kestrow once installed.
+        places << dir.filePath(QStringLiteral("libkestrow_media.so"))
+               << dir.filePath(QStringLiteral("../lib/kestrow/libkestrow_media.so"));
+    }
 #ifdef KESTROW_MEDIA_MODULE
     places << QStringLiteral(KESTROW_MEDIA_MODULE);
 #endif
