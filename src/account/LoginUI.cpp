@@ -20,6 +20,7 @@
 #include "core/UiWidgets.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Prefs.h"
+#include "platform/SecretStore.h"
 
 namespace {
 // The start screen's own art: four coloured corners of a board around a title.
@@ -165,7 +166,7 @@ void LoginUI::GuestLogin() {
     payload["un"] = "Guest";
     payload["ue"] = "EN";
     payload["ult"] = "guest";
-    payload["mobile"] = ss(Prefs::get().getString("mobile", ""));
+    payload["mobile"] = ss(Secrets::get(Secrets::kMobile));
     GameLogin(payload);
 }
 

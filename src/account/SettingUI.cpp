@@ -16,6 +16,7 @@
 #include "core/UiWidgets.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Prefs.h"
+#include "platform/SecretStore.h"
 
 namespace {
 const double kTapGuard = 0.4;
@@ -219,7 +220,7 @@ void SettingUI::CloseSetting() {
 
 void SettingUI::LogOut() {
     auto& p = Prefs::get();
-    p.deleteKey("mobile");
+    Secrets::remove(Secrets::kMobile);
     p.setInt("session", 0);
     p.save();
     GS* gs = GS::Inst;

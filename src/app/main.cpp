@@ -15,6 +15,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/FirstFrameMark.h"
 #include "platform/Prefs.h"
+#include "platform/SecretStore.h"
 
 int main(int argc, char** argv) {
     // Help, the version and a wrong command line are answered without a display.
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     qInfo().noquote() << "settings:" << where.path << "(" + AppSettings::sourceName(where.source) + "); server"
                       << settings->serverAddress();
     Prefs::install(Prefs::settingsFile(QDir(DeviceInfo::persistentDataPath()).filePath("preferences.ini")));
+    Secrets::open(SecretStore::keyring());
 
     // Torn down in order while the application still runs: the client, then
     // the preference store, which writes its file on the way out.
@@ -77,6 +79,7 @@ int main(int argc, char** argv) {
     });
     const int rc = app.exec();
     client.reset();
+    Secrets::close();
     Prefs::install(Prefs::memory());
     return rc;
 }

@@ -18,6 +18,7 @@
 #include "core/UiServices.h"
 #include "platform/Money.h"
 #include "platform/Prefs.h"
+#include "platform/SecretStore.h"
 
 namespace {
 // The core's part of one event; returns false when the screens must not hear it
@@ -277,7 +278,7 @@ void GS::onLoginReply(const Json& env, const Json& data) {
     p.setString("chips", FormatNumber(_myDetail.chips));
     p.setString("cash", FormatNumber(_myDetail.cash.rupees()));
     p.setString("diamond", FormatNumber(_myDetail.diamond));
-    p.setString("mobile", _myDetail.mobile);
+    Secrets::set(Secrets::kMobile, _myDetail.mobile);
     p.setString("countryCode", _myDetail.countryCode);
 
     day_bonus_time = DOUBLE_ParseAndGetValue(data, "day_bonus_time", 86400);
@@ -351,7 +352,7 @@ void GS::onForcedLogout(const Json& env) {
     auto& p = Prefs::get();
     p.deleteKey("remember");
     p.setInt("session", 0);
-    p.deleteKey("mobile");
+    Secrets::remove(Secrets::kMobile);
     session = GameSession::None;
     p.save();
     if (SocketHandler::Inst) SocketHandler::Inst->CloseSoft();

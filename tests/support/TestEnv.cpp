@@ -21,6 +21,7 @@
 #include "platform/Prefs.h"
 #include "platform/PushService.h"
 #include "platform/Rng.h"
+#include "platform/SecretStore.h"
 #include "platform/ShareSheet.h"
 
 namespace testenv {
@@ -53,6 +54,7 @@ void resetAll() {
     SmsStandIn::reset();
     Ui::linkOpener = {};
     Ui::quitter = {};
+    Secrets::close();
     Prefs::install(Prefs::memory());
     Engine::get().reset();
     Rng::global().seed(1);

@@ -1,0 +1,164 @@
+#include "platform/SecretStore.h"
+
+#include <qt6keychain/keychain.h>
+#include <QCryptographicHash>
+#include <QEventLoop>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+
+#include "platform/DeviceInfo.h"
+#include "platform/Prefs.h"
+
+Q_LOGGING_CATEGORY(lcSecrets, "kestrow.secrets")
+
+namespace {
+const QString kService = QStringLiteral("kestrow");
+
+class Keyring : public SecretStore {
+public:
+    Status read(const QString& key, QString* value) override {
+        QKeychain::ReadPasswordJob job(kService);
+        job.setAutoDelete(false);
+        job.setInsecureFallback(false);
+        job.setKey(key);
+        QEventLoop loop;
+        QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+        job.start();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        switch (job.error()) {
+            case QKeychain::NoError:
+                *value = job.textData();
+                return Status::Found;
+            case QKeychain::EntryNotFound:
+                return Status::Missing;
+            default:
+                qCDebug(lcSecrets).noquote() << "the keyring did not answer:" << job.errorString();
+                return Status::Unavailable;
+        }
+    }
+    void write(const QString& key, const QString& value) override {
+        auto* job = new QKeychain::WritePasswordJob(kService);
+        job->setInsecureFallback(false);
+        job->setKey(key);
+        job->setTextData(value);
+        QObject::connect(job, &QKeychain::Job::finished, [key](QKeychain::Job* j) {
+            if (j->error() != QKeychain::NoError)
+                qCWarning(lcSecrets).noquote() << "the keyring did not keep" << key << ":" << j->errorString();
+        });
+        job->start();
+    }
+    void remove(const QString& key) override {
+        auto* job = new QKeychain::DeletePasswordJob(kService);
+        job->setInsecureFallback(false);
+        job->setKey(key);
+        job->start();
+    }
+};
+
+struct State {
+    std::unique_ptr<SecretStore> store;  // null: the preference file keeps them
+    QHash<QString, QString> values;
+};
+State& state() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+std::unique_ptr<SecretStore> SecretStore::keyring() { return std::make_unique<Keyring>(); }
+
+namespace Secrets {
+void open(std::unique_ptr<SecretStore> store) {
+    State& s = state();
+    s.store.reset();
+    s.values.clear();
+    if (!store) return;
+    QHash<QString, QString> found;
+    for (const QString& key : {kMobile, kPaymentKey}) {
+        QString v;
+        switch (store->read(key, &v)) {
+            case SecretStore::Status::Found:
+                found[key] = v;
+                break;
+            case SecretStore::Status::Missing:
+                break;
+            case SecretStore::Status::Unavailable:
+                qCInfo(lcSecrets) << "no keyring answers: the sign-in stays in the owner-only preference file";
+                return;
+        }
+    }
+    // What an earlier version kept in the file moves over once.
+    Prefs& p = Prefs::get();
+    bool moved = false;
+    for (const QString& key : {kMobile, kPaymentKey}) {
+        if (!p.hasKey(key)) continue;
+        const QString old = p.getString(key);
+        if (!found.contains(key) && !old.isEmpty()) {
+            store->write(key, old);
+            found[key] = old;
+        }
+        p.deleteKey(key);
+        moved = true;
+    }
+    if (moved) {
+        p.save();
+        qCInfo(lcSecrets) << "moved the stored sign-in from the preference file to the keyring";
+    }
+    s.store = std::move(store);
+    s.values = found;
+}
+
+void close() {
+    state().store.reset();
+    state().values.clear();
+}
+
+bool inKeyring() { return state().store != nullptr; }
+
+QString get(const QString& key) {
+    const State& s = state();
+    if (!s.store) return Prefs::get().getString(key);
+    return s.values.value(key);
+}
+
+void set(const QString& key, const QString& value) {
+    State& s = state();
+    if (!s.store) {
+        Prefs::get().setString(key, value);
+        Prefs::get().save();
+        return;
+    }
+    if (s.values.value(key) == value && s.values.contains(key)) return;
+    s.values[key] = value;
+    s.store->write(key, value);
+}
+
+void remove(const QString& key) {
+    State& s = state();
+    if (!s.store) {
+        Prefs::get().deleteKey(key);
+        Prefs::get().save();
+        return;
+    }
+    s.values.remove(key);
+    s.store->remove(key);
+}
+
+QString paymentKey() {
+    QString k = get(kPaymentKey);
+    if (k.size() == 32) return k;
+    k.clear();
+    for (int i = 0; i < 32; ++i) k += QChar("0123456789abcdef"[QRandomGenerator::system()->bounded(16)]);
+    set(kPaymentKey, k);
+    return k;
+}
+
+QString legacyPaymentKey() {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(("kept-payment:" + DeviceInfo::deviceUniqueIdentifier()).toUtf8(),
+                                 QCryptographicHash::Sha256)
+            .toHex()
+            .left(32));
+}
+}  // namespace Secrets
