@@ -1,6 +1,5 @@
 #include "wallet/UPIPayment.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,6 +16,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/Engine.h"
 #include "platform/Money.h"
+#include "platform/SecretStore.h"
 #include "platform/UpiPaymentApp.h"
 
 Q_LOGGING_CATEGORY(lcUpi, "kestrow.wallet.upi")
@@ -26,14 +26,8 @@ constexpr int kMaxKept = 16;
 constexpr int kMaxAside = 64;
 constexpr qint64 kMaxBytes = 512 * 1024;
 
-// The file's key, tied to this device: the answers are never on disk in clear.
-QString storeKey() {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(("kept-payment:" + DeviceInfo::deviceUniqueIdentifier()).toUtf8(),
-                                 QCryptographicHash::Sha256)
-            .toHex()
-            .left(32));
-}
+// The file's key, kept with the player's secrets: the answers are never on disk in clear.
+QString storeKey() { return Secrets::paymentKey(); }
 
 qint64 nowSecs() { return UPIPayment::clock ? UPIPayment::clock() : QDateTime::currentSecsSinceEpoch(); }
 
@@ -47,11 +41,13 @@ Json readList(const QString& path) {
     if (f.size() <= kMaxBytes && f.open(QIODevice::ReadOnly)) {
         const QList<QByteArray> parts = f.readAll().split('\n');
         f.close();
-        if (parts.size() == 2) {
+        // A file an earlier version kept is under the key it derived from the device;
+        // the next write puts it under the kept key.
+        for (const QString& key : {storeKey(), Secrets::legacyPaymentKey()}) {
+            if (parts.size() != 2 || list.is_array()) break;
             try {
-                const QString plain =
-                    Aes::decrypt(QString::fromLatin1(parts[1]), storeKey(), QString::fromLatin1(parts[0]));
-                list = parseJson(plain.toStdString());
+                list = parseJson(
+                    Aes::decrypt(QString::fromLatin1(parts[1]), key, QString::fromLatin1(parts[0])).toStdString());
             } catch (const AesError&) {
             }
         }

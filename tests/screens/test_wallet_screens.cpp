@@ -15,7 +15,9 @@
 #include "core/Theme.h"
 
 #include "lobby/PlayGroundUI.h"
+#include "platform/Aes.h"
 #include "platform/CheckoutPlugin.h"
+#include "platform/SecretStore.h"
 #include "wallet/AddMoney.h"
 #include "wallet/CashFeeCallback.h"
 #include "wallet/KYCUI.h"
@@ -522,6 +524,40 @@ TEST_F(WalletTest, APaymentWithoutItsPayeeIdOrAmountIsRefused) {
     UPIPayment::Inst->adminUpi = "kestrow@okaxis";
     reply("saveTransactionData", {{"amount", 250}, {"_id", "TXN-1"}});
     EXPECT_EQ(upiApp->started.size(), 1u);
+}
+
+TEST_F(WalletTest, AnswerKeptByAnEarlierVersionIsSentAndTheNextWriteUsesTheKeptKey) {
+    // An earlier version encrypted the file with a key derived from the device identifier.
+    const QString iv = "0123456789abcdef";
+    const QString answer = "txnId=OLD&txnRef=TXN-5001&Status=SUCCESS&responseCode=00";
+    {
+        QDir().mkpath(QFileInfo(UPIPayment::storePath()).absolutePath());
+        QFile f(UPIPayment::storePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const Json items = Json::array({{{"user", "u77"}, {"responce", ss(answer)}}});
+        f.write(iv.toLatin1() + '\n' + Aes::encrypt(qs(items.dump()), Secrets::legacyPaymentKey(), iv).toLatin1());
+    }
+    reply("GAME_LOGIN", {{"_id", "u77"}});
+    settle(1);
+    ASSERT_EQ(sent("updatePaymentStatus").size(), 1u);
+    EXPECT_EQ(sent("updatePaymentStatus")[0]["responce"], ss(answer));
+
+    link->drop();
+    UPIPayment::Inst->SaveOrder("txnId=NEW&txnRef=B&Status=SUCCESS&responseCode=00");
+    QFile f(UPIPayment::storePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> parts = f.readAll().split('\n');
+    ASSERT_EQ(parts.size(), 2);
+    auto opens = [&](const QString& key) {
+        try {
+            return Aes::decrypt(QString::fromLatin1(parts[1]), key, QString::fromLatin1(parts[0]))
+                .contains("txnId=NEW");
+        } catch (const AesError&) {
+            return false;
+        }
+    };
+    EXPECT_FALSE(opens(Secrets::legacyPaymentKey())) << "the device-derived key still opens the file";
+    EXPECT_TRUE(opens(Secrets::paymentKey()));
 }
 
 TEST_F(WalletTest, AnotherPlayersKeptAnswerStaysTheirs) {
