@@ -135,6 +135,11 @@ void SigninUI::build() {
         referalCode->setObjectName("referalCode");
         referalCode->setPlaceholderText("Referral code");
         connect(referalCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
+        // Enter plays; in the referral field it applies a code not yet applied.
+        connect(userName, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("register"); });
+        connect(referalCode, &QLineEdit::returnPressed, this, [this] {
+            OnUIBtnCLick(!isReferalValidated && !referalCode->text().isEmpty() ? "validate" : "register");
+        });
         row->addWidget(referalCode, 1);
         btnValidate = Ui::keyButton("Apply", nameAndMailVerify, "validate", Theme::Button::Gold, handler);
         row->addWidget(btnValidate);

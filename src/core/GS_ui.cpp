@@ -37,6 +37,9 @@ void GS::BackKeyReleased() {
     if (ScreenRegistry::ask("ludoTableHandlesBack")) return;
 
     if (screenUIStack.empty() || isSocketDisconnect) {
+        // The pass-and-play table takes the back key for its menu.
+        if (screenUIStack.empty() && ScreenRegistry::ask("offlineTableOpen") && ScreenRegistry::run("offlineTableBack"))
+            return;
         const bool tableOpen = ScreenRegistry::ask("offlineTableOpen") || ScreenRegistry::ask("ludoTableOpen");
         const bool ask = currentState == UIState::Login || (currentState == UIState::Dashboard && !isSocketDisconnect);
         if (ask && !tableOpen && AlertUI::Inst) AlertUI::Inst->InitExitAlert();

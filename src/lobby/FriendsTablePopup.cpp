@@ -125,6 +125,9 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title) : Pop
     joinCodeField->setMaxLength(kMaxCode);
     joinCodeField->setMinimumHeight(Theme::px(44));
     jv->addWidget(joinCodeField);
+    connect(joinCodeField, &QLineEdit::returnPressed, this, [this] {
+        if (!joinCodeField->text().trimmed().isEmpty()) OnUiClick("jointable");
+    });
     auto* joinBtn = Theme::button("JOIN", joinObj, Theme::Button::Primary);
     joinBtn->setObjectName("jointable");
     joinBtn->setMinimumHeight(Theme::px(50));
@@ -168,6 +171,7 @@ void FriendsTablePopup::OnUiClick(const QString& key) {
         joinCodeField->clear();
         privateObj->hide();
         joinObj->show();
+        joinCodeField->setFocus();
     } else if (key == "jointable") {
         Ui::showBusy(10);
         Ui::send("joinPrivateTable", joinRequest(joinCodeField->text().trimmed()));

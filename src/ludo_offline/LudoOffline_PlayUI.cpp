@@ -48,6 +48,9 @@ LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(tableLayerOr(p
     ScreenRegistry::provide("endOfflineTable", [](const Json&) {
         if (LudoOffline_PlayUI::Inst) LudoOffline_PlayUI::Inst->DestroyAll();
     });
+    ScreenRegistry::provide("offlineTableBack", [](const Json&) {
+        if (LudoOffline_PlayUI::Inst) LudoOffline_PlayUI::Inst->onBackKey();
+    });
     // A block while no online table is open opens the menu, as the back button does.
     ScreenBus::on(this, "BlockUserByAdmin", [this](const Json&, const Json&) {
         if (!ScreenRegistry::ask("ludoTableOpen") && !ScreenRegistry::ask("snakeTableOpen")) OnUIClick("back");
@@ -300,6 +303,15 @@ void LudoOffline_PlayUI::OnUIClick(const QString& key) {
         Ui::toggle(Ui::Setting::Sound);
         refreshSound();
     }
+}
+
+// The back key: the menu from the table, the table from the menu, the menu from its inner panels.
+void LudoOffline_PlayUI::onBackKey() {
+    if (gameOverScreenPanel->isVisible()) return;
+    if (leavePopup->isVisible()) showOnly(nullptr);
+    else if (removePlayerPopup->isVisible() || removeConfirm->isVisible() || leaveConfirm->isVisible())
+        showOnly(leavePopup);
+    else OnUIClick("back");
 }
 
 void LudoOffline_PlayUI::refreshSound() {

@@ -26,6 +26,8 @@ public:
 
     void Init(PlayerColor color, int players, const QStringList& names);
     void OnUIClick(const QString& key);
+    // The back key (Escape): opens or closes the menu, or goes back to it from its panels.
+    void onBackKey();
     void ShowGameOverScreen(const std::vector<int>& order);
     void DestroyAll();
     void AlphaUpdate(double value);

@@ -113,6 +113,7 @@ PassNPlay::PassNPlay(QWidget* parent) : PopupBase(parent) {
             "QLineEdit { font-size: 18px; padding: 6px; border: 2px solid #8a643c;"
             " border-radius: 10px; background: white; color: #2b1a0a; }");
         row->addWidget(playersName[i], 1);
+        connect(playersName[i], &QLineEdit::returnPressed, this, [this] { OnPlayOptionsClick(); });
         l->addWidget(nameRows_[i]);
     }
 
@@ -183,6 +184,14 @@ void PassNPlay::refreshNameFields() {
         l->insertWidget(at, r);
         r->show();
     }
+    // Tab goes down the names in the order they are shown, then to PLAY.
+    QWidget* previous = nullptr;
+    for (int s = 0; s < _selectedPlayers; ++s) {
+        QWidget* field = playersName[colorListIndex(offline::seatColor(color, _selectedPlayers, s))];
+        if (previous) QWidget::setTabOrder(previous, field);
+        previous = field;
+    }
+    if (previous) QWidget::setTabOrder(previous, playButton);
 }
 
 void PassNPlay::OnUiClick(const QString& key) {

@@ -171,7 +171,7 @@ ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
     chatInputField->setPlaceholderText("Enter text...");
     chatInputField->setFont(look::font(14));
     chatInputField->setMinimumHeight(look::px(40));
-    connect(chatInputField, &QLineEdit::returnPressed, this, [this] { OnUIBtnClick("send"); });
+    connect(chatInputField, &QLineEdit::returnPressed, this, [this] { OnUIBtnClick("enter"); });
     SEND = look::button("Send", panelRect, Theme::Button::Primary);
     SEND->setObjectName("send");
     SEND->setMinimumHeight(look::px(40));
@@ -270,7 +270,9 @@ void ChatUI::CloseUI() {
 void ChatUI::OnUIBtnClick(const QString& str) {
     if (resetTap) return;
     Ui::click();
-    if (str == "send") {
+    if (str == "send" || str == "enter") {
+        // Enter on the keyboard keeps the panel open for the next line; it sends no empty line.
+        if (str == "enter" && chatInputField->text().trimmed().isEmpty()) return;
         // The server takes one line per message.
         QString text = chatInputField->text();
         text.replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ');
@@ -278,7 +280,7 @@ void ChatUI::OnUIBtnClick(const QString& str) {
         payload["msg"] = ss(text);
         Ui::send("sendMsg", payload);
         chatInputField->clear();
-        CloseUI();
+        if (str == "send") CloseUI();
     } else if (str == "close") {
         CloseUI();
     }

@@ -67,6 +67,7 @@ public:
     void RefreshScroll(const Json& obj);
     // "chatHistory": the list becomes the items, last first, and the panel opens.
     void SetHistory(const Json& items);
+    // "send" (the button: sends and closes), "enter" (the keyboard: sends a typed line, stays open), "close".
     void OnUIBtnClick(const QString& str);
     void CloseUI();
     // The back key's close.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimeZone>
 
 #include "TableSideTest.h"
@@ -52,6 +53,20 @@ TEST_F(Chat, SendIsLockedWhileOpeningThenGoesOutOnOneLine) {
     ASSERT_EQ(sentData("sendMsg").size(), 2u);
     EXPECT_EQ(sentData("sendMsg")[1].dump(), R"({"msg":""})");
     EXPECT_TRUE(chat.chatList.empty());
+}
+
+TEST_F(Chat, EnterSendsTheTypedLineAndKeepsThePanelOpen) {
+    ChatUI chat;
+    chat.InitUI();
+    Engine::get().advance(0.6);
+    QTest::keyClick(chat.chatInputField, Qt::Key_Return);
+    EXPECT_TRUE(sentData("sendMsg").empty()) << "Enter on an empty line sends nothing";
+    QTest::keyClicks(chat.chatInputField, "well played");
+    QTest::keyClick(chat.chatInputField, Qt::Key_Return);
+    ASSERT_EQ(sentData("sendMsg").size(), 1u);
+    EXPECT_EQ(sentData("sendMsg")[0].dump(), R"({"msg":"well played"})");
+    EXPECT_TRUE(chat.chatInputField->text().isEmpty());
+    EXPECT_TRUE(chat.isOpen()) << "the next line can follow at once";
 }
 
 TEST_F(Chat, HistoryReplacesTheListAndOpensThePanel) {

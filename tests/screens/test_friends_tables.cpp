@@ -102,6 +102,21 @@ TEST_F(FriendsTables, SnakesCreateAndJoinRequests) {
     EXPECT_EQ(sent("joinPrivateTable")[0].dump(), R"({"code":"246810","game":"SnakesAndLadders"})");
 }
 
+TEST_F(FriendsTables, TheRoomCodeFieldTakesTheKeysAndEnterJoins) {
+    PrivateUI* p = openSnakes();
+    ASSERT_TRUE(p);
+    win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    p->OnUiClick("join");
+    EXPECT_TRUE(p->joinCodeField->hasFocus()) << "typing goes elsewhere when the join tab opens";
+    QTest::keyClick(p->joinCodeField, Qt::Key_Return);
+    EXPECT_TRUE(sent("joinPrivateTable").empty()) << "Enter in an empty field joins nothing";
+    QTest::keyClicks(p->joinCodeField, "135790");
+    QTest::keyClick(p->joinCodeField, Qt::Key_Return);
+    ASSERT_EQ(sent("joinPrivateTable").size(), 1u);
+    EXPECT_EQ(sent("joinPrivateTable")[0]["code"], "135790");
+}
+
 TEST_F(FriendsTables, LudoSetUpReachesTheRequest) {
     gs->myGotiColor = 2;
     PlayWithFriendsUI* p = openLudo();

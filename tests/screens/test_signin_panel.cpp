@@ -1,5 +1,6 @@
 // The sign-in panel driven as a player would, answered as the server answers.
 #include <QLabel>
+#include <QTest>
 
 #include "AccountFixture.h"
 #include "account/FirebaseManager.h"
@@ -184,6 +185,23 @@ TEST_F(Signin, NewPlayerNamesTheAccountWithAValidatedReferralCode) {
     // The name panel is gone; the number panel waits behind it for a later logout.
     EXPECT_FALSE(ui().nameAndMailVerify->isVisibleTo(&ui()));
     EXPECT_TRUE(ui().numberVerify->isVisibleTo(&ui()));
+}
+
+TEST_F(Signin, EnterInTheNamePanelAppliesATypedCodeThenPlays) {
+    toCodePanel();
+    ui().otp->setText("482913");
+    reply("verifyOtp", Json{{"new", true}});
+    ui().userName->setText("Asha");
+    ui().referalCode->setText("FRIEND7");
+    QTest::keyClick(ui().referalCode, Qt::Key_Return);
+    ASSERT_TRUE(lastRequest("validateReferralCode")) << "Enter beside a code not yet applied applies it";
+    EXPECT_EQ(lastRequest("GAME_LOGIN"), nullptr);
+    reply("validateReferralCode", Json{{"isValid", true}, {"referralCode", "FRIEND7"}, {"referredBy", "u42"}});
+    QTest::keyClick(ui().userName, Qt::Key_Return);
+    const Json* gl = lastRequest("GAME_LOGIN");
+    ASSERT_TRUE(gl);
+    EXPECT_EQ((*gl)["data"]["un"], "Asha");
+    EXPECT_EQ((*gl)["data"]["referralCode"], "FRIEND7");
 }
 
 TEST_F(Signin, EditedOrRejectedReferralCodeIsNotSentAsValidated) {

@@ -2,11 +2,15 @@
 // screen, its size and place kept between runs, and the portrait column at any size.
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QShortcut>
+#include <algorithm>
 
 #include "LobbyFixture.h"
 #include "TestEnv.h"
 #include "lobby/VideoUI.h"
+#include "ludo_offline/LudoOffline_PlayUI.h"
+#include "ludo_offline/PassNPlay.h"
 
 namespace {
 class WindowHabits : public LobbyTest {
@@ -82,6 +86,67 @@ TEST_F(WindowHabits, ClosingMidMatchAsksTheLeaveQuestionAndLeavingQuits) {
     EXPECT_EQ(sent("leaveTable").size(), 1u);
     settle(0.5);
     EXPECT_TRUE(closeButton()) << "after leaving, the program ends as the player asked";
+}
+
+TEST_F(WindowHabits, PassAndPlayNamesTabInSeatOrderAndEnterStarts) {
+    auto* popup = PassNPlay::open(MainWindow::lobbyLayer());
+    settle(0.3);
+    win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    QTest::mouseClick(popup->findChild<QPushButton*>("players3"), Qt::LeftButton);
+    QTest::mouseClick(popup->findChild<QPushButton*>("colourBlue"), Qt::LeftButton);
+    // The names in the order the popup shows them, top first.
+    std::vector<QLineEdit*> shown;
+    for (auto* e : popup->findChildren<QLineEdit*>())
+        if (e->isVisibleTo(popup)) shown.push_back(e);
+    std::sort(shown.begin(), shown.end(), [](QLineEdit* a, QLineEdit* b) {
+        return a->mapTo(a->window(), QPoint()).y() < b->mapTo(b->window(), QPoint()).y();
+    });
+    ASSERT_EQ(shown.size(), 3u);
+    shown[0]->setFocus();
+    for (size_t i = 1; i < shown.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), shown[i]) << "Tab skipped to " << i;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), popup->findChild<QPushButton*>("play"));
+
+    QTest::keyClicks(shown[1], "Meera");
+    QTest::keyClick(shown[1], Qt::Key_Return);
+    settle(0.3);
+    ASSERT_TRUE(LudoOffline_PlayUI::Inst) << "Enter in a name starts the game";
+    EXPECT_EQ(LudoOffline_PlayUI::Inst->playerCount, 3);
+}
+
+TEST_F(WindowHabits, EscapeIsTheBackKeyOnThePassAndPlayTableAndItsMenu) {
+    PassNPlay::open(MainWindow::lobbyLayer());
+    settle(0.3);
+    backKey();
+    settle(0.5);
+    EXPECT_FALSE(PassNPlay::Inst) << "Escape closes the set-up";
+    EXPECT_FALSE(AlertUI::Inst->isOpen());
+
+    auto* ui = new LudoOffline_PlayUI(MainWindow::tableLayer());
+    ui->Init(PlayerColor::Blue, 3, {"A", "B", "C"});
+    settle(0.3);
+    ASSERT_TRUE(ui);
+    backKey();
+    EXPECT_TRUE(ui->leavePopup->isVisible()) << "Escape on the table opens its menu";
+    backKey();
+    EXPECT_FALSE(ui->leavePopup->isVisible()) << "and again goes back to the game";
+    backKey();
+    ui->OnUIClick("remove");
+    ASSERT_TRUE(ui->removePlayerPopup->isVisible());
+    backKey();
+    EXPECT_TRUE(ui->leavePopup->isVisible()) << "from the menu's panels back to the menu";
+    EXPECT_FALSE(ui->removePlayerPopup->isVisible());
+    ui->OnUIClick("leave");
+    ASSERT_TRUE(leaveAsked());
+    backKey();
+    settle();
+    EXPECT_FALSE(AlertUI::Inst->isOpen()) << "the question closes before the table hears the key";
+    EXPECT_FALSE(ui->leavePopup->isVisible());
+    EXPECT_TRUE(LudoOffline_PlayUI::Inst);
 }
 
 TEST_F(WindowHabits, F11TogglesFullScreen) {
