@@ -22,6 +22,8 @@ struct LineCase {
     const char* output;  // a part of what is printed
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << (QStringList{"kestrow"} + c.args).join(' ').toStdString(); }
+
 class CommandLineTable : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(CommandLineTable, ReadsTheOptionsOrStopsWithTheRightCode) {
@@ -69,6 +71,8 @@ struct LookupCase {
     AppSettings::Source source;
     const char* endsWith;
 };
+
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsLookup : public ::testing::TestWithParam<LookupCase> {};
 
