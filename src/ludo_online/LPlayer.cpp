@@ -113,6 +113,7 @@ void LPlayer::StopTimer() {
     ring_ = 0;
     isProgress = false;
     BoxIndicateObj = false;
+    if (table) table->board->turnFramesChanged();
     if (_subPlayer) {
         _subPlayer->glow = false;
         _subPlayer->timerFill = 0;
@@ -128,6 +129,7 @@ void LPlayer::onTimer(const QString& userId, double seconds) {
     }
     StopTimer();
     BoxIndicateObj = true;
+    if (table) table->board->turnFramesChanged();
     ring_ = Engine::get().start(this, ringRoutine(seconds), "ring");
 }
 

@@ -261,7 +261,8 @@ TEST_F(LudoTableFixture, AtRestTheRingStepsOnTheFramesBeatOverTheTablesBackdrop)
     // What the small repaints left on screen is what whole repaints draw: no trail of the ring.
     const QImage screen = win->screen()->grabWindow(win->winId()).toImage();
     for (QWidget* w : {static_cast<QWidget*>(board), static_cast<QWidget*>(card)}) {
-        const QImage whole = w->grab().toImage();
+        // The board's pawns stand in a layer of the table over it.
+        const QImage whole = table()->grab(w->geometry()).toImage();
         const QPoint at = w->mapTo(win.get(), QPoint(0, 0));
         int worst = 0;
         for (int y = 0; y < whole.height(); ++y)
@@ -276,6 +277,75 @@ TEST_F(LudoTableFixture, AtRestTheRingStepsOnTheFramesBeatOverTheTablesBackdrop)
         const QPoint corner = w->geometry().topLeft() + QPoint(1, 1);
         EXPECT_LE(channelGap(shot.pixelColor(corner), shot.pixelColor(corner - QPoint(4, 0))), 3)
             << w->metaObject()->className();
+    }
+}
+
+namespace {
+// Frames as the program runs them: a tick, then the repaints it asked for, band by band.
+void runFrames(double seconds) {
+    for (int f = 0; f < int(std::lround(seconds * 60)); ++f) {
+        Engine::get().tick(1.0 / 60);
+        QCoreApplication::sendPostedEvents();
+    }
+}
+// The pixels in which what the small repaints left on screen differs from a whole repaint of `w`.
+int pixelsUnlikeAWholeRepaint(MainWindow& win, QWidget* w, const QRegion& skip = {}) {
+    const QImage screen = win.screen()->grabWindow(win.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = w->mapTo(&win, QPoint(0, 0));
+    EXPECT_TRUE(screen.rect().contains(QRect(at, whole.size()))) << screen.width() << "x" << screen.height();
+    int differ = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            if (!skip.contains(QPoint(x, y)) && whole.pixel(x, y) != screen.pixel(at + QPoint(x, y))) ++differ;
+    return differ;
+}
+}  // namespace
+
+TEST_F(LudoTableFixture, TurnsAndMovesLeaveWhatAWholeRepaintDraws) {
+    twoSeats("classic", "[13,20,-1,-1]", "[4,-1,-1,-1]");
+    QCoreApplication::processEvents();
+    runFrames(0.5);  // faded in
+    // The opponent's turn and move, the local player's roll and move, the opponent's turn again.
+    turn(0, "[4,-1,-1,-1]", "[13,20,-1,-1]");
+    runFrames(0.6);
+    feed("AD", R"({"si":0,"diceValue":3})");
+    runFrames(0.4);
+    feed("MUK", R"({"si":0,"dv":3,"kukari":0,"score":3,"dvp":[7,-1,-1,-1]})");
+    runFrames(1.5);
+    turn(1, "[7,-1,-1,-1]", "[13,20,-1,-1]");
+    runFrames(0.6);
+    table()->dice->OnDiceClick();
+    runFrames(0.5);
+    ASSERT_TRUE(pin(0, 1)->pinIndicatorObj);
+    table()->OnPawnTapped(pin(0, 1));
+    runFrames(3.0);
+    turn(0, "[7,-1,-1,-1]", "[13," + std::to_string(pin(0, 1)->_pin.pinIndex) + ",-1,-1]");
+    runFrames(0.7);
+    ASSERT_TRUE(slot(2)->BoxIndicateObj);
+    ASSERT_FALSE(slot(0)->BoxIndicateObj);
+    // The clock at the foot tells the wall time, which a later repaint may read a second on.
+    EXPECT_EQ(pixelsUnlikeAWholeRepaint(*win, table(), QRegion(table()->dateTime->geometry())), 0);
+}
+
+TEST_F(LudoTableFixture, APawnOnTheTopRowIsDrawnWhole) {
+    win->resize(450, 800);
+    twoSeats("classic");
+    runFrames(0.5);
+    // The cell of the local path nearest the board's top edge.
+    PinCell* p = pin(0, 0);
+    int top = 0;
+    for (int k = 0; k < 51; ++k)
+        if (p->_pin.movePath[size_t(k + 1)]->rect.top() < p->_pin.movePath[size_t(top + 1)]->rect.top()) top = k;
+    turn(1, "[-1,-1,-1,-1]", "[" + std::to_string(top) + ",-1,-1,-1]");
+    runFrames(0.2);
+    for (const bool halo : {false, true}) {
+        p->setIndicator(halo);
+        // Lifted as it walks, at full size.
+        p->setBoardSize({38, 44});
+        p->setBoardPos(p->sourceRect->center() - QPointF(0, 4));
+        EXPECT_EQ(p->visibleRegion().boundingRect(), p->rect()) << "halo " << halo;
+        EXPECT_LT(p->mapTo(table(), QPoint(0, 0)).y(), table()->board->y()) << "halo " << halo;
     }
 }
 
