@@ -79,6 +79,49 @@ TEST_F(LudoTableFixture, SnapshotSeatsPlayersAroundTheLocalColour) {
     EXPECT_TRUE(table()->watchingObj->isVisibleTo(table()));
 }
 
+TEST_F(LudoTableFixture, EachSeatsPanelSitsByItsColoursCorner) {
+    struct Case {
+        const char* table;
+        int seats;
+    };
+    const Case cases[] = {
+        {R"({"_id":"t","ms":2,"gameMode":"classic","pi":[{"_id":"op","si":0,"color":"blue"},
+            {"_id":"me","si":1,"color":"red"}]})",
+         2},
+        {R"({"_id":"t","ms":4,"gameMode":"classic","pi":[{"_id":"me","si":0,"color":"green"},
+            {"_id":"a","si":1},{"_id":"b","si":2},{"_id":"c","si":3}]})",
+         4},
+    };
+    for (const Case& c : cases) {
+        feed("GT", c.table);
+        ASSERT_TRUE(table());
+        QCoreApplication::processEvents();
+        const QPoint middle = table()->board->geometry().center();
+        int seated = 0;
+        for (int k = 0; k < 4; ++k) {
+            LPlayer* v = slot(k);
+            if (v->_playerData.isEmpty()) continue;
+            ++seated;
+            ASSERT_TRUE(v->_subPlayer);
+            EXPECT_TRUE(v->_subPlayer->isVisibleTo(table())) << c.seats << " seats, slot " << k;
+            // The corner's square on the board and the panel lie on the same side of the middle, both ways.
+            const QPoint corner =
+                table()->board->mapTo(table(),
+                                      table()->board->toPixels(v->arm->homePositions[0]->rect.center()).toPoint());
+            const QPoint panel = v->_subPlayer->geometry().center();
+            EXPECT_EQ(corner.x() < middle.x(), panel.x() < middle.x()) << c.seats << " seats, slot " << k;
+            EXPECT_EQ(corner.y() < middle.y(), panel.y() < middle.y()) << c.seats << " seats, slot " << k;
+        }
+        EXPECT_EQ(seated, c.seats);
+        for (const QSize size : {QSize(450, 800), QSize(360, 640)}) {
+            win->resize(size);
+            QCoreApplication::processEvents();
+            win->grab().save(testenv::artifactDir() +
+                             QString("/ludo_table_%1seats_%2.png").arg(c.seats).arg(size.width()));
+        }
+    }
+}
+
 TEST_F(LudoTableFixture, MalformedSnapshotValuesLeaveAUsableTable) {
     // No seat count, a short "dvp", a value below -1, and a turn with positions out of range.
     feed("GT", R"({"_id":"t","gameMode":"quick","pi":[
