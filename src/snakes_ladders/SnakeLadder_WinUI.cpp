@@ -19,10 +19,6 @@
 #include "snakes_ladders/SnakeLadder_PlayUI.h"
 #include "snakes_ladders/SnakeLadder_ServerEvents.h"
 
-namespace {
-QString plain(double v) { return QString::number(v, 'g', 15); }
-}  // namespace
-
 // ------------------------------------------------------------ one row
 SnakeLadder_WinnerRend::SnakeLadder_WinnerRend(QWidget* parent) : Ludo_WinnerRend(parent) {}
 
@@ -179,11 +175,10 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
             const Json& st = row["stat"];
             const double w = GS::DOUBLE_ParseAndGetValue(st, "gameWon", 0) + (won ? 1 : 0);
             const double l = std::max(GS::DOUBLE_ParseAndGetValue(st, "gamePlayed", 0) + 1 - w, 0.0);
-            const double bites = GS::DOUBLE_ParseAndGetValue(st, "killedBySnake", 0);
-            wonGame->setText(plain(w));
-            loseGame->setText(plain(l));
-            killByYou->setText(plain(GS::DOUBLE_ParseAndGetValue(st, "climbLadder", 0)));
-            yourKilled->setText(bites > 0 ? "-" + plain(bites) : "0");
+            wonGame->setText(ResultsParts::count(w));
+            loseGame->setText(ResultsParts::count(l));
+            killByYou->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "climbLadder", 0)));
+            yourKilled->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "killedBySnake", 0)));
         }
         if (table && row.contains("chips"))
             if (SnakeLadder_SPlayer* v = table->seatView(si)) {

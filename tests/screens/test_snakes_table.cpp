@@ -258,7 +258,7 @@ TEST_F(Snakes, WinnerOpensTheResultsAfterHalfASecond) {
     EXPECT_EQ(w->wonGame->text(), "2");
     EXPECT_EQ(w->loseGame->text(), "3");
     EXPECT_EQ(w->killByYou->text(), "7");
-    EXPECT_EQ(w->yourKilled->text(), "-3");
+    EXPECT_EQ(w->yourKilled->text(), "3");  // snake bites: a count, with no sign
     EXPECT_EQ(w->mode->text(), "Room Code: 246810");
     EXPECT_EQ(w->board->cellOf(0), 100);
     EXPECT_DOUBLE_EQ(screen()->seatView(0)->_player.chips, 1180);
