@@ -669,6 +669,32 @@ TEST_F(LudoTableFixture, BlockedPlayerLeavesTheOnlineTableBeforeTheLinkCloses) {
     delete BlockUserAlert::Inst.data();
 }
 
+TEST_F(LudoTableFixture, ASeatTakenForMissedTurnsSaysWhyOverTheLobby) {
+    struct Case {
+        const char* leave;
+        bool told;
+    };
+    const Case cases[] = {
+        {R"({"uid":"me","auto":true})", true},
+        {R"({"uid":"me"})", false},  // the player's own leave
+        {R"({"uid":"me","auto":false})", false},
+        {R"({"uid":"op","auto":true})", false},  // another player's seat
+    };
+    for (const Case& c : cases) {
+        twoSeats("classic");
+        turn(1, "[-1,-1,-1,-1]", "[-1,-1,-1,-1]");
+        if (alert()) alert()->CloseAlert();
+        feed("leaveTable", c.leave);
+        settle(0.3);
+        const bool shown = alert() && alert()->isVisible() && alert()->shownPanel() == alert()->bgAlert;
+        EXPECT_EQ(shown, c.told) << c.leave;
+        if (c.told) {
+            EXPECT_FALSE(table()) << "the lobby shows under the alert";
+            EXPECT_EQ(alert()->Msg->text(), "You missed 5 turns, so you were taken off the table.");
+        }
+    }
+}
+
 TEST_F(LudoTableFixture, ExpiredTableLeavesWithTheAlertUnlessCreator) {
     feed("GT", R"({"_id":"t","ms":2,"_ip":1,"privateTableCode":"AB12","creatore":{"_id":"op","userName":"Op"},
         "pi":[{"_id":"op","si":0},{"_id":"me","si":1}]})");

@@ -354,6 +354,17 @@ TEST_F(Snakes, AnotherPlayerLeavesAndTheServerClosesTheTable) {
     EXPECT_EQ(alert()->Msg->text(), "Table Expired! Please Join Another One");
 }
 
+TEST_F(Snakes, ASeatTakenForMissedTurnsSaysWhyOverTheLobby) {
+    runningMatch();
+    feed("leaveTable", {{"uid", "me"}, {"si", 0}, {"auto", true}});
+    settle(0.3);
+    EXPECT_FALSE(screen());
+    ASSERT_TRUE(alert());
+    EXPECT_TRUE(alert()->isVisible());
+    EXPECT_EQ(alert()->shownPanel(), alert()->bgAlert);
+    EXPECT_EQ(alert()->Msg->text(), "You missed 5 turns, so you were taken off the table.");
+}
+
 TEST_F(Snakes, RoomCodeCopiesWithItsToastAndTheWatcherSeesTheMark) {
     feed("GT", table(2, Json::array({seat("a", 0), seat("b", 1)})));
     EXPECT_TRUE(screen()->watchingObj->isVisibleTo(screen()));
