@@ -385,7 +385,7 @@ TEST_F(Snakes, WaitingRoomPicture) {
          table(4, Json::array({seat("me", 0, -1, "Asha"), seat("f1", 1, -1, "Farah"), seat("f2", 2, -1, "Kiran")})));
     Engine::get().advance(0.5);
     shot("snakes_waiting_room");
-    ASSERT_TRUE(room()->btnPlay2->isVisible());
+    ASSERT_TRUE(room()->btnPlay->isVisible());
     waitingfit::expectWholeAndApart(room(), win.get());
     win->resize(360, 640);
     Engine::get().advance(0.2);
