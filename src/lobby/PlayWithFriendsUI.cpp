@@ -30,8 +30,8 @@ PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, 
     for (int i = 0; i < int(gotiBtn.size()); ++i)
         bindUIKey(gotiBtn[size_t(i)], "goti", [this, i](const QString&) { onGotiSelection(i); });
 
-    // "next" shows the modes; the create button sits under them.
-    auto* next = Theme::button("NEXT", panel(), Theme::Button::Primary);
+    // "next" shows the modes, and the create button under them takes its place.
+    next = Theme::button("NEXT", panel(), Theme::Button::Primary);
     next->setObjectName("next");
     next->setMinimumHeight(Theme::px(46));
     bindKey(next, "next");
@@ -73,6 +73,7 @@ void PlayWithFriendsUI::firstFrame() {
 void PlayWithFriendsUI::onKey(const QString& key) {
     if (key == "next") {
         modePopup->show();
+        next->hide();
         createBtn->show();
     }
 }

@@ -17,6 +17,7 @@ public:
     const QStringList colorList{"blue", "green", "red", "yellow"};
     std::vector<QPushButton*> playerList, pownbtnList, gotiBtn, selectModeBtn;
     QWidget* modePopup = nullptr;
+    QPushButton* next = nullptr;  // gives way to the create button once the modes show
     QLabel* classicCount = nullptr;
     QLabel* populerCount = nullptr;
     QLabel* quickCount = nullptr;
