@@ -165,12 +165,11 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
             if (movePos >= 1) board->SetWinningBoardData(si, movePos);
         }
         const bool mine = !Ui::myId().isEmpty() && GS::STRING_ParseAndGetValue(row, "_id", "") == Ui::myId();
-        if (mine && row.contains("userWinnerChips")) {
-            won = true;
-            order.insert(order.begin(), r);
-        } else {
-            order.push_back(r);
-        }
+        // Only the winner's entry carries a prize: it heads the list for every player.
+        const bool winner = row.contains("userWinnerChips") && !row.contains("left");
+        if (mine && winner) won = true;
+        if (winner) order.insert(order.begin(), r);
+        else order.push_back(r);
         if (mine && row.contains("stat") && row["stat"].is_object()) {
             const Json& st = row["stat"];
             const double w = GS::DOUBLE_ParseAndGetValue(st, "gameWon", 0) + (won ? 1 : 0);
@@ -198,8 +197,10 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
                   renders.end());
     renders.insert(renders.begin(), order.begin(), order.end());
     if (won) particles_->play(3.0);
+    // The banner tells the player the outcome either way.
     title->setText(won ? "You Won" : "You Lost");
-    lostBanner->setVisible(!won);
+    Theme::styleLabel(title, 22, true, won ? look::kGreen : look::kRed);
+    lostBanner->setVisible(true);
     if (table) table->CleanPlay(true);
 }
 

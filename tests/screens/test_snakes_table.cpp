@@ -250,7 +250,7 @@ TEST_F(Snakes, WinnerOpensTheResultsAfterHalfASecond) {
     SnakeLadder_WinUI* w = SnakeLadder_WinUI::Inst;
     EXPECT_TRUE(w->won);
     EXPECT_EQ(w->title->text(), "You Won");
-    EXPECT_FALSE(w->lostBanner->isVisibleTo(w));
+    EXPECT_TRUE(w->lostBanner->isVisibleTo(w));  // the banner says "You Won"
     EXPECT_TRUE(w->particlesPlaying());
     EXPECT_EQ(w->renders[0]->playerName->text(), "Asha");
     EXPECT_EQ(w->renders[0]->chipsText->text(), "180");
@@ -270,6 +270,28 @@ TEST_F(Snakes, WinnerOpensTheResultsAfterHalfASecond) {
     feed("PlayAgain", Json::object());
     settle(0.5);
     EXPECT_FALSE(SnakeLadder_WinUI::Inst);
+}
+
+TEST_F(Snakes, TheWinnerHeadsTheResultsAndEachPlayerReadsTheOutcome) {
+    struct Case {
+        const char* me;
+        const char* title;
+    };
+    // The loser is listed first by the server; the winner "w" carries the prize.
+    for (const Case& c : {Case{"l", "You Lost"}, Case{"w", "You Won"}}) {
+        gs->_myDetail._id = c.me;
+        Json loser = seat("l", 0, 60, "Lata");
+        Json winner = seat("w", 1, 100, "Wasim");
+        winner["userWinnerChips"] = 180;
+        auto* w = new SnakeLadder_WinUI(MainWindow::lobbyLayer());
+        w->OpenWinUI({{"pi", Json::array({loser, winner})}}, true);
+        EXPECT_EQ(w->renders[0]->playerName->text(), "Wasim") << c.me;
+        EXPECT_EQ(w->renders[1]->playerName->text(), "Lata") << c.me;
+        EXPECT_EQ(w->title->text(), c.title) << c.me;
+        EXPECT_TRUE(w->title->isVisibleTo(w)) << c.me;
+        w->closeNow();
+        settle(0.5);
+    }
 }
 
 TEST_F(Snakes, ResultsThatArriveAsTheTableClosesOpenNothing) {
