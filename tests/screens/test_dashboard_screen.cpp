@@ -6,6 +6,7 @@
 #include "LobbyFixture.h"
 #include "TestEnv.h"
 #include "account/SettingUI.h"
+#include "lobby/LobbyMenu.h"
 #include "ludo_offline/PassNPlay.h"
 #include "platform/Prefs.h"
 #include "platform/ShareSheet.h"
@@ -307,4 +308,27 @@ TEST_F(DashboardTest, SizesFollowTheWindowInBothDirections) {
     // Back at the first size, the first look returns.
     EXPECT_EQ(shots[3].quickFontPx, shots[0].quickFontPx);
     EXPECT_EQ(shots[3].smallHeight, shots[0].smallHeight);
+}
+
+TEST_F(DashboardTest, MoreMenuTextsFitTheirButtons) {
+    dash->show();
+    for (const QSize size : {QSize(450, 800), QSize(360, 640)}) {
+        SCOPED_TRACE(size.width());
+        win->resize(size);
+        LobbyMenu* menu = LobbyMenu::open();
+        settle(0.5);
+        ASSERT_TRUE(menu);
+        const auto buttons = menu->findChildren<QPushButton*>();
+        int named = 0;
+        for (QPushButton* b : buttons) {
+            if (b->text().isEmpty() || b->objectName() == "close") continue;
+            ++named;
+            EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), contentsWidth(b))
+                << b->text().toStdString();
+        }
+        EXPECT_EQ(named, 10);
+        win->grab().save(testenv::artifactDir() + QString("/lobby_menu_%1.png").arg(size.width()));
+        menu->closeNow();
+        settle(0.5);
+    }
 }
