@@ -415,15 +415,35 @@ TEST_F(Snakes, WaitingRoomPicture) {
     waitingfit::expectWholeAndApart(room(), win.get());
 }
 
-TEST_F(Snakes, MidMatchPictureAtTheSmallSize) {
+TEST_F(Snakes, MidMatchAtTheSmallSizeShowsTheBoardAndEverySeatWhole) {
     win->resize(360, 640);
+    const int cells[] = {8, 45, 45, 64};
     feed("GT", table(4,
-                     Json::array({seat("me", 0, 8, "Asha"), seat("b", 1, 45, "Farah"), seat("c", 2, 45, "Kiran"),
-                                  seat("d", 3, 64, "Dev")}),
+                     Json::array({seat("me", 0, cells[0], "Asha"), seat("b", 1, cells[1], "Farah"),
+                                  seat("c", 2, cells[2], "Kiran"), seat("d", 3, cells[3], "Dev")}),
                      "RoundStarted"));
     feed("UTS", {{"nt", 0}, {"turnTime", 30}});
     Engine::get().advance(0.5);
+    QCoreApplication::processEvents();
     shot("snakes_board_360");
+    // Every pawn stands on its cell of the snapshot.
+    for (int si = 0; si < 4; ++si) EXPECT_EQ(board()->cellOf(si), cells[si]) << "seat " << si;
+    // The board and the four seats lie inside the small window, none over another.
+    const QRect window = win->rect();
+    std::vector<std::pair<QString, QRect>> parts = {
+        {"board", QRect(board()->mapTo(win.get(), QPoint(0, 0)), board()->size())}};
+    for (int si = 0; si < 4; ++si) {
+        QWidget* v = screen()->seatView(si);
+        ASSERT_TRUE(v) << "seat " << si;
+        EXPECT_TRUE(v->isVisible()) << "seat " << si;
+        parts.push_back({QString("seat %1").arg(si), QRect(v->mapTo(win.get(), QPoint(0, 0)), v->size())});
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(window.contains(parts[i].second)) << qPrintable(parts[i].first);
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(parts[i].second.intersects(parts[j].second))
+                << qPrintable(parts[i].first) << " covers " << qPrintable(parts[j].first);
+    }
 }
 
 TEST_F(Snakes, AFloodOfRollsStaysBoundedAndInOrder) {
