@@ -371,6 +371,33 @@ TEST_F(LudoTableFixture, TurnsAndMovesLeaveWhatAWholeRepaintDraws) {
     EXPECT_EQ(pixelsUnlikeAWholeRepaint(*win, table(), QRegion(table()->dateTime->geometry())), 0);
 }
 
+TEST_F(LudoTableFixture, FourSeatTurnsWithACrownAndALeaverLeaveWhatAWholeRepaintDraws) {
+    feed("GT", R"({"_id":"t4","ms":4,"bv":10,"userTurnTimer":30,"gameMode":"classic","pi":[
+        {"_id":"me","si":0,"name":"Me","color":"blue","dvp":[3,-1,-1,-1]},
+        {"_id":"a","si":1,"name":"Asha","dvp":[10,-1,-1,-1]},
+        {"_id":"b","si":2,"name":"Bo","dvp":[20,-1,-1,-1]},
+        {"_id":"c","si":3,"name":"Cy","dvp":[30,-1,-1,-1]}]})");
+    QCoreApplication::processEvents();
+    runFrames(0.5);
+    const auto turnOf = [&](int nt) {
+        feed("UTS", R"({"nt":)" + std::to_string(nt) + R"(,"turnTime":30,"PiValue":[)" +
+                        R"({"si":0,"dvp":[3,-1,-1,-1]},{"si":1,"dvp":[10,-1,-1,-1]},)" +
+                        R"({"si":2,"dvp":[20,-1,-1,-1]},{"si":3,"dvp":[30,-1,-1,-1]}]})");
+        runFrames(0.6);
+    };
+    // Round the table, a move of another seat, a seat that finishes, one that leaves.
+    for (int nt : {1, 2, 3}) turnOf(nt);
+    feed("MUK", R"({"si":3,"dv":2,"kukari":0,"score":2,"dvp":[32,-1,-1,-1]})");
+    runFrames(1.2);
+    feed("PartialWiner", R"({"si":1,"isWin":true,"win":true,"winPosition":1})");
+    runFrames(0.3);
+    turnOf(2);
+    feed("leaveTable", R"({"uid":"c"})");
+    runFrames(0.3);
+    turnOf(1);
+    EXPECT_EQ(pixelsUnlikeAWholeRepaint(*win, table(), QRegion(table()->dateTime->geometry())), 0);
+}
+
 TEST_F(LudoTableFixture, APawnOnTheTopRowIsDrawnWhole) {
     win->resize(450, 800);
     twoSeats("classic");
