@@ -16,6 +16,7 @@ public:
     QString color;
     const QStringList colorList{"blue", "green", "red", "yellow"};
     std::vector<QPushButton*> playerList, pownbtnList, gotiBtn, selectModeBtn;
+    QWidget* stepOne = nullptr;  // seats, colour and pawns; the modes take its place
     QWidget* modePopup = nullptr;
     QPushButton* next = nullptr;  // gives way to the create button once the modes show
     QLabel* classicCount = nullptr;

@@ -117,8 +117,15 @@ TEST_F(FriendsTables, LudoSetUpReachesTheRequest) {
     EXPECT_FALSE(create->isVisibleTo(p));
     p->OnUiClick("next");
     EXPECT_TRUE(p->modePopup->isVisibleTo(p));
+    EXPECT_FALSE(p->stepOne->isVisibleTo(p));
     EXPECT_FALSE(next->isVisibleTo(p));
     EXPECT_TRUE(create->isVisibleTo(p));
+    // And back to the first step, with NEXT again.
+    p->OnUiClick("setUp");
+    EXPECT_TRUE(p->stepOne->isVisibleTo(p));
+    EXPECT_TRUE(next->isVisibleTo(p));
+    EXPECT_FALSE(create->isVisibleTo(p));
+    p->OnUiClick("next");
     p->onGotiSelection(2);
     p->OnSelectMode(2);  // quick plays one pawn whatever was chosen
     p->OnSelectPlayer(1);
