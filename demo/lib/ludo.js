@@ -489,9 +489,11 @@ class Ludo {
         const rows = ranked.map((s, i) => {
             const place = i + 1;
             const won = place === 1 ? prize : 0;
-            // The results show the statistics from before this match; the client adds it.
+            // Games played and won are from before this match (the client adds it);
+            // captures are counted as they happen, so they include this match's.
             const a = s.isRobot ? null : this.hub.store.get(s._id);
-            const stat = a ? { ...a.stat } : { gamePlayed: 0, gameWon: 0, killOpp: 0, killedByOpp: 0 };
+            const before = a ? a.stat : { gamePlayed: 0, gameWon: 0, killOpp: 0, killedByOpp: 0 };
+            const stat = { ...before, killOpp: (before.killOpp || 0) + s.kills, killedByOpp: (before.killedByOpp || 0) + s.killed };
             if (s.isRobot) s.chips += won;
             else this.finishStats(s, { chips: won, gameWon: place === 1 ? 1 : 0 });
             return this.seatRecord(t, s, { isWin: place === 1, win: place === 1, winPosition: place, userWinnerChips: won, stat });

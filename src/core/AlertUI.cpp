@@ -152,9 +152,12 @@ void AlertUI::InitTableExitAlert(bool isRed, bool quitAfter) {
     quitAfterLeave = quitAfter;
     const bool offline = ScreenRegistry::ask("offlineTableOpen");
     tableExitImg->setPixmap(popupSprites[isRed ? 0 : 1]);
-    Theme::setPlain(tableExitTxt, isRed ? "Do You Want To Leave This Room?" : "Your Opponent Will Win If You Quit!");
-    tableExitTxt->setVisible(!offline);
-    tableExitAlert->setFixedHeight(Theme::px(offline ? 195 : 236));
+    // A pass-and-play game has no opponent to win by the leave: it says what
+    // leaving does there, and a question without words is no question.
+    Theme::setPlain(tableExitTxt, offline ? tr("Leave this game? Its moves will be lost.")
+                                  : isRed ? "Do You Want To Leave This Room?"
+                                          : "Your Opponent Will Win If You Quit!");
+    tableExitAlert->setFixedHeight(Theme::px(236));
     OpenAlert(tableExitAlert);
 }
 

@@ -2,6 +2,7 @@
 // messages, and the core's own part of each event. Every reply is then raised
 // on the ScreenBus, where the screens that exist listen; the core never names
 // a screen. An event this table does not know is still raised on the bus.
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <algorithm>
@@ -123,7 +124,8 @@ const std::unordered_map<std::string, Handler>& table() {
         // A bonus of nothing has nothing to show.
         {"collectBonus", [](GS&, A, A data, M) { return GS::INT_ParseAndGetValue(data, "bonus", 0) >= 1; }},
         {"changeProfile", always([](GS& gs, A, A data, M) {
-             Ui::toast("Profile update successfully", 2);
+             // The reply confirms the new picture (or its removal): say that.
+             Ui::toast(QCoreApplication::translate("Dispatcher", "Profile picture changed"), 2);
              gs._myDetail.profilePicUrl = GS::STRING_ParseAndGetValue(data, "pp", "");
              Prefs::get().setString("gpp", gs._myDetail.profilePicUrl);
              refreshHeader();

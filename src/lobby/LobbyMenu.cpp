@@ -7,6 +7,7 @@
 #include "core/MainWindow.h"
 #include "core/Theme.h"
 #include "lobby/DashboardUI.h"
+#include "lobby/LobbyArt.h"
 
 LobbyMenu::LobbyMenu(QWidget* layer) : PopupBase(layer) {
     Inst = this;
@@ -21,14 +22,22 @@ LobbyMenu::LobbyMenu(QWidget* layer) : PopupBase(layer) {
         {"youTube", tr("Tutorial Videos")},    {"help", tr("How To Play")},
         {"contactUs", tr("Contact Us")},       {"setting", tr("Settings")}};
     int i = 0;
+    std::vector<QPushButton*> buttons;
     for (const auto& [key, text] : items) {
         auto* b = Theme::button(text, panel(), Theme::Button::Secondary);
         b->setObjectName(key);
         bindKey(b, key);
         grid->addWidget(b, i / 2, i % 2);
+        buttons.push_back(b);
         ++i;
     }
     content()->addLayout(grid);
+    // Two to a row, the longer names need the room the theme's side padding takes.
+    LobbyArt::onScale(this, [buttons] {
+        const QString css =
+            "QPushButton { padding-left: " + LobbyArt::pxs(4) + "; padding-right: " + LobbyArt::pxs(4) + "; }";
+        for (QPushButton* b : buttons) b->setStyleSheet(css);
+    });
 }
 
 LobbyMenu* LobbyMenu::open() {

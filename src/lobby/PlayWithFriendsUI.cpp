@@ -16,22 +16,29 @@ PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, 
     Inst = this;
     setObjectName("PlayWithFriendsUI");
     auto* box = setupBox();
-    playerList = choiceRow(panel(), box, "Players", {"2 Players", "4 Players"}, "players");
+    // Two steps: seats, colour and pawns, then the mode; each takes the other's
+    // place, so the create tab fits a small phone.
+    stepOne = new QWidget(panel());
+    auto* one = new QVBoxLayout(stepOne);
+    one->setContentsMargins(0, 0, 0, 0);
+    one->setSpacing(Theme::px(4));
+    box->addWidget(stepOne);
+    playerList = choiceRow(stepOne, one, "Players", {"2 Players", "4 Players"}, "players");
     for (int i = 0; i < int(playerList.size()); ++i)
         bindUIKey(playerList[size_t(i)], "players", [this, i](const QString&) { OnSelectPlayer(i); });
-    pownbtnList = choiceRow(panel(), box, "Your Colour", {"", "", "", ""}, "colour");
+    pownbtnList = choiceRow(stepOne, one, "Your Colour", {"", "", "", ""}, "colour");
     for (int i = 0; i < int(pownbtnList.size()); ++i) {
         QPushButton* b = pownbtnList[size_t(i)];
         b->setIcon(LobbyArt::pawnIcon(i, Theme::px(30)));
         b->setIconSize(QSize(Theme::px(30), Theme::px(30)));
         bindUIKey(b, "colour", [this, i](const QString&) { OnSelectPown(i); });
     }
-    gotiBtn = choiceRow(panel(), box, "Pawns to bring home", {"1", "2", "3", "4"}, "goti");
+    gotiBtn = choiceRow(stepOne, one, "Pawns to bring home", {"1", "2", "3", "4"}, "goti");
     for (int i = 0; i < int(gotiBtn.size()); ++i)
         bindUIKey(gotiBtn[size_t(i)], "goti", [this, i](const QString&) { onGotiSelection(i); });
 
-    // "next" shows the modes; the create button sits under them.
-    auto* next = Theme::button("NEXT", panel(), Theme::Button::Primary);
+    // "next" shows the modes, and the create button under them takes its place.
+    next = Theme::button("NEXT", panel(), Theme::Button::Primary);
     next->setObjectName("next");
     next->setMinimumHeight(Theme::px(46));
     bindKey(next, "next");
@@ -39,6 +46,11 @@ PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, 
     modePopup = new QWidget(panel());
     auto* mv = new QVBoxLayout(modePopup);
     mv->setContentsMargins(0, 0, 0, 0);
+    // The way back to the first step.
+    auto* setUp = Theme::button(tr("Change set-up"), modePopup, Theme::Button::Secondary);
+    setUp->setObjectName("setUp");
+    bindKey(setUp, "setUp");
+    mv->addWidget(setUp, 0, Qt::AlignLeft);
     selectModeBtn = choiceRow(modePopup, mv, "Mode", {"Classic", "Popular", "Quick"}, "mode");
     auto* counts = new QHBoxLayout;
     for (QLabel** l : {&classicCount, &populerCount, &quickCount}) {
@@ -71,10 +83,12 @@ void PlayWithFriendsUI::firstFrame() {
 }
 
 void PlayWithFriendsUI::onKey(const QString& key) {
-    if (key == "next") {
-        modePopup->show();
-        createBtn->show();
-    }
+    const bool modes = key == "next";
+    if (!modes && key != "setUp") return;
+    stepOne->setVisible(!modes);
+    next->setVisible(!modes);
+    modePopup->setVisible(modes);
+    createBtn->setVisible(modes);
 }
 
 void PlayWithFriendsUI::OnClose() {

@@ -16,7 +16,9 @@ public:
     QString color;
     const QStringList colorList{"blue", "green", "red", "yellow"};
     std::vector<QPushButton*> playerList, pownbtnList, gotiBtn, selectModeBtn;
+    QWidget* stepOne = nullptr;  // seats, colour and pawns; the modes take its place
     QWidget* modePopup = nullptr;
+    QPushButton* next = nullptr;  // gives way to the create button once the modes show
     QLabel* classicCount = nullptr;
     QLabel* populerCount = nullptr;
     QLabel* quickCount = nullptr;

@@ -19,7 +19,10 @@
 #include "platform/Engine.h"
 
 namespace {
-constexpr double kMinStake = 950;
+// The stakes offered without a list in the configuration: the quick match's
+// 10 and a few more below 950, then 950 doubling, up to what a table takes.
+constexpr double kLowStakes[] = {10, 20, 50, 100, 200, 500};
+constexpr double kLadderStart = 950, kTopStake = 10'000'000;
 constexpr int kPanelWidth = 400, kPanelHeight = 620;
 
 using LobbyArt::pxs;
@@ -116,7 +119,9 @@ void WagerUI::buildView() {
             b->setFixedSize(Theme::px(44), Theme::px(44));
             b->setStyleSheet("QPushButton { background: #ffc82e; color: #3a1a0a; font-size: " + pxs(24) +
                              "; font-weight: bold; border-radius: " + radius(44) + "; border: " + pxs(2) +
-                             " solid #c88a1e; padding: 0; }");
+                             " solid #c88a1e; padding: 0; }"
+                             // At the end of the stakes a step button looks spent.
+                             " QPushButton:disabled { background: #b9a89a; color: #efe6dc; border-color: #8d7b6d; }");
         });
         return b;
     };
@@ -126,7 +131,7 @@ void WagerUI::buildView() {
     connect(plusBtn, &QPushButton::clicked, this, [this] { onPlusBet(true); });
     auto* coinPic = new QLabel(stakeBox);
     scaled([coinPic] { coinPic->setPixmap(LobbyArt::coin(Theme::px(30))); });
-    bootAmount = Theme::label("950", stakeBox, 28, true, Theme::kOnDark);
+    bootAmount = Theme::label("", stakeBox, 28, true, Theme::kOnDark);
     row->addWidget(minusBtn);
     row->addStretch(1);
     row->addWidget(coinPic);
@@ -275,6 +280,8 @@ void WagerUI::open() {
     show();
     popupMain->show();
     raise();
+    // The lowest stake: one the player can pay whenever he can pay any.
+    betValue = stakes().front();
     showAmounts();
     const auto& me = GS::Inst->_myDetail;
     for (QLabel* l : {_userChip, _userChip1}) l->setText(GS::FormatNumber(me.chips));
@@ -324,9 +331,29 @@ void WagerUI::onCloseBtnClick() {
 }
 
 // ------------------------------------------------------------------ choices
+std::vector<double> WagerUI::stakes() const {
+    std::vector<double> out;
+    if (GS::Inst)
+        for (const TableCatagory& c : GS::Inst->tableList)
+            if (c.name == modeType)
+                for (double v : c.bvList)
+                    if (std::isfinite(v) && v >= 1 && v <= kTopStake) out.push_back(std::floor(v));
+    if (out.empty()) {
+        out.assign(std::begin(kLowStakes), std::end(kLowStakes));
+        for (double v = kLadderStart; v <= kTopStake; v *= 2) out.push_back(v);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 void WagerUI::showAmounts() {
     bootAmount->setText(GS::FormatNumber(betValue));
     winningAmount->setText(GS::FormatNumber(winAmount()));
+    // Each step button works exactly while there is a stake on its side.
+    const auto ladder = stakes();
+    minusBtn->setEnabled(betValue > ladder.front());
+    plusBtn->setEnabled(betValue < ladder.back());
 }
 
 double WagerUI::winAmount() const {
@@ -336,9 +363,13 @@ double WagerUI::winAmount() const {
 }
 
 void WagerUI::onPlusBet(bool isPlus) {
+    const auto ladder = stakes();
+    const auto above = std::upper_bound(ladder.begin(), ladder.end(), betValue);
     if (isPlus) {
-        if (GS::Inst->_myDetail.chips >= 2 * betValue) {
-            betValue *= 2;
+        if (above == ladder.end()) {
+            // The top stake: nothing higher to offer.
+        } else if (GS::Inst->_myDetail.chips >= *above) {
+            betValue = *above;
         } else if (!ScreenRegistry::ask("freeChipsOpen")) {
             // Too few chips for a higher stake: the way to free chips, in place of the picker.
             if (ScreenRegistry::open("freeChips")) {
@@ -347,8 +378,8 @@ void WagerUI::onPlusBet(bool isPlus) {
             }
             Ui::toast("Not enough chips for a higher entry fee", 2);
         }
-    } else if (betValue > kMinStake) {
-        betValue = std::max(kMinStake, betValue / 2);
+    } else if (auto below = std::lower_bound(ladder.begin(), ladder.end(), betValue); below != ladder.begin()) {
+        betValue = *std::prev(below);
     }
     showAmounts();
 }

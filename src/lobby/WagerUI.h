@@ -18,7 +18,7 @@ public:
     ~WagerUI() override;
 
     // --- state ---
-    double betValue = 950;  // always 950 x 2^n
+    double betValue = 10;  // a rung of stakes()
     int maxSeat = 2;
     int pownWin = 4;
     QString modeType;  // the preset: "one_goti" ... "foure_goti", "time_based", "score_based"
@@ -63,6 +63,9 @@ public:
     Q_INVOKABLE void OnClose();
     void PlayerCounts();
 
+    // The stakes the picker offers, lowest first: the configuration's list for
+    // the preset when it has one, else a ladder from the quick match's 10 up.
+    std::vector<double> stakes() const;
     // The win shown for the current stake and seats.
     double winAmount() const;
     // The background fade, 0 to 1.

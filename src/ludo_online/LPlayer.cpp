@@ -28,9 +28,10 @@ bool LPlayer::isLocalUser() const {
     return GS::Inst && !_playerData.userID.isEmpty() && _playerData.userID == GS::Inst->_myDetail._id;
 }
 
-void LPlayer::Init(int ms, int idx) {
+void LPlayer::Init(int, int idx) {
+    // Every seat's panel stands by its own corner, whatever the number of seats:
+    // at a two-seat table the opponent opposite sits at the top, by his pawns.
     index = idx;
-    if (ms == 2 && index == 2) index = 3;
     if (table) _subPlayer = table->playersList[size_t(index)];
     if (_subPlayer) {
         _subPlayer->_playerIndex = index;
@@ -113,6 +114,7 @@ void LPlayer::StopTimer() {
     ring_ = 0;
     isProgress = false;
     BoxIndicateObj = false;
+    if (table) table->board->turnFramesChanged();
     if (_subPlayer) {
         _subPlayer->glow = false;
         _subPlayer->timerFill = 0;
@@ -128,6 +130,7 @@ void LPlayer::onTimer(const QString& userId, double seconds) {
     }
     StopTimer();
     BoxIndicateObj = true;
+    if (table) table->board->turnFramesChanged();
     ring_ = Engine::get().start(this, ringRoutine(seconds), "ring");
 }
 

@@ -14,17 +14,62 @@
 
 namespace {
 const QSizeF kBase{35, 40}, kAlone{38, 44}, kStacked{22, 26};
+// How far above its cell's top a pawn of the top row may reach, in board units:
+// a lifted pawn (4 up) of 44 with its halo (x 1.35) over a 40-unit cell.
+constexpr double kPawnReach = 16;
 }  // namespace
 
 LudoBoardView::LudoBoardView(QWidget* parent) : QWidget(parent) {
     otherParent = new QWidget(this);
     otherParent->setAttribute(Qt::WA_TransparentForMouseEvents);
-    pinParent = new QWidget(this);
+    // The pawns stand a little above their cells: on the top row they reach over
+    // the board's edge, so their layer lies over the board in its parent, taller
+    // than the board, and is not cut by it.
+    pinParent = new QWidget(parent ? parent : this);
     pinParent->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (parent) {
+        pinParent->hide();
+        pinParent->installEventFilter(this);
+    }
+}
+
+bool LudoBoardView::eventFilter(QObject* watched, QEvent* e) {
+    // A press handed on by a pawn reaches its layer: it is the board's to hit-test.
+    if (watched == pinParent && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        QMouseEvent onBoard(m->type(), m->position() - QPointF(pawnOffset()), m->scenePosition(), m->globalPosition(),
+                            m->button(), m->buttons(), m->modifiers());
+        if (e->type() == QEvent::MouseButtonPress) mousePressEvent(&onBoard);
+        else mouseReleaseEvent(&onBoard);
+        e->setAccepted(onBoard.isAccepted());
+        return onBoard.isAccepted();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+QPoint LudoBoardView::pawnOffset() const {
+    return pinParent->parentWidget() == this ? QPoint() : QPoint(0, int(std::ceil(kPawnReach * unit())));
+}
+
+void LudoBoardView::placePawnLayer() {
+    if (pinParent->parentWidget() == this) {
+        pinParent->setGeometry(rect());
+        return;
+    }
+    pinParent->setGeometry(geometry().adjusted(0, -pawnOffset().y(), 0, 0));
+}
+
+void LudoBoardView::moveEvent(QMoveEvent*) { placePawnLayer(); }
+void LudoBoardView::showEvent(QShowEvent*) {
+    if (pinParent->parentWidget() != this) pinParent->show();
+}
+void LudoBoardView::hideEvent(QHideEvent*) {
+    if (pinParent->parentWidget() != this) pinParent->hide();
 }
 
 void LudoBoardView::setSeats(const std::array<LPlayer*, 4>& seats) {
     for (size_t k = 0; k < seats.size(); ++k) seats_[k] = seats[k];
+    framesShown_ = pulsingSeats();
     update();
 }
 
@@ -33,7 +78,8 @@ PinCell* LudoBoardView::pawnAt(QPoint pos) const {
     // Children paint in order, so the last one is on top.
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         PinCell* p = *it;
-        if (p->isVisible() && p->acceptsTaps && p->pinIndicatorObj && p->geometry().contains(pos)) return p;
+        if (p->isVisible() && p->acceptsTaps && p->pinIndicatorObj && p->geometry().contains(pos + pawnOffset()))
+            return p;
     }
     return nullptr;
 }
@@ -47,7 +93,7 @@ void LudoBoardView::mouseReleaseEvent(QMouseEvent* e) {
     PinCell* p = pressed_.data();
     pressed_ = nullptr;
     // A press that slid off its pawn is no tap.
-    if (!p || !p->geometry().contains(e->position().toPoint())) return;
+    if (!p || !p->geometry().contains(e->position().toPoint() + pawnOffset())) return;
     emit pawnTapped(p);
 }
 
@@ -59,7 +105,7 @@ double LudoBoardView::unit() const {
 void LudoBoardView::resizeEvent(QResizeEvent*) {
     underlay_.resized(this);
     otherParent->setGeometry(rect());
-    pinParent->setGeometry(rect());
+    placePawnLayer();
     for (auto* p : pinParent->findChildren<PinCell*>(Qt::FindDirectChildrenOnly)) p->relayout();
 }
 
@@ -180,26 +226,46 @@ QRectF LudoBoardView::cornerSquare(const LPlayer& v) {
     return QRectF(yard.center() - QPointF(3 * cell, 3 * cell), QSizeF(6 * cell, 6 * cell));
 }
 
-bool LudoBoardView::updateTurnFrames() {
+QRegion LudoBoardView::frameRegion(std::size_t seat) const {
+    // The frame's pen (7 units) runs 4 units inside the square with rounded
+    // corners of 12: the straight sides lie within 8 units of the edge, the
+    // corners within 16. What is left inside is two crossing strips.
+    const QRectF sq = cornerSquare(*seats_[seat]);
+    const QRect outer = toPixels(sq).toAlignedRect().adjusted(-1, -1, 1, 1);
+    QRegion inside(toPixels(sq.adjusted(8, 16, -8, -16)).toRect().adjusted(2, 2, -2, -2));
+    inside += toPixels(sq.adjusted(16, 8, -16, -8)).toRect().adjusted(2, 2, -2, -2);
+    return QRegion(outer).subtracted(inside);
+}
+
+unsigned LudoBoardView::pulsingSeats() const {
     unsigned pulsing = 0;
     for (std::size_t k = 0; k < seats_.size(); ++k)
         if (seats_[k] && seats_[k]->BoxIndicateObj) pulsing |= 1u << k;
+    return pulsing;
+}
+
+void LudoBoardView::turnFramesChanged() {
+    // A frame that stops or starts is repainted whole at once: what its last step
+    // left on screen would otherwise stay until something else covers it.
+    const unsigned pulsing = pulsingSeats();
+    const unsigned changed = pulsing ^ framesShown_;
+    framesShown_ = pulsing;
+    QRegion dirty;
+    for (std::size_t k = 0; k < seats_.size(); ++k)
+        if ((changed & (1u << k)) && seats_[k]) dirty += frameRegion(k);
+    if (!dirty.isEmpty()) update(dirty);
+}
+
+bool LudoBoardView::updateTurnFrames() {
+    turnFramesChanged();
+    const unsigned pulsing = framesShown_;
     if (!pulsing) return false;
     ++beat_;
     // The strips change with the size and the seats that pulse, not with the beat.
     if (pulsing != framesFor_ || size() != framesSize_) {
         framesRegion_ = QRegion();
-        for (std::size_t k = 0; k < seats_.size(); ++k) {
-            if (!(pulsing & (1u << k))) continue;
-            // The frame's pen (7 units) runs 4 units inside the square with rounded
-            // corners of 12: the straight sides lie within 8 units of the edge, the
-            // corners within 16. What is left inside is two crossing strips.
-            const QRectF sq = cornerSquare(*seats_[k]);
-            const QRect outer = toPixels(sq).toAlignedRect().adjusted(-1, -1, 1, 1);
-            QRegion inside(toPixels(sq.adjusted(8, 16, -8, -16)).toRect().adjusted(2, 2, -2, -2));
-            inside += toPixels(sq.adjusted(16, 8, -16, -8)).toRect().adjusted(2, 2, -2, -2);
-            framesRegion_ += QRegion(outer).subtracted(inside);
-        }
+        for (std::size_t k = 0; k < seats_.size(); ++k)
+            if (pulsing & (1u << k)) framesRegion_ += frameRegion(k);
         framesFor_ = pulsing;
         framesSize_ = size();
     }

@@ -34,6 +34,8 @@ public:
     // A beat of the turn frames' pulse: repaints only their outlines, not the board
     // and its pawns. False when no seat's frame pulses.
     bool updateTurnFrames();
+    // A seat's turn frame started or stopped.
+    void turnFramesChanged();
     // Lays out pawns sharing a cell; the selectable ones come last, full size.
     void stackPawns();
     void stackSelectable(const std::vector<PinCell*>& selectable);
@@ -41,6 +43,8 @@ public:
     void setUnderlay(const QPixmap& whole, QPoint at) { underlay_.set(this, whole, at); }
     QWidget* otherParent = nullptr;  // glows
     QWidget* pinParent = nullptr;  // pawns
+    // Where the board's origin lies in the pawns' layer.
+    QPoint pawnOffset() const;
 
 signals:
     void pawnTapped(PinCell* pawn);
@@ -48,10 +52,15 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void moveEvent(QMoveEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    void placePawnLayer();
     // A seat's corner square in board units.
     static QRectF cornerSquare(const LPlayer& seat);
     std::array<QPointer<LPlayer>, 4> seats_{};
@@ -76,11 +85,15 @@ private:
         qint64 board = 0;
         std::array<std::array<FrameBand, 4>, kFrameSteps> steps;
     };
+    // The pixels a seat's frame may cover, and the seats whose frames are on.
+    QRegion frameRegion(std::size_t seat) const;
+    unsigned pulsingSeats() const;
     const std::array<FrameBand, 4>& frameStep(std::size_t seat, const QRectF& square, int step);
     std::array<FrameArt, 4> frameArt_{};
     // What a beat repaints: the strips of the pulsing frames, for this size and these seats.
     QRegion framesRegion_;
     QSize framesSize_;
     unsigned framesFor_ = 0;
+    unsigned framesShown_ = 0;  // the seats whose frames the screen shows
     unsigned beat_ = 0;
 };

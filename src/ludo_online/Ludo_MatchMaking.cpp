@@ -187,12 +187,6 @@ void Ludo_MatchMaking::build() {
     cpText->setAlignment(Qt::AlignCenter);
     timerText = Theme::label("", cp, 44, true, look::kGold);
     timerText->setAlignment(Qt::AlignCenter);
-    auto* cp2 = new QWidget(content);
-    countdownParent2_ = cp2;
-    auto* cp2Text = Theme::label("Match starts in", cp2, 15, true, look::kOnDark);
-    cp2Text->setObjectName("countdownCaption2");
-    cp2Text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    timerText2 = Theme::label("", cp2, 15, true, look::kGold);
 
     btnLeave = look::button("Leave", content, Theme::Button::Danger);
     btnLeave->setObjectName("back");
@@ -202,7 +196,6 @@ void Ludo_MatchMaking::build() {
     vs = vs4;
     pot = pot4;
     cp->hide();
-    cp2->hide();
     pot2->hide();
     pot4->hide();
     _2PlayersParent->hide();
@@ -256,7 +249,6 @@ void Ludo_MatchMaking::Init(const MatchMakingTable& t) {
     vs->show();
     pot->hide();
     countdownParent_->hide();
-    countdownParent2_->hide();
     showSearching(searching());
     relayout();
 }
@@ -282,7 +274,6 @@ void Ludo_MatchMaking::Show(bool value) {
         Engine::get().stop(timerId_);
         isTimerRunning = false;
         countdownParent_->hide();
-        countdownParent2_->hide();
     }
 }
 
@@ -321,8 +312,8 @@ void Ludo_MatchMaking::StartRoundTIMER(double time) {
 }
 
 Routine Ludo_MatchMaking::roundTimer(double time) {
+    // One countdown: the same number twice on one screen reads as two clocks.
     countdownParent_->show();
-    countdownParent2_->show();
     search2->hide();
     search4->hide();
     btnLeave->setEnabled(false);
@@ -330,11 +321,9 @@ Routine Ludo_MatchMaking::roundTimer(double time) {
     onTimerStarted();
     for (int count = GS::checkedInt(time, 0, 0, 86400); count > 0; --count) {
         timerText->setText(QString::number(count));
-        timerText2->setText(QString::number(count));
         co_await WaitRealSeconds{1.0};
     }
     countdownParent_->hide();
-    countdownParent2_->hide();
     isTimerRunning = false;
     onTimerEnded();
 }
@@ -397,10 +386,6 @@ void Ludo_MatchMaking::layoutCards() {
     search2->setGeometry(R(125, 610, 200, 96));
     search4->setGeometry(R(125, 610, 200, 96));
     placeCountdown(R(150, 600, 150, 100));
-    // The second countdown sits on the date line, clear of the seat cards.
-    countdownParent2_->setGeometry(R(200, 6, 238, 22));
-    countdownParent2_->findChild<QLabel*>("countdownCaption2")->setGeometry(R(0, 0, 196, 22));
-    timerText2->setGeometry(R(202, 0, 36, 22));
     btnLeave->setGeometry(R(150, 722, 150, 50));
 }
 

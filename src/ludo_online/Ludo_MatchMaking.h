@@ -84,7 +84,6 @@ public:
     QWidget* _2PlayersParent = nullptr;
     QWidget* _4PlayersParent = nullptr;
     QLabel* timerText = nullptr;
-    QLabel* timerText2 = nullptr;
     QLabel* entryLbl = nullptr;
     QWidget *vs2 = nullptr, *vs4 = nullptr, *pot2 = nullptr, *pot4 = nullptr, *search2 = nullptr, *search4 = nullptr;
     QPushButton* btnLeave = nullptr;
@@ -131,6 +130,6 @@ private:
     void layoutCards();
     void flyChip(QWidget* from, double amount);
 
-    QPointer<QWidget> countdownParent_, countdownParent2_;
+    QPointer<QWidget> countdownParent_;
     std::uint64_t timerId_ = 0;
 };

@@ -40,22 +40,19 @@ void Ludo_MatchMakingPrivate::build() {
     key(smallButton("Copy", Theme::Button::Secondary, 16), "copyCode");
     key(smallButton("Share", Theme::Button::Primary, 16), "share");
     key(smallButton("Telegram", Theme::Button::Secondary, 16), "tele");
+    // One Play button for the creator and one start message for the others:
+    // the same control or line twice on a screen reads as two different ones.
     btnPlay = key(look::button("PLAY", content, Theme::Button::Primary), "gameStart");
-    btnPlay2 = key(smallButton("Start Game", Theme::Button::Primary, 17), "gameStart");
     btnPlay->setObjectName("btnPlay");
-    btnPlay2->setObjectName("btnPlay2");
     oppStartgameMsgTxt = Theme::label("", content, 16, true, look::kGold);
-    oppStartgameMsg2 = Theme::label("", content, 13, false, look::kOnDark);
-    oppStartgameMsg2->setWordWrap(true);
+    oppStartgameMsgTxt->setWordWrap(true);
     oppStartgameMsgTxt->setAlignment(Qt::AlignCenter);
-    oppStartgameMsg2->setAlignment(Qt::AlignCenter);
     SoundOn = key(smallButton("Sound: On", Theme::Button::Primary, 13), "sound");
     SoundOff = key(smallButton("Sound: Off", Theme::Button::Danger, 13), "sound");
     musicOn = key(smallButton("Music: On", Theme::Button::Primary, 13), "music");
     musicOff = key(smallButton("Music: Off", Theme::Button::Danger, 13), "music");
-    for (QWidget* w : {static_cast<QWidget*>(btnPlay), static_cast<QWidget*>(btnPlay2),
-                       static_cast<QWidget*>(oppStartgameMsgTxt), static_cast<QWidget*>(oppStartgameMsg2)})
-        w->hide();
+    btnPlay->hide();
+    oppStartgameMsgTxt->hide();
     showSwitches();
     // Play hides on press; a refused start brings it back.
     ScreenBus::onError(this, "startLudoPrivateGame", [this](const QString&, const Json&) { showPlayButton(); });
@@ -97,7 +94,6 @@ void Ludo_MatchMakingPrivate::Init(const MatchMakingTable& t) {
     privateTable->setVisible(t.isPractice);
     const QString msg = t.creatorName + "  will start the game";
     oppStartgameMsgTxt->setText(msg);
-    oppStartgameMsg2->setText(msg);
     roomCode->setText(t.privateCode);
     showSwitches();
     showPlayButton();
@@ -108,9 +104,7 @@ void Ludo_MatchMakingPrivate::showPlayButton(int seated) {
     const bool play = ready && table_.isCreator && !isTimerRunning;
     const bool message = ready && !table_.isCreator && !isTimerRunning;
     btnPlay->setVisible(play);
-    btnPlay2->setVisible(play);
     oppStartgameMsgTxt->setVisible(message);
-    oppStartgameMsg2->setVisible(message);
     showSearching(!play && !message && !isTimerRunning);
 }
 
@@ -119,14 +113,12 @@ bool Ludo_MatchMakingPrivate::searching() const {
 }
 
 void Ludo_MatchMakingPrivate::onTimerStarted() {
-    for (QWidget* w : {static_cast<QWidget*>(btnPlay), static_cast<QWidget*>(btnPlay2),
-                       static_cast<QWidget*>(oppStartgameMsgTxt), static_cast<QWidget*>(oppStartgameMsg2)})
-        w->hide();
+    btnPlay->hide();
+    oppStartgameMsgTxt->hide();
 }
 
 void Ludo_MatchMakingPrivate::CollectBootAmount(const Json& s) {
     oppStartgameMsgTxt->hide();
-    oppStartgameMsg2->hide();
     Ludo_MatchMaking::CollectBootAmount(s);
 }
 
@@ -156,7 +148,6 @@ void Ludo_MatchMakingPrivate::OnUIClick(const QString& str) {
         payload["tbid"] = ss(table_.tableId);
         Ui::send("startLudoPrivateGame", payload);
         btnPlay->hide();
-        btnPlay2->hide();
     } else if (str == "share" || str == "tele") {
         Screenshot::shareAfterFrame(this, roomShareText(), str == "tele" ? kTelegramPackage : "");
     }
@@ -173,10 +164,7 @@ void Ludo_MatchMakingPrivate::placeParts() {
     playGround->setGeometry(R(112, 34, 206, 32));
     privateTable->setGeometry(R(112, 34, 206, 32));
     title->hide();
-    // The switches hold the top row's right end, so the second countdown goes
-    // under the entry line.
     entryLbl->setGeometry(R(20, 72, 410, 28));
-    timerText2->parentWidget()->setGeometry(R(80, 100, 238, 22));
     SoundOn->setGeometry(R(336, 6, 106, 28));
     SoundOff->setGeometry(R(336, 6, 106, 28));
     musicOn->setGeometry(R(336, 38, 106, 28));
@@ -188,12 +176,9 @@ void Ludo_MatchMakingPrivate::placeParts() {
     content->findChild<QPushButton*>("tele")->setGeometry(R(294, 640, 116, 38));
     // The theme's buttons need about 50 units of height at any scale.
     btnPlay->setGeometry(R(150, 684, 150, 52));
-    oppStartgameMsgTxt->setGeometry(R(20, 694, 410, 28));
+    oppStartgameMsgTxt->setGeometry(R(20, 684, 410, 52));
     search2->setGeometry(R(125, 680, 200, 60));
     search4->setGeometry(R(125, 680, 200, 60));
     placeCountdown(R(125, 680, 200, 60));
-    btnLeave->setGeometry(R(20, 742, 130, 52));
-    // The start message takes Start Game's place beside Leave (never both).
-    oppStartgameMsg2->setGeometry(R(160, 742, 270, 52));
-    btnPlay2->setGeometry(R(300, 742, 130, 52));
+    btnLeave->setGeometry(R(150, 742, 150, 52));
 }

@@ -30,9 +30,7 @@ public:
     QWidget* privateTable = nullptr;
     QLabel* roomCode = nullptr;
     QLabel* oppStartgameMsgTxt = nullptr;
-    QLabel* oppStartgameMsg2 = nullptr;
     QPushButton* btnPlay = nullptr;
-    QPushButton* btnPlay2 = nullptr;
     QPushButton* SoundOn = nullptr;
     QPushButton* SoundOff = nullptr;
     QPushButton* musicOn = nullptr;

@@ -225,8 +225,16 @@ void Ludo_ServerEvents::onTUT(const Json& data) {
 
 void Ludo_ServerEvents::onLeaveTable(const Json& data) {
     LPlayUI::Inst->LeaveUser(data);
+    const bool mine = !Ui::myId().isEmpty() && GS::STRING_ParseAndGetValue(data, "uid", "") == Ui::myId();
     if (_isForceLeave) Ui::alert("Table Expired! Please Join Another One", "Alert");
+    // The server takes the seat of a player who let five turns run out: say so
+    // over the lobby, or the player is back there without knowing why.
+    else if (mine && GS::BOOL_ParseAndGetValue(data, "auto", false)) tellSeatTaken();
     _isForceLeave = false;
+}
+
+void Ludo_ServerEvents::tellSeatTaken() {
+    Ui::alert(tr("You missed 5 turns, so you were taken off the table."), tr("Auto Exit"));
 }
 
 void Ludo_ServerEvents::onLeaveUserFromTb() {

@@ -51,6 +51,9 @@ public:
     // Keeps the stored balance current so the next board reset seats with it.
     void updateStoredChips(const QString& id, double chips);
 
+    // Why the lobby shows: the server took the player's seat ("auto") after missed turns.
+    static void tellSeatTaken();
+
     // The game clock of a time-based match runs on this object.
     void startGameClock(double seconds);
 

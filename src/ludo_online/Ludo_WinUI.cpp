@@ -445,13 +445,14 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
             }
             if (row.contains("stat") && row["stat"].is_object()) {
                 const Json& st = row["stat"];
+                // The games count this match on top of the server's figures; the
+                // captures the server counts as they happen, so its figures hold them.
                 const double played = GS::DOUBLE_ParseAndGetValue(st, "gamePlayed", 0) + 1;
                 const double wins = GS::DOUBLE_ParseAndGetValue(st, "gameWon", 0) + (won ? 1 : 0);
-                const double killedByOpp = GS::DOUBLE_ParseAndGetValue(st, "killedByOpp", 0);
-                wonGame->setText(QString::number(wins, 'g', 15));
-                loseGame->setText(QString::number(std::max(played - wins, 0.0), 'g', 15));
-                killByYou->setText(killedByOpp > 0 ? "-" + QString::number(killedByOpp, 'g', 15) : "0");
-                yourKilled->setText(QString::number(GS::DOUBLE_ParseAndGetValue(st, "killOpp", 0), 'g', 15));
+                wonGame->setText(ResultsParts::count(wins));
+                loseGame->setText(ResultsParts::count(played - wins));
+                killByYou->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "killedByOpp", 0)));
+                yourKilled->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "killOpp", 0)));
                 medal->setText("0");
             }
         }

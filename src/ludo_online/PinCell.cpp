@@ -62,7 +62,8 @@ void PinCell::relayout() {
     const double grow = pinIndicatorObj ? 1.35 : 1.0;
     const QSizeF px = boardSize * scale * u * grow;
     const QPointF c = boardPos * u;
-    setGeometry(QRectF(c - QPointF(px.width() / 2, px.height() / 2), px).toAlignedRect());
+    setGeometry(
+        QRectF(c - QPointF(px.width() / 2, px.height() / 2), px).toAlignedRect().translated(board_->pawnOffset()));
     update();
 }
 

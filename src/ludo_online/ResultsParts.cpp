@@ -1,11 +1,15 @@
 #include "ludo_online/ResultsParts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/GS.h"
 #include "core/PopupBase.h"
 #include "core/UiServices.h"
 #include "ludo_online/TableLook.h"
@@ -40,6 +44,12 @@ QLabel* stat(QGridLayout* grid, PopupBase* popup, int row, const QString& name) 
     auto* value = Theme::label("0", popup->panel(), 15, true, look::kInk);
     grid->addWidget(value, row, 1, Qt::AlignRight);
     return value;
+}
+
+QString count(double v) {
+    // A count is a whole number of games or pawns: a value from the server below
+    // zero, or not a number, reads 0; a fraction is dropped.
+    return QString::number(GS::checkedInt(std::floor(std::max(v, 0.0)), 0, 0, 1'000'000'000));
 }
 
 void shareRow(PopupBase* popup, QVBoxLayout* into) {

@@ -16,6 +16,8 @@ namespace ResultsParts {
 QVBoxLayout* frame(PopupBase* popup, QLabel*& dateTime, QPushButton*& soundOn, QPushButton*& soundOff);
 // One named value of a statistics grid (row `row`); returns the value label.
 QLabel* stat(QGridLayout* grid, PopupBase* popup, int row, const QString& name);
+// A count of the statistics grid as shown: a whole number, never below 0.
+QString count(double v);
 // Share and Telegram ("share", "teleGram"), added to `into`.
 void shareRow(PopupBase* popup, QVBoxLayout* into);
 }  // namespace ResultsParts

@@ -1,5 +1,7 @@
 #include "snakes_ladders/SnakeLadder_ServerEvents.h"
 
+#include "ludo_online/Ludo_ServerEvents.h"
+
 #include <QDebug>
 
 #include "core/AudioFX.h"
@@ -179,6 +181,7 @@ void SnakeLadder_ServerEvents::onLeaveTable(const Json& data) {
     Engine::get().stop(this, "WinnerDeclare");
     GS::OpenScreenUI("Dashboard");
     if (_isForceLeave) Ui::alert("Table Expired! Please Join Another One", "Alert");
+    else if (GS::BOOL_ParseAndGetValue(data, "auto", false)) Ludo_ServerEvents::tellSeatTaken();
     _isForceLeave = false;
 }
 

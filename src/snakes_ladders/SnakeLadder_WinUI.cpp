@@ -19,10 +19,6 @@
 #include "snakes_ladders/SnakeLadder_PlayUI.h"
 #include "snakes_ladders/SnakeLadder_ServerEvents.h"
 
-namespace {
-QString plain(double v) { return QString::number(v, 'g', 15); }
-}  // namespace
-
 // ------------------------------------------------------------ one row
 SnakeLadder_WinnerRend::SnakeLadder_WinnerRend(QWidget* parent) : Ludo_WinnerRend(parent) {}
 
@@ -169,21 +165,19 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
             if (movePos >= 1) board->SetWinningBoardData(si, movePos);
         }
         const bool mine = !Ui::myId().isEmpty() && GS::STRING_ParseAndGetValue(row, "_id", "") == Ui::myId();
-        if (mine && row.contains("userWinnerChips")) {
-            won = true;
-            order.insert(order.begin(), r);
-        } else {
-            order.push_back(r);
-        }
+        // Only the winner's entry carries a prize: it heads the list for every player.
+        const bool winner = row.contains("userWinnerChips") && !row.contains("left");
+        if (mine && winner) won = true;
+        if (winner) order.insert(order.begin(), r);
+        else order.push_back(r);
         if (mine && row.contains("stat") && row["stat"].is_object()) {
             const Json& st = row["stat"];
             const double w = GS::DOUBLE_ParseAndGetValue(st, "gameWon", 0) + (won ? 1 : 0);
             const double l = std::max(GS::DOUBLE_ParseAndGetValue(st, "gamePlayed", 0) + 1 - w, 0.0);
-            const double bites = GS::DOUBLE_ParseAndGetValue(st, "killedBySnake", 0);
-            wonGame->setText(plain(w));
-            loseGame->setText(plain(l));
-            killByYou->setText(plain(GS::DOUBLE_ParseAndGetValue(st, "climbLadder", 0)));
-            yourKilled->setText(bites > 0 ? "-" + plain(bites) : "0");
+            wonGame->setText(ResultsParts::count(w));
+            loseGame->setText(ResultsParts::count(l));
+            killByYou->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "climbLadder", 0)));
+            yourKilled->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "killedBySnake", 0)));
         }
         if (table && row.contains("chips"))
             if (SnakeLadder_SPlayer* v = table->seatView(si)) {
@@ -203,8 +197,10 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
                   renders.end());
     renders.insert(renders.begin(), order.begin(), order.end());
     if (won) particles_->play(3.0);
+    // The banner tells the player the outcome either way.
     title->setText(won ? "You Won" : "You Lost");
-    lostBanner->setVisible(!won);
+    Theme::styleLabel(title, 22, true, won ? look::kGreen : look::kRed);
+    lostBanner->setVisible(true);
     if (table) table->CleanPlay(true);
 }
 

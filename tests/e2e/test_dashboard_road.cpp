@@ -107,15 +107,15 @@ TEST_F(DashboardRoad, OnePublicGameFromTheDashboardAndBack) {
     ASSERT_TRUE(waitFor([&] { return picker->fade() >= 1.0; }, 10));
     app.click("plus");
     app.click("colour_red");
-    EXPECT_EQ(picker->betValue, 1900);
-    EXPECT_EQ(picker->winningAmount->text(), "3420");  // 1900 x 2 seats, less 10 %
+    EXPECT_EQ(picker->betValue, 20);
+    EXPECT_EQ(picker->winningAmount->text(), "36");  // 20 x 2 seats, less 10 %
     app.shot("road_wager_picker");
     app.click("play");
 
     ASSERT_TRUE(waitFor([&] { return app.sent("selectTableAndJoin") == 1; }, 15));
     const Json req = peer.receivedEvents("req", "selectTableAndJoin")[0]["data"];
     EXPECT_EQ(req.dump(),
-              R"({"bv":1900,"ms":2,"_ip":0,"gameType":"normal","modeType":4,"scoreBased":false,"timeBased":false,)"
+              R"({"bv":20,"ms":2,"_ip":0,"gameType":"normal","modeType":4,"scoreBased":false,"timeBased":false,)"
               R"("gameTimer":300,"color":"red","game":"ludo","gameMode":"classic"})");
     ASSERT_TRUE(waitFor([] { return Ludo_ServerEvents::Inst && Ludo_ServerEvents::Inst->L_Table._id == "tbl-1"; }, 15));
     EXPECT_TRUE(waitFor(pickerGone, 5));

@@ -58,7 +58,7 @@ TEST_F(LobbyPictures, DashboardAndWagerPickerShowTheirContent) {
     settle(gs->screenTransition + 0.1);
     ASSERT_TRUE(w->popupMain->isVisible());
     EXPECT_GT(w->popupMain->width(), 300);
-    EXPECT_EQ(w->winningAmount->text(), "6840");
+    EXPECT_EQ(w->winningAmount->text(), "72");  // 20 x 4 less 10 %
     const QImage picker = grab("wager_picker");
     EXPECT_GT(colourVariety(picker), 60);
     // The picker changes the picture where it sits.

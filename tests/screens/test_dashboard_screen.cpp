@@ -6,6 +6,8 @@
 #include "LobbyFixture.h"
 #include "TestEnv.h"
 #include "account/SettingUI.h"
+#include "app/Startup.h"
+#include "lobby/LobbyMenu.h"
 #include "ludo_offline/PassNPlay.h"
 #include "platform/Prefs.h"
 #include "platform/ShareSheet.h"
@@ -159,22 +161,38 @@ TEST_F(DashboardTest, PresetsOpenOnePickerWithTheirPawnsAndMode) {
     }
 }
 
-TEST_F(DashboardTest, KeysWithoutTheirScreensSayComingSoonAndSendNothing) {
+TEST_F(DashboardTest, InTheProgramOnlyTheDailyBonusKeySaysComingSoon) {
+    // The program's own start-up offers the screens, as main() builds it.
+    delete dash;
+    QObject owner;
+    Startup::createPersistent(&owner);
+    dash = DashboardUI::Inst;
+    ASSERT_TRUE(dash);
     const struct {
         const char* key;
-        const char* toast;
+        bool comingSoon;
     } cases[] = {
-        {"wallet", "Coming Soon"},     {"playGround", "Coming Soon"},  {"leaderboard", "Coming Soon"},
-        {"dailyBonus", "Coming Soon"}, {"tab_buddies", "Coming Soon"}, {"coins", "Coming Soon"},
-        {"refer", "Coming Soon"},      {"tab_video", "Coming Soon"},   {"freechips", "Reward ad have not loaded"}};
+        {"wallet", false},       {"playGround", false},    {"leaderboard", false}, {"tab_buddies", false},
+        {"coins", false},        {"diamonds", false},      {"refer", false},       {"tab_video", false},
+        {"notification", false}, {"friendrequest", false}, {"request", false},     {"contactUs", false},
+        {"youTube", false},      {"help", false},          {"addMoney", false},    {"transferToFriend", false},
+        {"profile", false},      {"dailyBonus", true},  // no control opens the wheel
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         ToastPlugin::ToastHelper::reset();
-        press(dash->button(c.key));
-        EXPECT_EQ(toastShown(), QString(c.toast));
-        EXPECT_EQ(dash->selectedFooter(), 0);
+        const int before = requestCount();
+        if (QPushButton* b = dash->button(c.key)) {
+            press(b);
+        } else {
+            dash->OnDashboardBtnClick(c.key);
+        }
+        EXPECT_EQ(toastShown() == "Coming Soon", c.comingSoon);
+        if (c.comingSoon) {
+            EXPECT_EQ(requestCount(), before);
+        }
+        settle(0.5);
     }
-    EXPECT_EQ(requestCount(), 0);
 }
 
 TEST_F(DashboardTest, ExitSettingsAndShareReachTheirScreens) {
@@ -307,4 +325,27 @@ TEST_F(DashboardTest, SizesFollowTheWindowInBothDirections) {
     // Back at the first size, the first look returns.
     EXPECT_EQ(shots[3].quickFontPx, shots[0].quickFontPx);
     EXPECT_EQ(shots[3].smallHeight, shots[0].smallHeight);
+}
+
+TEST_F(DashboardTest, MoreMenuTextsFitTheirButtons) {
+    dash->show();
+    for (const QSize size : {QSize(450, 800), QSize(360, 640)}) {
+        SCOPED_TRACE(size.width());
+        win->resize(size);
+        LobbyMenu* menu = LobbyMenu::open();
+        settle(0.5);
+        ASSERT_TRUE(menu);
+        const auto buttons = menu->findChildren<QPushButton*>();
+        int named = 0;
+        for (QPushButton* b : buttons) {
+            if (b->text().isEmpty() || b->objectName() == "close") continue;
+            ++named;
+            EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), contentsWidth(b))
+                << b->text().toStdString();
+        }
+        EXPECT_EQ(named, 10);
+        win->grab().save(testenv::artifactDir() + QString("/lobby_menu_%1.png").arg(size.width()));
+        menu->closeNow();
+        settle(0.5);
+    }
 }

@@ -123,9 +123,24 @@ TEST_F(FriendsTables, LudoSetUpReachesTheRequest) {
     ASSERT_TRUE(p);
     EXPECT_EQ(p->color, "red");
     EXPECT_DOUBLE_EQ(p->_selectedPawn, 4);
+    // One step at a time: NEXT leads to the modes, where CREATE takes its place.
+    QPushButton* next = p->findChild<QPushButton*>("next");
+    QPushButton* create = p->findChild<QPushButton*>("createTable");
+    ASSERT_TRUE(next && create);
     EXPECT_FALSE(p->modePopup->isVisibleTo(p));
+    EXPECT_TRUE(next->isVisibleTo(p));
+    EXPECT_FALSE(create->isVisibleTo(p));
     p->OnUiClick("next");
     EXPECT_TRUE(p->modePopup->isVisibleTo(p));
+    EXPECT_FALSE(p->stepOne->isVisibleTo(p));
+    EXPECT_FALSE(next->isVisibleTo(p));
+    EXPECT_TRUE(create->isVisibleTo(p));
+    // And back to the first step, with NEXT again.
+    p->OnUiClick("setUp");
+    EXPECT_TRUE(p->stepOne->isVisibleTo(p));
+    EXPECT_TRUE(next->isVisibleTo(p));
+    EXPECT_FALSE(create->isVisibleTo(p));
+    p->OnUiClick("next");
     p->onGotiSelection(2);
     p->OnSelectMode(2);  // quick plays one pawn whatever was chosen
     p->OnSelectPlayer(1);
@@ -183,4 +198,7 @@ TEST_F(FriendsTables, HistoryInviteAndTheSearchToast) {
     openLudo()->OnUiClick("next");
     settle(0.2);
     win->grab().save(testenv::artifactDir() + "/friends_ludo_popup.png");
+    win->resize(360, 640);
+    settle(0.2);
+    win->grab().save(testenv::artifactDir() + "/friends_ludo_popup_360.png");
 }

@@ -79,6 +79,49 @@ TEST_F(LudoTableFixture, SnapshotSeatsPlayersAroundTheLocalColour) {
     EXPECT_TRUE(table()->watchingObj->isVisibleTo(table()));
 }
 
+TEST_F(LudoTableFixture, EachSeatsPanelSitsByItsColoursCorner) {
+    struct Case {
+        const char* table;
+        int seats;
+    };
+    const Case cases[] = {
+        {R"({"_id":"t","ms":2,"gameMode":"classic","pi":[{"_id":"op","si":0,"color":"blue"},
+            {"_id":"me","si":1,"color":"red"}]})",
+         2},
+        {R"({"_id":"t","ms":4,"gameMode":"classic","pi":[{"_id":"me","si":0,"color":"green"},
+            {"_id":"a","si":1},{"_id":"b","si":2},{"_id":"c","si":3}]})",
+         4},
+    };
+    for (const Case& c : cases) {
+        feed("GT", c.table);
+        ASSERT_TRUE(table());
+        QCoreApplication::processEvents();
+        const QPoint middle = table()->board->geometry().center();
+        int seated = 0;
+        for (int k = 0; k < 4; ++k) {
+            LPlayer* v = slot(k);
+            if (v->_playerData.isEmpty()) continue;
+            ++seated;
+            ASSERT_TRUE(v->_subPlayer);
+            EXPECT_TRUE(v->_subPlayer->isVisibleTo(table())) << c.seats << " seats, slot " << k;
+            // The corner's square on the board and the panel lie on the same side of the middle, both ways.
+            const QPoint corner =
+                table()->board->mapTo(table(),
+                                      table()->board->toPixels(v->arm->homePositions[0]->rect.center()).toPoint());
+            const QPoint panel = v->_subPlayer->geometry().center();
+            EXPECT_EQ(corner.x() < middle.x(), panel.x() < middle.x()) << c.seats << " seats, slot " << k;
+            EXPECT_EQ(corner.y() < middle.y(), panel.y() < middle.y()) << c.seats << " seats, slot " << k;
+        }
+        EXPECT_EQ(seated, c.seats);
+        for (const QSize size : {QSize(450, 800), QSize(360, 640)}) {
+            win->resize(size);
+            QCoreApplication::processEvents();
+            win->grab().save(testenv::artifactDir() +
+                             QString("/ludo_table_%1seats_%2.png").arg(c.seats).arg(size.width()));
+        }
+    }
+}
+
 TEST_F(LudoTableFixture, MalformedSnapshotValuesLeaveAUsableTable) {
     // No seat count, a short "dvp", a value below -1, and a turn with positions out of range.
     feed("GT", R"({"_id":"t","gameMode":"quick","pi":[
@@ -261,7 +304,8 @@ TEST_F(LudoTableFixture, AtRestTheRingStepsOnTheFramesBeatOverTheTablesBackdrop)
     // What the small repaints left on screen is what whole repaints draw: no trail of the ring.
     const QImage screen = win->screen()->grabWindow(win->winId()).toImage();
     for (QWidget* w : {static_cast<QWidget*>(board), static_cast<QWidget*>(card)}) {
-        const QImage whole = w->grab().toImage();
+        // The board's pawns stand in a layer of the table over it.
+        const QImage whole = table()->grab(w->geometry()).toImage();
         const QPoint at = w->mapTo(win.get(), QPoint(0, 0));
         int worst = 0;
         for (int y = 0; y < whole.height(); ++y)
@@ -276,6 +320,102 @@ TEST_F(LudoTableFixture, AtRestTheRingStepsOnTheFramesBeatOverTheTablesBackdrop)
         const QPoint corner = w->geometry().topLeft() + QPoint(1, 1);
         EXPECT_LE(channelGap(shot.pixelColor(corner), shot.pixelColor(corner - QPoint(4, 0))), 3)
             << w->metaObject()->className();
+    }
+}
+
+namespace {
+// Frames as the program runs them: a tick, then the repaints it asked for, band by band.
+void runFrames(double seconds) {
+    for (int f = 0; f < int(std::lround(seconds * 60)); ++f) {
+        Engine::get().tick(1.0 / 60);
+        QCoreApplication::sendPostedEvents();
+    }
+}
+// The pixels in which what the small repaints left on screen differs from a whole repaint of `w`.
+int pixelsUnlikeAWholeRepaint(MainWindow& win, QWidget* w, const QRegion& skip = {}) {
+    const QImage screen = win.screen()->grabWindow(win.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = w->mapTo(&win, QPoint(0, 0));
+    EXPECT_TRUE(screen.rect().contains(QRect(at, whole.size()))) << screen.width() << "x" << screen.height();
+    int differ = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            if (!skip.contains(QPoint(x, y)) && whole.pixel(x, y) != screen.pixel(at + QPoint(x, y))) ++differ;
+    return differ;
+}
+}  // namespace
+
+TEST_F(LudoTableFixture, TurnsAndMovesLeaveWhatAWholeRepaintDraws) {
+    twoSeats("classic", "[13,20,-1,-1]", "[4,-1,-1,-1]");
+    QCoreApplication::processEvents();
+    runFrames(0.5);  // faded in
+    // The opponent's turn and move, the local player's roll and move, the opponent's turn again.
+    turn(0, "[4,-1,-1,-1]", "[13,20,-1,-1]");
+    runFrames(0.6);
+    feed("AD", R"({"si":0,"diceValue":3})");
+    runFrames(0.4);
+    feed("MUK", R"({"si":0,"dv":3,"kukari":0,"score":3,"dvp":[7,-1,-1,-1]})");
+    runFrames(1.5);
+    turn(1, "[7,-1,-1,-1]", "[13,20,-1,-1]");
+    runFrames(0.6);
+    table()->dice->OnDiceClick();
+    runFrames(0.5);
+    ASSERT_TRUE(pin(0, 1)->pinIndicatorObj);
+    table()->OnPawnTapped(pin(0, 1));
+    runFrames(3.0);
+    turn(0, "[7,-1,-1,-1]", "[13," + std::to_string(pin(0, 1)->_pin.pinIndex) + ",-1,-1]");
+    runFrames(0.7);
+    ASSERT_TRUE(slot(2)->BoxIndicateObj);
+    ASSERT_FALSE(slot(0)->BoxIndicateObj);
+    // The clock at the foot tells the wall time, which a later repaint may read a second on.
+    EXPECT_EQ(pixelsUnlikeAWholeRepaint(*win, table(), QRegion(table()->dateTime->geometry())), 0);
+}
+
+TEST_F(LudoTableFixture, FourSeatTurnsWithACrownAndALeaverLeaveWhatAWholeRepaintDraws) {
+    feed("GT", R"({"_id":"t4","ms":4,"bv":10,"userTurnTimer":30,"gameMode":"classic","pi":[
+        {"_id":"me","si":0,"name":"Me","color":"blue","dvp":[3,-1,-1,-1]},
+        {"_id":"a","si":1,"name":"Asha","dvp":[10,-1,-1,-1]},
+        {"_id":"b","si":2,"name":"Bo","dvp":[20,-1,-1,-1]},
+        {"_id":"c","si":3,"name":"Cy","dvp":[30,-1,-1,-1]}]})");
+    QCoreApplication::processEvents();
+    runFrames(0.5);
+    const auto turnOf = [&](int nt) {
+        feed("UTS", R"({"nt":)" + std::to_string(nt) + R"(,"turnTime":30,"PiValue":[)" +
+                        R"({"si":0,"dvp":[3,-1,-1,-1]},{"si":1,"dvp":[10,-1,-1,-1]},)" +
+                        R"({"si":2,"dvp":[20,-1,-1,-1]},{"si":3,"dvp":[30,-1,-1,-1]}]})");
+        runFrames(0.6);
+    };
+    // Round the table, a move of another seat, a seat that finishes, one that leaves.
+    for (int nt : {1, 2, 3}) turnOf(nt);
+    feed("MUK", R"({"si":3,"dv":2,"kukari":0,"score":2,"dvp":[32,-1,-1,-1]})");
+    runFrames(1.2);
+    feed("PartialWiner", R"({"si":1,"isWin":true,"win":true,"winPosition":1})");
+    runFrames(0.3);
+    turnOf(2);
+    feed("leaveTable", R"({"uid":"c"})");
+    runFrames(0.3);
+    turnOf(1);
+    EXPECT_EQ(pixelsUnlikeAWholeRepaint(*win, table(), QRegion(table()->dateTime->geometry())), 0);
+}
+
+TEST_F(LudoTableFixture, APawnOnTheTopRowIsDrawnWhole) {
+    win->resize(450, 800);
+    twoSeats("classic");
+    runFrames(0.5);
+    // The cell of the local path nearest the board's top edge.
+    PinCell* p = pin(0, 0);
+    int top = 0;
+    for (int k = 0; k < 51; ++k)
+        if (p->_pin.movePath[size_t(k + 1)]->rect.top() < p->_pin.movePath[size_t(top + 1)]->rect.top()) top = k;
+    turn(1, "[-1,-1,-1,-1]", "[" + std::to_string(top) + ",-1,-1,-1]");
+    runFrames(0.2);
+    for (const bool halo : {false, true}) {
+        p->setIndicator(halo);
+        // Lifted as it walks, at full size.
+        p->setBoardSize({38, 44});
+        p->setBoardPos(p->sourceRect->center() - QPointF(0, 4));
+        EXPECT_EQ(p->visibleRegion().boundingRect(), p->rect()) << "halo " << halo;
+        EXPECT_LT(p->mapTo(table(), QPoint(0, 0)).y(), table()->board->y()) << "halo " << halo;
     }
 }
 
@@ -554,6 +694,32 @@ TEST_F(LudoTableFixture, BlockedPlayerLeavesTheOnlineTableBeforeTheLinkCloses) {
         Json::parse(R"({"en":"BlockUserByAdmin","status":"success","message":"again"})"));
     EXPECT_EQ(sent("leaveTable").size(), 1u);
     delete BlockUserAlert::Inst.data();
+}
+
+TEST_F(LudoTableFixture, ASeatTakenForMissedTurnsSaysWhyOverTheLobby) {
+    struct Case {
+        const char* leave;
+        bool told;
+    };
+    const Case cases[] = {
+        {R"({"uid":"me","auto":true})", true},
+        {R"({"uid":"me"})", false},  // the player's own leave
+        {R"({"uid":"me","auto":false})", false},
+        {R"({"uid":"op","auto":true})", false},  // another player's seat
+    };
+    for (const Case& c : cases) {
+        twoSeats("classic");
+        turn(1, "[-1,-1,-1,-1]", "[-1,-1,-1,-1]");
+        if (alert()) alert()->CloseAlert();
+        feed("leaveTable", c.leave);
+        settle(0.3);
+        const bool shown = alert() && alert()->isVisible() && alert()->shownPanel() == alert()->bgAlert;
+        EXPECT_EQ(shown, c.told) << c.leave;
+        if (c.told) {
+            EXPECT_FALSE(table()) << "the lobby shows under the alert";
+            EXPECT_EQ(alert()->Msg->text(), "You missed 5 turns, so you were taken off the table.");
+        }
+    }
 }
 
 TEST_F(LudoTableFixture, ExpiredTableLeavesWithTheAlertUnlessCreator) {

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "TestEnv.h"
 #include "UiFixture.h"
 #include "core/NetworkPreLoader.h"
 #include "core/Theme.h"
@@ -151,8 +152,10 @@ TEST_F(Alerts, LeaveTableSendsOnceInTwoSecondsAndEndsAnOfflineGameLocally) {
     ScreenRegistry::provide("endOfflineTable", [&](const Json&) { ++ended; });
     PreLoader::Inst->DisablePreloader();
     alert()->InitTableExitAlert(false);
-    EXPECT_FALSE(alert()->tableExitTxt->isVisibleTo(alert()));
-    EXPECT_EQ(alert()->tableExitAlert->height(), Theme::px(195));
+    EXPECT_TRUE(alert()->tableExitTxt->isVisibleTo(alert()));
+    EXPECT_EQ(alert()->tableExitTxt->text(), "Leave this game? Its moves will be lost.");
+    settle(0.5);
+    win->grab().save(testenv::artifactDir() + "/leave_offline_game.png");
     alert()->OnAlertBtnClick("leave");
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(link->requestNames().size(), 1);

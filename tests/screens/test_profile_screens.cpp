@@ -212,7 +212,7 @@ TEST_F(ProfileScreens, AvatarGridAndRemovingThePicture) {
     for (auto* c : p->cellList) ticks += c->btnRight->isVisibleTo(c);
     EXPECT_EQ(ticks, 1);
     reply("changeProfile", Json::parse(R"({"pp":"4"})"));
-    EXPECT_EQ(toastShown(), "Profile update successfully");
+    EXPECT_EQ(toastShown(), "Profile picture changed");
 
     p->OnProfileOptionBtnClick("remove");
     ASSERT_EQ(sent("changeProfile").size(), 2u);

@@ -48,12 +48,40 @@ TEST_F(Results, SecondPlaceCountsTheWinAndCelebrates) {
     EXPECT_TRUE(w->effectsPlaying());
     EXPECT_EQ(w->wonGame->text(), "5");
     EXPECT_EQ(w->loseGame->text(), "6");
-    EXPECT_EQ(w->killByYou->text(), "-3");
+    EXPECT_EQ(w->killByYou->text(), "3");  // times captured: a count, with no sign
     EXPECT_EQ(w->yourKilled->text(), "7");
     EXPECT_EQ(order(*w), (QStringList{"Ana", "Me", "Bo"}));
     EXPECT_TRUE(w->renders[1]->winnerObj->isVisibleTo(w->renders[1]));
     EXPECT_FALSE(w->renders[0]->winnerObj->isVisibleTo(w->renders[0]));
     EXPECT_EQ(w->renders[1]->crownRank, 2);
+}
+
+TEST_F(Results, StatisticsAreCountsNeverBelowZero) {
+    struct Case {
+        const char* stat;
+        const char* won;
+        const char* lost;
+        const char* timesCaptured;
+        const char* pawnsCaptured;
+    };
+    const Case cases[] = {
+        {R"({"gamePlayed":0,"gameWon":0,"killOpp":9,"killedByOpp":7})", "0", "1", "7", "9"},
+        {R"({"gamePlayed":-4,"gameWon":-2,"killOpp":-1,"killedByOpp":-9})", "0", "0", "0", "0"},
+        {R"({"gamePlayed":"12","gameWon":"5","killOpp":"3","killedByOpp":"2"})", "5", "8", "2", "3"},
+        {R"({"gamePlayed":6.9,"gameWon":2.5,"killOpp":4.8,"killedByOpp":1e300})", "2", "5", "0", "4"},
+        {R"({"killOpp":"lots"})", "0", "1", "0", "0"},
+    };
+    for (const Case& c : cases) {
+        auto* w = open(std::string(R"({"gameMode":"classic","modeType":4,"pi":[
+            {"_id":"a","si":1,"name":"Ana","isWin":true,"winPosition":1,"userWinnerChips":90},
+            {"_id":"me","si":0,"name":"Me","winPosition":2,"stat":)") +
+                       c.stat + "}]}");
+        EXPECT_EQ(w->wonGame->text(), c.won) << c.stat;
+        EXPECT_EQ(w->loseGame->text(), c.lost) << c.stat;
+        EXPECT_EQ(w->killByYou->text(), c.timesCaptured) << c.stat;
+        EXPECT_EQ(w->yourKilled->text(), c.pawnsCaptured) << c.stat;
+        delete w;
+    }
 }
 
 TEST_F(Results, ALossCountsAGamePlayedAndNoWin) {

@@ -221,7 +221,7 @@ TEST_F(Rewards, TooFewChipsOpensOneFreeChipsPopupAndNoAlert) {
 }
 
 TEST_F(Rewards, TheWagerPickerLeadsToFreeChipsWhenTheStakeCannotRise) {
-    gs->_myDetail.chips = 1000;
+    gs->_myDetail.chips = 15;  // the lowest stake, 10, and not the next, 20
     press(dash->button("goti4"));
     ASSERT_TRUE(WagerUI::Inst);
     settle(0.5);

@@ -250,7 +250,7 @@ TEST_F(Snakes, WinnerOpensTheResultsAfterHalfASecond) {
     SnakeLadder_WinUI* w = SnakeLadder_WinUI::Inst;
     EXPECT_TRUE(w->won);
     EXPECT_EQ(w->title->text(), "You Won");
-    EXPECT_FALSE(w->lostBanner->isVisibleTo(w));
+    EXPECT_TRUE(w->lostBanner->isVisibleTo(w));  // the banner says "You Won"
     EXPECT_TRUE(w->particlesPlaying());
     EXPECT_EQ(w->renders[0]->playerName->text(), "Asha");
     EXPECT_EQ(w->renders[0]->chipsText->text(), "180");
@@ -258,7 +258,7 @@ TEST_F(Snakes, WinnerOpensTheResultsAfterHalfASecond) {
     EXPECT_EQ(w->wonGame->text(), "2");
     EXPECT_EQ(w->loseGame->text(), "3");
     EXPECT_EQ(w->killByYou->text(), "7");
-    EXPECT_EQ(w->yourKilled->text(), "-3");
+    EXPECT_EQ(w->yourKilled->text(), "3");  // snake bites: a count, with no sign
     EXPECT_EQ(w->mode->text(), "Room Code: 246810");
     EXPECT_EQ(w->board->cellOf(0), 100);
     EXPECT_DOUBLE_EQ(screen()->seatView(0)->_player.chips, 1180);
@@ -270,6 +270,28 @@ TEST_F(Snakes, WinnerOpensTheResultsAfterHalfASecond) {
     feed("PlayAgain", Json::object());
     settle(0.5);
     EXPECT_FALSE(SnakeLadder_WinUI::Inst);
+}
+
+TEST_F(Snakes, TheWinnerHeadsTheResultsAndEachPlayerReadsTheOutcome) {
+    struct Case {
+        const char* me;
+        const char* title;
+    };
+    // The loser is listed first by the server; the winner "w" carries the prize.
+    for (const Case& c : {Case{"l", "You Lost"}, Case{"w", "You Won"}}) {
+        gs->_myDetail._id = c.me;
+        Json loser = seat("l", 0, 60, "Lata");
+        Json winner = seat("w", 1, 100, "Wasim");
+        winner["userWinnerChips"] = 180;
+        auto* w = new SnakeLadder_WinUI(MainWindow::lobbyLayer());
+        w->OpenWinUI({{"pi", Json::array({loser, winner})}}, true);
+        EXPECT_EQ(w->renders[0]->playerName->text(), "Wasim") << c.me;
+        EXPECT_EQ(w->renders[1]->playerName->text(), "Lata") << c.me;
+        EXPECT_EQ(w->title->text(), c.title) << c.me;
+        EXPECT_TRUE(w->title->isVisibleTo(w)) << c.me;
+        w->closeNow();
+        settle(0.5);
+    }
 }
 
 TEST_F(Snakes, ResultsThatArriveAsTheTableClosesOpenNothing) {
@@ -354,6 +376,17 @@ TEST_F(Snakes, AnotherPlayerLeavesAndTheServerClosesTheTable) {
     EXPECT_EQ(alert()->Msg->text(), "Table Expired! Please Join Another One");
 }
 
+TEST_F(Snakes, ASeatTakenForMissedTurnsSaysWhyOverTheLobby) {
+    runningMatch();
+    feed("leaveTable", {{"uid", "me"}, {"si", 0}, {"auto", true}});
+    settle(0.3);
+    EXPECT_FALSE(screen());
+    ASSERT_TRUE(alert());
+    EXPECT_TRUE(alert()->isVisible());
+    EXPECT_EQ(alert()->shownPanel(), alert()->bgAlert);
+    EXPECT_EQ(alert()->Msg->text(), "You missed 5 turns, so you were taken off the table.");
+}
+
 TEST_F(Snakes, RoomCodeCopiesWithItsToastAndTheWatcherSeesTheMark) {
     feed("GT", table(2, Json::array({seat("a", 0), seat("b", 1)})));
     EXPECT_TRUE(screen()->watchingObj->isVisibleTo(screen()));
@@ -374,7 +407,7 @@ TEST_F(Snakes, WaitingRoomPicture) {
          table(4, Json::array({seat("me", 0, -1, "Asha"), seat("f1", 1, -1, "Farah"), seat("f2", 2, -1, "Kiran")})));
     Engine::get().advance(0.5);
     shot("snakes_waiting_room");
-    ASSERT_TRUE(room()->btnPlay2->isVisible());
+    ASSERT_TRUE(room()->btnPlay->isVisible());
     waitingfit::expectWholeAndApart(room(), win.get());
     win->resize(360, 640);
     Engine::get().advance(0.2);
@@ -382,15 +415,35 @@ TEST_F(Snakes, WaitingRoomPicture) {
     waitingfit::expectWholeAndApart(room(), win.get());
 }
 
-TEST_F(Snakes, MidMatchPictureAtTheSmallSize) {
+TEST_F(Snakes, MidMatchAtTheSmallSizeShowsTheBoardAndEverySeatWhole) {
     win->resize(360, 640);
+    const int cells[] = {8, 45, 45, 64};
     feed("GT", table(4,
-                     Json::array({seat("me", 0, 8, "Asha"), seat("b", 1, 45, "Farah"), seat("c", 2, 45, "Kiran"),
-                                  seat("d", 3, 64, "Dev")}),
+                     Json::array({seat("me", 0, cells[0], "Asha"), seat("b", 1, cells[1], "Farah"),
+                                  seat("c", 2, cells[2], "Kiran"), seat("d", 3, cells[3], "Dev")}),
                      "RoundStarted"));
     feed("UTS", {{"nt", 0}, {"turnTime", 30}});
     Engine::get().advance(0.5);
+    QCoreApplication::processEvents();
     shot("snakes_board_360");
+    // Every pawn stands on its cell of the snapshot.
+    for (int si = 0; si < 4; ++si) EXPECT_EQ(board()->cellOf(si), cells[si]) << "seat " << si;
+    // The board and the four seats lie inside the small window, none over another.
+    const QRect window = win->rect();
+    std::vector<std::pair<QString, QRect>> parts = {
+        {"board", QRect(board()->mapTo(win.get(), QPoint(0, 0)), board()->size())}};
+    for (int si = 0; si < 4; ++si) {
+        QWidget* v = screen()->seatView(si);
+        ASSERT_TRUE(v) << "seat " << si;
+        EXPECT_TRUE(v->isVisible()) << "seat " << si;
+        parts.push_back({QString("seat %1").arg(si), QRect(v->mapTo(win.get(), QPoint(0, 0)), v->size())});
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(window.contains(parts[i].second)) << qPrintable(parts[i].first);
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(parts[i].second.intersects(parts[j].second))
+                << qPrintable(parts[i].first) << " covers " << qPrintable(parts[j].first);
+    }
 }
 
 TEST_F(Snakes, AFloodOfRollsStaysBoundedAndInOrder) {

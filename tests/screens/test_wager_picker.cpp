@@ -11,36 +11,66 @@ protected:
     }
 };
 
-TEST_F(WagerTest, StakeDoublesOnlyWhileTheBalanceCoversTwiceTheStake) {
+TEST_F(WagerTest, StakeStartsAtTheLowestAndStepsUpOnlyToWhatTheBalanceCovers) {
     struct Case {
         double chips;
         int presses;
         double stake;
-    } cases[] = {{1899, 1, 950}, {1900, 1, 1900}, {3799, 3, 1900}, {7599, 3, 3800}, {7600, 3, 7600}, {1e9, 4, 15200}};
+    } cases[] = {{9, 1, 10}, {19, 1, 10}, {20, 1, 20}, {499, 5, 200}, {950, 8, 950}, {1899, 8, 950}, {1e9, 8, 3800}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chips);
         gs->_myDetail.chips = c.chips;
         WagerUI* w = openPicker();
+        // The picker opens at the quick match's stake, with nothing below it.
+        EXPECT_EQ(w->betValue, 10);
+        EXPECT_FALSE(w->minusBtn->isEnabled());
+        EXPECT_TRUE(w->plusBtn->isEnabled());
         for (int i = 0; i < c.presses; ++i) press(w->plusBtn);
         EXPECT_EQ(w->betValue, c.stake);
         EXPECT_EQ(w->bootAmount->text(), GS::FormatNumber(c.stake));
+        EXPECT_EQ(w->minusBtn->isEnabled(), c.stake > 10);
         EXPECT_FALSE(w->closing());  // no free-chips popup yet: the picker stays
         delete w;
     }
 }
 
-TEST_F(WagerTest, StakeHalvesDownToTheFloorOnly) {
-    gs->_myDetail.chips = 10000;
+TEST_F(WagerTest, StakeStepsDownToTheLowestAndUpToTheHighest) {
+    gs->_myDetail.chips = 1e12;
     WagerUI* w = openPicker();
+    for (double want : {20, 50, 100}) {
+        press(w->plusBtn);
+        EXPECT_EQ(w->betValue, want);
+    }
+    for (double want : {50, 20, 10, 10}) {
+        press(w->minusBtn);
+        EXPECT_EQ(w->betValue, want);
+    }
+    EXPECT_EQ(w->bootAmount->text(), "10");
+    EXPECT_FALSE(w->minusBtn->isEnabled());
+    // Past 500 the stakes double from 950 up to the highest, where "+" stops.
+    for (int i = 0; i < 40 && w->plusBtn->isEnabled(); ++i) press(w->plusBtn);
+    EXPECT_FALSE(w->plusBtn->isEnabled());
+    EXPECT_EQ(w->betValue, 950 * 8192);
+    press(w->minusBtn);
+    EXPECT_EQ(w->betValue, 950 * 4096);
+    EXPECT_TRUE(w->plusBtn->isEnabled());
+}
+
+TEST_F(WagerTest, TheConfigurationsStakesForThePresetAreTheLadder) {
+    gs->tableList = {{"one_goti", {500, 100, 2500, -5, 100}}, {"foure_goti", {}}};
+    gs->_myDetail.chips = 600;
+    WagerUI* w = openPicker("goti1");
+    EXPECT_EQ(w->stakes(), (std::vector<double>{100, 500, 2500}));
+    EXPECT_EQ(w->betValue, 100);
+    EXPECT_FALSE(w->minusBtn->isEnabled());
     press(w->plusBtn);
-    press(w->plusBtn);
-    EXPECT_EQ(w->betValue, 3800);
-    press(w->minusBtn);
-    EXPECT_EQ(w->betValue, 1900);
-    press(w->minusBtn);
-    press(w->minusBtn);
-    EXPECT_EQ(w->betValue, 950);
-    EXPECT_EQ(w->bootAmount->text(), "950");
+    EXPECT_EQ(w->betValue, 500);
+    press(w->plusBtn);  // 2500 is more than the balance
+    EXPECT_EQ(w->betValue, 500);
+    delete w;
+    // A preset without stakes of its own takes the built-in ladder.
+    WagerUI* four = openPicker("goti4");
+    EXPECT_EQ(four->stakes().front(), 10);
 }
 
 TEST_F(WagerTest, WinIsThePotOfAllSeatsLessCommissionAndFollowsTheSeats) {
@@ -49,18 +79,18 @@ TEST_F(WagerTest, WinIsThePotOfAllSeatsLessCommissionAndFollowsTheSeats) {
     gs->_config = cfg;
     gs->_myDetail.chips = 10000;
     WagerUI* w = openPicker();
-    EXPECT_EQ(w->winningAmount->text(), "1710");  // 950 x 2 x 0.9
+    EXPECT_EQ(w->winningAmount->text(), "18");  // 10 x 2 x 0.9
     press(w->playerList[1]);
     EXPECT_EQ(w->maxSeat, 4);
-    EXPECT_EQ(w->winningAmount->text(), "3420");
+    EXPECT_EQ(w->winningAmount->text(), "36");
     press(w->plusBtn);
-    EXPECT_EQ(w->winningAmount->text(), "6840");
+    EXPECT_EQ(w->winningAmount->text(), "72");
     press(w->playerList[0]);
-    EXPECT_EQ(w->winningAmount->text(), "3420");
+    EXPECT_EQ(w->winningAmount->text(), "36");
     // Without a configuration nothing is taken.
     gs->_config.reset();
     press(w->playerList[1]);
-    EXPECT_EQ(w->winningAmount->text(), "7600");
+    EXPECT_EQ(w->winningAmount->text(), "80");
 }
 
 TEST_F(WagerTest, PlaySendsThePickersRequestForEachPresetAndMode) {
@@ -72,19 +102,19 @@ TEST_F(WagerTest, PlaySendsThePickersRequestForEachPresetAndMode) {
         const char* wire;
     } cases[] = {
         {"goti3", 2, 0, 0,
-         R"({"bv":950,"ms":2,"_ip":0,"gameType":"normal","modeType":1,"scoreBased":false,"timeBased":false,)"
+         R"({"bv":10,"ms":2,"_ip":0,"gameType":"normal","modeType":1,"scoreBased":false,"timeBased":false,)"
          R"("gameTimer":300,"color":"blue","game":"ludo","gameMode":"quick"})"},
         {"goti3", 0, 1, 2,
-         R"({"bv":950,"ms":4,"_ip":0,"gameType":"normal","modeType":3,"scoreBased":false,"timeBased":false,)"
+         R"({"bv":10,"ms":4,"_ip":0,"gameType":"normal","modeType":3,"scoreBased":false,"timeBased":false,)"
          R"("gameTimer":300,"color":"red","game":"ludo","gameMode":"classic"})"},
         {"goti2", 1, 0, 3,
-         R"({"bv":950,"ms":2,"_ip":0,"gameType":"normal","modeType":2,"scoreBased":false,"timeBased":false,)"
+         R"({"bv":10,"ms":2,"_ip":0,"gameType":"normal","modeType":2,"scoreBased":false,"timeBased":false,)"
          R"("gameTimer":300,"color":"yellow","game":"ludo","gameMode":"populer"})"},
         {"scoreBase", 0, 0, 1,
-         R"({"bv":950,"ms":2,"_ip":0,"gameType":"normal","modeType":4,"scoreBased":true,"timeBased":false,)"
+         R"({"bv":10,"ms":2,"_ip":0,"gameType":"normal","modeType":4,"scoreBased":true,"timeBased":false,)"
          R"("gameTimer":300,"color":"green","game":"ludo","gameMode":"classic"})"},
         {"timeBase", 0, 0, 0,
-         R"({"bv":950,"ms":2,"_ip":0,"gameType":"normal","modeType":4,"scoreBased":false,"timeBased":true,)"
+         R"({"bv":10,"ms":2,"_ip":0,"gameType":"normal","modeType":4,"scoreBased":false,"timeBased":true,)"
          R"("gameTimer":300,"color":"blue","game":"ludo","gameMode":"classic"})"},
     };
     for (const auto& c : cases) {

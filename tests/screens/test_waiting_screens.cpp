@@ -2,6 +2,8 @@
 // the private start rule, the requests and the screenshot share.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -156,9 +158,7 @@ TEST_F(Waiting, PrivateStartRule) {
         for (int i = 1; i < c.seated; ++i) w.AddPlayer(player("p" + std::to_string(i)));
         const QString label = QString("ms %1, %2 seated, creator %3").arg(c.ms).arg(c.seated).arg(c.creator);
         EXPECT_EQ(w.btnPlay->isVisibleTo(&w), c.play) << qPrintable(label);
-        EXPECT_EQ(w.btnPlay2->isVisibleTo(&w), c.play) << qPrintable(label);
         EXPECT_EQ(w.oppStartgameMsgTxt->isVisibleTo(&w), c.message) << qPrintable(label);
-        EXPECT_EQ(w.oppStartgameMsg2->isVisibleTo(&w), c.message) << qPrintable(label);
         QWidget* search = c.ms == 2 ? w.search2 : w.search4;
         EXPECT_EQ(search->isVisibleTo(&w), !c.play && !c.message) << qPrintable(label);
     }
@@ -198,7 +198,6 @@ TEST_F(Waiting, PrivateTableGathersThenTheCreatorStartsIt) {
     ASSERT_EQ(sentData("startLudoPrivateGame").size(), 1u);
     EXPECT_EQ(sentData("startLudoPrivateGame")[0].dump(), R"({"tbid":"tb42"})");
     EXPECT_FALSE(creator.btnPlay->isVisibleTo(&creator));
-    EXPECT_FALSE(creator.btnPlay2->isVisibleTo(&creator));
 }
 
 TEST_F(Waiting, PrivateSwitchesFlipTheSettings) {
@@ -360,8 +359,8 @@ TEST_F(PrivateRoomWindow, RoomIsWholeAtBothSizes) {
         win->resize(450, 800);
         privateTable(c.ms, c.seated, c.creator);
         ASSERT_TRUE(room() && room()->isVisible());
-        EXPECT_EQ(room()->btnPlay2->isVisible(), c.creator);
-        EXPECT_EQ(room()->oppStartgameMsg2->isVisible(), !c.creator);
+        EXPECT_EQ(room()->btnPlay->isVisible(), c.creator);
+        EXPECT_EQ(room()->oppStartgameMsgTxt->isVisible(), !c.creator);
         shot(c.name);
         {
             SCOPED_TRACE("450x800");
@@ -389,6 +388,28 @@ TEST_F(PrivateRoomWindow, RoomIsWholeAtBothSizes) {
     }
 }
 
+namespace {
+// How many of the room's shown labels and buttons have a text that `reads`.
+int shownReading(QWidget* room, const std::function<bool(const QString&)>& reads) {
+    int n = 0;
+    for (auto* l : room->findChildren<QLabel*>()) n += l->isVisible() && reads(l->text());
+    for (auto* b : room->findChildren<QPushButton*>()) n += b->isVisible() && reads(b->text());
+    return n;
+}
+}  // namespace
+
+// The creator has one way to start, the others read once who starts it, and
+// the countdown runs in one place.
+TEST_F(PrivateRoomWindow, EachStartTextShowsOnce) {
+    privateTable(2, 2, true);
+    EXPECT_EQ(shownReading(room(), [](const QString& t) { return t == "PLAY" || t == "Start Game"; }), 1);
+    privateTable(2, 2, false);
+    EXPECT_EQ(shownReading(room(), [](const QString& t) { return t.endsWith("will start the game"); }), 1);
+    feed("RTS", R"({"rts":5,"qId":"PQ-1"})");
+    Engine::get().advance(0.2);
+    EXPECT_EQ(shownReading(room(), [](const QString& t) { return t == "5"; }), 1);
+}
+
 // The states the pictures above don't show, on the small phone: the private
 // room's countdown (its second line shares the top row with the switches) and
 // the public room.
@@ -398,7 +419,7 @@ TEST_F(PrivateRoomWindow, CountdownAndPublicRoomFitASmallPhone) {
     feed("RTS", R"({"rts":5,"qId":"PQ-1"})");
     Engine::get().advance(0.2);
     ASSERT_TRUE(room()->isTimerRunning);
-    EXPECT_TRUE(room()->timerText2->isVisible());
+    EXPECT_TRUE(room()->timerText->isVisible());
     shot("waiting_private_countdown_360");
     {
         SCOPED_TRACE("countdown");

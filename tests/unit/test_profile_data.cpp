@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "MiniHttp.h"
+#include "TestEnv.h"
 #include "account/CountryCodes.h"
 #include "account/ProfilePicture.h"
 #include "account/ProfileRecord.h"
@@ -102,22 +104,42 @@ TEST(ProfileRecordRead, DefaultsAndStatistics) {
 }
 
 TEST(PictureUpload, OnlyAGoodAnswerNamesThePicture) {
-    const auto answer = [](int status, const char* body, bool ok = true) {
-        HttpResult r;
-        r.ok = ok && status >= 200 && status < 300;
-        r.status = status;
-        r.body = body;
-        return ProfilePicture::uploadedName(r);
+    // Each answer comes from a server through the program's own HTTP client, as
+    // an upload's does: the verdict is the client's and the picture's reader's.
+    MiniHttp http;
+    const auto answer = [&](int status, const QByteArray& body, const QString& url = {}) {
+        http.status = status;
+        http.body = body;
+        std::optional<HttpResult> got;
+        HttpClient::get().getText(nullptr, url.isEmpty() ? http.url("/upload") : url,
+                                  [&](const HttpResult& r) { got = r; });
+        EXPECT_TRUE(testenv::pumpUntil([&] { return got.has_value(); }, 10)) << status;
+        return got ? ProfilePicture::uploadedName(*got) : std::optional<QString>();
     };
-    EXPECT_EQ(answer(200, R"(<pre>{"image":"a.png"}</pre>)"), QString("a.png"));
-    EXPECT_EQ(answer(201, R"({"image":"b.png"})"), QString("b.png"));
-    EXPECT_FALSE(answer(500, R"({"image":"a.png"})"));
-    EXPECT_FALSE(answer(404, "<html>missing</html>"));
-    EXPECT_FALSE(answer(200, "<html>Bad gateway</html>"));
-    EXPECT_FALSE(answer(200, "{}"));
-    EXPECT_FALSE(answer(200, R"({"image":""})"));
-    EXPECT_FALSE(answer(200, R"(["image"])"));
-    EXPECT_FALSE(answer(0, R"({"image":"a.png"})", false));  // transport error
+    const struct {
+        int status;
+        QByteArray body;
+        std::optional<QString> name;
+    } cases[] = {
+        {200, R"(<pre>{"image":"a.png"}</pre>)", QString("a.png")},
+        {201, R"({"image":" b.png "})", QString("b.png")},
+        {500, R"({"image":"a.png"})", std::nullopt},
+        {404, "<html>missing</html>", std::nullopt},
+        {200, "<html>Bad gateway</html>", std::nullopt},
+        {200, "{}", std::nullopt},
+        {200, R"({"image":""})", std::nullopt},
+        {200, R"(["image"])", std::nullopt},
+        // Over an answer's cap, however good the name in it.
+        {200, R"({"image":"a.png","pad":")" + QByteArray(70 * 1024, 'x') + R"("})", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(answer(c.status, c.body), c.name) << c.status << " " << c.body.left(40).constData();
+    // A server that is not there: a transport error.
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    const QString gone = QStringLiteral("http://127.0.0.1:%1/upload").arg(closed.serverPort());
+    closed.close();
+    EXPECT_FALSE(answer(200, R"({"image":"a.png"})", gone));
 }
 
 TEST(PictureUpload, CentreSquareAt128AndFreshNames) {
