@@ -14,6 +14,9 @@ class LoginUI : public QWidget {
     Q_OBJECT
 public:
     static inline QPointer<LoginUI> Inst;
+    // The stored key of the token the server issued at the last sign-in; a
+    // remembered sign-in sends it back, and logging out forgets it.
+    static constexpr const char* kLoginToken = "loginToken";
     explicit LoginUI(QWidget* parent = nullptr);
     ~LoginUI() override;
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "account/LoginUI.h"
 #include "account/SupportPopup.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
@@ -220,6 +221,7 @@ void SettingUI::CloseSetting() {
 void SettingUI::LogOut() {
     auto& p = Prefs::get();
     p.deleteKey("mobile");
+    p.deleteKey(LoginUI::kLoginToken);
     p.setInt("session", 0);
     p.save();
     GS* gs = GS::Inst;

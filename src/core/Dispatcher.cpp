@@ -351,6 +351,7 @@ void GS::onForcedLogout(const Json& env) {
     p.deleteKey("remember");
     p.setInt("session", 0);
     p.deleteKey("mobile");
+    p.deleteKey("loginToken");  // LoginUI::kLoginToken
     session = GameSession::None;
     p.save();
     if (SocketHandler::Inst) SocketHandler::Inst->CloseSoft();
