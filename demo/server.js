@@ -3,7 +3,7 @@
 // their chips and plays Ludo with them, filling free seats with computer
 // players. A real game server replaces it; nothing here is one.
 //
-//   node server.js [--port 3000] [--data DIR] [--pace F] [--quiet] [--exit-with-stdin]
+//   node server.js [--port 3000] [--data DIR] [--pace F] [--turn-seconds N] [--quiet] [--exit-with-stdin]
 //
 // Listens on 127.0.0.1 and prints {"port":N} as one line once it accepts
 // connections. On that port it serves
@@ -13,8 +13,9 @@
 //   /socket.io/        the game link: "req" in, "res" out, "hb" answered
 // Players are kept in DIR/accounts.json (default: the user's data folder,
 // kestrow-demo). It is a server to try the client on one machine, not one to
-// put on a network: it listens on 127.0.0.1 only. --pace scales the server's own pauses (computer players
-// joining and thinking, the start countdown); 1 is a person's pace.
+// put on a network: it listens on 127.0.0.1 only. --pace scales the server's
+// own pauses (computer players joining and thinking, the start countdown); 1
+// is a person's pace. --turn-seconds sets every table's turn clock.
 // Requests the server does not know go to the modules in games/ (see there).
 'use strict';
 
@@ -43,6 +44,7 @@ function parseArgs(argv) {
         else if (a === '--exit-with-stdin') o.exitWithStdin = true;
         else if (a === '--ping-interval') o.pingInterval = Number(next());
         else if (a === '--ping-timeout') o.pingTimeout = Number(next());
+        else if (a === '--turn-seconds') o.turnSeconds = Math.max(1, Math.min(60, Number(next()) || 15));
         else throw new Error('unknown argument ' + a);
     }
     return o;
@@ -70,6 +72,7 @@ const hub = {
     store: new Store(opts.data, { quiet: opts.quiet }),
     log,
     pace: opts.pace,
+    turnSeconds: opts.turnSeconds,
     config: null,
     reply(socket, en, data, game, message, token) {
         if (socket.connected) socket.emit('res', envelope(en, data, game, message, token));

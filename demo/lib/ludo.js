@@ -174,7 +174,7 @@ class Ludo {
             qId: '',
             ...o,
             isPrivate,
-            userTurnTimer: isPrivate ? TURN_SECONDS.private : TURN_SECONDS.public,
+            userTurnTimer: this.hub.turnSeconds || (isPrivate ? TURN_SECONDS.private : TURN_SECONDS.public),
             code: '',
             creator: null,
             seats: new Array(o.ms).fill(null),

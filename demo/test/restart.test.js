@@ -1,0 +1,107 @@
+'use strict';
+// Stops the server cannot plan for: a kill mid-match, a damaged players'
+// file; and a long run of matches in which no chip appears or goes missing.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
+const { freshDir, startServer, stopServer, Link, signIn, sleep, publicTable, friendsTable } = require('./harness');
+
+async function relogin(port, mobile, token) {
+    const link = new Link(port);
+    link.token = token;
+    link.req('GAME_LOGIN', { un: 'Guest', ult: 'guest', mobile });
+    const login = await link.next('GAME_LOGIN');
+    assert.equal(login.status, 'success');
+    return { link, login };
+}
+
+test('a kill in the middle of a match gives the stakes back at the next start', async () => {
+    const dir = freshDir();
+    let server = await startServer(dir);
+    const link = new Link(server.port);
+    const { login } = await signIn(link, '9100000041', 'Kill');
+    link.req('selectTableAndJoin', publicTable(500));
+    await link.next('CBV', () => true, 20);
+    assert.equal((await link.next('UC')).data.chips, login.data.chips - 500);
+    await sleep(1500); // the stake is on disk
+    link.close();
+    await stopServer(server, 'SIGKILL');
+
+    server = await startServer(dir);
+    try {
+        const { link: back, login: again } = await relogin(server.port, '9100000041', link.token);
+        assert.equal(again.data.chips, login.data.chips);
+        assert.equal(again.data.tbid, undefined);
+        back.close();
+    } finally {
+        await stopServer(server);
+    }
+    // Given back once: a second start finds nothing open.
+    server = await startServer(dir);
+    try {
+        const { link: back, login: again } = await relogin(server.port, '9100000041', link.token);
+        assert.equal(again.data.chips, login.data.chips);
+        back.close();
+    } finally {
+        await stopServer(server);
+    }
+});
+
+test('a damaged players\' file is kept aside, never written over', async () => {
+    const dir = freshDir();
+    fs.writeFileSync(path.join(dir, 'accounts.json'), '{"salt": "abc", "accounts": {"x": ');
+    const server = await startServer(dir);
+    try {
+        const aside = fs.readdirSync(dir).filter((f) => f.startsWith('accounts.json.bad-'));
+        assert.equal(aside.length, 1);
+        assert.equal(fs.readFileSync(path.join(dir, aside[0]), 'utf8'), '{"salt": "abc", "accounts": {"x": ');
+        assert.match(server.proc.stderrText, /kept as .*accounts\.json\.bad-/);
+        const link = new Link(server.port);
+        await signIn(link, '9100000042', 'Fresh');
+        link.close();
+    } finally {
+        await stopServer(server);
+    }
+    assert.ok(JSON.parse(fs.readFileSync(path.join(dir, 'accounts.json'), 'utf8')).salt);
+});
+
+test('chips are neither made nor lost over many matches: pots are prizes plus the house\'s share', async () => {
+    const server = await startServer(freshDir());
+    const a = new Link(server.port);
+    const b = new Link(server.port);
+    try {
+        const { login: la } = await signIn(a, '9100000051', 'Ana');
+        const { login: lb } = await signIn(b, '9100000052', 'Ben');
+        let commission = 0;
+        const stakes = [100, 300, 200, 1000, 500];
+        for (const [i, bv] of stakes.entries()) {
+            a.req('createPrivateTable', friendsTable(bv));
+            const waiting = (e) => e.status === 'success' && e.data.tst === '';
+            const code = (await a.next('GT', waiting)).data.privateTableCode;
+            b.req('joinPrivateTable', { code, game: 'ludo' });
+            await b.next('GT', waiting);
+            a.req('startLudoPrivateGame', {});
+            await a.next('GameStart', () => true, 20);
+            // Requests that must change no balance, in the middle of the match.
+            a.req('playAgain', {});
+            b.req('RC', { diceValue: 6 });
+            // One leaves; the other takes the pot less the house's share.
+            const leaver = i % 2 ? a : b;
+            const stayer = i % 2 ? b : a;
+            leaver.req('leaveTable', {});
+            const result = await stayer.next('userWinner', () => true, 20);
+            assert.equal(result.data.pi[0].userWinnerChips, 2 * bv - Math.round(0.2 * bv));
+            commission += Math.round(0.2 * bv);
+            stayer.req('leaveTable', {});
+            await stayer.next('leaveTable', (e) => e.data.uid === (stayer === a ? la : lb).data._id);
+        }
+        await sleep(300);
+        const chips = (link) => link.got.filter((e) => e.en === 'UC').at(-1).data.chips;
+        assert.equal(chips(a) + chips(b) + commission, la.data.chips + lb.data.chips);
+    } finally {
+        a.close();
+        b.close();
+        await stopServer(server);
+    }
+});
