@@ -102,7 +102,8 @@ const hub = {
     // Signs the account in on this link. A link signed in as someone else
     // first lets that player go; the account's older link stops being it.
     bind(socket, acct, token) {
-        release(socket);
+        const current = sessions.get(socket.id);
+        if (current && current.accountId !== acct._id) release(socket);
         const old = links.get(acct._id);
         if (old && old !== socket) sessions.delete(old.id);
         sessions.set(socket.id, { socket, accountId: acct._id, token });

@@ -105,6 +105,13 @@ test('a number alone, a wrong token or another player\'s table gets nobody in', 
         await sleep(300);
         assert.equal(thief.count('GT'), 0);
         assert.equal(thief.count('JT') + thief.count('RTS'), 0, 'the owner\'s table events reach the thief');
+        // A link that signs in as someone else lets its waiting table go.
+        thief.req('createPrivateTable', friendsTable(100));
+        const waiting = (await thief.next('GT', (e) => e.status === 'success')).data.privateTableCode;
+        await signIn(thief, '9100000014', 'Other');
+        owner.req('leaveTable', {});
+        owner.req('joinPrivateTable', { code: waiting, game: 'ludo' });
+        assert.equal((await owner.next('joinPrivateTable')).status, 'error');
         // Guessing codes: a few wrong tries spend the code.
         thief.req('generateOtp', { mobile: '9100000013' });
         const code = (await thief.next('generateOtp')).data.otp;

@@ -66,6 +66,28 @@ test('a damaged players\' file is kept aside, never written over', async () => {
     assert.ok(JSON.parse(fs.readFileSync(path.join(dir, 'accounts.json'), 'utf8')).salt);
 });
 
+test('a save that fails is logged and tried again while the server keeps answering', async () => {
+    const dir = freshDir();
+    // A folder where the temporary file goes makes every save fail.
+    fs.mkdirSync(path.join(dir, 'accounts.json.tmp'));
+    const server = await startServer(dir);
+    const link = new Link(server.port);
+    try {
+        await signIn(link, '9100000043', 'Disk');
+        await sleep(1500);
+        assert.match(server.proc.stderrText, /could not save .*trying again/);
+        link.req('getLudoKingRules', {});
+        await link.next('getLudoKingRules');
+        fs.rmdirSync(path.join(dir, 'accounts.json.tmp'));
+        await sleep(3000);
+        const saved = JSON.parse(fs.readFileSync(path.join(dir, 'accounts.json'), 'utf8'));
+        assert.equal(Object.keys(saved.accounts).length, 1);
+    } finally {
+        link.close();
+        await stopServer(server);
+    }
+});
+
 test('chips are neither made nor lost over many matches: pots are prizes plus the house\'s share', async () => {
     const server = await startServer(freshDir());
     const a = new Link(server.port);
