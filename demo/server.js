@@ -203,7 +203,7 @@ function send(res, status, type, body) {
     res.end(body);
 }
 
-const pictures = new Pictures(hub.store.uploads, log);
+const pictures = new Pictures(hub.store.uploads, log, () => hub.store.save());
 
 const server = http.createServer((req, res) => {
     // No answer here is ever read as another type than the one it names.

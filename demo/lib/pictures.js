@@ -19,7 +19,7 @@ const TYPES = { '.png': 'image/png', '.jpg': 'image/jpeg', '.jpeg': 'image/jpeg'
 function answer(res, status, obj) {
     if (res.headersSent) return;
     const body = JSON.stringify(obj);
-    res.writeHead(status, { 'Content-Type': 'application/json', 'Content-Length': Buffer.byteLength(body), Connection: 'close' });
+    res.writeHead(status, { 'Content-Type': 'application/json', 'Content-Length': Buffer.byteLength(body) });
     res.end(body);
 }
 
@@ -54,9 +54,11 @@ function reencode(bytes) {
 }
 
 class Pictures {
-    constructor(dir, log) {
+    // saved(): the player's list of pictures changed.
+    constructor(dir, log, saved) {
         this.dir = dir;
         this.log = log;
+        this.saved = saved;
         this.running = 0;
         this.busy = new Set();   // account ids with an upload in progress
         this.recent = new Map(); // account id -> times of its uploads in the last hour
@@ -73,14 +75,23 @@ class Pictures {
     }
 
     store(req, res, acct) {
+        // The body is read to its end and dropped, so the client hears the answer.
         const refuse = (status, error) => {
-            answer(res, status, { error });
-            req.resume();
+            let size = 0;
+            req.on('data', (c) => {
+                size += c.length;
+                if (size > MAX_UPLOAD) req.destroy();
+            });
+            req.on('end', () => answer(res, status, { error }));
+            req.on('error', () => {});
         };
         if (!acct) return refuse(401, 'please sign in first');
         const m = /boundary=(?:"([^"]{1,70})"|([^;\s]{1,70}))/i.exec(req.headers['content-type'] || '');
         if (!m) return refuse(400, 'multipart form expected');
-        if (Number(req.headers['content-length']) > MAX_UPLOAD) return refuse(413, 'picture too large');
+        if (Number(req.headers['content-length']) > MAX_UPLOAD) {
+            answer(res, 413, { error: 'picture too large' });
+            return req.destroy();
+        }
         const now = Date.now();
         const times = (this.recent.get(acct._id) || []).filter((t) => now - t < 3600 * 1000);
         this.recent.set(acct._id, times);
@@ -144,6 +155,7 @@ class Pictures {
     keep(acct, name) {
         const list = [name, ...(Array.isArray(acct.pictures) ? acct.pictures : [])];
         acct.pictures = list.slice(0, KEPT);
+        this.saved();
         for (const old of list.slice(KEPT)) {
             if (old !== acct.pp && /^[0-9a-f]{24}\.png$/.test(old)) fs.rm(path.join(this.dir, old), { force: true }, () => {});
         }

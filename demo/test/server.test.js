@@ -247,6 +247,15 @@ test('the picture server keeps an upload and serves it back; the configuration n
         ];
         for (const [what, bytes, token, status] of cases) assert.equal((await upload(bytes, token)).status, status, what);
         assert.equal((await fetch(base + '/uploads/..%2Faccounts.json')).status, 404);
+        // A profile names a built-in picture or one of the player's own uploads.
+        for (const [pp, status] of [[up.image, 'success'], ['7', 'success'], ['a'.repeat(24) + '.png', 'error'], ['../x.png', 'error']]) {
+            link.req('changeProfile', { pp });
+            assert.equal((await link.next('changeProfile')).status, status, pp);
+        }
+        // A player's uploads are counted: past ten in an hour they wait.
+        const statuses = [];
+        for (let i = 0; i < 8; i++) statuses.push((await upload(png)).status);
+        assert.equal(statuses.at(-1), 429, statuses.join());
         for (const at of ['/config', '/ping', '/nowhere', '/socket.io/?EIO=4&transport=polling']) {
             assert.equal((await fetch(base + at)).headers.get('x-content-type-options'), 'nosniff', at);
         }
