@@ -65,7 +65,13 @@ function send(api, t, en, data) {
 function later(t, ms, fn) {
     const h = setTimeout(() => {
         t.timers.delete(h);
-        if (tables.get(t._id) === t) fn();
+        if (tables.get(t._id) !== t) return;
+        try {
+            fn();
+        } catch (e) {
+            // A fault in one table's step is logged; the server and the other tables go on.
+            process.stderr.write(`demo: table ${t._id} failed: ${e && e.stack ? e.stack : e}\n`);
+        }
     }, ms);
     t.timers.add(h);
     return h;

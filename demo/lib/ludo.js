@@ -286,7 +286,13 @@ class Ludo {
     after(t, seconds, fn) {
         const h = setTimeout(() => {
             t.timers.delete(h);
-            if (this.tables.has(t._id)) fn();
+            if (!this.tables.has(t._id)) return;
+            try {
+                fn();
+            } catch (e) {
+                // A fault in one table's step is logged; the server and the other tables go on.
+                this.hub.log(`table ${t._id} failed: ${e && e.stack ? e.stack : e}`);
+            }
         }, Math.max(0, seconds * 1000));
         t.timers.add(h);
         return h;

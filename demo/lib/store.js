@@ -35,7 +35,12 @@ class Store {
         this.load();
         this.byId = new Map();
         this.referral = new Map();
-        for (const a of Object.values(this.data.accounts)) {
+        for (const [k, a] of Object.entries(this.data.accounts)) {
+            if (!tidy(a)) {
+                log(`an account in ${this.file} has no id; it is left out`);
+                delete this.data.accounts[k];
+                continue;
+            }
             this.byId.set(a._id, a);
             this.referral.set(a.referralCode, a);
         }
@@ -225,6 +230,28 @@ class Store {
         fs.renameSync(tmp, this.file);
         this.dirty = false;
     }
+}
+
+// An account as the server uses it: whole, non-negative balances and
+// statistics, lists where lists go. False when it cannot be one.
+function tidy(a) {
+    if (!a || typeof a !== 'object' || typeof a._id !== 'string' || !a._id) return false;
+    const count = (v) => (Number.isInteger(v) && v >= 0 ? v : 0);
+    for (const k of ['chips', 'diamond', 'cash', 'winnCash', 'lastBonusAt', 'bonusDay', 'createdAt']) a[k] = count(a[k]);
+    const stat = a.stat && typeof a.stat === 'object' ? a.stat : {};
+    a.stat = { gamePlayed: 0, gameWon: 0, killOpp: 0, killedByOpp: 0 };
+    for (const k of Object.keys(a.stat)) a.stat[k] = count(stat[k]);
+    for (const k of ['userName', 'referralCode', 'referredBy', 'pp', 'countryCode']) if (typeof a[k] !== 'string') a[k] = '';
+    for (const k of ['history', 'tokens', 'pictures']) if (!Array.isArray(a[k])) delete a[k];
+    const bonus = a.pendingBonus;
+    if (!bonus || !Number.isInteger(bonus.total_chips) || bonus.total_chips < 1 || !Number.isInteger(bonus.day)) delete a.pendingBonus;
+    if (!a.rewards || typeof a.rewards.day !== 'string' || !Number.isInteger(a.rewards.count)) delete a.rewards;
+    if (a.snakeStat && typeof a.snakeStat === 'object') {
+        for (const k of ['gamePlayed', 'gameWon', 'climbLadder', 'killedBySnake']) a.snakeStat[k] = count(a.snakeStat[k]);
+    } else {
+        delete a.snakeStat;
+    }
+    return true;
 }
 
 function tokenHash(token) {

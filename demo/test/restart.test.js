@@ -66,6 +66,33 @@ test('a damaged players\' file is kept aside, never written over', async () => {
     assert.ok(JSON.parse(fs.readFileSync(path.join(dir, 'accounts.json'), 'utf8')).salt);
 });
 
+test('odd account records in the players\' file are mended or left out at start', async () => {
+    const dir = freshDir();
+    const crypto = require('crypto');
+    const sha = (t) => crypto.createHash('sha256').update(t).digest('hex');
+    const token = 'ab'.repeat(24);
+    fs.writeFileSync(path.join(dir, 'accounts.json'), JSON.stringify({
+        salt: 's', open: { m1: { stakes: [{ _id: 'u1', bv: 'lots' }, { _id: 'nobody', bv: 100 }] } },
+        accounts: {
+            [sha('s:9100000044')]: { _id: 'u1', chips: -50, diamond: 1.5, stat: 'x', history: {}, tokens: [sha(token)] },
+            other: { chips: 10 },
+        },
+    }));
+    const server = await startServer(dir);
+    try {
+        const { link, login } = await relogin(server.port, '9100000044', token);
+        assert.deepEqual([login.data.chips, login.data.diamond], [0, 0]);
+        link.req('userProfile', {});
+        assert.deepEqual((await link.next('userProfile')).data.LudoStatastics, { gamePlayed: 0, gameWon: 0, killOpp: 0, killedByOpp: 0 });
+        link.req('playWithFriendsGameHistory', { all: false });
+        assert.deepEqual((await link.next('playWithFriendsGameHistory')).data.History, []);
+        link.close();
+        assert.match(server.proc.stderrText, /has no id/);
+    } finally {
+        await stopServer(server);
+    }
+});
+
 test('a save that fails is logged and tried again while the server keeps answering', async () => {
     const dir = freshDir();
     // A folder where the temporary file goes makes every save fail.

@@ -26,22 +26,27 @@ test('a Snake & Ladder table takes the stake it announces and pays the winner fr
         assert.equal((await a.next('UC')).data.chips, la.data.chips - 200);
         assert.equal((await b.next('UC')).data.chips, lb.data.chips - 200);
 
-        // Rolls until one cannot start the pawn: the hint comes once.
-        let hinted = false;
-        for (let i = 0; i < 12 && !hinted; i++) {
+        // A roll that cannot start the pawn brings the hint, once a match.
+        const expected = new Map([[a, 0], [b, 0]]);
+        const cell = new Map([[a, 0], [b, 0]]);
+        for (let i = 0; i < 8; i++) {
             const turn = await a.next('UTS', () => true, 20);
-            const [mover] = turn.data.nt === 0 ? [a] : [b];
+            const mover = turn.data.nt === 0 ? a : b;
             mover.req('rotateDice', {});
             const rolled = await mover.next('rotateDice', (e) => e.data.si === turn.data.nt);
-            if (rolled.data.dice !== 1 && rolled.data.movePos === 0) {
-                const hp = await mover.next('HP');
-                assert.match(hp.message, /Roll a 1/);
-                hinted = true;
+            if (cell.get(mover) === 0 && rolled.data.dice !== 1) {
+                assert.equal(rolled.data.movePos, 0, 'only a 1 starts the pawn');
+                expected.set(mover, 1);
             }
+            cell.set(mover, rolled.data.movePos);
             // The report names a cell far away: the pawn goes where the server's roll puts it.
             mover.req('saveMove', { movePos: 99 });
         }
-        assert.ok(hinted, 'no roll in twelve failed to start a pawn');
+        await new Promise((r) => setTimeout(r, 200));
+        for (const link of [a, b]) {
+            const hints = link.got.filter((e) => e.en === 'HP' && /Roll a 1/.test(e.message)).length;
+            assert.equal(hints, expected.get(link), 'hints');
+        }
         b.req('leaveTable', {});
         const result = await a.next('userWinner', () => true, 10);
         assert.equal(result.data.pi[0]._id, la.data._id);
