@@ -180,8 +180,9 @@ function onRequest(socket, env) {
 function route(socket, en, entry) {
     if (hub.lobby.onRequest(socket, en, entry.data, entry.token)) return;
     const acct = hub.account(socket);
-    // Everything past signing in needs a signed-in link.
-    if (!acct) return hub.fail(socket, en, 'Please sign in again');
+    // Everything past signing in needs a signed-in link. No answer: a client
+    // whose requests overtake its own login reply would show it as an alert.
+    if (!acct) return;
     if (hub.ludo.onRequest(socket, acct, en, entry.data)) return;
     for (const g of games) if (g.onRequest && g.onRequest(gameApi, socket, entry)) return;
     if (hub.ludo.onUnanswered(socket, acct, en, entry.data)) return;

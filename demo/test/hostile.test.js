@@ -57,11 +57,9 @@ test('odd fields for every request, signed in or not, never stop the server and 
             await alive(player);
         }
         assert.equal(server.proc.exitCode, null, 'the server is still running');
-        // Everything before signing in is refused, and nothing carries the file's secrets.
+        // Nothing past signing in answers a link that never signed in, and nothing carries the file's secrets.
         for (const e of stranger.got) {
-            if (!['generateOtp', 'verifyOtp', 'validateReferralCode', 'GAME_LOGIN'].includes(e.en)) {
-                assert.equal(e.status, 'error', `${e.en} answered a link that never signed in`);
-            }
+            assert.ok(['generateOtp', 'verifyOtp', 'validateReferralCode', 'GAME_LOGIN'].includes(e.en), `${e.en} answered a stranger`);
         }
         for (const e of [...stranger.got, ...player.got]) {
             const text = JSON.stringify(e);
@@ -96,8 +94,9 @@ test('a number alone, a wrong token or another player\'s table gets nobody in', 
         // An unsigned link cannot rejoin the owner's table or start Snake & Ladder tables.
         thief.req('RJT', { _id: login.data._id, tbid: gt.data._id });
         thief.req('createPrivateTable', { game: 'SnakesAndLadders', bv: 100, ms: 2 });
-        assert.equal((await thief.next('RJT')).status, 'error');
-        assert.equal((await thief.next('createPrivateTable')).status, 'error');
+        thief.req('getLudoKingRules', {});
+        await sleep(300);
+        assert.deepEqual(thief.got.map((e) => e.en).filter((en) => en !== 'GAME_LOGIN'), [], 'a stranger was answered');
         // Signed in as someone else: the rejoin names only the caller's own seat.
         await signIn(thief, '9100000012', 'Thief');
         thief.req('RJT', { _id: login.data._id, tbid: gt.data._id });
