@@ -263,6 +263,8 @@ server.on('error', (e) => {
 function stop() {
     try {
         hub.store.flush();
+    } catch (e) {
+        process.stderr.write(`demo: the last save failed (${e.message}); the file keeps the previous save\n`);
     } finally {
         process.exit(0);
     }

@@ -617,6 +617,8 @@ class Ludo {
 
     close(t) {
         this.cancelAll(t);
+        // Every player left a running match: their stakes are forfeit, not open.
+        if (t.state === 'RoundStarted') this.hub.store.closeMatch(t.qId);
         this.tables.delete(t._id);
         if (t.code) this.byCode.delete(t.code);
         for (const s of this.humans(t)) if (this.seatOf.get(s._id) === t) this.seatOf.delete(s._id);

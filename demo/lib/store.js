@@ -219,7 +219,8 @@ class Store {
         clearTimeout(this.timer);
         this.timer = null;
         if (!this.dirty && !this.writing) return;
-        const tmp = this.file + '.tmp';
+        // A name of its own: a background save may still be writing its file.
+        const tmp = this.file + '.tmp-stop';
         const fd = fs.openSync(tmp, 'w', 0o600);
         try {
             fs.writeFileSync(fd, JSON.stringify(this.data));

@@ -16,35 +16,40 @@ async function relogin(port, mobile, token) {
     return { link, login };
 }
 
-test('a kill in the middle of a match gives the stakes back at the next start', async () => {
-    const dir = freshDir();
-    let server = await startServer(dir);
-    const link = new Link(server.port);
-    const { login } = await signIn(link, '9100000041', 'Kill');
-    link.req('selectTableAndJoin', publicTable(500));
-    await link.next('CBV', () => true, 20);
-    assert.equal((await link.next('UC')).data.chips, login.data.chips - 500);
-    await sleep(1500); // the stake is on disk
-    link.close();
-    await stopServer(server, 'SIGKILL');
+test('a kill in the middle of a match gives the stakes back at the next start, not stakes forfeit by leaving', async () => {
+    const cases = [
+        { name: 'seated when killed', leave: false, refunded: true },
+        { name: 'left the match before the kill', leave: true, refunded: false },
+    ];
+    for (const [i, c] of cases.entries()) {
+        const dir = freshDir();
+        const mobile = '910000004' + i;
+        let server = await startServer(dir);
+        const link = new Link(server.port);
+        const { login } = await signIn(link, mobile, 'Kill');
+        link.req('selectTableAndJoin', publicTable(500));
+        await link.next('CBV', () => true, 20);
+        assert.equal((await link.next('UC')).data.chips, login.data.chips - 500, c.name);
+        if (c.leave) {
+            link.req('leaveTable', {});
+            await link.next('leaveTable');
+        }
+        await sleep(1500); // the stake is on disk
+        link.close();
+        await stopServer(server, 'SIGKILL');
 
-    server = await startServer(dir);
-    try {
-        const { link: back, login: again } = await relogin(server.port, '9100000041', link.token);
-        assert.equal(again.data.chips, login.data.chips);
-        assert.equal(again.data.tbid, undefined);
-        back.close();
-    } finally {
-        await stopServer(server);
-    }
-    // Given back once: a second start finds nothing open.
-    server = await startServer(dir);
-    try {
-        const { link: back, login: again } = await relogin(server.port, '9100000041', link.token);
-        assert.equal(again.data.chips, login.data.chips);
-        back.close();
-    } finally {
-        await stopServer(server);
+        // Given back once: a second start finds nothing open.
+        for (let start = 0; start < 2; start++) {
+            server = await startServer(dir);
+            try {
+                const { link: back, login: again } = await relogin(server.port, mobile, link.token);
+                assert.equal(again.data.chips, login.data.chips - (c.refunded ? 0 : 500), `${c.name}, start ${start + 1}`);
+                assert.equal(again.data.tbid, undefined);
+                back.close();
+            } finally {
+                await stopServer(server);
+            }
+        }
     }
 });
 
