@@ -22,7 +22,7 @@ cmake --build build --target kestrow
 port=$(sed -n 's|.*"http://127\.0\.0\.1:\([0-9]*\)/config".*|\1|p' "$example" | head -n 1)
 listening() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 if [ "$demo" = 1 ] && [ -n "$port" ] && ! listening "$port"; then
-  if [ ! -d demo/node_modules/socket.io ]; then
+  if [ ! -d demo/node_modules/socket.io ] || [ ! -d demo/node_modules/pngjs ]; then
     (cd demo && npm ci --omit=dev --no-audit --no-fund --loglevel=error)
   fi
   node demo/server.js --port "$port" >/dev/null &

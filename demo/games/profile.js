@@ -2,64 +2,67 @@
 // Profiles from the demo server's own players: the own profile and other
 // players' (computer players included), name, picture and country changes.
 
+const { str, handlers } = require('../lib/fields');
+
 const stats = (s) => ({
     gamePlayed: s.gamePlayed || 0, gameWon: s.gameWon || 0, killOpp: s.killOpp || 0, killedByOpp: s.killedByOpp || 0,
 });
 const ok = (en, data, message) => ({ en, status: 'success', message: message || '', data });
 
+const fail = (en, message) => ({ en, status: 'error', message, data: {} });
+
+// Each answers with the whole envelope of its reply, or nothing.
+const requests = handlers({
+    userProfile(api, me, d) {
+        const id = str(d, 'userId', 64) || me._id;
+        const a = api.store.get(id);
+        const bot = a ? null : api.seatedPlayer(id);
+        if (!a && !bot) return fail('userProfile', 'This player is not around any more');
+        const own = a && a._id === me._id;
+        return ok('userProfile', a ? {
+            _id: a._id, pp: a.pp, if: 0, existingRq: false, isRobot: false, userName: a.userName,
+            chips: a.chips, diamond: own ? a.diamond : 0, cash: own ? a.cash : 0, referralCode: a.referralCode,
+            countryCode: a.countryCode || 'IN', LudoStatastics: stats(a.stat),
+            SnakeStatastics: { gamePlayed: 0, gameWon: 0, climbLadder: 0, killedBySnake: 0, ...a.snakeStat },
+        } : {
+            _id: bot._id, pp: bot.pp, if: 0, existingRq: false, isRobot: true, userName: bot.name, chips: bot.chips,
+            referralCode: bot.referralCode, countryCode: bot.countryCode, LudoStatastics: stats({}),
+        });
+    },
+    UMP(api, me, d) {
+        const name = str(d, 'un', 256).trim().slice(0, 24);
+        if (!name) return fail('UMP', 'Please enter a name');
+        me.userName = name;
+        api.store.save();
+        return ok('UMP', { un: name }, 'Name updated');
+    },
+    changeProfile(api, me, d) {
+        const pp = str(d, 'pp', 80);
+        // A built-in picture (a number) or one the player uploaded here.
+        if (!/^[0-9]{1,3}$/.test(pp) && !(Array.isArray(me.pictures) && me.pictures.includes(pp))) {
+            return fail('changeProfile', 'Unknown picture');
+        }
+        me.pp = pp;
+        api.store.save();
+        return ok('changeProfile', { pp });
+    },
+    updateCC(api, me, d) {
+        const cc = str(d, 'countryCode', 2);
+        if (/^[A-Z]{2}$/.test(cc)) {
+            me.countryCode = cc;
+            api.store.save();
+        }
+        return null;
+    },
+});
+
 module.exports = {
     onRequest(api, socket, entry) {
-        const me = api.account(socket);
+        const h = requests.get(entry.en);
+        const me = h && api.account(socket);
         if (!me) return false;
-        const d = entry.data && typeof entry.data === 'object' ? entry.data : {};
-        switch (entry.en) {
-        case 'userProfile': {
-            const id = String(d.userId || me._id);
-            const a = api.store.get(id);
-            const bot = a ? null : api.seatedPlayer(id);
-            if (!a && !bot) {
-                api.reply(socket, { en: 'userProfile', status: 'error', message: 'This player is not around any more', data: {} });
-                return true;
-            }
-            const own = a && a._id === me._id;
-            api.reply(socket, ok('userProfile', a ? {
-                _id: a._id, pp: a.pp, if: 0, existingRq: false, isRobot: false, userName: a.userName,
-                chips: a.chips, diamond: own ? a.diamond : 0, cash: own ? a.cash : 0, referralCode: a.referralCode,
-                countryCode: a.countryCode || 'IN', LudoStatastics: stats(a.stat),
-                SnakeStatastics: { gamePlayed: 0, gameWon: 0, climbLadder: 0, killedBySnake: 0 },
-            } : {
-                _id: bot._id, pp: bot.pp, if: 0, existingRq: false, isRobot: true, userName: bot.name, chips: bot.chips,
-                referralCode: bot.referralCode, countryCode: bot.countryCode, LudoStatastics: stats({}),
-            }));
-            return true;
-        }
-        case 'UMP': {
-            const name = String(d.un || '').trim().slice(0, 24);
-            if (!name) return api.reply(socket, { en: 'UMP', status: 'error', message: 'Please enter a name', data: {} }), true;
-            me.userName = name;
-            api.store.save();
-            api.reply(socket, ok('UMP', { un: name }, 'Name updated'));
-            return true;
-        }
-        case 'changeProfile': {
-            const pp = String(d.pp || '');
-            // A built-in picture (a number) or a file this server stored.
-            if (!/^[0-9]{1,3}$/.test(pp) && !/^[A-Za-z0-9_-]{1,64}\.(png|jpe?g)$/.test(pp)) {
-                return api.reply(socket, { en: 'changeProfile', status: 'error', message: 'Unknown picture', data: {} }), true;
-            }
-            me.pp = pp;
-            api.store.save();
-            api.reply(socket, ok('changeProfile', { pp }));
-            return true;
-        }
-        case 'updateCC':
-            if (/^[A-Z]{2}$/.test(String(d.countryCode || ''))) {
-                me.countryCode = d.countryCode;
-                api.store.save();
-            }
-            return true;
-        default:
-            return false;
-        }
+        const out = h(api, me, entry.data);
+        if (out) api.reply(socket, out);
+        return true;
     },
 };

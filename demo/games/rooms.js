@@ -1,14 +1,16 @@
 'use strict';
-// The lobby's rooms from what the demo server knows: the history of friends
-// tables, their full results, buddies (the players met at those tables), the
+// The lobby's rooms from what the demo server knows: the history of its
+// games, their full results, buddies (the players met at those tables), the
 // leaderboard of its players, and notifications. What it has nothing for
 // (play-ground tables, live rooms, join requests, videos) answers as empty.
+
+const { str, bool, handlers } = require('../lib/fields');
 
 const ok = (en, data) => ({ en, status: 'success', message: '', data });
 const BOTS = [['Bot Meera', 2600], ['Bot Kabir', 1800], ['Bot Isha', 900]];
 
 function leaderboard(api, subType) {
-    const rows = Object.values(api.store.data.accounts).map((a) => ({
+    const rows = [...api.store.all()].map((a) => ({
         _id: a._id, userName: a.userName, pp: a.pp, totalAmount: (a.stat.gameWon || 0) * 100 + Math.max(0, a.chips - 10000),
     }));
     // Computer players keep the board from looking empty on a new server, and say what they are.
@@ -38,33 +40,38 @@ function notifications(me) {
     return { PlayerNotofication: list };
 }
 
+// Each answers with the data of its reply, or with a whole envelope.
+const requests = handlers({
+    playWithFriendsGameHistory(api, me, d) {
+        const all = bool(d, 'all');
+        const playGround = bool(d, 'playGround');
+        // Every game the player finished here, public, friends and Snake & Ladder; the play ground has none.
+        const rows = playGround ? [] : me.history || [];
+        return { data: { all, playGround }, History: rows.map(({ result, ...row }) => row) };
+    },
+    getCompleteGameHistory(api, me, d) {
+        const id = str(d, '_id', 64);
+        const g = (me.history || []).find((x) => x._id === id);
+        return g ? g.result : { envelope: { en: 'getCompleteGameHistory', status: 'error', message: 'This game is no longer kept', data: {} } };
+    },
+    buddyList: (api, me) => buddies(api, me),
+    // Buddy requests: nobody here sends one.
+    buddyNotification: () => [],
+    leaderBoardForGame: (api, me, d) => leaderboard(api, str(d, 'subType', 16) || 'daily'),
+    getNotificationData: (api, me) => notifications(me),
+    getVideoLink: () => ({ videoURL: [] }),
+    getPlayGroundTableList: () => [],
+    getLiveGameRoom: () => [],
+    getTableJoinRequests: () => [],
+});
+
 module.exports = {
     onRequest(api, socket, entry) {
-        const me = api.account(socket);
+        const h = requests.get(entry.en);
+        const me = h && api.account(socket);
         if (!me) return false;
-        const d = entry.data && typeof entry.data === 'object' && !Array.isArray(entry.data) ? entry.data : {};
-        switch (entry.en) {
-        case 'playWithFriendsGameHistory':
-            api.reply(socket, ok(entry.en, {
-                data: { all: d.all === true, playGround: d.playGround === true },
-                // Every game here is a friends table; the play ground has none.
-                History: d.playGround === true ? [] : (me.history || []).map(({ result, ...row }) => row),
-            }));
-            return true;
-        case 'getCompleteGameHistory': {
-            const g = (me.history || []).find((x) => x._id === d._id);
-            if (!g) api.reply(socket, { en: entry.en, status: 'error', message: 'This game is no longer kept', data: {} });
-            else api.reply(socket, ok(entry.en, g.result));
-            return true;
-        }
-        case 'buddyList': api.reply(socket, ok(entry.en, buddies(api, me))); return true;
-        case 'leaderBoardForGame': api.reply(socket, ok(entry.en, leaderboard(api, d.subType || 'daily'))); return true;
-        case 'getNotificationData': api.reply(socket, ok(entry.en, notifications(me))); return true;
-        case 'getVideoLink': api.reply(socket, ok(entry.en, { videoURL: [] })); return true;
-        case 'getPlayGroundTableList': api.reply(socket, ok(entry.en, [])); return true;
-        case 'getLiveGameRoom': api.reply(socket, ok(entry.en, [])); return true;
-        case 'getTableJoinRequests': api.reply(socket, ok(entry.en, [])); return true;
-        default: return false;
-        }
+        const out = h(api, me, entry.data);
+        api.reply(socket, out && out.envelope ? out.envelope : ok(entry.en, out));
+        return true;
     },
 };

@@ -5,6 +5,8 @@
 // winning cash between two of its players; identity is never verified.
 // Payout accounts are kept in memory only, never in the players' file.
 
+const { str, int, handlers: table } = require('../lib/fields');
+
 const ok = (en, data, message) => ({ en, status: 'success', message: message || '', data: data === undefined ? {} : data });
 const fail = (en, message) => ({ en, status: 'error', message, data: {} });
 const now = () => new Date().toISOString();
@@ -16,17 +18,14 @@ function wallet(a) {
     return a.wallet;
 }
 
-function whole(v) {
-    const n = Number(v);
-    return Number.isInteger(n) && n > 0 && n <= 1e6 ? n : 0;
-}
+const whole = (d) => int(d, 'amount', 1, 1e6, 0);
 
 const keep = (list, row) => list.unshift(row) > 50 && list.pop();
 
-const handlers = {
+const handlers = table({
     checkActivePaymentMethod: () => ok('checkActivePaymentMethod', { method: 'manual', merchantUPI: '', UPI: 'demo-server-takes-no-money', QR: '' }),
     saveTransactionData: (api, me, d) => {
-        const amount = whole(d.amount);
+        const amount = whole(d);
         if (!amount) return fail('saveTransactionData', 'Invalid amount');
         const id = 'TXN-' + Date.now().toString(36).toUpperCase();
         keep(wallet(me).deposits, { _id: id, type: 'merchantUpi', status: 'PENDING', amount, preBalance: me.cash, cd: now() });
@@ -36,8 +35,8 @@ const handlers = {
     // A payment app's answer is not proof of a payment: nothing is credited.
     updatePaymentStatus: () => ok('updatePaymentStatus', {}, PENDING_NOTE),
     placeDepositRequest: (api, me, d) => {
-        const amount = whole(d.amount);
-        if (!amount || !d.utr) return fail('manualDeposit', 'Amount and UTR are required');
+        const amount = whole(d);
+        if (!amount || !str(d, 'utr', 64)) return fail('manualDeposit', 'Amount and UTR are required');
         keep(wallet(me).deposits, { _id: 'dep-' + Date.now().toString(36), type: 'manual', status: 'PENDING', amount,
                                     preBalance: me.cash, cd: now() });
         api.store.save();
@@ -46,15 +45,15 @@ const handlers = {
     userDepositHistory: (api, me) => ok('userDepositHistory', wallet(me).deposits),
     userWithdrawalHistory: (api, me) => ok('userWithdrawalHistory', wallet(me).withdrawals),
     cashTransferHistory: (api, me) => ok('cashTransferHistory', wallet(me).transfers),
-    placeWithdrawRequest: (api, me, d) => (whole(d.amount) > (me.winnCash || 0)
+    placeWithdrawRequest: (api, me, d) => (whole(d) > (me.winnCash || 0)
         ? fail('manualWithdrawReq', 'Insufficient winning cash')
         : fail('manualWithdrawReq', PENDING_NOTE)),
     withdrawMoney: () => fail('placeWithdrawReuest', 'Insufficient winning cash'),
     cancelWithdrawReuest: () => fail('cancelWithdrawReuest', 'Request not found'),
     transferCashToFriend: (api, me, d) => {
-        const code = String(d.referralCode || '').toUpperCase();
-        const amount = whole(d.amount);
-        const to = Object.values(api.store.data.accounts).find((a) => a.referralCode === code);
+        const code = str(d, 'referralCode', 16).toUpperCase();
+        const amount = whole(d);
+        const to = api.store.byReferral(code);
         if (!to || to._id === me._id) return fail('transferCashToFriend', 'No player with this ID');
         if (!amount || amount > (me.winnCash || 0)) return fail('transferCashToFriend', 'Insufficient winning cash');
         for (const [a, sign] of [[me, -1], [to, 1]]) {
@@ -71,31 +70,39 @@ const handlers = {
     addBankDetails: (api, me, d) => {
         const p = payout.get(me._id) || { UPI: [] };
         payout.set(me._id, p);
-        if (d.type === 'BANK' && d.bankDetails && typeof d.bankDetails === 'object') {
-            p.bankDetails = d.bankDetails;
+        const type = str(d, 'type', 8);
+        const upi = str(d, 'UPI', 64);
+        const bank = d.bankDetails !== null && typeof d.bankDetails === 'object' && !Array.isArray(d.bankDetails) ? d.bankDetails : null;
+        if (type === 'BANK' && bank) {
+            // Only short text fields are kept: nothing a client sends grows without bound.
+            const kept = {};
+            for (const k of ['accountName', 'accountNumber', 'ifsc', 'bankName', 'name', 'number']) {
+                const v = str(bank, k, 64, undefined);
+                if (v !== undefined) kept[k] = v;
+            }
+            p.bankDetails = kept;
             return ok('addBankDetails', { type: 'BANK', bankDetails: p.bankDetails }, 'Bank account saved');
         }
-        if (d.type === 'UPI' && typeof d.UPI === 'string') {
-            p.UPI = [d.UPI];
-            return ok('addBankDetails', { type: 'UPI', UPI: d.UPI }, 'UPI id saved');
+        if (type === 'UPI' && upi) {
+            p.UPI = [upi];
+            return ok('addBankDetails', { type: 'UPI', UPI: upi }, 'UPI id saved');
         }
-        if (d.type === 'RMU') {
-            p.UPI = p.UPI.filter((u) => u !== d.UPI);
-            return ok('addBankDetails', { type: 'RMU', UPI: d.UPI }, 'UPI id removed');
+        if (type === 'RMU') {
+            p.UPI = p.UPI.filter((u) => u !== upi);
+            return ok('addBankDetails', { type: 'RMU', UPI: upi }, 'UPI id removed');
         }
         return fail('addBankDetails', 'Unknown account type');
     },
     verifyAdhaar: () => fail('verifyAdhaar', 'This demo server does not verify identity'),
     verifyAdhaarOtp: () => fail('verifyAdhaarOtp', 'This demo server does not verify identity'),
-};
+});
 
 module.exports = {
     onRequest(api, socket, entry) {
-        const h = handlers[entry.en];
+        const h = handlers.get(entry.en);
         const me = h && api.account(socket);
         if (!me) return false;
-        const d = entry.data && typeof entry.data === 'object' && !Array.isArray(entry.data) ? entry.data : {};
-        api.reply(socket, h(api, me, d));
+        api.reply(socket, h(api, me, entry.data));
         return true;
     },
 };

@@ -6,6 +6,8 @@
 
 const crypto = require('crypto');
 const rules = require('./rules');
+const { str, int, bool, oneOf } = require('./fields');
+const { publicStake, friendsStake, prizeOf } = require('./stakes');
 
 const COLOURS = ['blue', 'red', 'green', 'yellow'];
 const MODES = ['classic', 'quick', 'populer'];
@@ -14,22 +16,22 @@ const MAX_TIMEOUTS = 5;          // lives of a seat
 const TURN_SECONDS = { public: 15, private: 20 };
 const RESULTS_KEPT_SECONDS = 180; // a table nobody plays again is closed after this
 
-const num = (v, d) => (typeof v === 'number' && Number.isFinite(v) ? v : typeof v === 'string' && v.trim() !== '' && Number.isFinite(Number(v)) ? Number(v) : d);
-const int = (v, d) => Math.trunc(num(v, d));
 const pick = (list) => list[Math.floor(Math.random() * list.length)];
 
 // The set-up a table request asks for, within what the server offers.
 function tableRequest(d, bv) {
     return {
-        ms: int(d.ms, 2) === 4 ? 4 : 2,
+        ms: int(d, 'ms', 2, 4, 2) === 4 ? 4 : 2,
         bv,
-        modeType: Math.min(4, Math.max(1, int(d.modeType, 4))),
-        gameMode: MODES.includes(d.gameMode) ? d.gameMode : 'classic',
-        timeBased: d.timeBased === true,
-        scoreBased: d.scoreBased === true,
-        gameTimer: Math.min(1800, Math.max(10, int(d.gameTimer, 300))),
+        modeType: int(d, 'modeType', 1, 4, 4),
+        gameMode: oneOf(d, 'gameMode', MODES, 'classic'),
+        timeBased: bool(d, 'timeBased'),
+        scoreBased: bool(d, 'scoreBased'),
+        gameTimer: Math.min(1800, Math.max(10, int(d, 'gameTimer', -1e9, 1e9, 300))),
     };
 }
+const isLudo = (d) => str(d, 'game', 32, 'ludo') === 'ludo';
+const colourAsked = (d) => COLOURS.indexOf(str(d, 'color', 16));
 
 class Ludo {
     constructor(hub) {
@@ -40,15 +42,14 @@ class Ludo {
     }
 
     // ------------------------------------------------------------ requests
-    onRequest(socket, acct, en, data) {
-        const d = data && typeof data === 'object' && !Array.isArray(data) ? data : {};
+    onRequest(socket, acct, en, d) {
         switch (en) {
         case 'selectTableAndJoin': return this.joinPublic(socket, acct, d), true;
         case 'createPrivateTable':
-            if ((d.game || 'ludo') !== 'ludo') return false;
+            if (!isLudo(d)) return false;
             return this.createPrivate(socket, acct, d), true;
         case 'joinPrivateTable':
-            if ((d.game || 'ludo') !== 'ludo') return false;
+            if (!isLudo(d)) return false;
             return this.joinPrivate(socket, acct, d), true;
         // A player at no Ludo table here may be at another game's (a module's).
         case 'startLudoPrivateGame':
@@ -68,8 +69,7 @@ class Ludo {
     }
 
     // What no module answered of the requests passed over above.
-    onUnanswered(socket, acct, en, data) {
-        const d = data && typeof data === 'object' && !Array.isArray(data) ? data : {};
+    onUnanswered(socket, acct, en, d) {
         if (en === 'leaveTable') return this.leave(socket, acct), true;
         if (en === 'RJT') return this.rejoin(socket, acct, d), true;
         return false;
@@ -110,14 +110,15 @@ class Ludo {
 
     // ------------------------------------------------------------ seating
     joinPublic(socket, acct, d) {
-        if (d.tbId !== undefined) return this.hub.fail(socket, 'GT', 'This room is no longer running');
+        if (Object.hasOwn(d, 'tbId')) return this.hub.fail(socket, 'GT', 'This room is no longer running');
         const current = this.seatOf.get(acct._id);
         if (current && current.state !== '') return this.hub.reply(socket, 'GT', this.snapshot(current), 'ludo');
-        if (current) this.removeSeat(current, this.seatFor(current, acct._id), false);
-        const bv = Math.max(1, Math.min(1e7, int(d.bv, 10)));
+        const bv = publicStake(int(d, 'bv', 0, 1e9, 0));
+        if (!bv) return this.hub.fail(socket, 'GT', 'This stake is not offered; please pick another');
         if (acct.chips < bv) return this.hub.fail(socket, 'GT', 'You have no enough chips to join this table');
+        if (current) this.removeSeat(current, this.seatFor(current, acct._id), false);
         const t = this.newTable(tableRequest(d, bv), false);
-        this.seatHuman(t, acct, COLOURS.indexOf(d.color));
+        this.seatHuman(t, acct, colourAsked(d));
         this.hub.reply(socket, 'GT', this.snapshot(t), 'ludo');
         // Computer players sit down one by one over a few seconds.
         let at = 0;
@@ -132,21 +133,22 @@ class Ludo {
     }
 
     createPrivate(socket, acct, d) {
-        const bv = Math.max(1, Math.min(1e7, int(d.bv, 10)));
+        const bv = friendsStake(int(d, 'bv', 0, 1e9, 0));
+        if (!bv) return this.hub.fail(socket, 'createPrivateTable', 'This stake is not offered; please pick another');
         if (acct.chips < bv) return this.hub.fail(socket, 'createPrivateTable', 'You have no enough chips to create this table');
         const current = this.seatOf.get(acct._id);
         if (current) this.removeSeat(current, this.seatFor(current, acct._id), false);
         const t = this.newTable(tableRequest(d, bv), true);
-        t.isPractice = d.isPractice !== false;
+        t.isPractice = bool(d, 'isPractice', true);
         t.creator = { _id: acct._id, userName: acct.userName };
         do t.code = String(crypto.randomInt(100000, 1000000)); while (this.byCode.has(t.code));
         this.byCode.set(t.code, t);
-        this.seatHuman(t, acct, COLOURS.indexOf(d.color));
+        this.seatHuman(t, acct, colourAsked(d));
         this.hub.reply(socket, 'GT', this.snapshot(t), 'ludo');
     }
 
     joinPrivate(socket, acct, d) {
-        const t = this.byCode.get(String(d.code || '').trim());
+        const t = this.byCode.get(str(d, 'code', 32).trim());
         if (!t || !this.tables.has(t._id)) return this.hub.fail(socket, 'joinPrivateTable', 'No table has this code');
         if (this.seatFor(t, acct._id)) return this.hub.reply(socket, 'GT', this.snapshot(t), 'ludo');
         if (t.state !== '' || t.seats.every(Boolean)) return this.hub.fail(socket, 'joinPrivateTable', 'This table is full or already playing');
@@ -160,7 +162,8 @@ class Ludo {
 
     startPrivate(acct, d) {
         const t = this.seatOf.get(acct._id);
-        if (!t || !t.isPrivate || t.state !== '' || (d.tbid && d.tbid !== t._id)) return;
+        const tbid = str(d, 'tbid', 64);
+        if (!t || !t.isPrivate || t.state !== '' || (tbid && tbid !== t._id)) return;
         if (!t.creator || t.creator._id !== acct._id || this.present(t).length < 2) return;
         this.startCountdown(t);
     }
@@ -171,7 +174,7 @@ class Ludo {
             qId: '',
             ...o,
             isPrivate,
-            userTurnTimer: isPrivate ? TURN_SECONDS.private : TURN_SECONDS.public,
+            userTurnTimer: this.hub.turnSeconds || (isPrivate ? TURN_SECONDS.private : TURN_SECONDS.public),
             code: '',
             creator: null,
             seats: new Array(o.ms).fill(null),
@@ -283,7 +286,13 @@ class Ludo {
     after(t, seconds, fn) {
         const h = setTimeout(() => {
             t.timers.delete(h);
-            if (this.tables.has(t._id)) fn();
+            if (!this.tables.has(t._id)) return;
+            try {
+                fn();
+            } catch (e) {
+                // A fault in one table's step is logged; the server and the other tables go on.
+                this.hub.log(`table ${t._id} failed: ${e && e.stack ? e.stack : e}`);
+            }
         }, Math.max(0, seconds * 1000));
         t.timers.add(h);
         return h;
@@ -320,6 +329,7 @@ class Ludo {
     }
 
     collectBoot(t) {
+        if (t.state !== 'RoundTimerStarted') return;
         // A player who cannot pay the boot any more leaves before the match.
         for (const s of this.humans(t)) if (this.chipsOf(s) < t.bv) this.removeSeat(t, s, false, 'You have no enough chips for this table');
         if (!this.tables.has(t._id)) return;
@@ -329,6 +339,8 @@ class Ludo {
             else this.hub.credit(s._id, { chips: -t.bv });
             t.pv += t.bv;
         }
+        // Kept with the balances until the match pays out: a stop before that gives them back.
+        this.hub.store.openMatch(t.qId, this.humans(t).map((s) => ({ _id: s._id, bv: t.bv })));
         t.state = 'RoundStarted';
         this.send(t, 'CBV', { s: this.present(t).map((s) => s.si), bv: t.bv, qId: t.qId });
         this.after(t, 1.4, () => {
@@ -365,8 +377,16 @@ class Ludo {
         if (seat.isRobot) {
             this.after(t, (0.8 + Math.random() * 0.8) * this.hub.pace + 0.3, () => mine() && this.robotRoll(t, seat));
         } else {
-            this.after(t, t.userTurnTimer, () => mine() && this.timedOut(t, seat));
+            // Stopped by the player's move; until then the turn may run out.
+            t.turn.clock = this.after(t, t.userTurnTimer, () => mine() && t.turn.phase !== 'walk' && this.timedOut(t, seat));
         }
+    }
+
+    stopClock(t) {
+        if (!t.turn || !t.turn.clock) return;
+        clearTimeout(t.turn.clock);
+        t.timers.delete(t.turn.clock);
+        t.turn.clock = null;
     }
 
     robotRoll(t, seat) {
@@ -392,6 +412,7 @@ class Ludo {
 
     pass(t, delay) {
         const id = t.turn.id;
+        this.stopClock(t);
         t.turn.phase = 'walk';
         this.after(t, delay, () => t.turn && t.turn.id === id && this.nextTurn(t, false));
     }
@@ -400,9 +421,9 @@ class Ludo {
         const t = this.seatOf.get(acct._id);
         const seat = t && this.seatFor(t, acct._id);
         if (!seat || t.state !== 'RoundStarted' || !t.turn || t.turn.si !== seat.si) return;
-        const v = int(d.diceValue, 0);
-        if (v < 1 || v > 6) return;
-        const reroll = d.reRotation === true;
+        const asked = int(d, 'diceValue', 1, 6, 0);
+        if (!asked) return;
+        const reroll = bool(d, 'reRotation');
         if (reroll) {
             // One paid re-roll of a result not yet played, where the mode offers it.
             if (t.gameMode === 'classic' || t.turn.phase !== 'move' || t.turn.rerolled || acct.diamond < 1) return;
@@ -411,7 +432,11 @@ class Ludo {
         } else if (t.turn.phase !== 'roll') {
             return;
         }
+        // The server rolls; the client's figure only says that it rolled. The
+        // roller's die shows the server's at once.
+        const v = rules.serverRoll(seat.dvp, seat.lastDice);
         this.rolled(t, seat, v, { onTurnExpire: false, reRotation: reroll }, acct._id);
+        this.hub.push(acct._id, 'AD', { si: seat.si, diceValue: v, blankData: true, onTurnExpire: false, reRotation: true }, 'ludo');
         if (rules.movable(seat.dvp, v).length === 0) this.pass(t, 1.2);
     }
 
@@ -419,7 +444,7 @@ class Ludo {
         const t = this.seatOf.get(acct._id);
         const seat = t && this.seatFor(t, acct._id);
         if (!seat || t.state !== 'RoundStarted' || !t.turn || t.turn.si !== seat.si || t.turn.phase !== 'move') return;
-        const pawn = int(d.kukari, -1);
+        const pawn = int(d, 'kukari', 0, 3, -1);
         if (!rules.movable(seat.dvp, t.turn.dice).includes(pawn)) return;
         this.move(t, seat, pawn, false);
     }
@@ -440,6 +465,7 @@ class Ludo {
         }
         seat.dvp[pawn] = to;
         seat.score += from === -1 ? 1 : v;
+        this.stopClock(t);
         t.turn.phase = 'walk';
         this.send(t, 'MUK', { si: seat.si, dv: v, kukari: pawn, score: seat.score, dvp: [...seat.dvp], autoMove: auto });
         const done = seat.dvp.filter((p) => p === rules.HOME).length >= t.modeType;
@@ -485,19 +511,17 @@ class Ludo {
             ...t.finished.map((si) => t.seats[si]),
             ...this.playing(t).filter((s) => !s.place).sort((a, b) => progress(b) - progress(a)),
         ];
-        const prize = Math.floor(t.pv * (1 - this.hub.config.commissionPer / 100));
+        const { prize } = prizeOf(t.pv, this.hub.config.commissionPer);
         const rows = ranked.map((s, i) => {
             const place = i + 1;
             const won = place === 1 ? prize : 0;
-            // Games played and won are from before this match (the client adds it);
-            // captures are counted as they happen, so they include this match's.
             const a = s.isRobot ? null : this.hub.store.get(s._id);
-            const before = a ? a.stat : { gamePlayed: 0, gameWon: 0, killOpp: 0, killedByOpp: 0 };
-            const stat = { ...before, killOpp: (before.killOpp || 0) + s.kills, killedByOpp: (before.killedByOpp || 0) + s.killed };
+            const stat = resultStat(a ? a.stat : {}, s);
             if (s.isRobot) s.chips += won;
             else this.finishStats(s, { chips: won, gameWon: place === 1 ? 1 : 0 });
             return this.seatRecord(t, s, { isWin: place === 1, win: place === 1, winPosition: place, userWinnerChips: won, stat });
         });
+        this.hub.store.closeMatch(t.qId);
         if (ranked.length && ranked[0].place) {
             this.send(t, 'PartialWiner', { si: ranked[0].si, isWin: true, win: true, winPosition: 1 });
         }
@@ -506,15 +530,15 @@ class Ludo {
             leaveUser: t.left.map((l) => ({ ...l, winPosition: 4, userWinnerChips: 0 })),
         };
         this.send(t, 'userWinner', result);
-        if (t.isPrivate) this.keepHistory(t, ranked[0], result);
+        this.keepHistory(t, ranked[0], result);
         this.after(t, RESULTS_KEPT_SECONDS, () => this.close(t));
     }
 
-    // A friends-table game goes into the history of everyone who played it.
+    // A game goes into the history of every player of the server who played it.
     keepHistory(t, winner, result) {
         const who = (s) => ({ _id: s._id, name: s.name, referralCode: s.referralCode, pp: s.pp });
         const row = {
-            _id: 'g' + crypto.randomBytes(6).toString('hex'), gameMode: t.gameMode, bv: t.bv, modeType: t.modeType,
+            _id: 'g' + crypto.randomBytes(6).toString('hex'), game: 'ludo', isPrivate: t.isPrivate, gameMode: t.gameMode, bv: t.bv, modeType: t.modeType,
             ms: t.ms, winner: winner ? [{ _id: winner._id }] : [], cd: new Date().toISOString(),
             privateTableCode: t.code, pi: this.playing(t).map(who), leaveUser: t.left.map(who),
             result: { ...result, ms: t.ms, game: 'ludo' },
@@ -538,7 +562,9 @@ class Ludo {
     playAgain(socket, acct) {
         const t = this.seatOf.get(acct._id);
         if (!t) return this.hub.reply(socket, 'leaveTable', { uid: acct._id }, 'ludo');
-        if (t.state !== 'winnerDeclare' && t.state !== '') return this.hub.reply(socket, 'GT', this.snapshot(t), 'ludo');
+        // Only a finished match is played again; a table still filling or
+        // counting down just shows where it stands.
+        if (t.state !== 'winnerDeclare') return this.hub.reply(socket, 'GT', this.snapshot(t), 'ludo');
         if (acct.chips < t.bv) return this.hub.fail(socket, 'GT', 'You have no enough chips to play again');
         if (t.isPrivate && this.present(t).length < 2) return this.waitAgain(t);
         if (!t.isPrivate) {
@@ -591,6 +617,8 @@ class Ludo {
 
     close(t) {
         this.cancelAll(t);
+        // Every player left a running match: their stakes are forfeit, not open.
+        if (t.state === 'RoundStarted') this.hub.store.closeMatch(t.qId);
         this.tables.delete(t._id);
         if (t.code) this.byCode.delete(t.code);
         for (const s of this.humans(t)) if (this.seatOf.get(s._id) === t) this.seatOf.delete(s._id);
@@ -598,10 +626,21 @@ class Ludo {
 
     rejoin(socket, acct, d) {
         const t = this.seatOf.get(acct._id);
-        if (t && this.tables.has(t._id) && (!d.tbid || d.tbid === t._id)) return this.hub.reply(socket, 'GT', this.snapshot(t), 'ludo');
+        const tbid = str(d, 'tbid', 64);
+        if (t && this.tables.has(t._id) && (!tbid || tbid === t._id)) return this.hub.reply(socket, 'GT', this.snapshot(t), 'ludo');
         // Nothing to go back to: an answer that only ends the rejoin.
         this.hub.reply(socket, 'RJT', {});
     }
 }
 
-module.exports = { Ludo };
+// The statistics shown with a result: games and wins from before this match
+// (the client adds it), captures made and suffered including it; never below 0.
+function resultStat(before, s) {
+    const n = (v) => (Number.isInteger(v) && v > 0 ? v : 0);
+    return {
+        gamePlayed: n(before.gamePlayed), gameWon: n(before.gameWon),
+        killOpp: n(before.killOpp) + n(s.kills), killedByOpp: n(before.killedByOpp) + n(s.killed),
+    };
+}
+
+module.exports = { Ludo, resultStat };

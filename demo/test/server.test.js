@@ -4,84 +4,14 @@
 // a restart that still knows the player.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { spawn } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const { io } = require('socket.io-client');
-
-function startServer(dir) {
-    return new Promise((resolve, reject) => {
-        const p = spawn(process.execPath, [path.join(__dirname, '..', 'server.js'), '--port', '0', '--data', dir, '--pace', '0.05', '--quiet'],
-            { stdio: ['pipe', 'pipe', 'inherit'] });
-        let out = '';
-        p.stdout.on('data', (c) => {
-            out += c;
-            if (out.includes('\n')) resolve({ proc: p, port: JSON.parse(out.split('\n')[0]).port });
-        });
-        p.on('exit', (code) => reject(new Error('server ended ' + code)));
-    });
-}
-
-// One client link: requests out, every "res" kept; next() hands out each
-// message of a name once, in arrival order, waiting for it when needed.
-class Link {
-    constructor(port) {
-        this.socket = io(`http://127.0.0.1:${port}`, { transports: ['websocket'], reconnection: false });
-        this.got = [];
-        this.used = new Set();
-        this.waiters = [];
-        this.token = '';
-        this.socket.on('res', (e) => {
-            this.got.push(e);
-            for (const w of [...this.waiters]) w();
-        });
-    }
-    req(en, data) {
-        this.socket.emit('req', { en, did: 'test-device', token: this.token, data });
-    }
-    take(en, pred) {
-        const i = this.got.findIndex((e, k) => !this.used.has(k) && e.en === en && pred(e));
-        if (i < 0) return null;
-        this.used.add(i);
-        return this.got[i];
-    }
-    next(en, pred = () => true, seconds = 10) {
-        return new Promise((resolve, reject) => {
-            const found = this.take(en, pred);
-            if (found) return resolve(found);
-            const w = () => {
-                const e = this.take(en, pred);
-                if (!e) return;
-                clearTimeout(timer);
-                this.waiters = this.waiters.filter((x) => x !== w);
-                resolve(e);
-            };
-            const timer = setTimeout(() => reject(new Error('no ' + en)), seconds * 1000);
-            this.waiters.push(w);
-        });
-    }
-    close() {
-        this.socket.close();
-    }
-}
-
-async function signIn(link, mobile, name) {
-    link.req('generateOtp', { mobile, cCode: '+91' });
-    const code = await link.next('generateOtp');
-    assert.equal(code.data.isDirectFill, true);
-    link.req('verifyOtp', { otp: code.data.otp, mobile, cCode: '+91' });
-    const verified = await link.next('verifyOtp');
-    link.req('GAME_LOGIN', { un: name, mobile, otp: code.data.otp, ult: 'guest' });
-    const login = await link.next('GAME_LOGIN');
-    assert.equal(login.status, 'success');
-    link.token = login.token;
-    return { verified, login };
-}
+const { PNG } = require('pngjs');
+const { freshDir, startServer, Link, signIn } = require('./harness');
 
 // A fresh server over a fresh folder and one signed-in link, for one test.
 async function withPlayer(mobile, name, fn) {
-    const server = await startServer(fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-')));
+    const server = await startServer(freshDir());
     const link = new Link(server.port);
     try {
         const { login } = await signIn(link, mobile, name);
@@ -93,7 +23,7 @@ async function withPlayer(mobile, name, fn) {
 }
 
 test('a new player signs in, collects the bonus, plays computer players and is remembered', async () => {
-    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-'));
+    const dir = freshDir();
     let server = await startServer(dir);
     const link = new Link(server.port);
     try {
@@ -145,28 +75,28 @@ test('a new player signs in, collects the bonus, plays computer players and is r
         let uts = await link.next('UTS');
         assert.equal(uts.data.nt, 0);
 
-        // A 6 brings a pawn out and the turn stays; a move out of turn is ignored.
-        link.req('RC', { diceValue: 6, si: 0, reRotation: false });
-        link.req('MUK', { kukari: 0, wk: false });
-        const muk = await link.next('MUK');
-        assert.deepEqual(muk.data.dvp, [0, -1, -1, -1]);
-        uts = await link.next('UTS');
-        assert.equal(uts.data.nt, 0);
-        // A pawn still in base cannot take a 2; the pawn out can, and then the computer rolls itself.
-        link.req('RC', { diceValue: 2, si: 0, reRotation: false });
-        link.req('MUK', { kukari: 1, wk: false });
-        link.req('MUK', { kukari: 0, wk: false });
-        const moved = await link.next('MUK');
-        assert.deepEqual(moved.data.dvp, [2, -1, -1, -1]);
-        uts = await link.next('UTS');
-        assert.equal(uts.data.nt, 1);
-        const ad = await link.next('AD');
-        assert.equal(ad.data.si, 1);
-        assert.ok(ad.data.diceValue >= 1 && ad.data.diceValue <= 6);
+        // The server rolls for the player: until it rolls a 6 no pawn leaves base and the turn passes.
+        let mine = null;
+        for (let turn = 0; turn < 30 && !mine; turn++) {
+            uts = turn === 0 ? uts : await link.next('UTS', (e) => e.data.nt === 0, 20);
+            link.req('RC', { diceValue: 6, si: 0, reRotation: false });
+            const ad = await link.next('AD', (e) => e.data.si === 0 && e.data.blankData === true);
+            assert.ok(ad.data.diceValue >= 1 && ad.data.diceValue <= 6);
+            if (ad.data.diceValue !== 6) continue;
+            // A pawn still in base cannot move out of turn order; pawn 0 comes out.
+            link.req('MUK', { kukari: 9, wk: false });
+            link.req('MUK', { kukari: 0, wk: false });
+            mine = await link.next('MUK', (e) => e.data.si === 0);
+        }
+        assert.ok(mine, 'the server never rolled a 6 in thirty turns');
+        assert.deepEqual(mine.data.dvp, [0, -1, -1, -1]);
+        const computer = await link.next('AD', (e) => e.data.si === 1, 30);
+        assert.ok(computer.data.diceValue >= 1 && computer.data.diceValue <= 6);
 
         // The link drops mid-match: the next sign-in names the table and the rejoin rebuilds it.
         link.close();
         const back = new Link(server.port);
+        back.token = login.token;
         try {
             back.req('GAME_LOGIN', { un: 'Guest', ue: 'EN', ult: 'guest', mobile: '9000000001' });
             const relogin = await back.next('GAME_LOGIN');
@@ -174,7 +104,7 @@ test('a new player signs in, collects the bonus, plays computer players and is r
             back.req('RJT', { _id: relogin.data._id, tbid: relogin.data.tbid });
             const snap = await back.next('GT');
             assert.equal(snap.data.tst, 'RoundStarted');
-            assert.deepEqual(snap.data.pi[0].dvp, [2, -1, -1, -1]);
+            assert.equal(snap.data.pi[0].dvp.length, 4);
             assert.ok(snap.data.Timer > 0);
             assert.equal(snap.data.pv, 200);
 
@@ -196,6 +126,7 @@ test('a new player signs in, collects the bonus, plays computer players and is r
     // Restarted over the same folder: the remembered sign-in still works.
     server = await startServer(dir);
     const again = new Link(server.port);
+    again.token = link.token;
     try {
         again.req('GAME_LOGIN', { un: 'Guest', ue: 'EN', ult: 'guest', mobile: '9000000001' });
         const login = await again.next('GAME_LOGIN');
@@ -214,7 +145,7 @@ test('a new player signs in, collects the bonus, plays computer players and is r
 });
 
 test('a private table: a friend joins by code, takes it over from a leaver, wins, and both find the game afterwards', async () => {
-    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-'));
+    const dir = freshDir();
     const server = await startServer(dir);
     const a = new Link(server.port);
     const b = new Link(server.port);
@@ -279,7 +210,7 @@ test('a private table: a friend joins by code, takes it over from a leaver, wins
 });
 
 test('the picture server keeps an upload and serves it back; the configuration names the port', async () => {
-    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-'));
+    const dir = freshDir();
     const server = await startServer(dir);
     const base = `http://127.0.0.1:${server.port}`;
     try {
@@ -288,21 +219,47 @@ test('the picture server keeps an upload and serves it back; the configuration n
         assert.equal(config.host_local, '127.0.0.1');
         assert.equal((await fetch(base + '/ping')).status, 200);
 
-        const png = Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), Buffer.alloc(64, 7)]);
-        const form = new FormData();
-        form.append('name', 'me');
-        form.append('file', new Blob([png], { type: 'image/png' }), 'me.png');
-        const up = await (await fetch(base + '/uploads/uploadImage', { method: 'POST', body: form })).json();
+        const link = new Link(server.port);
+        const { login } = await signIn(link, '9000000041', 'Pia');
+        const upload = (bytes, token = login.token) => {
+            const form = new FormData();
+            form.append('method', 'post');
+            form.append('sampleFile', new Blob([bytes], { type: 'image/png' }), 'me.png');
+            return fetch(`${base}/uploads/uploadImage?token=${token}`, { method: 'POST', body: form });
+        };
+        const image = new PNG({ width: 3, height: 2 });
+        image.data.fill(200);
+        const png = PNG.sync.write(image);
+        const up = await (await upload(png)).json();
         assert.match(up.image, /^[0-9a-f]{24}\.png$/);
         const back = await fetch(base + '/uploads/' + up.image);
         assert.equal(back.headers.get('content-type'), 'image/png');
-        assert.deepEqual(Buffer.from(await back.arrayBuffer()), png);
+        assert.equal(back.headers.get('x-content-type-options'), 'nosniff');
+        const kept = PNG.sync.read(Buffer.from(await back.arrayBuffer()));
+        assert.deepEqual([kept.width, kept.height, kept.data[0]], [3, 2, 200]);
 
-        // Only pictures, and only names this server gave.
-        const text = new FormData();
-        text.append('file', new Blob(['<html>'], { type: 'text/html' }), 'x.html');
-        assert.equal((await fetch(base + '/uploads/uploadImage', { method: 'POST', body: text })).status, 400);
+        // Only whole pictures from signed-in players, and only names this server gave.
+        const cases = [
+            ['no token', png, 'ffff', 401],
+            ['not a picture', Buffer.from('<html>'), undefined, 400],
+            ['a PNG header before HTML', Buffer.concat([png.subarray(0, 33), Buffer.from('<html><script>x</script>')]), undefined, 400],
+            ['a picture with HTML after it', Buffer.concat([png, Buffer.from('<html>')]), undefined, 400],
+        ];
+        for (const [what, bytes, token, status] of cases) assert.equal((await upload(bytes, token)).status, status, what);
         assert.equal((await fetch(base + '/uploads/..%2Faccounts.json')).status, 404);
+        // A profile names a built-in picture or one of the player's own uploads.
+        for (const [pp, status] of [[up.image, 'success'], ['7', 'success'], ['a'.repeat(24) + '.png', 'error'], ['../x.png', 'error']]) {
+            link.req('changeProfile', { pp });
+            assert.equal((await link.next('changeProfile')).status, status, pp);
+        }
+        // A player's uploads are counted: past ten in an hour they wait.
+        const statuses = [];
+        for (let i = 0; i < 8; i++) statuses.push((await upload(png)).status);
+        assert.equal(statuses.at(-1), 429, statuses.join());
+        for (const at of ['/config', '/ping', '/nowhere', '/socket.io/?EIO=4&transport=polling']) {
+            assert.equal((await fetch(base + at)).headers.get('x-content-type-options'), 'nosniff', at);
+        }
+        link.close();
     } finally {
         server.proc.kill('SIGTERM');
     }
@@ -349,7 +306,7 @@ test('the wallet takes no money: deposits stay pending whatever the payment app 
 });
 
 test('a Snake & Ladder friends table: a friend joins by code, the creator starts, turns roll and leaving ends it', async () => {
-    const server = await startServer(fs.mkdtempSync(path.join(os.tmpdir(), 'kestrow-demo-')));
+    const server = await startServer(freshDir());
     const a = new Link(server.port);
     const b = new Link(server.port);
     try {

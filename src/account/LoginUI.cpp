@@ -102,6 +102,13 @@ LoginUI::LoginUI(QWidget* parent) : QWidget(parent) {
     CoreEvents::reloginNeeded().connect(this, [this] { LoginUser(); });
     CoreEvents::forcedUpdate().connect(this, [] { DownloadPopup::Create(); });
     ScreenBus::on(this, "GAME_LOGIN", [this](const Json&, const Json&) { HideSplash(); });
+    // The server's token signs the remembered player in at the next start.
+    ScreenBus::on(this, "GAME_LOGIN", [](const Json&, const Json& env) {
+        const QString token = GS::STRING_ParseAndGetValue(env, "token", "");
+        if (token.isEmpty()) return;
+        Secrets::set(Secrets::kLoginToken, token);
+        Prefs::get().save();
+    });
 }
 
 LoginUI::~LoginUI() = default;
@@ -167,6 +174,8 @@ void LoginUI::GuestLogin() {
     payload["ue"] = "EN";
     payload["ult"] = "guest";
     payload["mobile"] = ss(Secrets::get(Secrets::kMobile));
+    // A new run has no token yet: the one the server issued last time goes with the request.
+    if (GS::Inst && GS::Inst->_tmpToken.isEmpty()) GS::Inst->_tmpToken = Secrets::get(Secrets::kLoginToken);
     GameLogin(payload);
 }
 

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 #include "account/CountryCodes.h"
@@ -503,7 +505,15 @@ void ProfileUI::OnProfileOptionBtnClick(const QString& key) {
 // ------------------------------------------------------------ the photo path
 QString ProfileUI::uploadUrl() {
     const QString base = IMGLoader::pictureBase();
-    return base.isEmpty() ? QString() : base + "uploadImage";
+    if (base.isEmpty()) return {};
+    // The picture server takes uploads from signed-in players only: the session's token says who.
+    QUrl url(base + "uploadImage");
+    if (GS::Inst && !GS::Inst->_tmpToken.isEmpty()) {
+        QUrlQuery q;
+        q.addQueryItem("token", GS::Inst->_tmpToken);
+        url.setQuery(q);
+    }
+    return url.toString(QUrl::FullyEncoded);
 }
 
 void ProfileUI::pickPhoto(const QString& path) {

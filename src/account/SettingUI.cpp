@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "account/LoginUI.h"
 #include "account/SupportPopup.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
@@ -221,6 +222,7 @@ void SettingUI::CloseSetting() {
 void SettingUI::LogOut() {
     auto& p = Prefs::get();
     Secrets::remove(Secrets::kMobile);
+    Secrets::remove(Secrets::kLoginToken);
     p.setInt("session", 0);
     p.save();
     GS* gs = GS::Inst;

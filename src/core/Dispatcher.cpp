@@ -355,6 +355,7 @@ void GS::onForcedLogout(const Json& env) {
     p.deleteKey("remember");
     p.setInt("session", 0);
     Secrets::remove(Secrets::kMobile);
+    Secrets::remove(Secrets::kLoginToken);
     session = GameSession::None;
     p.save();
     if (SocketHandler::Inst) SocketHandler::Inst->CloseSoft();

@@ -75,7 +75,7 @@ void open(std::unique_ptr<SecretStore> store) {
     s.values.clear();
     if (!store) return;
     QHash<QString, QString> found;
-    for (const QString& key : {kMobile, kPaymentKey}) {
+    for (const QString& key : {kMobile, kLoginToken, kPaymentKey}) {
         QString v;
         switch (store->read(key, &v)) {
             case SecretStore::Status::Found:
@@ -91,7 +91,7 @@ void open(std::unique_ptr<SecretStore> store) {
     // What an earlier version kept in the file moves over once.
     Prefs& p = Prefs::get();
     bool moved = false;
-    for (const QString& key : {kMobile, kPaymentKey}) {
+    for (const QString& key : {kMobile, kLoginToken, kPaymentKey}) {
         if (!p.hasKey(key)) continue;
         const QString old = p.getString(key);
         if (!found.contains(key) && !old.isEmpty()) {

@@ -1,5 +1,5 @@
 #pragma once
-// The player's secrets: the remembered sign-in ("mobile") and the key that
+// The player's secrets: the remembered sign-in ("mobile"), the login token and the key that
 // encrypts kept payment answers. Where the desktop runs a keyring (the Secret
 // Service, through QtKeychain) they live there; where none answers (a bare X
 // session, CI) they stay in the owner-only preference file, and the log says so once.
@@ -24,6 +24,8 @@ public:
 namespace Secrets {
 inline const QString kMobile = QStringLiteral("mobile");
 inline const QString kPaymentKey = QStringLiteral("paymentKey");
+// The token the server issued at the last login, sent by the next remembered sign-in.
+inline const QString kLoginToken = QStringLiteral("loginToken");
 
 // Reads the secrets from `store` once; a secret an earlier version left in the
 // preference file moves to the store and leaves the file. A store that does not

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "ProgramRun.h"
+#include "account/LoginUI.h"
 #include "account/SigninUI.h"
 #include "core/AlertUI.h"
 #include "core/ScreenRegistry.h"
@@ -27,6 +28,7 @@
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/Ludo_WinUI.h"
 #include "ludo_online/PinCell.h"
+#include "platform/SecretStore.h"
 #include "platform/SocketIOClient.h"
 #include "wallet/DailyBonusUI.h"
 #include "wallet/SpinWheel.h"
@@ -103,7 +105,8 @@ struct Friend {
                 if (v.is_object()) out.push_back(v);
         return out;
     }
-    // Plays its own turns simply: a roll, then the first pawn that can take it.
+    // Plays its own turns simply: a roll, then the first pawn that can take the
+    // value the server rolled.
     // Reads the replies as the program does, so an odd one fails the test's
     // waits instead of throwing out of the link.
     void onRes(const Json& e) {
@@ -119,17 +122,20 @@ struct Friend {
         if (en == "GT")
             for (const auto& p : objects(d, "pi"))
                 if (GS::STRING_ParseAndGetValue(p, "_id", {}) == id) seat = GS::INT_ParseAndGetValue(p, "si", -1);
-        if (en != "UTS" || GS::INT_ParseAndGetValue(d, "nt", -1) != seat) return;
-        for (const auto& p : objects(d, "PiValue"))
-            if (GS::INT_ParseAndGetValue(p, "si", -1) == seat && p.contains("dvp")) pawns = p["dvp"];
+        if (en == "UTS" && GS::INT_ParseAndGetValue(d, "nt", -1) == seat) {
+            for (const auto& p : objects(d, "PiValue"))
+                if (GS::INT_ParseAndGetValue(p, "si", -1) == seat && p.contains("dvp")) pawns = p["dvp"];
+            send("RC", {{"diceValue", 6}, {"si", seat}, {"reRotation", false}});
+            return;
+        }
+        if (en != "AD" || !GS::BOOL_ParseAndGetValue(d, "blankData", false) ||
+            GS::INT_ParseAndGetValue(d, "si", -1) != seat)
+            return;
+        const int v = GS::INT_ParseAndGetValue(d, "diceValue", 0);
         if (!pawns.is_array() || pawns.size() != 4) return;
-        bool allInBase = true;
-        for (const auto& at : pawns) allInBase = allInBase && at == -1;
-        const int v = allInBase ? 6 : 3;
-        send("RC", {{"diceValue", v}, {"si", seat}, {"reRotation", false}});
         for (int i = 0; i < 4; ++i) {
             const int at = pawns[size_t(i)].is_number_integer() ? pawns[size_t(i)].get<int>() : -2;
-            if ((at == -1) || (at >= 0 && at + v <= 56)) {
+            if ((at == -1 && v == 6) || (at >= 0 && at + v <= 56)) {
                 send("MUK", {{"kukari", i}, {"wk", false}});
                 break;
             }
@@ -255,18 +261,21 @@ TEST(DemoServer, FriendJoinsThePrivateTableByItsCode) {
         return pump([&] { return !f.token.isEmpty(); });
     };
     // The friend signs up on a device of its own; the player signed up earlier on this one.
+    QString earlierToken;
     Friend pal(demo);
     ASSERT_TRUE(signUp(pal, "9000011111", "Farah"));
     {
         Friend earlier(demo);
         ASSERT_TRUE(signUp(earlier, "9876500000", "Asha"));
+        earlierToken = earlier.token;
         earlier.link.close();
     }
 
     // The program signs in by itself with the remembered number.
-    app.start([](Prefs& p) {
+    app.start([&earlierToken](Prefs& p) {
         p.setInt("session", 1);
         p.setString("mobile", "9876500000");
+        p.setString(Secrets::kLoginToken, earlierToken);
         p.save();
     });
     ASSERT_TRUE(waitFor([&] { return DashboardUI::Inst && DashboardUI::Inst->isVisible(); }, 20));
