@@ -274,7 +274,9 @@ struct SocketIOClient::Impl {
         QPointer<SocketIOClient> guard(q);  // the failure's handlers may destroy the client
         if (t > stepDeadline) fail(QStringLiteral("connect timeout"), true, "timeout");
         else if (t > pingDeadline) fail({}, false, "ping timeout");
-        else if (t > writeDeadline) fail(QStringLiteral("server stopped reading"), true, "write timeout");
+        else if (t > writeDeadline && ws && ws->bytesToWrite() > 0)
+            fail(QStringLiteral("server stopped reading"), true, "write timeout");
+        else if (t > writeDeadline) writeDeadline = kNever;
         if (guard) armWatchdog();
     }
 
