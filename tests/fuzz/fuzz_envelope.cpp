@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QCoreApplication* app = (fuzzworld::quiet(), new QCoreApplication(argc, argv));
     static auto* w = new fuzzworld::Link;
     static std::string scratch;
-    Json data, args;
+    Json arg, rest;
     (void)app;
     if (size == 0) return 0;
     w->sh.isEncrypt = true;
@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string frame = "42[\"res\",{\"data\":\"" + cipher.toStdString() + "\"}]";
     // Our own frame always reads.
     const auto head = sio::peekEvent(frame, scratch);
-    if (!head || head->name != "res" || !sio::readEventArgs(frame, head->rest, data, args)) std::abort();
-    Json plain;
-    if (const Json* msg = w->sh.reply(data, plain)) w->gs.SocketHandler_OnSocketResponse(*msg);
+    if (!head || head->name != "res" || !sio::readEventArgs(frame, head->rest, arg, rest)) std::abort();
+    Json decrypted;
+    if (const Json* msg = w->sh.reply(arg, decrypted)) w->gs.SocketHandler_OnSocketResponse(*msg);
     w->settle();
     return 0;
 }
