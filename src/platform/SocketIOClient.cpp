@@ -156,7 +156,6 @@ struct SocketIOClient::Impl {
         ws->sendTextMessage(QString::fromStdString(frame));
         if (ws->bytesToWrite() > kMaxUnsent) {
             qCWarning(lcSio) << "more than" << kMaxUnsent << "bytes wait to be written; re-opening the link";
-            QPointer<SocketIOClient> guard(q);
             fail(QStringLiteral("server stopped reading"), true, "stalled");
             return;
         }
