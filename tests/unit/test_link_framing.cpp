@@ -4,12 +4,14 @@
 // writes its own bytes.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -311,18 +313,32 @@ TEST(LinkFraming, FramesFromARawServer) {
     }
 }
 
-// A link ended for a message over the cap, or for a server that stopped
-// reading, is re-opened after the back-off, not at once.
+// A link ended for a message over the cap, a flood of events faster than the
+// frame loop takes them, or a server that stopped reading, is re-opened after
+// the back-off, not at once.
 TEST(LinkFraming, AnEndedLinkReopensOnlyAfterTheBackoff) {
+    enum class End { Oversize, Flood, Stall };
     struct Kind {
         const char* name;
+        End end;
         bool reads;
-    } const kinds[] = {{"oversize", true}, {"server stops reading", false}};
+    } const kinds[] = {{"oversize", End::Oversize, true},
+                       {"flood", End::Flood, true},
+                       {"server stops reading", End::Stall, false}};
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
         RawServer server;
         server.reading = k.reads;
         Client client(server.url(), 1.0);
+        // A flood: the first event's handler holds the frame loop while the rest pours in.
+        bool holding = false;
+        if (k.end == End::Flood)
+            client.c.on("res", [&](const Json&) {
+                if (std::exchange(holding, true)) return;
+                QElapsedTimer held;
+                held.start();
+                while (!client.ended() && held.elapsed() < 10000) QCoreApplication::processEvents();
+            });
         client.c.open();
         if (k.reads) {
             ASSERT_TRUE(server.requested());
@@ -339,8 +355,14 @@ TEST(LinkFraming, AnEndedLinkReopensOnlyAfterTheBackoff) {
         ASSERT_TRUE(testenv::pumpUntil([&] { return client.c.isConnected(); }, 5));
         QElapsedTimer t;
         t.start();
-        if (k.reads) {
+        if (k.end == End::Oversize) {
             server.write(header(1, 17u << 20));
+        } else if (k.end == End::Flood) {
+            // 72 MB of events of 64 kB each, past the 64 MiB of undelivered events the client keeps.
+            const QByteArray one = event("\"" + QByteArray(64 * 1000, 'f') + "\"");
+            QByteArray all;
+            for (int i = 0; i < 1125; ++i) all += one;
+            server.write(all);
         } else {
             // Requests of 900 kB each, well past what the kernel holds for a peer that reads nothing.
             const Json big = std::string(900 * 1000, 'q');
@@ -349,7 +371,7 @@ TEST(LinkFraming, AnEndedLinkReopensOnlyAfterTheBackoff) {
                 testenv::pumpFor(0.001);
             }
         }
-        ASSERT_TRUE(testenv::pumpUntil([&] { return client.ended(); }, 5));
+        ASSERT_TRUE(testenv::pumpUntil([&] { return client.ended(); }, 10));
         const double endedAt = server.clock.elapsed() / 1000.0;
         EXPECT_LT(t.elapsed(), 3000);
         ASSERT_TRUE(testenv::pumpUntil([&] { return server.connectedAt.size() == 2; }, 5));
