@@ -45,6 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (!head) return 0;
     Json data, args;
     const bool live = sio::readEventArgs(frame, head->rest, data, args);
+    // The general parser ends its input at a NUL byte; no JSON text holds one.
+    if (frame.find('\0') != std::string_view::npos) {
+        agree(!live);
+        return 0;
+    }
     const Json general = Json::parse(frame.substr(2), nullptr, false);
     const bool event = !general.is_discarded() && general.is_array() && !general.empty() && general[0].is_string() &&
                        general[0].get_ref<const std::string&>() == head->name;
