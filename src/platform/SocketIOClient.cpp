@@ -32,6 +32,7 @@ constexpr qint64 kMaxIncoming = 16 * 1024 * 1024;
 // whole frame in it, so a bound below the cap would stall every large frame.
 // Each read takes what the kernel holds, Qt keeps at most one frame within
 // the cap, and undelivered events are bounded below (kMaxWaiting).
+
 // Bytes waiting to be written past this mean a server that stopped reading:
 // the link is dead, whatever the socket's state says.
 constexpr qint64 kMaxUnsent = 4 * 1024 * 1024;
