@@ -193,8 +193,9 @@ struct SocketIOClient::Impl {
         utf8.resize(std::size_t(encoder.requiredSpace(text.size())));
         char* end = encoder.appendToBuffer(utf8.data(), text);
         utf8.resize(std::size_t(end - utf8.data()));
+        QPointer<SocketIOClient> guard(q);  // the frame's handlers may destroy the client
         onFrame(utf8);
-        if (utf8.capacity() > kKeepInbox) std::string().swap(utf8);
+        if (guard && utf8.capacity() > kKeepInbox) std::string().swap(utf8);
     }
 
     void connectNow() {
@@ -220,8 +221,9 @@ struct SocketIOClient::Impl {
         });
         QObject::connect(w, &QWebSocket::textMessageReceived, q, [this, gen](const QString& m) {
             if (gen != generation) return;
+            QPointer<SocketIOClient> guard(q);
             onMessage(m);
-            if (!inbox.empty()) Engine::get().wake();
+            if (guard && !inbox.empty()) Engine::get().wake();
         });
         QObject::connect(w, &QWebSocket::bytesWritten, q, [this, gen] {
             if (gen != generation || !ws) return;
