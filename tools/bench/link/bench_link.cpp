@@ -29,6 +29,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -202,7 +203,7 @@ double inProcessUs(const std::vector<std::string>& frames, Step step) {
 }
 
 struct Stages {
-    double decode = 0, dispatch = 0, table = 0;
+    double decode = 0, general = 0, dispatch = 0, table = 0;
 };
 
 // The stages on the same frames, in process: decode alone; decode and the
@@ -219,6 +220,11 @@ Stages measureStages(Program& p, const Json& envs, bool seated) {
     };
     Stages s;
     s.decode = inProcessUs(frames, [&](const std::string& f) { decode(f, nullptr); });
+    // The same frames through nlohmann's parser, for the choice of reader.
+    s.general = inProcessUs(frames, [](const std::string& f) {
+        const Json j = Json::parse(std::string_view(f).substr(2), nullptr, false);
+        if (j.is_discarded()) std::abort();
+    });
     auto deliver = [&](const std::string& f) {
         decode(f, [&](const Json& env) { p.gs.SocketHandler_OnSocketResponse(env); });
     };
@@ -339,6 +345,7 @@ int main(int argc, char** argv) {
     print("socket.io-client", r);
     const double refUs = r.cpuPerFrameUs();
     std::printf("link alone: CPU per event %.2fx the reference's per frame (goal <= 0.4)\n", a.cpuPerFrameUs() / refUs);
+    std::printf("decode per event: our reader %.2f us, nlohmann's parser %.2f us\n", unseated.decode, unseated.general);
     if (linkOnly) return 0;
     const Stages seated = measureStages(program, envs, true);
     std::printf("whole path: CPU per event %.2fx the reference's per frame (goal <= 1.0)\n", w.cpuPerFrameUs() / refUs);
