@@ -2,7 +2,7 @@
 # Installs what the client and its tests need on Debian 12, only what is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-websockets-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
   nlohmann-json3-dev libssl-dev libgtest-dev fonts-noto-core fonts-dejavu-core clang-format
   qtkeychain-qt6-dev dpkg-dev file desktop-file-utils appstream)
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi

@@ -226,7 +226,9 @@ void GS::SocketHandler_OnSocketResponse(const Json& obj) {
         onErrorReply(en, message);
         return;
     }
-    const Json data = obj.is_object() && obj.contains("data") ? obj["data"] : Json();
+    static const Json kNoData;
+    const auto at = obj.is_object() ? obj.find("data") : obj.end();
+    const Json& data = obj.is_object() && at != obj.end() ? *at : kNoData;
     if (game == "SnakesAndLadders" || game == "ludo") {
         ScreenBus::raiseTable(game, obj);
         _gameName = game;

@@ -14,49 +14,85 @@
 #include "platform/Engine.h"
 
 namespace {
+// Keys are short plain names: compared through a copy on the stack, so a read
+// makes no string.
 const Json* field(const Json& obj, const QString& key) {
     if (!obj.is_object()) return nullptr;
-    auto it = obj.find(key.toStdString());
-    return it == obj.end() ? nullptr : &*it;
+    char buf[64];
+    std::string wide;
+    std::string_view k;
+    if (key.size() <= qsizetype(sizeof buf) &&
+        std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        for (qsizetype i = 0; i < key.size(); ++i) buf[i] = char(key[i].unicode());
+        k = std::string_view(buf, std::size_t(key.size()));
+    } else {
+        wide = key.toStdString();
+        k = wide;
+    }
+    for (const auto& [name, value] : obj.get_ref<const Json::object_t&>())
+        if (name == k) return &value;
+    return nullptr;
 }
 
-QString trimQuotes(QString s) {
-    while (s.startsWith('"')) s.remove(0, 1);
-    while (s.endsWith('"')) s.chop(1);
+std::string_view trimQuotes(std::string_view s) {
+    while (!s.empty() && s.front() == '"') s.remove_prefix(1);
+    while (!s.empty() && s.back() == '"') s.remove_suffix(1);
     return s;
 }
 
-std::string trimBlanks(const std::string& s) {
+// Blanks around it and a leading plus sign go; the rest must be the number.
+std::string_view numberPart(std::string_view s) {
     const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
+    if (b == std::string_view::npos) return {};
+    s = s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    return s;
 }
+
+template <typename T>
+bool readNumber(std::string_view text, T& v) {
+    const std::string_view s = numberPart(text);
+    if (s.empty()) return false;
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+double decimalText(std::string_view text) {
+    double v = 0;
+    return readNumber(text, v) && std::isfinite(v) ? v : 0;
+}
+
+qint64 wholeText(std::string_view text) {
+    qint64 v = 0;
+    return readNumber(text, v) ? v : 0;
+}
+
+// A JSON string's text, quotes around it trimmed as the readers always have.
+std::string_view stringOf(const Json& v) { return trimQuotes(v.get_ref<const std::string&>()); }
 }  // namespace
 
 // A value's text as the readers see it: strings decoded, everything else as compact JSON.
 QString GS::jsonText(const Json& v) {
-    if (v.is_string()) return trimQuotes(QString::fromStdString(v.get<std::string>()));
-    return trimQuotes(QString::fromStdString(v.dump()));
+    switch (v.type()) {
+        case Json::value_t::string: {
+            const std::string_view s = stringOf(v);
+            return QString::fromUtf8(s.data(), qsizetype(s.size()));
+        }
+        case Json::value_t::number_integer:
+            return QString::number(v.get<std::int64_t>());
+        case Json::value_t::number_unsigned:
+            return QString::number(v.get<std::uint64_t>());
+        default: {
+            const std::string text = v.dump();
+            const std::string_view s = trimQuotes(text);
+            return QString::fromUtf8(s.data(), qsizetype(s.size()));
+        }
+    }
 }
 
-double GS::parseNumberText(const QString& text) {
-    std::string s = trimBlanks(text.toStdString());
-    if (!s.empty() && s[0] == '+') s.erase(0, 1);
-    double v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || s.empty() || !std::isfinite(v)) return 0;
-    return v;
-}
+double GS::parseNumberText(const QString& text) { return decimalText(text.toStdString()); }
 
-qint64 GS::parseInt64Text(const QString& text) {
-    std::string s = trimBlanks(text.toStdString());
-    if (!s.empty() && s[0] == '+') s.erase(0, 1);
-    qint64 v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return 0;
-    return v;
-}
+qint64 GS::parseInt64Text(const QString& text) { return wholeText(text.toStdString()); }
 
 QString GS::STRING_ParseAndGetValue(const Json& obj, const QString& key, const QString& _defaultVal) {
     const Json* f = field(obj, key);
@@ -72,7 +108,22 @@ int GS::checkedInt(double v, int fallback, int lo, int hi) {
 int GS::INT_ParseAndGetValue(const Json& obj, const QString& key, int _defaultVal) {
     const Json* f = field(obj, key);
     if (!f) return _defaultVal;
-    const qint64 v = parseInt64Text(jsonText(*f));
+    // Whole numbers as they are, numbers in strings as their text says; a
+    // fraction, or anything past the int range, reads as 0.
+    qint64 v = 0;
+    switch (f->type()) {
+        case Json::value_t::number_integer:
+            v = f->get<std::int64_t>();
+            break;
+        case Json::value_t::number_unsigned:
+            v = f->get<std::uint64_t>() > std::uint64_t(INT32_MAX) ? 0 : qint64(f->get<std::uint64_t>());
+            break;
+        case Json::value_t::string:
+            v = wholeText(stringOf(*f));
+            break;
+        default:
+            return 0;
+    }
     return v < INT32_MIN || v > INT32_MAX ? 0 : int(v);
 }
 
@@ -82,14 +133,16 @@ int GS::INT_InRange(const Json& obj, const QString& key, int _defaultVal, int lo
 
 double GS::DOUBLE_ParseAndGetValue(const Json& obj, const QString& key, double _defaultVal) {
     const Json* f = field(obj, key);
-    return f ? parseNumberText(jsonText(*f)) : _defaultVal;
+    if (!f) return _defaultVal;
+    if (f->is_number()) return f->get<double>();
+    return f->is_string() ? decimalText(stringOf(*f)) : 0;
 }
 
 bool GS::BOOL_ParseAndGetValue(const Json& obj, const QString& key, bool _defaultVal) {
     const Json* f = field(obj, key);
     if (!f) return _defaultVal;
-    // The printed text, quotes kept: only the JSON literal true reads as true.
-    return QString::fromStdString(f->dump()).trimmed().compare("true", Qt::CaseInsensitive) == 0;
+    // Only the JSON literal true reads as true; a string holding it does not.
+    return f->is_boolean() && f->get<bool>();
 }
 
 QString GS::FormatNumber(double Value) {

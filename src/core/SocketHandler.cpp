@@ -162,10 +162,12 @@ void SocketHandler::Init() {
     });
     socket->on("hb", [this](const Json&) { isPongReceived = true; });
     socket->on("res", [this](const Json& frame) {
-        Json msg;
-        if (!decodeResponse(frame, &msg)) return;
-        if (isDebugLog) qCInfo(lcServer).noquote() << "Received: " + qs(LogMask::masked(msg).dump());
-        GS::OnSocketResponse()(msg);
+        // The reply goes on by reference: the frame as the link read it, or the one value it decrypts to.
+        Json plain;
+        const Json* msg = reply(frame, plain);
+        if (!msg) return;
+        if (isDebugLog) qCInfo(lcServer).noquote() << "Received: " + qs(LogMask::masked(*msg).dump());
+        GS::OnSocketResponse()(*msg);
     });
     socket->open();
     Engine::get().start(this, heartbeat(), "heartbeat");
@@ -196,25 +198,28 @@ void SocketHandler::onLinkDown(bool isClose) {
     }
 }
 
-bool SocketHandler::decodeResponse(const Json& frame, Json* out) const {
-    if (!isEncrypt) {
-        *out = frame;
-        return true;
-    }
-    if (!frame.is_object()) return false;
+const Json* SocketHandler::reply(const Json& frame, Json& plain) const {
+    if (!isEncrypt) return &frame;
+    if (!frame.is_object()) return nullptr;
     auto it = frame.find("data");
-    if (it == frame.end()) return false;
-    QString text = it->is_string() ? qs(it->get<std::string>()) : qs(it->dump());
+    if (it == frame.end()) return nullptr;
+    QString text = it->is_string() ? qs(it->get_ref<const std::string&>()) : qs(it->dump());
     while (text.startsWith('"')) text.remove(0, 1);
     while (text.endsWith('"')) text.chop(1);
     try {
-        const Json msg = parseJson(Aes::decrypt(text, keyText(), ivText()).toStdString());
-        if (msg.is_discarded()) return false;
-        *out = msg;
-        return true;
+        plain = parseJson(Aes::decrypt(text, keyText(), ivText()).toStdString());
     } catch (const AesError&) {
-        return false;
+        return nullptr;
     }
+    return plain.is_discarded() ? nullptr : &plain;
+}
+
+bool SocketHandler::decodeResponse(const Json& frame, Json* out) const {
+    Json plain;
+    const Json* msg = reply(frame, plain);
+    if (!msg) return false;
+    *out = msg == &plain ? std::move(plain) : *msg;
+    return true;
 }
 
 void SocketHandler::Connect() {

@@ -51,7 +51,10 @@ public:
     bool claimLogin();
     void SendData(const Json& obj);
 
-    // Decoding of one "res" frame; dropped (false) when it cannot be decoded.
+    // The reply one "res" frame carries: the frame itself, or, with the AES
+    // layer on, `plain` holding what it decrypts to; null when it cannot be decoded.
+    const Json* reply(const Json& frame, Json& plain) const;
+    // The same as a value of its own, for callers that keep it; dropped (false) when it cannot be decoded.
     bool decodeResponse(const Json& frame, Json* out) const;
 
     // The configuration from a fetched body: decrypted when the layer is on, then parsed.

@@ -21,68 +21,34 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Values dropped while reading in place are kept here for later values to be
-// read into. Each kept value is shallow (its containers are kept apart, or let
-// go) and small, so what a Storage holds stays under a megabyte whatever came.
-constexpr std::size_t kHeldPerKind = 32;
-constexpr std::size_t kHeldMembers = 32;  // room for members or elements of a kept container
-constexpr std::size_t kHeldString = 256;  // capacity of a kept string
 // Scratch capacity past which it is let go after a read.
 constexpr std::size_t kKeptScratch = 256;
 
-using Members = std::vector<Json::object_t::value_type>;
-Members& membersOf(Json& object) { return static_cast<Members&>(object.get_ref<Json::object_t&>()); }
-
-}  // namespace
-
-struct Storage::Parts {
-    std::vector<Json> objects, arrays, strings;
-    // Members dropped from the objects being read in place, with their keys, for
-    // later members of the same object: a stack, one span per open object.
-    std::vector<std::pair<std::string, Json>> dropped;
-    // Members and elements of fresh containers gather here, then move in whole.
+// Members and elements of containers being read gather here, then move in
+// whole. One per thread, kept across reads so a read costs no scratch allocation.
+struct Scratch {
     std::vector<std::pair<std::string, Json>> members;
     std::vector<Json> elements;
-    std::string key;  // a key read in place
-
-    ~Parts() { clear(); }
-    void clear() {
-        for (auto* pool : {&objects, &arrays, &strings}) {
-            for (Json& v : *pool) release(v);
-            pool->clear();
-        }
-        releaseDropped();
-    }
-    void releaseDropped() {
-        for (auto& kv : dropped) release(kv.second);
-        dropped.clear();
-    }
-    // After a read: what it left and scratch grown past its bound go.
+    // After a read: scratch grown past its bound goes.
     void settle() {
-        releaseDropped();
         auto trim = [](auto& v) {
             if (v.capacity() > kKeptScratch) std::remove_reference_t<decltype(v)>().swap(v);
         };
-        trim(dropped);
         trim(members);
         trim(elements);
-        trim(key);
     }
 };
 
-Storage::Storage() : d(std::make_unique<Parts>()) {}
-Storage::~Storage() = default;
-void Storage::clear() { d->clear(); }
-std::size_t Storage::held() const { return d->objects.size() + d->arrays.size() + d->strings.size(); }
-
-namespace {
+Scratch& scratch() {
+    thread_local Scratch s;
+    return s;
+}
 
 // Several times faster than the general parser on the small objects the server
 // sends. Depth is bounded because printing, copying and walking a value recurse.
 class Reader {
 public:
-    Reader(std::string_view s, Storage::Parts& keep)
-        : begin_(s.data()), p_(s.data()), end_(s.data() + s.size()), k_(keep) {}
+    Reader(std::string_view s, Scratch& keep) : begin_(s.data()), p_(s.data()), end_(s.data() + s.size()), k_(keep) {}
     ~Reader() { k_.settle(); }
 
     bool read(Json& out) {
@@ -96,6 +62,8 @@ public:
         return true;
     }
     bool eventArgs(Json& data, Json& args) {
+        data = nullptr;
+        args = nullptr;
         std::size_t n = 0;
         for (;;) {
             skipSpace();
@@ -106,49 +74,24 @@ public:
             if (n == 0) {
                 if (!value(data, 1)) return false;
             } else {
-                if (!args.is_array()) {
-                    hold(args);
-                    args = Json::array();
-                }
+                if (!args.is_array()) args = Json::array();
                 auto& a = args.get_ref<Json::array_t&>();
-                if (n - 1 == a.size()) a.emplace_back();
-                if (!value(a[n - 1], 1)) return false;
+                a.emplace_back();
+                if (!value(a.back(), 1)) return false;
             }
             ++n;
         }
         ++p_;
         skipSpace();
-        if (p_ != end_) return false;
-        if (n == 0) hold(data);
-        if (n <= 1) hold(args);
-        else keepFirst(args.get_ref<Json::array_t&>(), n - 1);
-        return true;
+        return p_ == end_;
     }
 
 private:
     const char* begin_;
     const char* p_;
     const char* end_;
-    Storage::Parts& k_;
+    Scratch& k_;
 
-    // A scalar written over one of its own type in place, skipping the general
-    // assignment's temporary and destruction.
-    // The type is compared whole: a signed pointer is also handed out for an
-    // unsigned value, which would keep reading a negative number as unsigned.
-    template <typename T>
-    void set(Json& out, T v) {
-        constexpr Json::value_t kind = std::is_same_v<T, bool>            ? Json::value_t::boolean
-                                       : std::is_same_v<T, std::int64_t>  ? Json::value_t::number_integer
-                                       : std::is_same_v<T, std::uint64_t> ? Json::value_t::number_unsigned
-                                                                          : Json::value_t::number_float;
-        static_assert(kind != Json::value_t::number_float || std::is_same_v<T, double>);
-        if (out.type() == kind) {
-            *out.get_ptr<T*>() = v;
-            return;
-        }
-        hold(out);
-        out = v;
-    }
     // Keys are mostly a few letters: compared in line, without a call.
     static bool sameKey(const std::string& a, const std::string& b) {
         if (a.size() != b.size()) return false;
@@ -182,137 +125,25 @@ private:
         return 0;
     }
 
-    // Lets a value go, into the storage when it is worth keeping, leaving null.
-    // A kept container keeps its keys and short strings, which later reads fill
-    // in place; its own containers are held apart or let go.
-    void hold(Json& v, int depth = 0) {
-        static const std::size_t kShort = std::string().capacity();  // kept inside the string itself
-        // An entry of a kept container: its containers are held apart, its long strings let go.
-        auto shallow = [&](Json& entry) {
-            if (entry.is_structured()) {
-                hold(entry, depth + 1);
-            } else if (entry.is_string()) {
-                auto& str = entry.get_ref<Json::string_t&>();
-                if (str.capacity() > kHeldString) Json::string_t().swap(str);
-            }
-        };
-        switch (v.type()) {
-            case Json::value_t::string: {
-                const std::size_t cap = v.get_ref<Json::string_t&>().capacity();
-                if (cap > kShort && cap <= kHeldString && k_.strings.size() < kHeldPerKind) {
-                    k_.strings.push_back(std::move(v));
-                    return;
-                }
-                break;
-            }
-            case Json::value_t::object: {
-                auto& m = membersOf(v);
-                if (m.capacity() == 0 || m.capacity() > kHeldMembers || depth > kMaxDepth ||
-                    k_.objects.size() >= kHeldPerKind ||
-                    std::any_of(m.begin(), m.end(), [](const auto& kv) { return kv.first.capacity() > kHeldString; }))
-                    break;
-                for (auto& kv : m) shallow(kv.second);
-                k_.objects.push_back(std::move(v));
-                return;
-            }
-            case Json::value_t::array: {
-                auto& a = v.get_ref<Json::array_t&>();
-                if (a.capacity() == 0 || a.capacity() > kHeldMembers || depth > kMaxDepth ||
-                    k_.arrays.size() >= kHeldPerKind)
-                    break;
-                for (auto& e : a) shallow(e);
-                k_.arrays.push_back(std::move(v));
-                return;
-            }
-            default:
-                break;
-        }
-        if (v.is_structured()) release(v);
-        v = nullptr;
-    }
-    // Shortens a list to its first `count` entries, holding the rest.
-    void keepFirst(Json::array_t& a, std::size_t count) {
-        while (a.size() > count) {
-            hold(a.back());
-            a.pop_back();
-        }
-    }
-    static Json take(std::vector<Json>& pool) {
-        if (pool.empty()) return Json();
-        Json v = std::move(pool.back());
-        pool.pop_back();
-        return v;
-    }
-    // The kind of value the text at p_ starts; null for a scalar.
-    Json::value_t kindAt() const {
-        if (p_ == end_) return Json::value_t::null;
-        switch (*p_) {
-            case '{':
-                return Json::value_t::object;
-            case '[':
-                return Json::value_t::array;
-            case '"':
-                return Json::value_t::string;
-            default:
-                return Json::value_t::null;
-        }
-    }
-    std::vector<Json>* poolOf(Json::value_t kind) {
-        switch (kind) {
-            case Json::value_t::object:
-                return &k_.objects;
-            case Json::value_t::array:
-                return &k_.arrays;
-            case Json::value_t::string:
-                return &k_.strings;
-            default:
-                return nullptr;
-        }
-    }
-    // A kept value of the kind the text at p_ starts, or null.
-    Json reuse() {
-        auto* pool = poolOf(kindAt());
-        return pool ? take(*pool) : Json();
-    }
-
+    // Into `out`, which is null.
     bool value(Json& out, int depth) {
         skipSpace();
         if (p_ == end_) return false;
         switch (*p_) {
-            // A value that holds a container or string of the same kind, or is
-            // given a kept one, is overwritten in place, its allocations kept.
             case '{':
-                if (!out.is_object()) {
-                    hold(out);
-                    out = take(k_.objects);
-                }
-                return out.is_object() && membersOf(out).capacity() > 0 ? objectInPlace(out, depth + 1)
-                                                                        : object(out, depth + 1);
+                return object(out, depth + 1);
             case '[':
-                if (!out.is_array()) {
-                    hold(out);
-                    out = take(k_.arrays);
-                }
-                return out.is_array() && out.get_ref<Json::array_t&>().capacity() > 0 ? arrayInPlace(out, depth + 1)
-                                                                                      : array(out, depth + 1);
-            case '"': {
-                if (!out.is_string()) {
-                    hold(out);
-                    out = take(k_.strings);
-                    if (!out.is_string()) out = Json::string_t();
-                }
-                auto& text = out.get_ref<Json::string_t&>();
-                text.clear();
-                return string(text);
-            }
+                return array(out, depth + 1);
+            case '"':
+                out = Json::string_t();
+                return string(out.get_ref<Json::string_t&>());
             case 't':
-                set(out, true);
+                out = true;
                 return literal("true");
             case 'f':
-                set(out, false);
+                out = false;
                 return literal("false");
             case 'n':
-                hold(out);
                 return literal("null");
             default:
                 return number(out);
@@ -374,136 +205,6 @@ private:
             return true;
         }
     }
-    // As object(), into an object that holds members or room for them: a
-    // member whose key matches the one parsed at its place gets the new value
-    // in place; from the first mismatch on, the old members are dropped, and
-    // each new member takes the dropped value of its own key, else one of its
-    // kind, else a kept one.
-    bool objectInPlace(Json& out, int depth) {
-        if (depth > kMaxDepth) return false;
-        ++p_;
-        auto& v = membersOf(out);
-        auto& dropped = k_.dropped;
-        const std::size_t base = dropped.size();
-        std::size_t n = 0;  // members parsed so far, all at the front
-        auto dropFrom = [&](std::size_t count) {
-            while (v.size() > count) {
-                dropped.emplace_back(v.back().first, std::move(v.back().second));
-                v.pop_back();
-            }
-        };
-        auto finish = [&] {
-            dropFrom(n);
-            for (std::size_t i = base; i < dropped.size(); ++i) hold(dropped[i].second);
-            dropped.resize(base);
-            return true;
-        };
-        skipSpace();
-        if (p_ < end_ && *p_ == '}') {
-            ++p_;
-            return finish();
-        }
-        constexpr std::size_t kScan = 16;
-        std::optional<std::unordered_map<std::string, std::size_t>> index;  // made only when needed
-        std::string& key = k_.key;
-        for (;;) {
-            skipSpace();
-            if (p_ == end_ || *p_ != '"') return false;
-            // The key at its old place, as plain text or written another way:
-            // an object's keys differ, so it repeats none of those before it.
-            const bool atPlace = !index && n < v.size();
-            const bool same = atPlace && plainKey(v[n].first);
-            if (!same) {
-                key.clear();
-                if (!string(key)) return false;
-            }
-            skipSpace();
-            if (p_ == end_ || *p_ != ':') return false;
-            ++p_;
-            std::size_t at = n;
-            if (same || (atPlace && sameKey(v[n].first, key))) {
-                ++n;
-            } else {
-                if (n <= kScan) {
-                    for (std::size_t i = 0; i < n; ++i)
-                        if (sameKey(v[i].first, key)) at = i;
-                } else {
-                    if (!index) {
-                        index.emplace();
-                        for (std::size_t i = 0; i < n; ++i) index->emplace(v[i].first, i);
-                    }
-                    auto [it, fresh] = index->emplace(key, n);
-                    if (!fresh) at = it->second;
-                }
-                if (at == n) {  // not repeated: this member takes place n
-                    dropFrom(n);
-                    skipSpace();
-                    v.emplace_back(key, reclaim(base, key));
-                    ++n;
-                }
-            }
-            if (!value(v[at].second, depth)) return false;
-            const int sep = separator('}');
-            if (sep < 0) return false;
-            if (sep > 0) continue;
-            return finish();
-        }
-    }
-    // At an opening quote: the text is `key` in plain printable ASCII and its
-    // closing quote, which it steps past. False, moving nothing, for any other text.
-    bool plainKey(const std::string& key) {
-        const std::size_t size = key.size();
-        if (std::size_t(end_ - p_) < size + 2 || p_[size + 1] != '"') return false;
-        const char* t = p_ + 1;
-        for (std::size_t i = 0; i < size; ++i)
-            if (t[i] != key[i] || !kPlain[static_cast<unsigned char>(t[i])]) return false;
-        p_ += size + 2;
-        return true;
-    }
-    // For a new member `key` of the object whose dropped members start at
-    // `base`: the value dropped under the same key, else one of the kind the
-    // text at p_ starts, else a kept one.
-    Json reclaim(std::size_t base, const std::string& key) {
-        auto& dropped = k_.dropped;
-        for (std::size_t i = base; i < dropped.size(); ++i)
-            if (sameKey(dropped[i].first, key)) return std::move(dropped[i].second);
-        const Json::value_t want = kindAt();
-        auto* pool = poolOf(want);
-        if (!pool) return Json();
-        for (std::size_t i = dropped.size(); i-- > base;)
-            if (dropped[i].second.type() == want) return std::move(dropped[i].second);
-        return take(*pool);
-    }
-
-    // As array(), into an array that holds elements or room for them.
-    bool arrayInPlace(Json& out, int depth) {
-        if (depth > kMaxDepth) return false;
-        ++p_;
-        auto& a = out.get_ref<Json::array_t&>();
-        std::size_t n = 0;
-        auto finish = [&] {
-            keepFirst(a, n);
-            return true;
-        };
-        skipSpace();
-        if (p_ < end_ && *p_ == ']') {
-            ++p_;
-            return finish();
-        }
-        for (;;) {
-            if (n == a.size()) {
-                skipSpace();
-                a.push_back(reuse());
-            }
-            if (!value(a[n], depth)) return false;
-            ++n;
-            const int sep = separator(']');
-            if (sep < 0) return false;
-            if (sep > 0) continue;
-            return finish();
-        }
-    }
-
     bool unwind(std::size_t base) {
         k_.members.resize(base);
         return false;
@@ -754,11 +455,11 @@ private:
         if (whole && significant <= 19) {
             constexpr std::uint64_t kMostNegative = std::uint64_t(1) << 63;
             if (!negative) {
-                set(out, digits);
+                out = digits;
                 return true;
             }
             if (digits <= kMostNegative) {
-                set(out, digits == kMostNegative ? std::numeric_limits<std::int64_t>::min() : -std::int64_t(digits));
+                out = digits == kMostNegative ? std::numeric_limits<std::int64_t>::min() : -std::int64_t(digits);
                 return true;
             }
         }
@@ -766,7 +467,7 @@ private:
             const int k = scale - exponent;  // the value is digits / 10^k
             if (k >= -22 && k <= 22) {
                 const double d = k >= 0 ? double(digits) / kPow10[k] : double(digits) * kPow10[-k];
-                set(out, negative ? -d : d);
+                out = negative ? -d : d;
                 return true;
             }
         }
@@ -774,13 +475,13 @@ private:
             if (negative) {
                 std::int64_t v = 0;
                 if (std::from_chars(start, p_, v).ec == std::errc()) {
-                    set(out, v);
+                    out = v;
                     return true;
                 }
             } else {
                 std::uint64_t v = 0;
                 if (std::from_chars(start, p_, v).ec == std::errc()) {
-                    set(out, v);
+                    out = v;
                     return true;
                 }
             }
@@ -791,11 +492,11 @@ private:
             // As the general parser: too small is zero, too large is refused.
             const char* e = std::find_if(start, p_, [](char c) { return c == 'e' || c == 'E'; });
             if (e == p_ || e + 1 == p_ || e[1] != '-') return false;
-            set(out, negative ? -0.0 : 0.0);
+            out = negative ? -0.0 : 0.0;
             return true;
         }
         if (r.ec != std::errc()) return false;
-        set(out, d);
+        out = d;
         return true;
     }
 };
@@ -803,23 +504,15 @@ private:
 }  // namespace
 
 bool read(std::string_view text, Json& out) {
-    Storage::Parts own;
-    return Reader(text, own).read(out);
+    out = nullptr;
+    return Reader(text, scratch()).read(out);
 }
 
 bool leadingString(std::string_view text, std::string& out, std::size_t& end) {
-    Storage::Parts own;
-    return Reader(text, own).leadingString(out, end);
+    return Reader(text, scratch()).leadingString(out, end);
 }
 
-bool eventArgs(std::string_view text, Json& data, Json& args) {
-    Storage::Parts own;
-    return Reader(text, own).eventArgs(data, args);
-}
-
-bool eventArgs(std::string_view text, Json& data, Json& args, Storage& keep) {
-    return Reader(text, keep.parts()).eventArgs(data, args);
-}
+bool eventArgs(std::string_view text, Json& data, Json& args) { return Reader(text, scratch()).eventArgs(data, args); }
 
 namespace {
 void releaseAt(Json& value, int depth) {

@@ -3,7 +3,6 @@
 // the configuration document, settings and data files. Its depth is bounded, so
 // every later walk, copy or print of what it returns is bounded too.
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,28 +11,6 @@
 namespace JsonReader {
 // Deepest nesting of arrays and objects accepted.
 inline constexpr int kMaxDepth = 64;
-
-// What one read lets go of, kept for the next read to fill in place, so a
-// stream of messages that differ in shape still reuses its allocations: the
-// objects, lists and strings a read dropped (a bounded number of each, shallow
-// and of bounded size), and the reader's scratch. For one reader at a time.
-class Storage {
-public:
-    Storage();
-    ~Storage();
-    Storage(const Storage&) = delete;
-    Storage& operator=(const Storage&) = delete;
-    // Lets everything kept go.
-    void clear();
-    // Values kept for later reads.
-    std::size_t held() const;
-
-    struct Parts;
-    Parts& parts() { return *d; }
-
-private:
-    std::unique_ptr<Parts> d;
-};
 
 // The whole text as one JSON value; false when it is broken, too deep, or not
 // valid UTF-8. The same values as the general parser: non-negative whole
@@ -44,13 +21,10 @@ bool read(std::string_view text, Json& out);
 bool leadingString(std::string_view text, std::string& out, std::size_t& end);
 // The rest of an event array ["name", data, args...] after its name: `, data,
 // args...]` or `]`, and nothing after. The first argument goes into `data`
-// (null when none), the others into `args` (null when none). Each is
-// overwritten in place, keeping the strings and containers it already holds,
-// and drawing on `keep` for what it lacks (and leaving there what it drops).
+// (null when none), the others into `args` (null when none), each read afresh.
 // False when the text is anything else, with the outputs left in an
 // unspecified but valid state.
 bool eventArgs(std::string_view text, Json& data, Json& args);
-bool eventArgs(std::string_view text, Json& data, Json& args, Storage& keep);
 // Empties a value leaves first: the same as letting it go out of scope,
 // without the scratch allocation the general destructor makes per container.
 void release(Json& value);

@@ -2,8 +2,11 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QStringEncoder>
 #include <QUrlQuery>
+#include <QWebSocket>
 
+#include <malloc.h>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -14,7 +17,6 @@
 #include "platform/JsonReader.h"
 #include "platform/Rng.h"
 #include "platform/SocketIOCodec.h"
-#include "platform/WebSocketLink.h"
 
 // Connection events only: payloads may hold tokens and are never logged here.
 Q_LOGGING_CATEGORY(lcSio, "kestrow.socketio", QtInfoMsg)
@@ -23,8 +25,20 @@ namespace {
 constexpr double kNever = std::numeric_limits<double>::infinity();
 // A socket closed politely gets this long to finish its close handshake before it is torn down.
 constexpr double kLinger = 2.0;
-// Largest message taken from the server; a bigger one ends the link, which re-opens at once.
+// Largest message taken from the server; a bigger one is refused from its
+// header and ends the link, which re-opens after the back-off.
 constexpr qint64 kMaxIncoming = 16 * 1024 * 1024;
+// The socket's read buffer is left unbounded: Qt's frame reader waits for a
+// whole frame in it, so a bound below the cap would stall every large frame.
+// Each read takes what the kernel holds, Qt keeps at most one frame within
+// the cap, and undelivered events are bounded below (kMaxWaiting).
+
+// Bytes waiting to be written past this mean a server that stopped reading:
+// the link is dead, whatever the socket's state says.
+constexpr qint64 kMaxUnsent = 4 * 1024 * 1024;
+// A message past this size leaves memory the C library keeps; it is given
+// back to the system after the message is delivered.
+constexpr std::size_t kTrimAfter = 1024 * 1024;
 constexpr double kStableLink = 10.0;
 const QString kReopen = QStringLiteral("sio-reopen");
 const QString kDeferredFail = QStringLiteral("sio-fail");
@@ -58,13 +72,14 @@ struct SocketIOClient::Impl {
     SocketIOClient* q;
     QUrl url;
     State state = State::Idle;
-    WebSocketLink* ws = nullptr;
+    QWebSocket* ws = nullptr;
     std::uint64_t generation = 0;  // of `ws`; signals of older sockets are ignored
-    bool insideOpen = false;  // WebSocketLink::open() may fail synchronously
+    bool insideOpen = false;  // QWebSocket::open() may fail synchronously
     sio::Handshake hs;
     bool haveHandshake = false;
     double stepDeadline = kNever;  // connect, handshake and namespace reply
     double pingDeadline = kNever;  // server ping expected by then
+    double writeDeadline = kNever;  // bytes waiting to be written must move by then
     double watchdogAt = kNever;  // the deadline a delayed check is set for: the clock may sleep till then
     double connectTimeout = 10.0;
     double firstDelay = 1.0, capDelay = 5.0;
@@ -74,6 +89,10 @@ struct SocketIOClient::Impl {
     int attempt = 0;
     double upSince = kNever;
     bool refused = false;  // the namespace was refused on the last attempt
+    // Links ended for a message over the cap or a flood, since a link last
+    // stayed up kStableLink seconds: a server that repeats a big push after
+    // every login waits longer each time, even though its login reply arrives.
+    int strikes = 0;
     // EVENT frames as received, back to back in one buffer that keeps its
     // capacity, so a burst costs no allocation per frame while it waits. Each
     // keeps where its name ended and its handlers, so the name is read once.
@@ -106,12 +125,10 @@ struct SocketIOClient::Impl {
     // Undelivered events past this size mean a server flooding faster than the
     // frame loop can read: the link is ended and re-opened rather than grown.
     static constexpr std::size_t kMaxWaiting = 64 * 1024 * 1024;
-    // Events are read into the storage of the one before; past this size it is let go after delivery.
-    static constexpr std::size_t kKeepDecoded = 64 * 1024;
-    Json data, args;  // the last event's arguments, kept for their storage
-    JsonReader::Storage keep;  // what reading them dropped, for the next events to fill
+    qint64 gathered = 0;  // characters of the fragmented message being received
+    std::string utf8;  // the last text message as UTF-8, its storage kept up to kKeepInbox
+    QStringEncoder encoder{QStringEncoder::Utf8};
     std::string nameScratch;  // an escaped event name
-    bool delivering = false;  // inside frame()'s handler calls
     std::uint64_t closings = 0;  // close() calls; delivery stops at one
     std::unordered_map<std::string, Handlers, NameHash, std::equal_to<>> handlers;
 
@@ -135,16 +152,50 @@ struct SocketIOClient::Impl {
     }
 
     void send(const std::string& frame) {
-        if (ws) ws->sendText(frame);
+        if (!ws) return;
+        if (ws->bytesToWrite() == 0) writeDeadline = now() + hs.pingTimeout / 1000.0;
+        ws->sendTextMessage(QString::fromStdString(frame));
+        if (ws->bytesToWrite() > kMaxUnsent) {
+            qCWarning(lcSio) << "more than" << kMaxUnsent << "bytes wait to be written; re-opening the link";
+            fail(QStringLiteral("server stopped reading"), true, "stalled");
+            return;
+        }
+        armWatchdog();
     }
 
     // Stops listening to the current socket. A polite socket may finish its
     // close handshake; deletion is always deferred because this can run from
-    // inside the socket's own callback.
-    void releaseSocket(bool polite) {
-        WebSocketLink* w = std::exchange(ws, nullptr);
+    // inside the socket's own signal.
+    void releaseSocket(bool polite, QWebSocketProtocol::CloseCode code = QWebSocketProtocol::CloseCodeNormal) {
+        QWebSocket* w = std::exchange(ws, nullptr);
         ++generation;
-        if (w) w->dispose(polite, kLinger);
+        writeDeadline = kNever;
+        if (!w) return;
+        QObject::disconnect(w, nullptr, q, nullptr);
+        if (polite && w->state() == QAbstractSocket::ConnectedState) {
+            QObject::connect(w, &QWebSocket::disconnected, w, &QObject::deleteLater);
+            Engine::get().invoke(
+                w, "linger", kLinger,
+                [w] {
+                    w->abort();
+                    w->deleteLater();
+                },
+                true);
+            w->close(code);
+            return;
+        }
+        w->abort();
+        w->deleteLater();
+    }
+
+    // A text message as UTF-8 into the kept buffer, without a temporary.
+    void onMessage(const QString& text) {
+        utf8.resize(std::size_t(encoder.requiredSpace(text.size())));
+        char* end = encoder.appendToBuffer(utf8.data(), text);
+        utf8.resize(std::size_t(end - utf8.data()));
+        QPointer<SocketIOClient> guard(q);  // the frame's handlers may destroy the client
+        onFrame(utf8);
+        if (guard && utf8.capacity() > kKeepInbox) std::string().swap(utf8);
     }
 
     void connectNow() {
@@ -153,40 +204,55 @@ struct SocketIOClient::Impl {
         releaseSocket(false);
         haveHandshake = false;
         hs = {};
-        auto* w = new WebSocketLink(nullptr);
+        gathered = 0;
+        auto* w = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, nullptr);
         ws = w;
         const auto gen = generation;
-        w->setMaxMessageSize(kMaxIncoming);
-        // Read in bulk once a frame (frame() below lets it read again) while events keep coming.
-        w->setPaced(true);
-        w->onConnected = [this, gen] {
+        w->setMaxAllowedIncomingMessageSize(kMaxIncoming);
+        w->setMaxAllowedIncomingFrameSize(kMaxIncoming);
+        QObject::connect(w, &QWebSocket::connected, q, [this, gen] {
             if (gen == generation && state == State::Connecting) state = State::Handshaking;
-        };
-        w->onText = [this, gen](std::string_view m) {
-            if (gen == generation) onFrame(m);
-        };
-        w->onBatchEnd = [this, gen, w] {
+        });
+        // Qt checks the cap per frame; a message in many fragments is counted here.
+        QObject::connect(w, &QWebSocket::textFrameReceived, q, [this, gen](const QString& part, bool last) {
             if (gen != generation) return;
-            if (!inbox.empty() || w->paused()) Engine::get().wake();
+            gathered = last ? 0 : gathered + part.size();
+            if (gathered > kMaxIncoming) tooLarge();
+        });
+        QObject::connect(w, &QWebSocket::textMessageReceived, q, [this, gen](const QString& m) {
+            if (gen != generation) return;
+            QPointer<SocketIOClient> guard(q);
+            onMessage(m);
+            if (guard && !inbox.empty()) Engine::get().wake();
+        });
+        QObject::connect(w, &QWebSocket::bytesWritten, q, [this, gen] {
+            if (gen != generation || !ws) return;
+            writeDeadline = ws->bytesToWrite() > 0 ? now() + hs.pingTimeout / 1000.0 : kNever;
             armWatchdog();
-        };
-        w->onDisconnected = [this, gen, w] {
+        });
+        QObject::connect(w, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), q,
+                         [this, gen, w](QAbstractSocket::SocketError) {
+                             if (gen != generation) return;
+                             // A link that is up ends with its close; one that is not, here.
+                             if (state == State::Open) return;
+                             fail(w->errorString(), true, "error");
+                         });
+        QObject::connect(w, &QWebSocket::disconnected, q, [this, gen, w] {
             if (gen != generation) return;
             const int code = w->closeCode();
-            if (code == WebSocketLink::CloseTooBig) {
-                qCWarning(lcSio) << "a message over" << kMaxIncoming << "bytes was refused; re-opening the link";
-                fail(QStringLiteral("message too large"), true, "message too large", false, true);
+            if (code == QWebSocketProtocol::CloseCodeTooMuchData) {
+                tooLarge();
                 return;
             }
             // A link that never came up failed to connect, whatever the close code says.
-            const bool clean = state == State::Open && w->errorString().isEmpty() &&
-                               (code == WebSocketLink::CloseNormal || code == WebSocketLink::CloseGoingAway ||
-                                code == WebSocketLink::CloseNoStatus);
+            const bool clean = state == State::Open && (code == QWebSocketProtocol::CloseCodeNormal ||
+                                                        code == QWebSocketProtocol::CloseCodeGoingAway ||
+                                                        code == QWebSocketProtocol::CloseCodeMissingStatusCode);
             QString why = w->closeReason();
-            if (why.isEmpty()) why = w->errorString();
+            if (why.isEmpty() && w->error() != QAbstractSocket::UnknownSocketError) why = w->errorString();
             if (why.isEmpty() && !clean) why = QStringLiteral("connection closed (%1)").arg(code);
             fail(why, !clean, "disconnected");
-        };
+        });
         state = State::Connecting;
         stepDeadline = now() + connectTimeout;
         pingDeadline = kNever;
@@ -197,18 +263,29 @@ struct SocketIOClient::Impl {
         armWatchdog();
     }
 
+    // A message over the cap: the link ends with its close code and re-opens after the back-off.
+    void tooLarge() {
+        qCWarning(lcSio) << "a message over" << kMaxIncoming << "bytes was refused; re-opening the link";
+        ++strikes;
+        fail(QStringLiteral("message too large"), true, "message too large", true,
+             QWebSocketProtocol::CloseCodeTooMuchData);
+    }
+
     void checkDeadlines() {
         const double t = now();
         QPointer<SocketIOClient> guard(q);  // the failure's handlers may destroy the client
         if (t > stepDeadline) fail(QStringLiteral("connect timeout"), true, "timeout");
         else if (t > pingDeadline) fail({}, false, "ping timeout");
+        else if (t > writeDeadline && ws && ws->bytesToWrite() > 0)
+            fail(QStringLiteral("server stopped reading"), true, "write timeout");
+        else if (t > writeDeadline) writeDeadline = kNever;
         if (guard) armWatchdog();
     }
 
     // The per-frame check only runs in frames the clock makes; a delayed call
     // at the earliest deadline makes sure one is made then.
     void armWatchdog() {
-        const double at = std::min(stepDeadline, pingDeadline);
+        const double at = std::min({stepDeadline, pingDeadline, writeDeadline});
         if (at == watchdogAt) return;
         watchdogAt = at;
         Engine::get().cancelInvoke(q, kWatchdog);
@@ -226,10 +303,11 @@ struct SocketIOClient::Impl {
     // when the link was not up yet, or when `isError`; onClose follows once
     // for a link that was up. A re-open is scheduled before either is raised,
     // so their handlers may call open() or close() freely.
-    void fail(const QString& error, bool isError, const char* why, bool polite = false, bool reopenNow = false) {
+    void fail(const QString& error, bool isError, const char* why, bool polite = false,
+              QWebSocketProtocol::CloseCode code = QWebSocketProtocol::CloseCodeNormal) {
         if (!socketLive()) return;
         if (insideOpen) {
-            // Raised from inside WebSocketLink::open(): report on the next frame, not re-entrantly.
+            // Raised from inside QWebSocket::open(): report on the next frame, not re-entrantly.
             const auto gen = generation;
             if (!Engine::get().isInvoking(q, kDeferredFail))
                 Engine::get().invoke(
@@ -241,15 +319,15 @@ struct SocketIOClient::Impl {
             return;
         }
         const bool wasUp = linkUp();
-        if (wasUp && now() - upSince >= kStableLink) attempt = 0;
+        if (wasUp && now() - upSince >= kStableLink) attempt = strikes = 0;
         upSince = kNever;
         qCInfo(lcSio) << "link down:" << why << error;
-        releaseSocket(polite);
+        releaseSocket(polite, code);
         haveHandshake = false;
         state = State::Waiting;
         stepDeadline = pingDeadline = kNever;
         const double delay =
-            reopenNow ? 0.0 : sio::backoffDelay(refused ? 1000 : attempt, firstDelay, capDelay, Rng::global().value());
+            sio::backoffDelay(refused ? 1000 : std::max(attempt, strikes), firstDelay, capDelay, Rng::global().value());
         ++attempt;
         Engine::get().invoke(
             q, kReopen, delay, [this] { connectNow(); }, true);
@@ -267,7 +345,8 @@ struct SocketIOClient::Impl {
         if (inbox.waiting() + frame.size() > kMaxWaiting) {
             qCWarning(lcSio) << "more than" << kMaxWaiting << "bytes of events waiting; re-opening the link";
             inbox.clear();
-            fail(QStringLiteral("flooded"), true, "flooded", false, true);
+            ++strikes;
+            fail(QStringLiteral("flooded"), true, "flooded");
             return;
         }
         inbox.push(frame, rest, list);
@@ -348,40 +427,27 @@ struct SocketIOClient::Impl {
     // Per-frame: deliver queued events in arrival order, then the watchdogs.
     void frame() {
         QPointer<SocketIOClient> guard(q);
-        if (ws) ws->pump();
         const auto closingsBefore = closings;
-        // A handler that runs the event loop may come back in here while it
-        // still holds the kept packet: the nested delivery decodes afresh.
-        const bool nested = delivering;
-        delivering = true;
-        struct Restore {
-            QPointer<SocketIOClient> guard;
-            Impl* d;
-            bool was;
-            ~Restore() {
-                if (guard) d->delivering = was;
-            }
-        } restore{guard, this, nested};
         // One more frame after a delivery: updates that ran before it this
         // frame see what the events changed.
         if (!inbox.empty()) Engine::get().wake();
-        Json freshData, freshArgs;
-        sio::Packet whole;
         while (!inbox.empty()) {
             const std::string_view text = inbox.front();
             const Span span = inbox.spans[inbox.next];
-            const bool large = text.size() > kKeepDecoded;
-            // A nested delivery must not overwrite what the outer one still holds.
-            Json& into = nested ? freshData : data;
-            Json& rest = nested ? freshArgs : args;
-            const Json* arg = &into;
+            const bool large = text.size() > kTrimAfter;
+            // Each event is read once, afresh, and handed to every handler by
+            // reference; a handler that runs the event loop and comes back in
+            // here reads into values of its own.
+            Json data, args;
+            sio::Packet whole;
+            const Json* arg = &data;
             bool ok = true;
             if (span.rest == kWhole) {
                 whole = sio::decode(text);  // rare: an event with an ack id
                 ok = whole.kind == sio::Packet::Kind::Event;
                 arg = &whole.data;
             } else {
-                ok = sio::readEventArgs(text, span.rest, into, rest, &keep);
+                ok = sio::readEventArgs(text, span.rest, data, args);
             }
             if (!ok) qCDebug(lcSio) << "frame dropped:" << sio::decode(text).reason.c_str();
             ++inbox.next;
@@ -396,26 +462,18 @@ struct SocketIOClient::Impl {
                 (*fn)(*arg);
                 if (!guard || closings != closingsBefore) return;
             }
-            if (nested) {
-                JsonReader::release(freshData);
-                JsonReader::release(freshArgs);
-            } else if (large) {
-                for (Json* j : {&data, &args}) {
-                    JsonReader::release(*j);
-                    *j = Json();
-                }
-                keep.clear();
-            }
+            for (Json* j : {&data, &args, &whole.data}) JsonReader::release(*j);
+            // The C library keeps the pages a big message took; give them back.
+            if (large) malloc_trim(0);
         }
         checkDeadlines();
     }
 };
 
 SocketIOClient::SocketIOClient(QObject* parent) : QObject(parent), d(std::make_unique<Impl>(this)) {
-    // Frames arriving wake the clock; between them the link needs none. A
-    // paused link wants the next frame, which lets it read again.
+    // Frames arriving wake the clock; between them the link needs none.
     Engine::get().onUpdate(
-        this, [this] { d->frame(); }, [this] { return !d->inbox.empty() || (d->ws && d->ws->paused()); });
+        this, [this] { d->frame(); }, [this] { return !d->inbox.empty(); });
 }
 
 SocketIOClient::~SocketIOClient() {

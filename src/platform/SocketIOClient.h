@@ -1,5 +1,5 @@
 #pragma once
-// Our own Socket.IO 5 / Engine.IO 4 client over our WebSocketLink, on one thread.
+// Our own Socket.IO 5 / Engine.IO 4 client over Qt's QWebSocket, on one thread.
 //
 // It answers the server's pings, sends the namespace connect, re-opens a
 // dropped socket with a capped, jittered backoff until close(), and delivers

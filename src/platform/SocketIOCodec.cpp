@@ -202,10 +202,9 @@ std::optional<EventHead> peekEvent(std::string_view frame, std::string& scratch)
     return head;
 }
 
-bool readEventArgs(std::string_view frame, std::size_t rest, Json& data, Json& args, JsonReader::Storage* keep) {
+bool readEventArgs(std::string_view frame, std::size_t rest, Json& data, Json& args) {
     if (rest > frame.size()) return false;
-    return keep ? JsonReader::eventArgs(frame.substr(rest), data, args, *keep)
-                : JsonReader::eventArgs(frame.substr(rest), data, args);
+    return JsonReader::eventArgs(frame.substr(rest), data, args);
 }
 
 namespace {

@@ -12,10 +12,6 @@
 
 #include "platform/Json.h"
 
-namespace JsonReader {
-class Storage;
-}
-
 namespace sio {
 
 struct Handshake {
@@ -67,12 +63,10 @@ struct EventHead {
 // id, with a name that is not reserved, read without parsing the rest; nullopt
 // for any other frame. A frame with a head may still fail readEventArgs().
 std::optional<EventHead> peekEvent(std::string_view frame, std::string& scratch);
-// The arguments of a frame whose head was peeked, read into `data` (the first;
-// null when none) and `args` (the others; null when none) in place, keeping
-// the strings and containers they hold. False when the frame is broken.
-// With `keep`, what they lack is drawn from it and what they drop is left there.
-bool readEventArgs(std::string_view frame, std::size_t rest, Json& data, Json& args,
-                   JsonReader::Storage* keep = nullptr);
+// The arguments of a frame whose head was peeked, read afresh into `data`
+// (the first; null when none) and `args` (the others; null when none). False
+// when the frame is broken.
+bool readEventArgs(std::string_view frame, std::size_t rest, Json& data, Json& args);
 
 // Engine.IO packets the client sends.
 inline std::string encodeClose() { return "1"; }

@@ -83,6 +83,7 @@ TEST(HostileServer, EveryCaseLeavesTheClientAliveAnsweringAndBounded) {
     const Case cases[] = {
         {"normal"},
         {"big70k", false, 0.5, 1.0},
+        {"big10m", false, 2.0},
         {"oversize", false, 3.0},
         {"deep"},
         {"deepEncrypted", true},
@@ -102,6 +103,7 @@ TEST(HostileServer, EveryCaseLeavesTheClientAliveAnsweringAndBounded) {
     const double baseline = residentMb();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const double before = residentMb();
         client.sh.isEncrypt = c.encrypted;
         client.point(server.url(c.name), first);
         first = false;
@@ -111,6 +113,14 @@ TEST(HostileServer, EveryCaseLeavesTheClientAliveAnsweringAndBounded) {
         EXPECT_TRUE(client.roundTrip(c.answerIn * (c.answerIn > 1 ? slow : 1)));
         const Json st = server.stats(c.name);
         EXPECT_GT(st.value("pongs", 0), 0) << st.dump();
+        if (std::string(c.name) == "big10m") {
+            // Each message within the cap is read, decoded and delivered without holding the loop.
+            EXPECT_LE(st.value("slowestPongMs", 1e9), sanitized ? 1000.0 : 150.0) << st.dump();
+            EXPECT_EQ(st.value("connections", 0), 1) << st.dump();
+            // And the memory it took is given back.
+            EXPECT_LT(residentMb() - before, sanitized ? 1024.0 : 16.0)
+                << residentMb() << " MiB after, " << before << " before";
+        }
         if (std::string(c.name) == "oversize") {
             EXPECT_EQ(st.value("connections", 0), 2) << st.dump();
         }

@@ -1,8 +1,8 @@
 // The encrypted envelope: the input is the plaintext of a reply. It is
 // encrypted with the test key first, so the fuzzer explores what the server
 // would have encrypted, then travels the live path: the frame
-// 42["res",{"data":"<base64>"}], the event head peek, the in-place argument
-// reader, the AES layer and the dispatcher.
+// 42["res",{"data":"<base64>"}], the event head peek, the argument reader,
+// the AES layer and the dispatcher.
 #include <QCoreApplication>
 #include <cstdint>
 #include <string>
@@ -17,9 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static char* argv[] = {name, nullptr};
     static QCoreApplication* app = (fuzzworld::quiet(), new QCoreApplication(argc, argv));
     static auto* w = new fuzzworld::Link;
-    // Kept across inputs as the client keeps them across frames.
     static std::string scratch;
-    static Json keptData, keptArgs;
+    Json arg, rest;
     (void)app;
     if (size == 0) return 0;
     w->sh.isEncrypt = true;
@@ -33,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string frame = "42[\"res\",{\"data\":\"" + cipher.toStdString() + "\"}]";
     // Our own frame always reads.
     const auto head = sio::peekEvent(frame, scratch);
-    if (!head || head->name != "res" || !sio::readEventArgs(frame, head->rest, keptData, keptArgs)) std::abort();
-    Json msg;
-    if (w->sh.decodeResponse(keptData, &msg)) w->gs.SocketHandler_OnSocketResponse(msg);
+    if (!head || head->name != "res" || !sio::readEventArgs(frame, head->rest, arg, rest)) std::abort();
+    Json decrypted;
+    if (const Json* msg = w->sh.reply(arg, decrypted)) w->gs.SocketHandler_OnSocketResponse(*msg);
     w->settle();
     return 0;
 }

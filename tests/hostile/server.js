@@ -4,7 +4,7 @@
 // on the next ones: handshake, namespace join, pings, and a "pong" reply to a
 // "ping" request (encrypted when the request was).
 //   node server.js [--key K --iv IV]   prints "listening PORT" once ready
-//   GET /_ctl/stats?case=NAME          {connections, pongs, requests, answered}
+//   GET /_ctl/stats?case=NAME          {connections, pongs, requests, answered, slowestPongMs}
 'use strict';
 const http = require('http');
 const crypto = require('crypto');
@@ -71,6 +71,16 @@ const WRONG = [null, 1e308, -1e308, 'x', '', [], {}, [1, 'a', null], true, -2147
 // exchange; `open` the handshake text; `joined` runs after "40".
 const CASES = {
     big70k: { joined: (c) => c.text(res({ en: 'userGameHistory', status: 'success', data: 'h'.repeat(70000) })) },
+    // Four messages of 10 MB, each followed by a ping: how long its answer takes is how long the
+    // client's loop was held by what came before it.
+    big10m: {
+        joined: (c) => {
+            for (let i = 0; i < 4; i++) {
+                c.text(res({ en: 'userGameHistory', status: 'success', data: String(i).repeat(10 * 1000 * 1000) }));
+                c.ping();
+            }
+        },
+    },
     oversize: { joined: (c) => c.text(res({ en: 'userGameHistory', status: 'success', data: 'o'.repeat(17 << 20) })) },
     deep: {
         joined: (c) => {
@@ -152,12 +162,21 @@ class Conn {
         this.name = name;
         this.buf = Buffer.alloc(0);
         this.timer = null;
+        this.pingsSent = 0;
+        this.pongsSeen = 0;
+        this.pingSentAt = new Map();  // ping number -> when the socket had written it
         sock.on('data', (d) => this.read(d));
         sock.on('error', () => {});
         sock.on('close', () => clearInterval(this.timer));
     }
     text(t) {
         if (!this.sock.destroyed) this.sock.write(frame(t));
+    }
+    // A ping timed from when the socket has written everything before it.
+    ping() {
+        if (this.sock.destroyed) return;
+        const k = this.pingsSent++;
+        this.sock.write(frame('2'), () => this.pingSentAt.set(k, Date.now()));
     }
     read(d) {
         this.buf = Buffer.concat([this.buf, d]);
@@ -196,7 +215,14 @@ class Conn {
             if (this.onJoin) this.onJoin();
             return;
         }
-        if (m === '3') st(this.name).pongs++;
+        if (m === '3') {
+            const s = st(this.name);
+            s.pongs++;
+            const k = this.pongsSeen++;
+            const sent = this.pingSentAt.get(k);
+            this.pingSentAt.delete(k);
+            if (sent !== undefined) s.slowestPongMs = Math.max(s.slowestPongMs || 0, Date.now() - sent);
+        }
         if (!m.startsWith('42')) return;
         let ev;
         try {
@@ -218,7 +244,7 @@ class Conn {
         const hs = Object.assign({ sid: crypto.randomBytes(8).toString('hex'), upgrades: [], pingInterval: 300,
             pingTimeout: 2000, maxPayload: 1000000 }, open || {});
         this.text('0' + JSON.stringify(hs));
-        this.timer = setInterval(() => this.text('2'), hs.pingInterval);
+        this.timer = setInterval(() => this.ping(), hs.pingInterval);
     }
 }
 

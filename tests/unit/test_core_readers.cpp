@@ -16,7 +16,8 @@ Json J(const char* text) { return Json::parse(text); }
 TEST(Readers, TableOfFieldForms) {
     const Json o = J(R"({"n":12,"s":"12","x":"x","f":2.5,"e":1e3,"neg":" -7 ","nul":null,"t":true,
                         "ts":"true","TS":" TRUE ","obj":{"a":1},"url":"http:\/\/a\/b","big":4294967296,
-                        "esc":"a\"b"})");
+                        "esc":"a\"b","plus":"+5","quoted":"\"7\"","huge":18446744073709551615,
+                        "low":-9223372036854775808,"fs":"1.5","es":"1e3","arr":[1],"pad":" 8","inf":"inf"})");
     struct Case {
         const char* key;
         QString str;
@@ -38,6 +39,15 @@ TEST(Readers, TableOfFieldForms) {
         {"url", "http://a/b", 0, 0, false},  // escapes resolved
         {"big", "4294967296", 0, 4294967296.0, false},
         {"esc", "a\"b", 0, 0, false},
+        {"plus", "+5", 5, 5, false},
+        {"quoted", "7", 7, 7, false},  // quotes inside the text are trimmed
+        {"huge", "18446744073709551615", 0, 18446744073709551615.0, false},
+        {"low", "-9223372036854775808", 0, -9223372036854775808.0, false},
+        {"fs", "1.5", 0, 1.5, false},  // a fraction is not a whole number
+        {"es", "1e3", 0, 1000, false},
+        {"arr", "[1]", 0, 0, false},
+        {"pad", " 8", 8, 8, false},
+        {"inf", "inf", 0, 0, false},  // not a finite number
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GS::STRING_ParseAndGetValue(o, c.key, "def"), c.str) << c.key;

@@ -329,10 +329,10 @@ TEST(SocketIOCodec, BackoffDoublesToTheCapWithBoundedJitter) {
 }
 }  // namespace
 
-// The client reads each event's arguments into the values of the one before
-// (or, for a nested or large delivery, into values it released); whatever those
-// held, every frame must come out exactly as a fresh decode gives it.
-TEST(SocketIOCodec, LivePathAgreesWithFreshDecodeWhateverCameBefore) {
+// The client reads each event's arguments with its own reader; every frame must
+// come out exactly as the general parser reads the same text, and a frame that
+// parser refuses is refused.
+TEST(SocketIOCodec, LivePathAgreesWithTheGeneralParser) {
     std::vector<std::string> frames = {
         R"(42["res",{"en":"A","data":{"seats":[{"si":0,"pn":"long enough to leave small-string storage","c":2},{"si":1}]},"x":0}])",
         R"(42["res",{"en":"A","data":{"seats":[{"si":0,"pn":"x"}]}}])",  // fewer members, shorter text
@@ -368,65 +368,30 @@ TEST(SocketIOCodec, LivePathAgreesWithFreshDecodeWhateverCameBefore) {
     for (const char* b : kBad) frames.push_back(b);
     frames.push_back(frames.front());
 
-    struct {
-        const char* name;
-        bool release;  // each value emptied after its delivery
-        bool storage;  // what each read drops is kept for the next, as the client keeps it
-    } const modes[] = {{"kept", false, false}, {"released", true, false}, {"kept with storage", false, true}};
-    for (const auto& mode : modes) {
-        SCOPED_TRACE(mode.name);
-        std::string scratch;
-        Json data, args;
-        JsonReader::Storage keep;
-        for (const auto& wire : frames) {
-            SCOPED_TRACE(wire);
-            const sio::Packet want = sio::decode(wire);
-            const auto head = sio::peekEvent(wire, scratch);
-            if (!head) continue;  // the client decodes it whole
-            const bool ok = sio::readEventArgs(wire, head->rest, data, args, mode.storage ? &keep : nullptr);
-            ASSERT_EQ(ok, want.kind == K::Event) << want.reason;
-            if (!ok) {
-                EXPECT_FALSE(want.reason.empty());  // what the client logs
-                continue;
-            }
-            EXPECT_EQ(head->name, want.name);
-            EXPECT_EQ(want.nsp, "/");
-            EXPECT_FALSE(want.ackId);
-            EXPECT_EQ(data.type(), want.data.type());
-            EXPECT_EQ(data.dump(), want.data.dump());
-            EXPECT_EQ(args.type(), want.args.type());
-            EXPECT_EQ(args.dump(), want.args.dump());
-            EXPECT_EQ(data, want.data);
-            if (mode.release) {
-                JsonReader::release(data);
-                JsonReader::release(args);
-            }
-        }
-    }
-}
-
-// What the reader keeps for later messages stays small whatever a message held:
-// a thousand dropped entries leave at most a few dozen kept values behind, and
-// the next messages still read exactly.
-TEST(SocketIOCodec, StorageKeptBetweenMessagesStaysBounded) {
-    std::string big = R"(42["res",{"s":[)";
-    for (int i = 0; i < 1000; ++i)
-        big += std::string(i ? "," : "") + R"({"i":)" + std::to_string(i) +
-               R"(,"p":"https://img.example/u/a-long-enough-picture-name.png","d":[1,2,3]})";
-    big += "]}]";
-    const std::string frames[] = {big, R"(42["res",{"s":[]}])", R"(42["res",{"t":{"d":[-1],"p":"x"}}])", big,
-                                  R"(42["res",7])"};
-    JsonReader::Storage keep;
-    Json data, args;
     std::string scratch;
     for (const auto& wire : frames) {
+        SCOPED_TRACE(wire);
         const auto head = sio::peekEvent(wire, scratch);
-        ASSERT_TRUE(head);
-        ASSERT_TRUE(sio::readEventArgs(wire, head->rest, data, args, &keep));
-        EXPECT_EQ(data.dump(), sio::decode(wire).data.dump());
-        EXPECT_LE(keep.held(), 3u * 32u);
+        if (!head) continue;  // the client decodes it whole
+        Json data, args;
+        const bool ok = sio::readEventArgs(wire, head->rest, data, args);
+        const Json general = Json::parse(wire.substr(2), nullptr, false);
+        const bool event = general.is_array() && !general.empty() && general[0].is_string() &&
+                           general[0].get_ref<const std::string&>() == std::string(head->name);
+        ASSERT_EQ(ok, event);
+        if (!ok) {
+            EXPECT_FALSE(sio::decode(wire).reason.empty());  // what the client logs
+            continue;
+        }
+        const Json wantData = general.size() > 1 ? general[1] : Json();
+        Json wantArgs;
+        for (std::size_t k = 2; k < general.size(); ++k) wantArgs.push_back(general[k]);
+        EXPECT_EQ(data.type(), wantData.type());
+        EXPECT_EQ(data.dump(), wantData.dump());
+        EXPECT_EQ(args.type(), wantArgs.type());
+        EXPECT_EQ(args.dump(), wantArgs.dump());
+        EXPECT_EQ(data, wantData);
+        JsonReader::release(data);
+        EXPECT_TRUE(data.is_structured() ? data.empty() : true);
     }
-    EXPECT_GT(keep.held(), 0u);  // it does keep some
-    keep.clear();
-    EXPECT_EQ(keep.held(), 0u);
 }

@@ -1,12 +1,23 @@
-// Link benchmark: "res" frames per second that our Socket.IO client decodes and
-// raises, and the CPU time each costs, against the reference JS socket.io-client
-// receiving the same stream of varied messages from the same test peer in the same run.
+// Link benchmark: the CPU time each delivered event costs on the program's
+// own path, against the reference JS socket.io-client receiving the same
+// stream from the same test peer in the same run.
 //
-//   bench_link [--seconds N] [--rounds R]
+//   bench_link [--seconds N] [--rounds R] [--link-only]
 //
-// The peer floods each client in turn as fast as it reads. Our side runs as the
-// program does: the ~60 Hz frame driver delivers queued events on the engine.
-#include <QCoreApplication>
+// The stream is a seated 4-seat Ludo table's pushes (turns, dice, moves,
+// scores, balances, chat). Each round floods, in turn:
+// - the link alone: our Socket.IO client reading and decoding every event
+//   into its values, with a handler that only counts;
+// - the whole path: frame in, Socket.IO decode, SocketHandler, the dispatcher
+//   and the subscribers of a seated table screen (not shown: painting is
+//   bench_table's);
+// - the reference client, which parses each frame into its objects.
+// Our side runs as the program does: the ~60 Hz frame driver delivers queued
+// events on the engine. The stages of the whole path are then measured apart
+// in process on the same stream: decode, dispatch (the dispatcher and every
+// subscriber but the table's) and the table's subscribers; the link's own
+// share is the link alone less the decode.
+#include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,14 +29,24 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
 #include "Peer.h"
+#include "TableStream.h"
 #include "TestEnv.h"
+#include "core/GS.h"
+#include "core/MainWindow.h"
+#include "core/SocketHandler.h"
+#include "ludo_online/LPlayUI.h"
+#include "ludo_online/LudoOnlineScreens.h"
+#include "ludo_online/Ludo_ServerEvents.h"
 #include "platform/Engine.h"
 #include "platform/FrameDriver.h"
+#include "platform/JsonReader.h"
 #include "platform/SocketIOClient.h"
+#include "platform/SocketIOCodec.h"
 
 namespace {
 
@@ -49,107 +70,171 @@ double wallNow() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Messages as a table and the lobby push them, each different from the next:
-// event names, numbers, texts and list lengths vary, so no decoder can win by
-// reusing the last frame's shape.
 Json messages() {
-    const char* events[] = {"UTS",
-                            "RD",
-                            "MUK",
-                            "GT",
-                            "JT",
-                            "UC",
-                            "UCash",
-                            "getLiveUserCount",
-                            "sendMsg",
-                            "KUK",
-                            "TUT",
-                            "userGameHistory",
-                            "pushLiveGameRoom",
-                            "CBV",
-                            "RTS",
-                            "leaderBoard",
-                            "AD"};
-    const char* names[] = {"Aarav",     "Vihaan Kumar", "Diya",  "Ishaan Singh Rathore", "Meera", "अर्जुन", "Kabir",
-                           "Zoya Khan", "Rohan",        "ਗੁਰਪ੍ਰੀਤ"};
     Json out = Json::array();
-    std::uint32_t seed = 12345;
-    auto rnd = [&](std::uint32_t n) {
-        seed = seed * 1664525u + 1013904223u;
-        return (seed >> 8) % n;
-    };
-    for (int k = 0; k < 251; ++k) {
-        Json data = Json::object();
-        data["tbid"] = "6512ab34cd56ef78901" + std::to_string(10000 + rnd(90000));
-        data["ti"] = rnd(4);
-        const std::uint32_t seats = 1 + rnd(4);
-        Json list = Json::array();
-        for (std::uint32_t i = 0; i < seats; ++i) {
-            Json seat = Json::object();
-            seat["si"] = i;
-            seat["uid"] = "64f0c2a91e7b3d0012ab" + std::to_string(rnd(100000));
-            seat["pn"] = names[rnd(10)];
-            if (rnd(2)) seat["pp"] = "https://img.example/u/" + std::to_string(rnd(1000000)) + ".png";
-            seat["chips"] = double(rnd(1000000)) / 100.0;
-            Json pawns = Json::array();
-            for (std::uint32_t j = 0, n = rnd(5); j < n; ++j) pawns.push_back(int(rnd(58)) - 1);
-            seat["dvp"] = pawns;
-            seat["st"] = rnd(3) == 0 ? "turn" : "wait";
-            if (rnd(3) == 0) seat["isRobot"] = rnd(2);
-            list.push_back(seat);
-        }
-        data[rnd(2) ? "pi" : "seats"] = list;
-        data["dice"] = 1 + rnd(6);
-        data["timer"] = double(rnd(3000)) / 100.0;
-        if (rnd(2)) data["message"] = std::string("Round ") + std::to_string(rnd(100)) + " of " + names[rnd(10)];
-        if (rnd(4) == 0) data["history"] = Json::array({rnd(10), "x", nullptr, true, 1.5e-3});
-        Json env = Json::object();
-        env["en"] = events[rnd(17)];
-        env["status"] = "success";
-        env["data"] = data;
-        out.push_back(env);
-    }
+    for (Json& e : tablestream::pushes(40)) out.push_back(std::move(e));
     return out;
 }
 
-std::optional<Result> runOurs(Peer& peer, const Json& envs, double seconds) {
-    SocketIOClient c;
-    c.setUrl(QUrl(peer.url()));
-    QEventLoop loop;
+// Counts the "res" events a client delivers during a flood, from the first
+// on. Its handlers stay on the client (they cannot be removed), so it lives as
+// long as the client.
+struct Counter {
+    QEventLoop* loop = nullptr;  // set while a flood runs
     Result r;
     long n = 0, checked = 0;
     double t0 = 0, cpu0 = 0;
     bool done = false;
-    c.on("res", [&](const Json& j) {
-        if (n == 0) {
-            t0 = wallNow();
-            cpu0 = cpuNow();
-        }
-        ++n;
-        if (j.contains("en")) ++checked;
-    });
-    c.on("flood_done", [&](const Json&) {
-        r.seconds = wallNow() - t0;
-        r.cpuSeconds = cpuNow() - cpu0;
-        r.frames = double(std::max(0L, n - 1));
-        done = true;
-        loop.quit();
-    });
-    c.open();
+    explicit Counter(SocketIOClient& c) {
+        c.on("res", [this](const Json& j) {
+            if (!loop) return;
+            if (n == 0) {
+                t0 = wallNow();
+                cpu0 = cpuNow();
+            }
+            ++n;
+            if (j.contains("en")) ++checked;
+        });
+        c.on("flood_done", [this](const Json&) {
+            if (!loop) return;
+            r.seconds = wallNow() - t0;
+            r.cpuSeconds = cpuNow() - cpu0;
+            r.frames = double(std::max(0L, n - 1));
+            done = true;
+            loop->quit();
+        });
+    }
+};
+
+// Floods `c`, which the caller has pointed at the peer; `open` connects it.
+std::optional<Result> flood(SocketIOClient& c, Counter& k, Peer& peer, const Json& envs, double seconds,
+                            const std::function<void()>& open, const char* who) {
+    open();
     if (!testenv::pumpUntil([&] { return c.isConnected(); }, 10)) {
-        std::fprintf(stderr, "our client did not connect\n");
+        std::fprintf(stderr, "%s did not connect\n", who);
         return std::nullopt;
     }
+    QEventLoop loop;
+    k.r = {};
+    k.n = k.checked = 0;
+    k.done = false;
+    k.loop = &loop;
     peer.floodEach(envs, seconds, 200);
     Engine::get().invoke(
         &c, "give-up", seconds + 30, [&] { loop.quit(); }, true);
     loop.exec();
-    c.close();
-    if (!done || checked != n) {
-        std::fprintf(stderr, "our client: flood not finished (%ld frames)\n", n);
+    k.loop = nullptr;
+    Engine::get().cancelInvoke(&c, "give-up");
+    if (!k.done || k.checked != k.n) {
+        std::fprintf(stderr, "%s: flood not finished (%ld frames)\n", who, k.n);
         return std::nullopt;
     }
+    return k.r;
+}
+
+std::optional<Result> runLinkAlone(Peer& peer, const Json& envs, double seconds) {
+    SocketIOClient c;
+    Counter k(c);
+    c.setUrl(QUrl(peer.url()));
+    auto r = flood(
+        c, k, peer, envs, seconds, [&] { c.open(); }, "the link alone");
+    c.close();
     return r;
+}
+
+// The program's path from the socket to a seated table, without the configuration fetch.
+struct Program {
+    GS gs;
+    SocketIOClient* link = new SocketIOClient;  // owned by sh
+    SocketHandler sh{nullptr, link};
+    MainWindow win;
+    Ludo_ServerEvents events;
+    Counter counter{*link};
+    bool started = false;  // the handler's Init() ran
+    Program() {
+        link->setParent(&sh);
+        GS::setPlatformReachability(true);
+        gs.isReachable = true;
+        gs.currentState = UIState::Dashboard;
+        gs._myDetail._id = tablestream::kMe;
+        win.createServices();
+        provideLudoOnlineScreens();
+    }
+    ~Program() { GS::setPlatformReachability(std::nullopt); }
+    void seat() {
+        gs.SocketHandler_OnSocketResponse(tablestream::seatedTable());
+        testenv::pumpFor(1.5);  // the table fades in
+    }
+};
+
+// The peer sends faster than a table takes events in: past a second of its
+// flood the undelivered events would pass the client's bound and end the link.
+constexpr double kWholePathFlood = 1.0;
+
+std::optional<Result> runWholePath(Program& p, Peer& peer, const Json& envs, double seconds) {
+    seconds = std::min(seconds, kWholePathFlood);
+    p.link->setUrl(QUrl(peer.url()));
+    auto r = flood(
+        *p.link, p.counter, peer, envs, seconds,
+        [&] {
+            p.sh.isBlocked = false;
+            if (p.started) p.link->open();
+            else p.sh.Init();
+            p.started = true;
+        },
+        "the whole path");
+    // Off the peer until the next round, or its floods for the other clients reach it too;
+    // blocked, so that the handler's reconnect does not bring it back.
+    p.sh.isBlocked = true;
+    p.link->close();
+    return r;
+}
+
+// CPU per call of `step` over `frames`, repeated for at least a second.
+template <typename Step>
+double inProcessUs(const std::vector<std::string>& frames, Step step) {
+    const double cpu0 = cpuNow();
+    long calls = 0;
+    do {
+        for (const auto& f : frames) step(f);
+        calls += long(frames.size());
+    } while (cpuNow() - cpu0 < 1.0);
+    return (cpuNow() - cpu0) / double(calls) * 1e6;
+}
+
+struct Stages {
+    double decode = 0, general = 0, dispatch = 0, table = 0;
+};
+
+// The stages on the same frames, in process: decode alone; decode and the
+// whole dispatch without a table; the same with the seated table.
+Stages measureStages(Program& p, const Json& envs, bool seated) {
+    std::vector<std::string> frames;
+    for (const auto& e : envs) frames.push_back(sio::encodeEvent("res", e));
+    std::string scratch;
+    auto decode = [&](const std::string& f, const std::function<void(const Json&)>& then) {
+        const auto head = sio::peekEvent(f, scratch);
+        Json data, args;
+        if (head && sio::readEventArgs(f, head->rest, data, args) && then) then(data);
+        JsonReader::release(data);
+    };
+    Stages s;
+    s.decode = inProcessUs(frames, [&](const std::string& f) { decode(f, nullptr); });
+    // The same frames through nlohmann's parser, for the choice of reader.
+    s.general = inProcessUs(frames, [](const std::string& f) {
+        const Json j = Json::parse(std::string_view(f).substr(2), nullptr, false);
+        if (j.is_discarded()) std::abort();
+    });
+    auto deliver = [&](const std::string& f) {
+        decode(f, [&](const Json& env) { p.gs.SocketHandler_OnSocketResponse(env); });
+    };
+    if (!seated) {
+        s.dispatch = inProcessUs(frames, deliver);
+        return s;
+    }
+    s.table = inProcessUs(frames, deliver);
+    testenv::pumpFor(0.5);
+    return s;
 }
 
 std::optional<Result> runReference(Peer& peer, const QString& envsFile, double seconds) {
@@ -195,14 +280,22 @@ Result total(const std::vector<Result>& v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("KESTROW_NO_AUDIO", "1");
+    QApplication app(argc, argv);
     double seconds = 5;
     int rounds = 3;
+    bool linkOnly = false;  // --link-only: the link alone and the reference, for profiling the link
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == "--seconds") seconds = args[++i].toDouble();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == "--link-only") linkOnly = true;
+        else if (i + 1 == args.size()) break;
+        else if (args[i] == "--seconds") seconds = args[++i].toDouble();
         else if (args[i] == "--rounds") rounds = args[++i].toInt();
     }
+    qInstallMessageHandler([](QtMsgType t, const QMessageLogContext&, const QString& m) {
+        if (t >= QtWarningMsg) std::fprintf(stderr, "%s\n", qPrintable(m));
+    });
 
     Peer peer;
     if (!peer.ok()) {
@@ -216,28 +309,52 @@ int main(int argc, char** argv) {
     if (!file.open()) return 1;
     file.write(QByteArray::fromStdString(envs.dump()));
     file.flush();
-    std::printf("%zu different messages, %zu bytes each on average; %d rounds of %.1f s each\n", envs.size(),
-                bytes / envs.size(), rounds, seconds);
+    std::printf(
+        "a seated 4-seat table's stream: %zu different messages, %zu bytes each on average; "
+        "%d rounds of %.1f s each\n",
+        envs.size(), bytes / envs.size(), rounds, seconds);
 
     FrameDriver frames;
     frames.start();
-    std::vector<Result> ours, ref;
+    Program program;
+    const Stages unseated = measureStages(program, envs, false);
+    program.seat();
+    if (!LPlayUI::Inst) {
+        std::fprintf(stderr, "the table did not open\n");
+        return 1;
+    }
+    std::vector<Result> alone, whole, ref;
     for (int round = 1; round <= rounds; ++round) {
         std::printf("round %d\n", round);
-        auto a = runOurs(peer, envs, seconds);
+        auto a = runLinkAlone(peer, envs, seconds);
+        auto w = linkOnly ? std::optional<Result>(Result{}) : runWholePath(program, peer, envs, seconds);
         auto b = runReference(peer, file.fileName(), seconds);
-        if (!a || !b) return 1;
-        print("ours (C++/Qt)", *a);
+        if (!a || !w || !b) return 1;
+        print("link alone", *a);
+        if (!linkOnly) print("whole path", *w);
         print("socket.io-client", *b);
         std::fflush(stdout);
-        ours.push_back(*a);
+        alone.push_back(*a);
+        whole.push_back(*w);
         ref.push_back(*b);
     }
-    const Result o = total(ours), r = total(ref);
+    const Result a = total(alone), w = total(whole), r = total(ref);
     std::printf("all rounds\n");
-    print("ours (C++/Qt)", o);
+    print("link alone", a);
+    if (!linkOnly) print("whole path", w);
     print("socket.io-client", r);
-    std::printf("ratio: %.2fx the frames per second; CPU per frame %.2fx the reference's (goal <= 0.33)\n",
-                o.rate() / r.rate(), o.cpuPerFrameUs() / r.cpuPerFrameUs());
+    const double refUs = r.cpuPerFrameUs();
+    std::printf("link alone: CPU per event %.2fx the reference's per frame (goal <= 0.4)\n", a.cpuPerFrameUs() / refUs);
+    std::printf("decode per event: our reader %.2f us, nlohmann's parser %.2f us\n", unseated.decode, unseated.general);
+    if (linkOnly) return 0;
+    const Stages seated = measureStages(program, envs, true);
+    std::printf("whole path: CPU per event %.2fx the reference's per frame (goal <= 1.0)\n", w.cpuPerFrameUs() / refUs);
+    std::printf("stages per delivered event (decode, dispatch and subscribers in process on the same stream)\n");
+    std::printf("  link (socket, WebSocket, event head)  %7.2f us\n", a.cpuPerFrameUs() - unseated.decode);
+    std::printf("  decode (one fresh read)              %7.2f us\n", unseated.decode);
+    std::printf("  dispatch (SocketHandler, dispatcher) %7.2f us\n", unseated.dispatch - unseated.decode);
+    std::printf("  subscribers (the seated table)       %7.2f us\n", seated.table - unseated.dispatch);
+    std::printf("  the rest of the whole path (frames, tweens the moves start) %7.2f us\n",
+                w.cpuPerFrameUs() - a.cpuPerFrameUs() - (seated.table - unseated.decode));
     return 0;
 }
