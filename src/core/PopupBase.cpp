@@ -38,7 +38,13 @@ PopupBase::PopupBase(QWidget* layer) : QWidget(layer) {
     hide();
 }
 
-PopupBase::~PopupBase() = default;
+PopupBase::~PopupBase() { leaveBackStack(); }
+
+void PopupBase::leaveBackStack() {
+    // By identity, wherever it sits: a popup opened above this one during its fade
+    // must not keep this entry alive for the back key to find dead later.
+    if (GS::Inst) std::erase_if(GS::Inst->screenUIStack, [this](const QPointer<QObject>& e) { return e == this; });
+}
 
 void PopupBase::setPanelWidth(double designUnits) {
     panelWidth_ = designUnits;
@@ -106,6 +112,7 @@ void PopupBase::open() {
 void PopupBase::OnClose() {
     if (!open_ || closing_) return;
     closing_ = true;
+    leaveBackStack();
     Engine::get().cancelTweens(this);
     const double t = GS::Inst ? GS::Inst->screenTransition : 0.25;
     Engine::get().tween(this, opacity_, 0.0, t).onUpdate([this](double v) { setOpacity(v); }).onComplete([this] {
@@ -122,7 +129,7 @@ void PopupBase::closeNow() {
 void PopupBase::finishClose() {
     open_ = false;
     closing_ = false;
-    if (GS::Inst && joinsBackStack_) GS::Inst->RemoveScreen(typeName());
+    leaveBackStack();
     onClosed();
     setOpacity(0);
     hide();

@@ -5,7 +5,7 @@
 //
 //   auto* p = new WagerUI(MainWindow::lobbyLayer());   // build content in p->panel()
 //   p->open();                                          // push, show, fade in
-//   p->OnClose();                                       // fade out, pop, delete
+//   p->OnClose();                                       // pop, fade out, delete
 //
 // A subclass must carry Q_OBJECT: its class name is its back-stack type name.
 // Buttons bound with bindKey() play the click sound, then call OnUIBtnClick(key).
@@ -76,6 +76,8 @@ protected:
 private:
     void setOpacity(double v);
     void finishClose();
+    // Takes this popup's entry off the back stack (closing starts, or it is destroyed).
+    void leaveBackStack();
 
     QFrame* panel_ = nullptr;
     QVBoxLayout* content_ = nullptr;
