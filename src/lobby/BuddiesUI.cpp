@@ -66,9 +66,21 @@ void BuddiesUI::onBuddieOptionCLick(const QString& key) {
     if (key == "close") return OnClose();
     if (key != "online" && key != "allfriend" && key != "request") return;
     currentStatus = key;
-    Ui::showBusy(10);
+    Ui::showBusy(kAnswerWait);
     selectTab(key == "online" ? 0 : key == "allfriend" ? 1 : 2);
+    // The tab's own empty text waits under the spinner; an answer that never comes leaves it, not a blank.
+    clearRows();
+    Theme::setPlain(errorMsg, emptyText(key));
+    errorMsg->hide();
+    Engine::get().invoke(this, "answerLate", kAnswerWait, [this] {
+        Ui::hideBusy();
+        refreshEmpty();
+    });
     Ui::send(key == "request" ? "buddyNotification" : "buddyList", Json::object());
+}
+
+QString BuddiesUI::emptyText(const QString& status) {
+    return status == "request" ? tr("No Requests") : tr("No Friends");
 }
 
 void BuddiesUI::InitList(const QString& en, const Json& reply) {
@@ -76,13 +88,14 @@ void BuddiesUI::InitList(const QString& en, const Json& reply) {
     // A late reply for a tab the player has left is not this tab's list.
     const bool requests = en == "buddyNotification";
     if (requests != (currentStatus == "request")) return;
+    Engine::get().cancelInvoke(this, "answerLate");
     clearRows();
     const Json empty = Json::array();
     const Json& items = reply.is_array() ? reply : empty;
     if (currentStatus == "online") {
         selectTab(0);
         setTitle(tr("Online"));
-        Theme::setPlain(errorMsg, tr("No Friends"));
+        Theme::setPlain(errorMsg, emptyText(currentStatus));
         int i = 0;
         for (const auto& item : items) {
             const auto d = buddiesDetail::read(item, i++);
@@ -91,13 +104,13 @@ void BuddiesUI::InitList(const QString& en, const Json& reply) {
     } else if (currentStatus == "allfriend") {
         selectTab(1);
         setTitle(tr("All Friends"));
-        Theme::setPlain(errorMsg, tr("No Friends"));
+        Theme::setPlain(errorMsg, emptyText(currentStatus));
         int i = 0;
         for (const auto& item : items) BuddieCell::Init(this, buddiesDetail::read(item, i++), BuddieCell::Kind::Buddy);
     } else {
         selectTab(2);
         setTitle(tr("Requests"));
-        Theme::setPlain(errorMsg, tr("No Requests"));
+        Theme::setPlain(errorMsg, emptyText(currentStatus));
         int i = 0;
         for (const auto& item : items)
             BuddieCell::Init(this, buddiesDetail::read(item, i++), BuddieCell::Kind::Request);

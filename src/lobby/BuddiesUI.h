@@ -31,6 +31,10 @@ public:
     void InitList(const QString& en, const Json& data);
     void OnClose() override;
 
+    // How long a tab waits for its rows before it says it has none.
+    static constexpr double kAnswerWait = 10;
+    static QString emptyText(const QString& status);
+
     QString currentStatus = "allfriend";
     std::array<QPushButton*, 3> optionsImgs{};
 

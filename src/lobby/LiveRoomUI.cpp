@@ -76,12 +76,11 @@ void LiveRoomUI::UpdateData(const Json& reply) {
             removeRow(it->frame);
             cellList.erase(it);
         } else if (it->frame) {
-            // Refilled from scratch: a room's seats change as players come and go.
+            // Refilled from scratch: a room's seats change as players come and go. The
+            // labels of the nested columns belong to the row, not to their layouts.
             QLayoutItem* child;
-            while ((child = it->frame->layout()->takeAt(0))) {
-                if (child->widget()) child->widget()->deleteLater();
-                delete child;
-            }
+            while ((child = it->frame->layout()->takeAt(0))) delete child;
+            for (QWidget* w : it->frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete w;
             fill(it->frame, reply);
         }
     } else if (!gone && GS::INT_ParseAndGetValue(reply, "ap", 0) < GS::INT_ParseAndGetValue(reply, "ms", 0)) {

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "core/Config.h"
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
@@ -85,6 +86,12 @@ PlayGroundUI::PlayGroundUI(QWidget* layer) : ListPopup(layer, tr("Play Ground"))
 
     ScreenBus::on(this, "pushLiveGameRoom", [this](const Json& d, const Json&) { pushCell(d); });
     ScreenBus::on(this, "popLiveGameRoom", [this](const Json& d, const Json&) { popCell(d); });
+    // Said when the server took a request, not before: a request lost with the link says nothing.
+    // One subscription for the screen's life, so each answer says it once.
+    ScreenBus::on(this, "requestToJoinPrivateTable", [](const Json& d, const Json&) {
+        if (d.is_structured() && !d.empty()) return;  // data with keys: a request for my table
+        Ui::alert("Your request successfully sent to admin please wait till accept", "Alert");
+    });
     ScreenBus::on(this, "UCash", [this](const Json&, const Json&) {
         if (GS::Inst) Theme::setPlain(_userCash, GS::FormatNumber(GS::Inst->_myDetail.cash));
     });
@@ -198,12 +205,6 @@ void PlayGroundUI::OnUIClick(const QString& key) {
             Ui::send("joinPrivateTable", Json{{"code", ss(_privateTableCode)}, {"game", "ludo"}});
         } else {
             Ui::send("requestToJoinPrivateTable", Json{{"tbId", ss(_joinTableId)}, {"game", "ludo"}});
-            // Said when the server took it, not before: a request lost with the link says nothing.
-            QPointer<PlayGroundUI> self(this);
-            ScreenBus::on(this, "requestToJoinPrivateTable", [self](const Json& d, const Json&) {
-                if (!self || (d.is_object() && !d.empty())) return;  // data with keys: a request for my table
-                Ui::alert("Your request successfully sent to admin please wait till accept", "Alert");
-            });
         }
         JoinNow->hide();
     } else if (key == "cancelJoin") {
@@ -322,6 +323,8 @@ PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
     OnSelectMode(0);
     onGotiSelection(3);
     PlayerCounts();
+    // The counts the server pushes while the creator is open.
+    CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
 }
 
 PlayGroundBetNow* PlayGroundBetNow::open() {

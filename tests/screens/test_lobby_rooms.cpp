@@ -7,10 +7,12 @@
 #include <QTimeZone>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
 #include "LobbyFixture.h"
 #include "TestEnv.h"
 #include "core/Config.h"
+#include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "lobby/BuddiesUI.h"
 #include "lobby/LeaderboardUI.h"
@@ -57,6 +59,14 @@ protected:
     QStringList names() const { return link->requestNames(); }
     LobbyEvents* events = nullptr;
 };
+
+Json otherTable() {
+    return {{"_id", "t-2"},
+            {"privateTableCode", "O2"},
+            {"modeType", 4},
+            {"bv", 100},
+            {"creatore", {{"_id", "u2"}, {"userName", "ravi"}}}};
+}
 
 Json joinRequests(std::initializer_list<std::pair<const char*, int>> senders) {
     Json reqs = Json::array();
@@ -173,6 +183,96 @@ TEST_F(LobbyRooms, AJoinRequestIsConfirmedOnlyWhenTheServerTookIt) {
     EXPECT_TRUE(alert()->isOpen());
 }
 
+TEST_F(LobbyRooms, EachJoinAnswerSaysItOnceHoweverOftenThePlayerConfirmed) {
+    feed("getPlayGroundTableList", Json::array({otherTable()}));
+    auto* pg = PlayGroundUI::Inst.data();
+    for (int i = 0; i < 3; ++i) {
+        pg->findChild<QPushButton*>("btnJoin")->click();
+        pg->OnUIClick("confirm");
+    }
+    ASSERT_EQ(names().count("requestToJoinPrivateTable"), 3);
+    const auto alertsRaised = [&] {
+        return std::count_if(gs->screenUIStack.begin(), gs->screenUIStack.end(),
+                             [&](const QPointer<QObject>& e) { return e == alert(); });
+    };
+    for (int reply = 1; reply <= 2; ++reply) {
+        SCOPED_TRACE(reply);
+        feed("requestToJoinPrivateTable", Json::object());
+        EXPECT_TRUE(alert()->isOpen());
+        EXPECT_EQ(alertsRaised(), 1) << "one answer, one alert";
+        alert()->CloseAlert();
+        settle();
+    }
+    // A request for one of my tables is no answer to mine.
+    feed("requestToJoinPrivateTable", {{"tbId", "t-mine"}, {"sender", "u5"}});
+    EXPECT_FALSE(alert()->isOpen());
+}
+
+TEST_F(LobbyRooms, AnyAnswerToAJoinRequestClosesTheList) {
+    for (const char* type : {"Reject", "Accept"}) {
+        SCOPED_TRACE(type);
+        feed("getPlayGroundTableList", Json::array({otherTable()}));
+        ASSERT_TRUE(PopupBase::showing(PlayGroundUI::Inst));
+        feed("AcceptTableJoinRequest", {{"type", type}, {"privateTableCode", "O2"}});
+        settle();
+        EXPECT_FALSE(PlayGroundUI::Inst);
+        EXPECT_EQ(names().count("joinPrivateTable"), type == std::string("Accept") ? 1 : 0);
+        link->sent.clear();
+    }
+}
+
+// The lists hand over to another screen or a table; the back key keeps working after them.
+TEST_F(LobbyRooms, TheBackKeyWorksAfterTheListsHandOver) {
+    struct Case {
+        const char* name;
+        std::function<void()> handOver;
+        int pressesToEmpty;  // presses that close what the hand-over left open
+    };
+    const Case cases[] = {
+        {"create a table: the creator replaces the list",
+         [&] { PlayGroundUI::Inst->findChild<QPushButton*>("betNow")->click(); }, 1},
+        {"accept a request: both lists close",
+         [&] {
+             feed("getTableJoinRequests", joinRequests({{"a", 5}}));
+             settle();
+             PlayGroundRequestUI::Inst->findChild<QPushButton*>("accept")->click();
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gs->currentState = UIState::Dashboard;
+        feed("getPlayGroundTableList", Json::array({otherTable()}));
+        settle();
+        c.handOver();
+        settle();
+        for (int i = 0; i < c.pressesToEmpty; ++i) {
+            backKey();
+            settle();
+            EXPECT_FALSE(quitQuestionShown());
+        }
+        EXPECT_FALSE(PopupBase::showing(PlayGroundBetNow::Inst));
+        backKey();
+        settle();
+        EXPECT_TRUE(quitQuestionShown()) << "no dead entry swallows the press";
+        alert()->CloseAlert();
+        settle();
+        gs->screenUIStack.clear();
+    }
+}
+
+TEST_F(LobbyRooms, TheCreatorsPlayerCountsFollowTheServer) {
+    auto* c = PlayGroundBetNow::open();
+    for (const char* en : {"getLiveUserCount", "getLiveUserCountFromDB"}) {
+        SCOPED_TRACE(en);
+        const int classic = en == std::string("getLiveUserCount") ? 7 : 9;
+        feed(en, {{"playWithFriend", {{"classic", classic}, {"popular", 3}, {"quick", 1}}}});
+        EXPECT_EQ(c->counts[0]->text(), "Players: " + QString::number(classic));
+        EXPECT_EQ(c->counts[1]->text(), "Players: 3");
+        EXPECT_EQ(c->counts[2]->text(), "Players: 1");
+    }
+}
+
 TEST_F(LobbyRooms, TheCreatorSendsThePlayGroundTableAndItsCloseShowsTheList) {
     gs->_myDetail.cash = 300;
     auto* c = PlayGroundBetNow::open();
@@ -243,6 +343,33 @@ TEST_F(LobbyRooms, HistoryRowsReadAsTheServerMeansThem) {
     EXPECT_EQ(link->sent.back().data["data"].dump(), R"({"_id":"g1"})");
 }
 
+TEST_F(LobbyRooms, HistoryAsksOnlyForPlayersItKnowsAndShowsTheStart) {
+    qputenv("TZ", "Asia/Kolkata");
+    tzset();
+    const Json noCreator = Json::parse(R"({"_id":"g3","gameMode":"classic","bv":50,"modeType":4,"ms":2,
+        "winner":[{"_id":"me"}],"cd":"2024-03-05T14:07:00Z","gst":"2024-03-05T13:50:00Z","privateTableCode":"RC3",
+        "pi":[{"_id":"me","name":"asha","referralCode":"R7X2"},{"_id":"p9","name":"ravi","referralCode":"RV"}]})");
+    const Json withCreator = Json::parse(R"({"_id":"g4","gameMode":"quick","bv":10,"modeType":1,"ms":2,
+        "cd":"2024-03-05T14:07:00Z","creatore":{"_id":"c1","userName":"creator","referralCode":"CR"},
+        "pi":[{"_id":"p2","name":"first","referralCode":"F1"}]})");
+    feed("playWithFriendsGameHistory", {{"History", Json::array({noCreator, withCreator})}});
+    qunsetenv("TZ");
+    tzset();
+    auto* h = PlayWithFriendsUIHistory::Inst.data();
+    ASSERT_TRUE(h);
+    EXPECT_EQ(texts(h, "sDate"), QStringList{"Started: 05-03-2024 07:20 PM"}) << "only the row with a start";
+    EXPECT_EQ(texts(h, "idTxt"), (QStringList{"ID: ", "ID: CR"}));
+    EXPECT_EQ(texts(h, "nametxt"), (QStringList{"", "creator"}));
+    QStringList asked;
+    for (auto* b : h->findChildren<QPushButton*>("profileBtn")) {
+        b->click();
+        asked << QString::fromStdString(link->sent.back().data["data"].dump());
+    }
+    EXPECT_EQ(asked, (QStringList{R"({"userId":"p9"})", R"({"userId":"c1"})", R"({"userId":"p2"})"}))
+        << "the creator-less row's main picture asks for nobody";
+    EXPECT_EQ(h->findChildren<QLabel*>("profile").size(), 1);
+}
+
 // ------------------------------------------------------------------ live rooms
 TEST_F(LobbyRooms, LiveRoomsKeepTheirListCurrent) {
     EXPECT_EQ(LiveRoomUI::prizeText(100, 4, 10), "Winning ₹360");
@@ -275,6 +402,52 @@ TEST_F(LobbyRooms, LiveRoomsKeepTheirListCurrent) {
     EXPECT_TRUE(l->errorMsg->isVisibleTo(l));
 }
 
+TEST_F(LobbyRooms, ARoomRefilledInPlaceShowsOnlyItsNewSeats) {
+    auto* l = LiveRoomUI::open();
+    const auto room = [](Json seated) {
+        return Json{{"_id", "r1"}, {"modeType", 2}, {"ms", 4}, {"ap", int(seated.size())}, {"bv", 100}, {"pi", seated}};
+    };
+    feed("getLiveGameRoom", Json::array({room(Json::array({{{"name", "ravi"}}, {{"name", "mina"}}}))}));
+    feed("updateLiveGameRoom", room(Json::array({{{"name", "zoya"}}})));
+    flushDeletes();
+    ASSERT_EQ(l->cellList.size(), 1u);
+    QStringList shown;
+    for (auto* label : l->cellList[0].frame->findChildren<QLabel*>()) shown << label->text();
+    EXPECT_TRUE(shown.contains("zoya"));
+    EXPECT_FALSE(shown.contains("ravi")) << shown.join(", ").toStdString();
+    EXPECT_FALSE(shown.contains("mina"));
+    EXPECT_EQ(shown.count("2 Goti"), 1) << "one column of room details, not two";
+}
+
+// A table that opens takes the screen from every lobby popup, whichever game it is.
+TEST_F(LobbyRooms, ATableOpeningClosesTheLobbyPopups) {
+    for (const char* game : {"ludo", "SnakesAndLadders"}) {
+        SCOPED_TRACE(game);
+        LiveRoomUI::open();
+        feed("getPlayGroundTableList", Json::array({otherTable()}));
+        ASSERT_TRUE(PopupBase::showing(LiveRoomUI::Inst));
+        ASSERT_TRUE(PopupBase::showing(PlayGroundUI::Inst));
+        // Another table message changes nothing.
+        ScreenBus::raiseTable(game, Json{{"en", "JT"}, {"game", game}, {"data", Json::object()}});
+        EXPECT_TRUE(PopupBase::showing(LiveRoomUI::Inst));
+        ScreenBus::raiseTable(game, Json{{"en", "GT"}, {"game", game}, {"data", Json::object()}});
+        flushDeletes();
+        EXPECT_FALSE(LiveRoomUI::Inst);
+        EXPECT_FALSE(PlayGroundUI::Inst);
+        EXPECT_TRUE(gs->screenUIStack.empty());
+    }
+    // The play-ground list asked for after a friends table was made stays shut while the table is open.
+    for (const char* answer : {"ludoTableOpen", "snakeTableOpen"}) {
+        SCOPED_TRACE(answer);
+        QObject table;
+        ScreenRegistry::answer(&table, answer, [] { return true; });
+        feed("getPlayGroundTableList", Json::array({otherTable()}));
+        EXPECT_FALSE(PlayGroundUI::Inst);
+    }
+    feed("getPlayGroundTableList", Json::array({otherTable()}));
+    EXPECT_TRUE(PlayGroundUI::Inst) << "no table: the list opens";
+}
+
 // ------------------------------------------------------------------ buddies
 TEST_F(LobbyRooms, BuddyTabsFillOnlyFromTheirOwnReplies) {
     const Json three = Json::parse(R"([{"_id":"b1","userName":"ravi","referralCode":"RV","io":1},
@@ -293,7 +466,7 @@ TEST_F(LobbyRooms, BuddyTabsFillOnlyFromTheirOwnReplies) {
     b->onBuddieOptionCLick("request");
     // The online tab's reply arriving late does not fill the requests tab.
     feed("buddyList", three);
-    EXPECT_EQ(b->rowCount(), 1);
+    EXPECT_EQ(b->rowCount(), 0);
     EXPECT_TRUE(b->findChildren<QPushButton*>("accept").isEmpty());
     feed("buddyNotification", Json::parse(R"([{"_id":"q1","userName":"new","s":"S1"}])"));
     EXPECT_EQ(b->rowCount(), 1);
@@ -306,6 +479,33 @@ TEST_F(LobbyRooms, BuddyTabsFillOnlyFromTheirOwnReplies) {
     settle(1);
     EXPECT_FALSE(BuddiesUI::Inst);
     EXPECT_EQ(dash->selectedFooter(), 2);
+}
+
+// The requests tab never ends blank: an empty, refused or missing answer says there are none.
+TEST_F(LobbyRooms, AnEmptyRequestsTabSaysSo) {
+    struct Case {
+        const char* name;
+        std::function<void()> answer;
+    };
+    const Case cases[] = {
+        {"an empty list", [this] { feed("buddyNotification", Json::array()); }},
+        {"no data", [this] { feed("buddyNotification", Json()); }},
+        {"a refusal", [this] { feed("buddyNotification", Json(), "error"); }},
+        {"no answer", [] { Engine::get().advance(BuddiesUI::kAnswerWait + 0.1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenRegistry::open("friendrequest");
+        auto* b = BuddiesUI::Inst.data();
+        ASSERT_TRUE(b);
+        ASSERT_EQ(names().last(), "buddyNotification");
+        EXPECT_FALSE(b->errorMsg->isVisibleTo(b)) << "nothing said before the answer";
+        c.answer();
+        EXPECT_TRUE(b->errorMsg->isVisibleTo(b));
+        EXPECT_EQ(b->errorMsg->text(), "No Requests");
+        b->closeNow();
+        flushDeletes();
+    }
 }
 
 TEST_F(LobbyRooms, NoticesOfRequestsAndInvitations) {
