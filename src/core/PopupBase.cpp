@@ -29,13 +29,24 @@ PopupBase::PopupBase(QWidget* layer) : QWidget(layer) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(Theme::px(14), Theme::px(14), Theme::px(14), Theme::px(14));
     panel_ = Theme::panel(this);
-    panel_->setMaximumWidth(Theme::px(panelWidth_));
-    panel_->setMinimumWidth(Theme::px(360));
     outer->addStretch(1);
     outer->addWidget(panel_, 0, Qt::AlignHCenter);
     outer->addStretch(1);
-    Theme::scaleChanged().connect(this, [this](double) { panel_->setMaximumWidth(Theme::px(panelWidth_)); });
+    fitPanel();
+    Theme::scaleChanged().connect(this, [this](double) { fitPanel(); });
     hide();
+}
+
+void PopupBase::fitPanel() {
+    // The card's least width follows the scale and never passes the window less its margins.
+    const int room = width() > 0 ? width() - 2 * Theme::px(14) : Theme::px(panelMinWidth_);
+    panel_->setMinimumWidth(std::max(0, std::min(Theme::px(panelMinWidth_), room)));
+    panel_->setMaximumWidth(Theme::px(panelWidth_));
+}
+
+void PopupBase::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    fitPanel();
 }
 
 PopupBase::~PopupBase() { leaveBackStack(); }
@@ -48,8 +59,8 @@ void PopupBase::leaveBackStack() {
 
 void PopupBase::setPanelWidth(double designUnits) {
     panelWidth_ = designUnits;
-    panel_->setMinimumWidth(std::min(Theme::px(designUnits), Theme::px(430)));
-    panel_->setMaximumWidth(Theme::px(designUnits));
+    panelMinWidth_ = std::min(designUnits, 430.0);
+    fitPanel();
 }
 
 QVBoxLayout* PopupBase::content() {

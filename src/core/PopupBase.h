@@ -71,6 +71,7 @@ protected:
     virtual void onBackgroundTap() {}
 
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
@@ -78,10 +79,13 @@ private:
     void finishClose();
     // Takes this popup's entry off the back stack (closing starts, or it is destroyed).
     void leaveBackStack();
+    // The card's width bounds for the scale and the window.
+    void fitPanel();
 
     QFrame* panel_ = nullptr;
     QVBoxLayout* content_ = nullptr;
     double panelWidth_ = 430;
+    double panelMinWidth_ = 360;
     QGraphicsOpacityEffect* effect_ = nullptr;
     double opacity_ = 0;
     bool open_ = false;

@@ -249,3 +249,22 @@ TEST_F(BackStack, BroadcastReachesEveryListenerWhileItLives) {
 }
 
 #include "test_back_stack.moc"
+
+// A wide card still fits a small window, whichever size it opened at.
+TEST_F(BackStack, APopupsCardFitsTheWindowAfterAResize) {
+    win->resize(450, 800);
+    auto* popup = new ProfileUI(MainWindow::lobbyLayer());
+    popup->setPanelWidth(430);
+    popup->open();
+    for (const QSize size : {QSize(450, 800), QSize(360, 640), QSize(320, 560), QSize(450, 800)}) {
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        win->resize(size);
+        settle(0.3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect card = popup->panel()->geometry();
+        EXPECT_GE(card.left(), 0);
+        EXPECT_LE(card.right(), popup->width() - 1);
+        EXPECT_GE(card.width(), std::min(Theme::px(360), popup->width() - 2 * Theme::px(14)));
+    }
+    popup->closeNow();
+}
