@@ -12,6 +12,7 @@
 #include "LobbyFixture.h"
 #include "TestEnv.h"
 #include "core/Config.h"
+#include "core/CoreEvents.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "lobby/BuddiesUI.h"
@@ -46,8 +47,18 @@ protected:
     void feed(const std::string& en, const Json& data, const char* status = "success") {
         gs->SocketHandler_OnSocketResponse(Json{{"en", en}, {"status", status}, {"data", data}});
     }
+    // The same screen at the default size and at the small one.
+    void shots(const QString& name, double settleFirst = 1) {
+        shot(name, settleFirst);
+        win->resize(360, 640);
+        shot(name + "_small", 0.1);
+        win->resize(450, 800);
+        settle(0.1);
+    }
     void shot(const QString& name, double settleFirst = 1) {
         settle(settleFirst);
+        // Texts set since the last layout pass are laid out as the event loop would.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         win->grab().save(testenv::artifactDir() + "/lobby_" + name + ".png");
     }
     static QStringList texts(QWidget* root, const char* name) {
@@ -163,6 +174,103 @@ TEST_F(LobbyRooms, PlayGroundOwnTableBlocksCreatingUntilItIsPopped) {
     EXPECT_TRUE(pg->errorMsg->isVisibleTo(pg));
     feed("pushLiveGameRoom", other);
     EXPECT_EQ(pg->rowCount(), 1);
+}
+
+TEST_F(LobbyRooms, PlayGroundHeaderShowsThePlayerAndTheRowsTheirCreators) {
+    gs->_myDetail.cash = 1250.5;
+    gs->_myDetail.profilePicUrl = "3";
+    feed("getPlayGroundTableList", Json::array({otherTable()}));
+    auto* pg = PlayGroundUI::Inst.data();
+    ASSERT_TRUE(pg);
+    EXPECT_EQ(pg->_userName->text(), "Asha") << "the first word, upper-cased";
+    EXPECT_EQ(pg->_userId->text(), "ID :R7X2");
+    EXPECT_EQ(pg->_userCash->text(), "1250.5");
+    EXPECT_EQ(pg->_userDianond->text(), "12");
+    gs->_myDetail.diamond = 30;
+    CoreEvents::headerChanged()();
+    EXPECT_EQ(pg->_userDianond->text(), "30") << "the header follows the balances";
+    EXPECT_EQ(texts(pg, "boot"), QStringList{"100"});
+    pg->findChild<QPushButton*>("profileBtn")->click();
+    EXPECT_EQ(names(), QStringList{"userProfile"});
+    EXPECT_EQ(link->sent.back().data["data"].dump(), R"({"userId":"u2"})");
+    EXPECT_FALSE(pg->JoinNow->isVisible()) << "the picture asks for the profile, not to join";
+    shots("play_ground_header");
+}
+
+// Every key the list handles has a control that reaches it.
+TEST_F(LobbyRooms, PlayGroundMenuAndFooterReachEveryKey) {
+    QStringList opened;
+    for (const char* key : {"wallet", "addMoney", "profile", "setting", "diamonds", "notification", "friendrequest"})
+        ScreenRegistry::provide(key, [&opened, key](const Json&) { opened << key; });
+    feed("getPlayGroundTableList", Json::array());
+    auto* pg = PlayGroundUI::Inst.data();
+    struct Case {
+        const char* control;
+        const char* opens;  // a screen by key, or
+        const char* sends;  // a request
+        int footer;  // the footer tab selected after it
+        const char* payload = nullptr;  // the request's data
+    };
+    const Case cases[] = {
+        {"footer_menu", nullptr, nullptr, 1},
+        {"menu_profile", "profile", nullptr, 1},
+        {"menu_addMoney", "addMoney", nullptr, 1},
+        {"menu_WithdrawalHistory", nullptr, "userWithdrawalHistory", 1, "[]"},
+        {"menu_diamonds", "diamonds", nullptr, 1},
+        {"menu_friendrequest", "friendrequest", nullptr, 1},
+        {"menu_notification", "notification", nullptr, 1},
+        {"menu_setting", "setting", nullptr, 1},
+        {"closeMenu", nullptr, nullptr, -1},
+        {"footer_video", nullptr, "getVideoLink", 2},
+        {"footer_playWithFriendsHistory", nullptr, "playWithFriendsGameHistory", 3, R"({"playGround":true})"},
+        {"footer_wallet", "wallet", nullptr, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        opened.clear();
+        link->sent.clear();
+        auto* b = pg->findChild<QPushButton*>(c.control);
+        ASSERT_TRUE(b);
+        b->click();
+        EXPECT_EQ(opened, c.opens ? QStringList{c.opens} : QStringList());
+        EXPECT_EQ(names(), c.sends ? QStringList{c.sends} : QStringList());
+        if (c.payload && !link->sent.empty()) {
+            EXPECT_EQ(link->sent.back().data["data"].dump(), c.payload);
+        }
+        EXPECT_EQ(pg->footerIndex(), c.footer);
+        EXPECT_EQ(pg->MenuUI->isVisible(), c.footer == 1);
+        for (int i = 0; i < PlayGroundUI::kFooterTabs; ++i) {
+            EXPECT_EQ(pg->footerBtns[i]->isEnabled(), i + 1 != c.footer) << i;
+            EXPECT_EQ(pg->footerBtnsSelected[i]->isVisibleTo(pg), i + 1 == c.footer) << i;
+        }
+        if (c.footer == 1) shots("play_ground_menu", 0.3);
+    }
+    // Another tab closes the list of the one before.
+    feed("getVideoLink", Json::array({{{"URL", "https://example.org/v"}, {"title", "How to"}}}));
+    ASSERT_TRUE(PopupBase::showing(VideoUI::Inst));
+    pg->findChild<QPushButton*>("footer_playWithFriendsHistory")->click();
+    EXPECT_FALSE(PopupBase::showing(VideoUI::Inst));
+}
+
+TEST_F(LobbyRooms, TheCreatorChoosesLudoShowsCashAndStepsToTheStake) {
+    gs->_myDetail.cash = 300;
+    auto* c = PlayGroundBetNow::open();
+    for (QLabel* l : {c->chips, c->chips1}) EXPECT_EQ(l->text(), "Cash ₹300");
+    for (QLabel* l : {c->diamonds, c->diamonds1}) EXPECT_EQ(l->text(), "12");
+    EXPECT_TRUE(c->gamePopup->isVisibleTo(c));
+    EXPECT_FALSE(c->betPopup->isVisibleTo(c));
+    c->gamebtn[1]->click();
+    EXPECT_EQ(toastShown(), "Comming Soon");
+    EXPECT_EQ(c->game, "ludo");
+    EXPECT_FALSE(c->gamebtn[0]->isEnabled()) << "Ludo stays chosen";
+    EXPECT_TRUE(c->gamebtn[1]->isEnabled());
+    shots("play_ground_creator_game", 0.5);
+    c->findChild<QPushButton*>("gameNext")->click();
+    EXPECT_FALSE(c->gamePopup->isVisibleTo(c));
+    EXPECT_TRUE(c->betPopup->isVisibleTo(c));
+    gs->_myDetail.cash = 275.25;
+    CoreEvents::headerChanged()();
+    EXPECT_EQ(c->chips1->text(), "Cash ₹275.25");
 }
 
 TEST_F(LobbyRooms, AJoinRequestIsConfirmedOnlyWhenTheServerTookIt) {
