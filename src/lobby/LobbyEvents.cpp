@@ -14,6 +14,7 @@
 #include "lobby/NotificationScreen.h"
 #include "lobby/PlayGroundUI.h"
 #include "lobby/PlayWithFriendsUIHistory.h"
+#include "lobby/PrivateMessageUI.h"
 #include "lobby/VideoUI.h"
 
 namespace {
@@ -127,4 +128,7 @@ void provideLobbyScreens() {
     ScreenRegistry::provide("help", [](A) { RulesScript::open(); });
     ScreenRegistry::provide("liveRooms", [](A) { LiveRoomUI::open(); });
     ScreenRegistry::provide("menu", [](A) { LobbyMenu::open(); });
+    // No control opens it yet: reachable by key with the seat it is for.
+    ScreenRegistry::provide("privateMessage",
+                            [](A args) { PrivateMessageUI::OpenScreen(GS::INT_ParseAndGetValue(args, "toSi", -1)); });
 }

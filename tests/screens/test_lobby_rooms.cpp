@@ -22,6 +22,7 @@
 #include "lobby/NotificationScreen.h"
 #include "lobby/PlayGroundUI.h"
 #include "lobby/PlayWithFriendsUIHistory.h"
+#include "lobby/PrivateMessageUI.h"
 #include "lobby/VideoUI.h"
 
 namespace {
@@ -554,6 +555,53 @@ TEST_F(LobbyRooms, ATableOpeningClosesTheLobbyPopups) {
     }
     feed("getPlayGroundTableList", Json::array({otherTable()}));
     EXPECT_TRUE(PlayGroundUI::Inst) << "no table: the list opens";
+}
+
+// ------------------------------------------------------------------ private messages
+TEST_F(LobbyRooms, PrivateMessagesSlideUpAndDownAndSendNothing) {
+    ASSERT_TRUE(ScreenRegistry::open("privateMessage", {{"toSi", 2}}));
+    QPointer<PrivateMessageUI> p = PrivateMessageUI::Inst.data();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->_toSi, 2);
+    EXPECT_TRUE(gs->screenUIStack.empty()) << "the panel keeps off the back stack";
+    EXPECT_EQ(p->popUp->y(), p->bottomRef());
+    Engine::get().advance(0.3);
+    EXPECT_NEAR(p->ValueUpdateAlpha(), 0.5, 0.05);
+    EXPECT_LT(p->popUp->y(), p->bottomRef());
+    Engine::get().advance(0.31);
+    EXPECT_DOUBLE_EQ(p->ValueUpdateAlpha(), 1.0);
+    EXPECT_EQ(p->popUp->y(), p->topRef());
+    shots("private_message", 0);
+    // The stake chips: the amount as a plain number; a tap uses one up.
+    ASSERT_EQ(p->stakes.size(), std::size(PrivateMessageUI::kStakes));
+    EXPECT_EQ(p->stakes[1]->valueText->text(), "50");
+    p->stakes[0]->Init(250);
+    EXPECT_EQ(p->stakes[0]->amount, 250);
+    EXPECT_EQ(p->stakes[0]->valueText->text(), "250");
+    p->stakes[0]->btn->click();
+    EXPECT_FALSE(p->stakes[0]->btn->isEnabled());
+    EXPECT_TRUE(p->stakes[1]->btn->isEnabled());
+    p->OnUIBtnClick("gift");
+    Engine::get().advance(1);
+    EXPECT_TRUE(p->isVisible()) << "another key only clicks";
+    for (const char* key : {"close", "send", "all"}) {
+        SCOPED_TRACE(key);
+        ASSERT_EQ(PrivateMessageUI::OpenScreen(1), p.data()) << "the same panel every time";
+        Engine::get().advance(0.7);
+        p->findChild<QPushButton*>(key)->click();
+        Engine::get().advance(0.5);
+        EXPECT_EQ(p->popUp->y(), p->bottomRef()) << "down in half a second";
+        EXPECT_TRUE(p->isVisible()) << "while the dimming still fades";
+        EXPECT_NEAR(p->ValueUpdateAlpha(), 1.0 / 6, 0.05);
+        Engine::get().advance(0.11);
+        EXPECT_FALSE(p->isVisible());
+        EXPECT_DOUBLE_EQ(p->ValueUpdateAlpha(), 0.0);
+    }
+    EXPECT_EQ(requestCount(), 0);
+    EXPECT_EQ(p->container->findChildren<PrivateChatRend*>().size(), 0) << "no message reaches the panel";
+    PrivateChatRend row(p->container);
+    row.InitMsg(Json{{"msg", "hi"}});
+    EXPECT_TRUE(row.msgtext->text().isEmpty());
 }
 
 // ------------------------------------------------------------------ buddies
