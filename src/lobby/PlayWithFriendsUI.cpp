@@ -12,7 +12,7 @@
 #include "lobby/LobbyArt.h"
 #include "lobby/TableRequest.h"
 
-PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, "Play With Friends") {
+PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, "Play With Friends", true) {
     Inst = this;
     setObjectName("PlayWithFriendsUI");
     auto* box = setupBox();
@@ -74,6 +74,8 @@ void PlayWithFriendsUI::onKey(const QString& key) {
     if (key == "next") {
         modePopup->show();
         createBtn->show();
+        // The create button takes its place: a short window keeps room for the modes.
+        if (auto* next = findChild<QPushButton*>("next")) next->hide();
     }
 }
 
