@@ -15,6 +15,7 @@
 #include "core/CoreEvents.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
+#include "core/Theme.h"
 #include "lobby/BuddiesUI.h"
 #include "lobby/LeaderboardUI.h"
 #include "lobby/LiveRoomUI.h"
@@ -679,6 +680,77 @@ TEST_F(LobbyRooms, NoticesOfRequestsAndInvitations) {
     EXPECT_TRUE(invite->msgTxt->text().contains("PRIVATE"));
     invite->onBuddyOptionClick("acceptinvitereq1");
     EXPECT_EQ(link->sent.back().data["data"].dump(), R"({"userName":"mina","tbid":"tbl-7"})");
+}
+
+// A notice grows in; a buddy request shrinks away, an invitation slides back up.
+TEST_F(LobbyRooms, NoticesGrowInAndGoTheirOwnWay) {
+    struct Case {
+        const char* name;
+        const char* en;
+        Json data;
+        const char* answer;
+        bool slidesBack;
+    };
+    const Case cases[] = {
+        {"buddy request", "addBuddyReq", {{"userName", "ravi"}, {"s", "S9"}, {"_id", "q9"}}, "declinebuddyreq", false},
+        {"watch invitation",
+         "inviteWatchingModeUser",
+         {{"senderUser", "mina"}, {"tableId", "t7"}, {"gameType", "normal"}, {"bootAmount", 100}},
+         "declineinvitereq",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        feed(c.en, c.data);
+        QPointer<BuddyReqCell> cell = win->findChild<BuddyReqCell*>();
+        ASSERT_TRUE(cell);
+        const QRect full = cell->shownRect;
+        EXPECT_LE(cell->height(), 2) << "it starts from nothing";
+        Engine::get().advance(BuddyReqCell::kAnimSeconds / 2);
+        EXPECT_GT(cell->height(), 2);
+        Engine::get().advance(BuddyReqCell::kAnimSeconds / 2 + 0.05);
+        EXPECT_EQ(cell->geometry(), full);
+        cell->onBuddyOptionClick(c.answer);
+        // Most of the way (a shrink first swells a little, as its curve does).
+        Engine::get().advance(BuddyReqCell::kAnimSeconds * 0.8);
+        ASSERT_TRUE(cell);
+        if (c.slidesBack) {
+            EXPECT_EQ(cell->height(), full.height()) << "it keeps its size";
+            EXPECT_LT(cell->y(), full.y());
+            EXPECT_GT(cell->y(), cell->sourcePos.y());
+        } else {
+            EXPECT_LT(cell->height(), full.height());
+            EXPECT_GT(cell->y(), full.y()) << "about its middle";
+        }
+        Engine::get().advance(BuddyReqCell::kAnimSeconds * 0.2 + 0.05);
+        flushDeletes();
+        EXPECT_FALSE(cell);
+    }
+}
+
+TEST_F(LobbyRooms, RulesOpenAndCloseWithTheirAnimations) {
+    QPointer<RulesScript> r = RulesScript::open();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->blur(), 0);
+    EXPECT_EQ(r->cardScale(), 0);
+    Engine::get().advance(RulesScript::kAnimSeconds / 2);
+    EXPECT_GT(r->blur(), 0.9) << "the dimming comes in fast, then settles";
+    EXPECT_NEAR(r->cardScale(), 0.5, 0.05);
+    r->OnHelpBtnClick("next");  // the page scroll runs beside the opening, not instead of it
+    Engine::get().advance(RulesScript::kAnimSeconds / 2 + 0.05);
+    EXPECT_DOUBLE_EQ(r->blur(), 1.0);
+    EXPECT_DOUBLE_EQ(r->cardScale(), 1.0);
+    EXPECT_EQ(r->page, 1);
+    EXPECT_EQ(r->card()->width(), std::min(r->width() - 2 * Theme::px(14), Theme::px(430)));
+    EXPECT_EQ(r->card()->geometry().center().x(), r->rect().center().x());
+    r->OnHelpBtnClick("close");
+    Engine::get().advance(RulesScript::kAnimSeconds / 2);
+    ASSERT_TRUE(r) << "it shrinks away first";
+    EXPECT_NEAR(r->cardScale(), 0.5, 0.05);
+    EXPECT_LT(r->blur(), 0.1);
+    Engine::get().advance(RulesScript::kAnimSeconds / 2 + 0.05);
+    flushDeletes();
+    EXPECT_FALSE(r);
 }
 
 // ------------------------------------------------------------------ leaderboard, notifications
