@@ -100,6 +100,7 @@ void PlayGroundUI::buildHeader() {
     profilePic->setFixedSize(Theme::px(44), Theme::px(44));
     profilePic->setScaledContents(true);
     pictureLoader_ = new IMGLoader(profilePic);
+    pictureLoader_->Clear();  // the default picture until the player's own is known
     hl->addWidget(profilePic);
     auto* who = new QVBoxLayout;
     who->setSpacing(0);
@@ -216,7 +217,8 @@ void PlayGroundUI::fillHeader() {
     Theme::setPlain(_userDianond, GS::FormatNumber(me.diamond));
     if (me.profilePicUrl != shownPicture_) {
         shownPicture_ = me.profilePicUrl;
-        pictureLoader_->LoadIMG(me.profilePicUrl);
+        if (me.profilePicUrl.isEmpty()) pictureLoader_->Clear();
+        else pictureLoader_->LoadIMG(me.profilePicUrl);
     }
 }
 

@@ -180,10 +180,13 @@ TEST_F(LobbyRooms, PlayGroundOwnTableBlocksCreatingUntilItIsPopped) {
 
 TEST_F(LobbyRooms, PlayGroundHeaderShowsThePlayerAndTheRowsTheirCreators) {
     gs->_myDetail.cash = 1250.5;
-    gs->_myDetail.profilePicUrl = "3";
+    // A picture still on its way: the default one shows meanwhile.
+    gs->_myDetail.profilePicUrl = "http://127.0.0.1:9/pictures/asha.png";
     feed("getPlayGroundTableList", Json::array({otherTable()}));
     auto* pg = PlayGroundUI::Inst.data();
     ASSERT_TRUE(pg);
+    EXPECT_FALSE(pg->profilePic->pixmap().isNull());
+    gs->_myDetail.profilePicUrl = "3";
     EXPECT_EQ(pg->_userName->text(), "Asha") << "the first word, upper-cased";
     EXPECT_EQ(pg->_userId->text(), "ID :R7X2");
     EXPECT_EQ(pg->_userCash->text(), "1250.5");
@@ -191,6 +194,10 @@ TEST_F(LobbyRooms, PlayGroundHeaderShowsThePlayerAndTheRowsTheirCreators) {
     gs->_myDetail.diamond = 30;
     CoreEvents::headerChanged()();
     EXPECT_EQ(pg->_userDianond->text(), "30") << "the header follows the balances";
+    EXPECT_FALSE(pg->profilePic->pixmap().isNull());
+    gs->_myDetail.profilePicUrl.clear();
+    CoreEvents::headerChanged()();
+    EXPECT_FALSE(pg->profilePic->pixmap().isNull()) << "no picture of their own: the default one";
     EXPECT_EQ(texts(pg, "boot"), QStringList{"100"});
     pg->findChild<QPushButton*>("profileBtn")->click();
     EXPECT_EQ(names(), QStringList{"userProfile"});
