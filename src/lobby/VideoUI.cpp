@@ -20,6 +20,7 @@
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "lobby/DashboardUI.h"
+#include "lobby/PlayGroundUI.h"
 #include "platform/Engine.h"
 #include "platform/MediaBackend.h"
 
@@ -47,6 +48,7 @@ void VideoUI::OnUIBtnClick(const QString& key) {
 
 void VideoUI::OnClose() {
     if (isClosing()) return;
+    if (PlayGroundUI::Inst) PlayGroundUI::Inst->SelectedFooterButtons(-1);
     if (DashboardUI::Inst) DashboardUI::Inst->SelectedFooterButtons(0);
     ListPopup::OnClose();
 }

@@ -259,6 +259,22 @@ TEST_F(LobbyRooms, PlayGroundMenuAndFooterReachEveryKey) {
     ASSERT_TRUE(PopupBase::showing(VideoUI::Inst));
     pg->findChild<QPushButton*>("footer_playWithFriendsHistory")->click();
     EXPECT_FALSE(PopupBase::showing(VideoUI::Inst));
+    // Closing a tab's screen leaves the footer with no tab chosen.
+    for (const char* tab : {"footer_video", "footer_playWithFriendsHistory"}) {
+        SCOPED_TRACE(tab);
+        settle();
+        pg->findChild<QPushButton*>(tab)->click();
+        if (std::string(tab) == "footer_video") {
+            feed("getVideoLink", Json::array({{{"URL", "https://example.org/v"}, {"title", "How to"}}}));
+            ASSERT_TRUE(PopupBase::showing(VideoUI::Inst));
+            VideoUI::Inst->OnClose();
+        } else {
+            feed("playWithFriendsGameHistory", {{"data", {{"playGround", true}}}, {"History", Json::array()}});
+            ASSERT_TRUE(PopupBase::showing(PlayWithFriendsUIHistory::Inst));
+            PlayWithFriendsUIHistory::Inst->OnClose();
+        }
+        EXPECT_EQ(pg->footerIndex(), -1);
+    }
 }
 
 TEST_F(LobbyRooms, TheCreatorChoosesLudoShowsCashAndStepsToTheStake) {
