@@ -1,6 +1,8 @@
 #include "account/FirebaseManager.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
 
 #include "core/GS.h"
 #include "core/SocketHandler.h"
@@ -27,14 +29,34 @@ QString entry(const Json& data, const char* key) {
 FirebaseManager::FirebaseManager(QObject* parent) : QObject(parent) {
     Inst = this;
     qInfo() << "0 - FirebaseManager >>>> Starting Initialization";
-    // The platform's dependency check has nothing to wait for here: analytics
-    // starts at once, then the token is asked for.
-    qInfo() << "1 - FirebaseManager >>>> dependencyStatus Available";
+    PushTokenSource::get().registerOnStart();
+    // The check may answer on the SDK's thread: its answer is acted on on the main thread.
+    QPointer<FirebaseManager> self(this);
+    PushTokenSource::get().checkDependencies([self](const QString& status) {
+        const QString s = status.left(kMaxLoggedText);
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+            if (self) self->onDependencyStatus(s);
+            return;
+        }
+        Engine::get().post([self, s] {
+            if (self) self->onDependencyStatus(s);
+        });
+    });
+}
+
+void FirebaseManager::onDependencyStatus(const QString& status) {
+    qInfo().noquote() << "1 - FirebaseManager >>>> dependencyStatus " + status;
+    if (status != "Available") {
+        qCritical().noquote() << "Could not resolve all Firebase dependencies: " + status;
+        return;
+    }
     InitializedFirebase();
 }
 
 void FirebaseManager::InitializedFirebase() {
+    if (firebaseInitialized) return;
     auto& analytics = AnalyticsSink::get();
+    analytics.setCollectionEnabled(true);
     analytics.setUserProperty("sign_up_method", "Tamzor");
     analytics.setSessionTimeout(30 * 60);
     firebaseInitialized = true;
@@ -87,4 +109,32 @@ void FirebaseManager::CustomeEvents(const QString& ename, const Json& obj) {
 QString FirebaseManager::tokenForLogin() {
     if (Inst) return Inst->firebaseTokenId();
     return Prefs::get().getString(kKey, kEmpty);
+}
+
+QString FirebaseManager::GetFirebaseMessageString(const PushMessage& m) {
+    const auto cut = [](const QString& t) { return t.left(kMaxLoggedText); };
+    QStringList l;
+    l << "=========== Firebase Message ===========";
+    l << "MessageId: " + cut(m.messageId);
+    l << "MessageType: " + cut(m.messageType);
+    l << "Priority: " + cut(m.priority);
+    l << "From: " + cut(m.from);
+    l << "To: " + cut(m.to);
+    l << "CollapseKey: " + cut(m.collapseKey);
+    l << "Error: " + cut(m.error);
+    l << "ErrorDescription: " + cut(m.errorDescription);
+    l << "TimeToLive: " + QString::number(m.timeToLive);
+    l << "RawData: " + cut(m.rawData);
+    l << "Data: " + (m.data.is_null() ? QString() : cut(qs(m.data.dump())));
+    l << QString("NotificationOpened: ") + (m.notificationOpened ? "true" : "false");
+    if (m.notification) {
+        const auto& n = *m.notification;
+        l << "Notification Title: " + cut(n.title);
+        l << "Notification Tag: " + cut(n.tag);
+        l << "Notification Body: " + cut(n.body);
+        l << "Notification ClickAction: " + cut(n.clickAction);
+        l << "Notification Sound: " + cut(n.sound);
+    }
+    l << "========================================";
+    return l.join('\n');
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Push token and analytics. The token reaches the game server with the login
-// request; push messages are only logged. On the desktop no token ever arrives
+// Push token and analytics. The SDK's dependency check comes first: with
+// anything but "Available" there is no push and no analytics in this run.
+// The token reaches the game server with the login request; push messages are
+// only logged. On the desktop no token ever arrives
 // (the platform's push source is silent), so the login falls back to the token
 // of an earlier run and then to "empty_token". No token is ever invented here,
 // and none is ever written to the log.
@@ -9,6 +11,7 @@
 #include <QString>
 
 #include "platform/Json.h"
+#include "platform/PushService.h"
 
 class FirebaseManager : public QObject {
     Q_OBJECT
@@ -26,6 +29,11 @@ public:
     void onMessageReceived(const Json& data);
     // One analytics event with a parameter per field of obj, in field order.
     void CustomeEvents(const QString& ename, const Json& obj = Json());
+    // A push message described line by line between a header and a footer line
+    // (no caller: for reading a message while debugging).
+    static QString GetFirebaseMessageString(const PushMessage& msg);
+    // The dependency check's answer: anything but "Available" leaves push and analytics off.
+    void onDependencyStatus(const QString& status);
 
     // The same answer without an instance.
     static QString tokenForLogin();

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -9,8 +10,11 @@
 #include "core/GS.h"
 #include "core/MainWindow.h"
 #include "core/Theme.h"
+#include "platform/AppSettings.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
+
+Q_LOGGING_CATEGORY(lcAds, "kestrow.ads")
 
 namespace {
 // The desktop's stand-in for a video network: a video is "loaded" a moment
@@ -22,8 +26,9 @@ public:
     static constexpr int kVideoSeconds = 5;
 
     void setListener(Listener l) override { l_ = std::move(l); }
-    void load() override {
+    void load(const AdRequest& r) override {
         if (loaded_ || Engine::get().isInvoking(this, "load")) return;
+        qCInfo(lcAds).noquote() << "a rewarded video would be asked for" << describe(r);
         Engine::get().invoke(
             this, "load", kLoadSeconds,
             [this] {
@@ -60,7 +65,56 @@ public:
     }
     void skip() { finish(false); }
 
+    // The kinds the desktop does not show: each says what a network would have done.
+    void loadInterstitial(const AdRequest& r) override {
+        interstitial_ = false;
+        qCInfo(lcAds).noquote() << "an interstitial would be asked for" << describe(r);
+        Engine::get().invoke(
+            this, "interstitial", kLoadSeconds, [this] { interstitial_ = true; }, true);
+    }
+    bool interstitialLoaded() const override { return interstitial_; }
+    void showInterstitial() override {
+        interstitial_ = false;
+        qCInfo(lcAds) << "an interstitial would cover the window now; the desktop closes it at once";
+        QPointer<DesktopRewardedAd> self(this);
+        Engine::get().post([self] {
+            if (self && self->l_.interstitialClosed) self->l_.interstitialClosed();
+        });
+    }
+    void requestBanner(const AdRequest& r, int position) override {
+        qCInfo(lcAds).noquote() << QString("a banner would show at position %1").arg(position) << describe(r);
+    }
+    void setBannerVisible(bool visible) override {
+        qCInfo(lcAds) << (visible ? "the banner would show" : "the banner would hide");
+    }
+    void destroyBanner() override { qCInfo(lcAds) << "the banner would be removed"; }
+    void loadAppOpen(const AdRequest& r) override {
+        qCInfo(lcAds).noquote() << "an app-open ad (landscape-left) would be asked for" << describe(r);
+        Engine::get().invoke(
+            this, "appOpen", kLoadSeconds,
+            [this] {
+                if (l_.appOpenLoaded) l_.appOpenLoaded();
+            },
+            true);
+    }
+    void showAppOpen() override {
+        qCInfo(lcAds) << "an app-open ad would cover the window now; the desktop closes it at once";
+        QPointer<DesktopRewardedAd> self(this);
+        Engine::get().post([self] {
+            if (self && self->l_.appOpenPresented) self->l_.appOpenPresented();
+            if (self && self->l_.appOpenDismissed) self->l_.appOpenDismissed();
+        });
+    }
+
 private:
+    static QString describe(const AdRequest& r) {
+        QString out = "(unit " + (r.unitId.isEmpty() ? QString("none") : r.unitId);
+        if (!r.keywords.isEmpty()) out += ", keywords " + r.keywords.join(' ');
+        for (const auto& [k, v] : r.extras) out += ", " + k + "=" + v;
+        return out + ")";
+    }
+    bool interstitial_ = false;
+
     class VideoCover : public QWidget {
     public:
         VideoCover(QWidget* parent, DesktopRewardedAd* ad) : QWidget(parent) {
@@ -139,7 +193,52 @@ AdmobAdManagar::AdmobAdManagar(QObject* parent, RewardedAdProvider* provider) : 
             self->requestRewarded();
         });
     };
+    l.interstitialClosed = [self] {
+        Engine::get().post([self] {
+            if (!self) return;
+            qInfo() << "HandleInterstitialClosed event received";
+            self->requestInterstitial();
+        });
+    };
+    l.appOpenLoaded = [self] {
+        Engine::get().post([self] {
+            if (self) self->appOpenLoaded = true;
+        });
+    };
+    l.appOpenLoadFailed = [self](const QString& reason) {
+        const QString why = reason.left(200);
+        Engine::get().post([self, why] {
+            if (self) qInfo().noquote() << QString("Failed to load the ad. (reason: %1)").arg(why);
+        });
+    };
+    l.appOpenPresented = [self] {
+        Engine::get().post([self] {
+            if (!self) return;
+            qInfo() << "Displayed app open ad";
+            self->isShowingAd = true;
+        });
+    };
+    l.appOpenDismissed = [self] {
+        Engine::get().post([self] {
+            if (!self) return;
+            qInfo() << "Closed app open ad";
+            self->appOpenLoaded = false;
+            self->isShowingAd = false;
+            self->LoadOpenAdAd();
+        });
+    };
+    l.appOpenPresentFailed = [self](const QString& reason) {
+        const QString why = reason.left(200);
+        Engine::get().post([self, why] {
+            if (!self) return;
+            qInfo().noquote() << QString("Failed to present the ad (reason: %1)").arg(why);
+            self->appOpenLoaded = false;
+            self->LoadOpenAdAd();
+        });
+    };
     provider_->setListener(std::move(l));
+    now = [] { return QDateTime::currentDateTime(); };
+    GS::OnApplicationPause().connect(this, [this](bool paused) { onPause(paused); });
 }
 
 AdmobAdManagar::~AdmobAdManagar() {
@@ -147,11 +246,34 @@ AdmobAdManagar::~AdmobAdManagar() {
     if (provider_) provider_->setListener({});
 }
 
-void AdmobAdManagar::start() { requestRewarded(); }
+void AdmobAdManagar::start() {
+    const AppSettings& s = AppSettings::current();
+    isTesting = s.isTesting;
+    const AdUnits& units = isTesting ? s.testAdUnitIds : s.adUnitIds;
+    openAppUnitId = units.appOpen;
+    bannerUnitId = units.banner;
+    interstialUnitId = units.interstitial;
+    rewardUnitId = units.rewarded;
+    requestInterstitial();
+    requestRewarded();
+}
+
+AdRequest AdmobAdManagar::request(const QString& unitId) const {
+    AdRequest r;
+    r.unitId = unitId;
+    if (isTesting) {
+        const AppSettings& s = AppSettings::current();
+        if (!s.testAdKeyword.isEmpty()) r.keywords << s.testAdKeyword;
+        r.extras = s.testAdExtras;
+    }
+    return r;
+}
 
 void AdmobAdManagar::requestRewarded() {
-    if (!provider_->isLoaded()) provider_->load();
+    if (!provider_->isLoaded()) provider_->load(request(rewardUnitId));
 }
+
+void AdmobAdManagar::requestInterstitial() { provider_->loadInterstitial(request(interstialUnitId)); }
 
 bool AdmobAdManagar::ShowRewardBasedVideo(OnRewardedVideoCOMPLETE cb) {
     if (!provider_->isLoaded()) {
@@ -171,9 +293,40 @@ void AdmobAdManagar::handOver() {
     if (onRewardCompletCallback) onRewardCompletCallback();
 }
 
-bool AdmobAdManagar::ShowInterstial() { return provider_->showInterstitial(); }
-void AdmobAdManagar::ShowBanner(int position) { provider_->showBanner(position); }
+bool AdmobAdManagar::ShowInterstial() {
+    if (!provider_->interstitialLoaded()) {
+        requestInterstitial();
+        return false;
+    }
+    provider_->showInterstitial();
+    return true;
+}
+
+void AdmobAdManagar::RequestBanner(int position) {
+    provider_->destroyBanner();
+    provider_->requestBanner(request(bannerUnitId), position);
+}
+void AdmobAdManagar::ShowBanner(int position) { RequestBanner(position); }
 void AdmobAdManagar::BannerVisibility(bool visible) { provider_->setBannerVisible(visible); }
+void AdmobAdManagar::Destroybanner() { provider_->destroyBanner(); }
+
+void AdmobAdManagar::LoadOpenAdAd() { provider_->loadAppOpen(request(openAppUnitId)); }
+
+void AdmobAdManagar::ShowOpenAppAd() {
+    if (!appOpenLoaded || isShowingAd) return;
+    Engine::get().cancelInvoke(this, "ShowOpenAppAd");
+    provider_->showAppOpen();
+}
+
+void AdmobAdManagar::onPause(bool paused) {
+    if (paused) {
+        lastMinimize = now();
+        return;
+    }
+    if (!lastMinimize.isValid()) return;
+    minimizedSeconds = std::max<qint64>(0, lastMinimize.msecsTo(now())) / 1000.0;
+    qInfo().noquote() << QString("back from the background after %1 s").arg(minimizedSeconds, 0, 'f', 1);
+}
 
 // ------------------------------------------------------------------ AdsManager
 AdsManager::AdsManager(QObject* parent, RewardedAdProvider* provider) : QObject(parent) {
@@ -200,4 +353,7 @@ void AdsManager::showInterstitialAd() {
 void AdsManager::ADMOB_ShowBanner(int position) {
     if (isAdsVisible() && GS::Inst && GS::Inst->internetAvail()) _admob_manager->ShowBanner(position);
 }
-void AdsManager::ADMOB_BannerVisibility(bool isVisible, bool) { _admob_manager->BannerVisibility(isVisible); }
+void AdsManager::ADMOB_BannerVisibility(bool isVisible, bool destroy) {
+    if (destroy) _admob_manager->Destroybanner();
+    else _admob_manager->BannerVisibility(isVisible);
+}

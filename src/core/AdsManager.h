@@ -1,8 +1,11 @@
 #pragma once
-// Rewarded videos for free chips and diamonds. `AdsManager` is what screens
-// call; `AdmobAdManagar` owns the provider, keeps one video loaded and hands
-// every earned reward to the main thread on the next frame. The amount and the
-// request belong to the screen that asked; this only says "a reward was earned".
+// Rewarded videos for free chips and diamonds, and the kinds of ad no screen
+// shows yet (interstitials, banners, app-open ads). `AdsManager` is what screens
+// call; `AdmobAdManagar` owns the network, keeps one video and one interstitial
+// loaded and hands every earned reward to the main thread on the next frame.
+// The amount and the request belong to the screen that asked; this only says
+// "a reward was earned".
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -18,26 +21,48 @@ class AdmobAdManagar : public QObject {
     Q_OBJECT
 public:
     // Not owned when a test passes its provider; the desktop stand-in otherwise.
+    // The units and the test request come from the settings file.
     explicit AdmobAdManagar(QObject* parent = nullptr, RewardedAdProvider* provider = nullptr);
     ~AdmobAdManagar() override;
 
-    // Requests the first video (the first frame).
+    // The first frame: choose the units, ask for an interstitial and a video.
     void start();
     // False (and a new request) when no video is loaded; else shows it.
     bool ShowRewardBasedVideo(OnRewardedVideoCOMPLETE cb);
     bool isAdmob_RewardAdLoaded() const;
-    // Interstitials and banners, where the network serves them (not the desktop).
+    // Shows a loaded interstitial (true), else asks for one (false).
     bool ShowInterstial();
+    // A new banner at a position, replacing the one before.
+    void RequestBanner(int position);
     void ShowBanner(int position);
     void BannerVisibility(bool visible);
+    void Destroybanner();
+    // App-open ads: nothing in the program asks for the first one.
+    void LoadOpenAdAd();
+    void ShowOpenAppAd();
+
+    // The request every load makes: with isTesting, the test keyword and extras.
+    AdRequest request(const QString& unitId) const;
 
     OnRewardedVideoCOMPLETE onRewardCompletCallback;
     std::atomic<bool> rewardFinish{false};
     RewardedAdProvider* provider() const { return provider_; }
 
+    bool isTesting = false;
+    QString openAppUnitId, bannerUnitId, interstialUnitId, rewardUnitId;
+    bool isShowingAd = false;
+    bool appOpenLoaded = false;
+    // When the app last went to the background and how long it stayed there.
+    QDateTime lastMinimize;
+    double minimizedSeconds = 0;
+    // The wall clock (tests set their own).
+    std::function<QDateTime()> now;
+
 private:
     void requestRewarded();
+    void requestInterstitial();
     void handOver();
+    void onPause(bool paused);
 
     std::unique_ptr<RewardedAdProvider> owned_;
     RewardedAdProvider* provider_ = nullptr;
@@ -59,6 +84,7 @@ public:
     static bool isAdsVisible();
     void showInterstitialAd();
     void ADMOB_ShowBanner(int position);
+    // Shows or hides the banner; `destroy` removes it instead.
     void ADMOB_BannerVisibility(bool isVisible, bool destroy);
 
     AdmobAdManagar* _admob_manager = nullptr;

@@ -29,21 +29,38 @@ PopupBase::PopupBase(QWidget* layer) : QWidget(layer) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(Theme::px(14), Theme::px(14), Theme::px(14), Theme::px(14));
     panel_ = Theme::panel(this);
-    panel_->setMaximumWidth(Theme::px(panelWidth_));
-    panel_->setMinimumWidth(Theme::px(360));
     outer->addStretch(1);
     outer->addWidget(panel_, 0, Qt::AlignHCenter);
     outer->addStretch(1);
-    Theme::scaleChanged().connect(this, [this](double) { panel_->setMaximumWidth(Theme::px(panelWidth_)); });
+    fitPanel();
+    Theme::scaleChanged().connect(this, [this](double) { fitPanel(); });
     hide();
 }
 
-PopupBase::~PopupBase() = default;
+void PopupBase::fitPanel() {
+    // The card's least width follows the scale and never passes the window less its margins.
+    const int room = width() > 0 ? width() - 2 * Theme::px(14) : Theme::px(panelMinWidth_);
+    panel_->setMinimumWidth(std::max(0, std::min(Theme::px(panelMinWidth_), room)));
+    panel_->setMaximumWidth(Theme::px(panelWidth_));
+}
+
+void PopupBase::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    fitPanel();
+}
+
+PopupBase::~PopupBase() { leaveBackStack(); }
+
+void PopupBase::leaveBackStack() {
+    // By identity, wherever it sits: a popup opened above this one during its fade
+    // must not keep this entry alive for the back key to find dead later.
+    if (GS::Inst) std::erase_if(GS::Inst->screenUIStack, [this](const QPointer<QObject>& e) { return e == this; });
+}
 
 void PopupBase::setPanelWidth(double designUnits) {
     panelWidth_ = designUnits;
-    panel_->setMinimumWidth(std::min(Theme::px(designUnits), Theme::px(430)));
-    panel_->setMaximumWidth(Theme::px(designUnits));
+    panelMinWidth_ = std::min(designUnits, 430.0);
+    fitPanel();
 }
 
 QVBoxLayout* PopupBase::content() {
@@ -106,6 +123,7 @@ void PopupBase::open() {
 void PopupBase::OnClose() {
     if (!open_ || closing_) return;
     closing_ = true;
+    leaveBackStack();
     Engine::get().cancelTweens(this);
     const double t = GS::Inst ? GS::Inst->screenTransition : 0.25;
     Engine::get().tween(this, opacity_, 0.0, t).onUpdate([this](double v) { setOpacity(v); }).onComplete([this] {
@@ -122,7 +140,7 @@ void PopupBase::closeNow() {
 void PopupBase::finishClose() {
     open_ = false;
     closing_ = false;
-    if (GS::Inst && joinsBackStack_) GS::Inst->RemoveScreen(typeName());
+    leaveBackStack();
     onClosed();
     setOpacity(0);
     hide();

@@ -5,7 +5,7 @@
 //
 //   auto* p = new WagerUI(MainWindow::lobbyLayer());   // build content in p->panel()
 //   p->open();                                          // push, show, fade in
-//   p->OnClose();                                       // fade out, pop, delete
+//   p->OnClose();                                       // pop, fade out, delete
 //
 // A subclass must carry Q_OBJECT: its class name is its back-stack type name.
 // Buttons bound with bindKey() play the click sound, then call OnUIBtnClick(key).
@@ -71,15 +71,21 @@ protected:
     virtual void onBackgroundTap() {}
 
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
     void setOpacity(double v);
     void finishClose();
+    // Takes this popup's entry off the back stack (closing starts, or it is destroyed).
+    void leaveBackStack();
+    // The card's width bounds for the scale and the window.
+    void fitPanel();
 
     QFrame* panel_ = nullptr;
     QVBoxLayout* content_ = nullptr;
     double panelWidth_ = 430;
+    double panelMinWidth_ = 360;
     QGraphicsOpacityEffect* effect_ = nullptr;
     double opacity_ = 0;
     bool open_ = false;

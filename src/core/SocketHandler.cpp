@@ -6,6 +6,8 @@
 #include "core/Config.h"
 #include "core/CoreEvents.h"
 #include "core/GS.h"
+#include "core/LogViewer.h"
+#include "core/MainWindow.h"
 #include "core/UiServices.h"
 #include "platform/Aes.h"
 #include "platform/AppSettings.h"
@@ -131,6 +133,7 @@ void SocketHandler::DataSplit(const Json& data) {
     GS* gs = GS::Inst;
     if (!gs) return;
     gs->_config = Config(data, AppSettings::current().shareLink);
+    LogViewer::apply(gs->_config->FRONTEND_LOG, isDebugLog, MainWindow::Inst);
     if (auto cats = Config::wagerCategories(data); !cats.empty()) gs->tableList = std::move(cats);
     if (gs->_config->IS_DEV_MODE) isEncrypt = false;
     if (gs->_config->updateForced(DeviceInfo::appVersion())) {

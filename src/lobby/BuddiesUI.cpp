@@ -66,9 +66,21 @@ void BuddiesUI::onBuddieOptionCLick(const QString& key) {
     if (key == "close") return OnClose();
     if (key != "online" && key != "allfriend" && key != "request") return;
     currentStatus = key;
-    Ui::showBusy(10);
+    Ui::showBusy(kAnswerWait);
     selectTab(key == "online" ? 0 : key == "allfriend" ? 1 : 2);
+    // The tab's own empty text waits under the spinner; an answer that never comes leaves it, not a blank.
+    clearRows();
+    Theme::setPlain(errorMsg, emptyText(key));
+    errorMsg->hide();
+    Engine::get().invoke(this, "answerLate", kAnswerWait, [this] {
+        Ui::hideBusy();
+        refreshEmpty();
+    });
     Ui::send(key == "request" ? "buddyNotification" : "buddyList", Json::object());
+}
+
+QString BuddiesUI::emptyText(const QString& status) {
+    return status == "request" ? tr("No Requests") : tr("No Friends");
 }
 
 void BuddiesUI::InitList(const QString& en, const Json& reply) {
@@ -76,13 +88,14 @@ void BuddiesUI::InitList(const QString& en, const Json& reply) {
     // A late reply for a tab the player has left is not this tab's list.
     const bool requests = en == "buddyNotification";
     if (requests != (currentStatus == "request")) return;
+    Engine::get().cancelInvoke(this, "answerLate");
     clearRows();
     const Json empty = Json::array();
     const Json& items = reply.is_array() ? reply : empty;
     if (currentStatus == "online") {
         selectTab(0);
         setTitle(tr("Online"));
-        Theme::setPlain(errorMsg, tr("No Friends"));
+        Theme::setPlain(errorMsg, emptyText(currentStatus));
         int i = 0;
         for (const auto& item : items) {
             const auto d = buddiesDetail::read(item, i++);
@@ -91,13 +104,13 @@ void BuddiesUI::InitList(const QString& en, const Json& reply) {
     } else if (currentStatus == "allfriend") {
         selectTab(1);
         setTitle(tr("All Friends"));
-        Theme::setPlain(errorMsg, tr("No Friends"));
+        Theme::setPlain(errorMsg, emptyText(currentStatus));
         int i = 0;
         for (const auto& item : items) BuddieCell::Init(this, buddiesDetail::read(item, i++), BuddieCell::Kind::Buddy);
     } else {
         selectTab(2);
         setTitle(tr("Requests"));
-        Theme::setPlain(errorMsg, tr("No Requests"));
+        Theme::setPlain(errorMsg, emptyText(currentStatus));
         int i = 0;
         for (const auto& item : items)
             BuddieCell::Init(this, buddiesDetail::read(item, i++), BuddieCell::Kind::Request);
@@ -234,14 +247,23 @@ void BuddyReqCell::Init(const Json& reply, int lay) {
         connect(b, &QPushButton::clicked, this, [this, k] { onBuddyOptionClick(k); });
         l->addWidget(b);
     }
-    // Near the top of its layer, full width less a margin; it grows in.
+    // Near the top of its layer, full width less a margin; it grows in from its middle.
     QWidget* p = parentWidget();
     const int w = std::min(p->width() - Theme::px(20), Theme::px(430));
     const int h = std::max(sizeHint().height(), Theme::px(76));
-    setGeometry((p->width() - w) / 2, Theme::px(70), w, h);
+    shownRect = QRect((p->width() - w) / 2, Theme::px(70), w, h);
+    // Where an invitation goes back to when it is done: just above the layer.
+    sourcePos = QPoint(shownRect.x(), -h);
+    scaleTo(0);
     show();
     raise();
+    Engine::get().tween(this, 0.0, 1.0, kAnimSeconds).ease(Ease::OutBack).onUpdate([this](double v) { scaleTo(v); });
     Engine::get().invoke(this, "HideRequest", kShownSeconds, [this] { HideRequest(); });
+}
+
+void BuddyReqCell::scaleTo(double v) {
+    const int hh = std::max(1, int(shownRect.height() * std::max(0.0, v)));
+    setGeometry(shownRect.x(), shownRect.y() + (shownRect.height() - hh) / 2, shownRect.width(), hh);
 }
 
 void BuddyReqCell::onBuddyOptionClick(const QString& key) {
@@ -263,13 +285,24 @@ void BuddyReqCell::HideRequest() {
     if (hiding_) return;
     hiding_ = true;
     Engine::get().cancelInvoke(this, "HideRequest");
+    Engine::get().cancelTweens(this);
+    setEnabled(false);  // answered: its buttons are done
     const QRect from = geometry();
+    if (layout == 1) {
+        // An invitation slides back where it came from.
+        const QPoint to = sourcePos;
+        Engine::get()
+            .tween(this, 0.0, 1.0, kAnimSeconds)
+            .onUpdate([this, from, to](double v) {
+                move(from.x() + int((to.x() - from.x()) * v), from.y() + int((to.y() - from.y()) * v));
+            })
+            .onComplete([this] { deleteLater(); });
+        return;
+    }
+    shownRect = from;
     Engine::get()
-        .tween(this, 1.0, 0.0, 0.3)
+        .tween(this, 1.0, 0.0, kAnimSeconds)
         .ease(Ease::InBack)
-        .onUpdate([this, from](double v) {
-            const int h = std::max(1, int(from.height() * std::max(0.0, v)));
-            setGeometry(from.x(), from.y() + (from.height() - h) / 2, from.width(), h);
-        })
+        .onUpdate([this](double v) { scaleTo(v); })
         .onComplete([this] { deleteLater(); });
 }

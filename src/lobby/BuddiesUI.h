@@ -31,6 +31,10 @@ public:
     void InitList(const QString& en, const Json& data);
     void OnClose() override;
 
+    // How long a tab waits for its rows before it says it has none.
+    static constexpr double kAnswerWait = 10;
+    static QString emptyText(const QString& status);
+
     QString currentStatus = "allfriend";
     std::array<QPushButton*, 3> optionsImgs{};
 
@@ -49,6 +53,8 @@ class BuddyReqCell : public QFrame {
     Q_OBJECT
 public:
     static constexpr double kShownSeconds = 10;
+    // Growing in, and going (shrinking, or an invitation sliding back).
+    static constexpr double kAnimSeconds = 0.3;
     explicit BuddyReqCell(QWidget* parent);
     // Where a notice goes now: over the table while a match is on, else over the lobby.
     static BuddyReqCell* arrive(const Json& data, int layout);
@@ -62,7 +68,12 @@ public:
     int oppSeat = -1;
     QLabel* nameText = nullptr;
     QLabel* msgTxt = nullptr;
+    // Where the notice shows, and where an invitation goes back to.
+    QRect shownRect;
+    QPoint sourcePos;
 
 private:
+    // Its height at `v` of the shown one, about its middle.
+    void scaleTo(double v);
     bool hiding_ = false;
 };

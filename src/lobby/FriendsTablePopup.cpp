@@ -46,7 +46,25 @@ void markChoice(const std::vector<QPushButton*>& buttons, int index) {
     }
 }
 
-FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title) : PopupBase(layer) {
+QHBoxLayout* FriendsTablePopup::balanceRow(QWidget* parent, bool withDiamonds) {
+    auto* bal = new QHBoxLayout;
+    bal->addStretch(1);
+    const auto add = [&](const QPixmap& icon, std::vector<QLabel*>& labels, const char* name) {
+        auto* pic = new QLabel(parent);
+        pic->setPixmap(icon);
+        bal->addWidget(pic);
+        labels.push_back(Theme::label("0", parent, 15, true));
+        labels.back()->setObjectName(QString(name) + (labels.size() > 1 ? "1" : ""));
+        labels.back()->setMinimumWidth(Theme::px(70));
+        bal->addWidget(labels.back());
+    };
+    add(LobbyArt::coin(Theme::px(20)), chips, "chips");
+    if (withDiamonds) add(LobbyArt::diamond(Theme::px(20)), diamonds, "diamonds");
+    bal->addStretch(1);
+    return bal;
+}
+
+FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title, bool withDiamonds) : PopupBase(layer) {
     addTitleBar(title);
     auto* v = content();
 
@@ -60,22 +78,15 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title) : Pop
     }
     v->addLayout(tabs);
 
-    auto* bal = new QHBoxLayout;
-    auto* coin = new QLabel(panel());
-    coin->setPixmap(LobbyArt::coin(Theme::px(20)));
-    bal->addStretch(1);
-    bal->addWidget(coin);
-    chips.push_back(Theme::label("0", panel(), 15, true));
-    chips.back()->setMinimumWidth(Theme::px(90));
-    bal->addWidget(chips.back());
-    bal->addStretch(1);
-    v->addLayout(bal);
+    // Chips alone sit above both tabs; with the diamonds each tab has its own row, so one shows at a time.
+    if (!withDiamonds) v->addLayout(balanceRow(panel(), false));
 
     // Create tab: the stake, the game's set-up, the create button.
     privateObj = new QWidget(panel());
     auto* pv = new QVBoxLayout(privateObj);
     pv->setContentsMargins(0, 0, 0, 0);
     pv->setSpacing(Theme::px(6));
+    if (withDiamonds) pv->addLayout(balanceRow(privateObj, true));
     auto* stakeBox = new QFrame(privateObj);
     stakeBox->setObjectName("stakeBox");
     stakeBox->setStyleSheet("#stakeBox { background: #7a1f12; border-radius: " + LobbyArt::pxs(14) + "; }");
@@ -119,12 +130,21 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title) : Pop
     joinObj = new QWidget(panel());
     auto* jv = new QVBoxLayout(joinObj);
     jv->setContentsMargins(0, 0, 0, 0);
+    if (withDiamonds) jv->addLayout(balanceRow(joinObj, true));
     jv->addWidget(Theme::label("Enter the room code your friend shared", joinObj, 14));
     joinCodeField = Theme::lineEdit(joinObj, "Room code");
     joinCodeField->setObjectName("joinCodeField");
     joinCodeField->setMaxLength(kMaxCode);
     joinCodeField->setMinimumHeight(Theme::px(44));
-    jv->addWidget(joinCodeField);
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(joinCodeField, 1);
+    // Finding a room without its code is not offered yet; the button says so.
+    auto* search = Theme::button(tr("Find"), joinObj, Theme::Button::Secondary);
+    search->setObjectName("searchRoomCode");
+    search->setMinimumHeight(Theme::px(44));
+    bindKey(search, "searchRoomCode");
+    codeRow->addWidget(search);
+    jv->addLayout(codeRow);
     connect(joinCodeField, &QLineEdit::returnPressed, this, [this] {
         if (!joinCodeField->text().trimmed().isEmpty()) OnUiClick("jointable");
     });
@@ -156,7 +176,9 @@ void FriendsTablePopup::firstFrame() {
 
 void FriendsTablePopup::showBalances() {
     const double c = GS::Inst ? GS::Inst->_myDetail.chips : 0;
+    const double d = GS::Inst ? GS::Inst->_myDetail.diamond : 0;
     for (QLabel* l : chips) l->setText(GS::FormatNumber(c));
+    for (QLabel* l : diamonds) l->setText(GS::FormatNumber(d));
 }
 
 void FriendsTablePopup::showStake() { bootAmount->setText(GS::FormatNumber(betValue)); }

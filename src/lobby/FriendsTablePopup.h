@@ -9,6 +9,7 @@
 #include "core/PopupBase.h"
 #include "platform/Json.h"
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,7 +20,8 @@ class FriendsTablePopup : public PopupBase {
 public:
     static constexpr double kStep = 100;
 
-    FriendsTablePopup(QWidget* layer, const QString& title);
+    // `withDiamonds`: the balance row shows the diamonds beside the chips.
+    FriendsTablePopup(QWidget* layer, const QString& title, bool withDiamonds = false);
 
     double betValue = kStep;
     double _selectedPlayers = 2;
@@ -30,7 +32,7 @@ public:
     QWidget* joinObj = nullptr;  // the join tab
     std::vector<QPushButton*> tabBtns;
     QLabel* bootAmount = nullptr;
-    std::vector<QLabel*> chips;
+    std::vector<QLabel*> chips, diamonds;
     QLineEdit* joinCodeField = nullptr;
 
     void OnUiClick(const QString& key);
@@ -50,6 +52,8 @@ protected:
     QPushButton* createBtn = nullptr;
     void showStake();
     void showBalances();
+    // A row with the chips (and the diamonds) under `parent`, filled by showBalances().
+    QHBoxLayout* balanceRow(QWidget* parent, bool withDiamonds);
     // Opens the first frame's state: balances, stake and the create tab.
     virtual void firstFrame();
     virtual void onKey(const QString&) {}

@@ -76,12 +76,11 @@ void LiveRoomUI::UpdateData(const Json& reply) {
             removeRow(it->frame);
             cellList.erase(it);
         } else if (it->frame) {
-            // Refilled from scratch: a room's seats change as players come and go.
+            // Refilled from scratch: a room's seats change as players come and go. The
+            // labels of the nested columns belong to the row, not to their layouts.
             QLayoutItem* child;
-            while ((child = it->frame->layout()->takeAt(0))) {
-                if (child->widget()) child->widget()->deleteLater();
-                delete child;
-            }
+            while ((child = it->frame->layout()->takeAt(0))) delete child;
+            for (QWidget* w : it->frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete w;
             fill(it->frame, reply);
         }
     } else if (!gone && GS::INT_ParseAndGetValue(reply, "ap", 0) < GS::INT_ParseAndGetValue(reply, "ms", 0)) {
@@ -238,42 +237,4 @@ void InviteUI::onUIClick(const QString& key) {
     } else if (key == "close") {
         OnClose();
     }
-}
-
-// ------------------------------------------------------------------ private messages
-PrivateMessageUI::PrivateMessageUI(QWidget* layer) : PopupBase(layer) {
-    Inst = this;
-    setObjectName("PrivateMessageUI");
-    setJoinsBackStack(false);
-    // The same panel opens every time: it hides when closed.
-    setDeleteOnClose(false);
-    addTitleBar(tr("Message"));
-    auto* note = Theme::plainLabel(tr("Private messages and gifts are coming soon."), panel(), Theme::Text::Body);
-    note->setWordWrap(true);
-    content()->addWidget(note);
-    auto* row = new QHBoxLayout;
-    for (const auto& [key, text] : {std::pair{"send", tr("Send")}, std::pair{"all", tr("Send to all")}}) {
-        auto* b = Theme::button(text, panel(), Theme::Button::Secondary);
-        b->setObjectName(key);
-        bindKey(b, key);
-        row->addWidget(b);
-    }
-    content()->addLayout(row);
-}
-
-PrivateMessageUI* PrivateMessageUI::OpenScreen(int toSi) {
-    PrivateMessageUI* p =
-        Inst ? Inst.data()
-             : new PrivateMessageUI(MainWindow::tableLayer() ? MainWindow::tableLayer() : MainWindow::lobbyLayer());
-    p->_toSi = toSi;
-    if (!p->isOpen()) {
-        p->PopupBase::open();
-        p->panel()->show();
-    }
-    return p;
-}
-
-void PrivateMessageUI::OnUIBtnClick(const QString& key) {
-    // Nothing goes to the server from here yet.
-    if (key == "close" || key == "send" || key == "all") OnClose();
 }

@@ -1,6 +1,5 @@
 #pragma once
-// Running public Ludo rooms to join; the invitation to watch the current table;
-// and the private-message panel, which only opens and closes.
+// Running public Ludo rooms to join, and the invitation to watch the current table.
 #include <QPointer>
 #include <vector>
 
@@ -52,19 +51,4 @@ public:
     };
     std::vector<Row> inviteList;
     QLineEdit* inviteFriendField = nullptr;
-};
-
-class PrivateMessageUI : public PopupBase {
-    Q_OBJECT
-public:
-    static inline QPointer<PrivateMessageUI> Inst;
-    explicit PrivateMessageUI(QWidget* layer);
-    // Shows the panel for one seat (the same panel every time).
-    static PrivateMessageUI* OpenScreen(int toSi);
-    void OnUIBtnClick(const QString& key) override;
-    void SendGift(const QString&) {}
-    int _toSi = -1;
-
-protected:
-    void onClosed() override {}
 };

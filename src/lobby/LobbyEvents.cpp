@@ -2,6 +2,7 @@
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/PopupBase.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/UiServices.h"
@@ -13,12 +14,33 @@
 #include "lobby/NotificationScreen.h"
 #include "lobby/PlayGroundUI.h"
 #include "lobby/PlayWithFriendsUIHistory.h"
+#include "lobby/PrivateMessageUI.h"
 #include "lobby/VideoUI.h"
+
+namespace {
+// The lobby's popups sit above the table layer: a table that opens takes the screen from them.
+void closeLobbyPopups() {
+    QWidget* layer = MainWindow::lobbyLayer();
+    if (!layer) return;
+    for (auto* p : layer->findChildren<PopupBase*>(QString(), Qt::FindDirectChildrenOnly))
+        if (p->isOpen()) p->closeNow();
+}
+}  // namespace
+
+bool LobbyEvents::tableOpen() { return ScreenRegistry::ask("ludoTableOpen") || ScreenRegistry::ask("snakeTableOpen"); }
 
 LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
     Inst = this;
     using D = const Json&;
-    ScreenBus::on(this, "getPlayGroundTableList", [](D d, D) { PlayGroundUI::show(d); });
+    // "GT" seats the player at a table of either game.
+    for (const char* game : {"ludo", "SnakesAndLadders"})
+        ScreenBus::onTable(this, game, [](const Json& envelope) {
+            if (GS::STRING_ParseAndGetValue(envelope, "en", "") == "GT") closeLobbyPopups();
+        });
+    // Asked for after any private table is made: a friends table already open keeps the screen.
+    ScreenBus::on(this, "getPlayGroundTableList", [](D d, D) {
+        if (!tableOpen()) PlayGroundUI::show(d);
+    });
     ScreenBus::on(this, "getTableJoinRequests", [](D d, D) { PlayGroundRequestUI::show(d); });
     ScreenBus::on(this, "requestToJoinPrivateTable", [](D d, D) {
         if (!d.is_object() || d.empty()) return;  // the answer to this player's own request
@@ -30,19 +52,25 @@ LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
         if (PlayGroundUI::Inst) PlayGroundUI::Inst->updateReqCount();
     });
     ScreenBus::on(this, "AcceptTableJoinRequest", [](D d, D) {
+        // An answer either way ends the wait at the list.
+        if (PlayGroundUI::Inst) PlayGroundUI::Inst->OnClose();
         if (GS::STRING_ParseAndGetValue(d, "type", "") == "Reject") return;
         const QString code = GS::STRING_ParseAndGetValue(d, "privateTableCode", "");
         // The creator who accepted has already asked for the seat.
         if (PlayGroundRequestUI::acceptedCodes().remove(code)) return;
         Ui::showBusy(10);
         Ui::send("joinPrivateTable", Json{{"code", ss(code)}, {"game", "ludo"}});
-        if (PlayGroundUI::Inst) PlayGroundUI::Inst->OnClose();
     });
     ScreenBus::on(this, "playWithFriendsGameHistory", [](D d, D) { PlayWithFriendsUIHistory::show(d); });
     ScreenBus::on(this, "buddyList", [](D d, D) { BuddiesUI::open()->InitList("buddyList", d); });
     ScreenBus::on(this, "buddyNotification", [](D d, D) {
         if (PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::Inst->InitList("buddyNotification", d);
     });
+    // A refused list is an empty one: the tab says so instead of staying blank.
+    for (const char* en : {"buddyList", "buddyNotification"})
+        ScreenBus::onError(this, en, [en](const QString&, D) {
+            if (PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::Inst->InitList(en, Json::array());
+        });
     ScreenBus::on(this, "addBuddyReq", [](D d, D) { BuddyReqCell::arrive(d, 0); });
     ScreenBus::on(this, "inviteWatchingModeUser", [](D d, D) {
         // The push to an invited player names its sender; the answer to the inviter does not.
@@ -100,4 +128,7 @@ void provideLobbyScreens() {
     ScreenRegistry::provide("help", [](A) { RulesScript::open(); });
     ScreenRegistry::provide("liveRooms", [](A) { LiveRoomUI::open(); });
     ScreenRegistry::provide("menu", [](A) { LobbyMenu::open(); });
+    // No control opens it yet: reachable by key with the seat it is for.
+    ScreenRegistry::provide("privateMessage",
+                            [](A args) { PrivateMessageUI::OpenScreen(GS::INT_ParseAndGetValue(args, "toSi", -1)); });
 }

@@ -11,6 +11,8 @@ class LobbyEvents : public QObject {
 public:
     static inline QPointer<LobbyEvents> Inst;
     explicit LobbyEvents(QObject* parent = nullptr);
+    // A Ludo or Snake & Ladder table is on the screen.
+    static bool tableOpen();
 };
 
 // Provides the dashboard's keys of the lobby's rooms to the screen registry.

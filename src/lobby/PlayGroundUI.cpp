@@ -8,18 +8,24 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "core/Config.h"
+#include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
+#include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "lobby/DashboardUI.h"
+#include "lobby/LobbyArt.h"
+#include "lobby/PlayWithFriendsUIHistory.h"
 #include "lobby/TableRequest.h"
+#include "lobby/VideoUI.h"
 #include "platform/Engine.h"
 #include "platform/Money.h"
 
@@ -45,25 +51,13 @@ PlayGroundUI::PlayGroundUI(QWidget* layer) : ListPopup(layer, tr("Play Ground"))
     Inst = this;
     setObjectName("PlayGroundUI");
     Theme::setPlain(errorMsg, tr("No tables yet: create one!"));
-    auto* head = new QHBoxLayout;
-    _userCash = Theme::plainLabel({}, panel(), Theme::Text::Heading);
-    _userCash->setObjectName("userCash");
-    head->addWidget(Theme::plainLabel(tr("Cash ₹"), panel(), Theme::Text::Caption));
-    head->addWidget(_userCash, 1);
-    auto* requests = Theme::button(tr("Requests"), panel(), Theme::Button::Secondary);
-    requests->setObjectName("request");
-    bindKey(requests, "request");
-    head->addWidget(requests);
-    reqCount = Theme::plainLabel({}, panel(), Theme::Text::Caption);
-    reqCount->setObjectName("reqCount");
-    reqCount->setStyleSheet(
-        QString("background: #c62828; color: white; border-radius: %1px; padding: 0 6px;").arg(Theme::px(9)));
-    head->addWidget(reqCount);
-    content()->insertLayout(1, head);
+    buildHeader();
     btnBetNow = Theme::button(tr("Create Table"), panel(), Theme::Button::Gold);
     btnBetNow->setObjectName("betNow");
     bindKey(btnBetNow, "betNow");
     content()->addWidget(btnBetNow, 0, Qt::AlignHCenter);
+    buildFooter();
+    buildMenu();
 
     JoinNow = Theme::panel(this);
     JoinNow->setObjectName("JoinNow");
@@ -85,9 +79,147 @@ PlayGroundUI::PlayGroundUI(QWidget* layer) : ListPopup(layer, tr("Play Ground"))
 
     ScreenBus::on(this, "pushLiveGameRoom", [this](const Json& d, const Json&) { pushCell(d); });
     ScreenBus::on(this, "popLiveGameRoom", [this](const Json& d, const Json&) { popCell(d); });
-    ScreenBus::on(this, "UCash", [this](const Json&, const Json&) {
-        if (GS::Inst) Theme::setPlain(_userCash, Money::format(GS::Inst->_myDetail.cash));
+    // Said when the server took a request, not before: a request lost with the link says nothing.
+    // One subscription for the screen's life, so each answer says it once.
+    ScreenBus::on(this, "requestToJoinPrivateTable", [](const Json& d, const Json&) {
+        if (d.is_structured() && !d.empty()) return;  // data with keys: a request for my table
+        Ui::alert("Your request successfully sent to admin please wait till accept", "Alert");
     });
+    ScreenBus::on(this, "UCash", [this](const Json&, const Json&) { fillHeader(); });
+    CoreEvents::headerChanged().connect(this, [this] { fillHeader(); });
+}
+
+void PlayGroundUI::buildHeader() {
+    auto* head = new QFrame(panel());
+    head->setObjectName("header");
+    head->setStyleSheet("#header { background: rgba(58,26,10,40); border-radius: 10px; }");
+    auto* hl = new QHBoxLayout(head);
+    hl->setContentsMargins(Theme::px(6), Theme::px(4), Theme::px(6), Theme::px(4));
+    profilePic = new QLabel(head);
+    profilePic->setObjectName("profilePic");
+    profilePic->setFixedSize(Theme::px(44), Theme::px(44));
+    profilePic->setScaledContents(true);
+    pictureLoader_ = new IMGLoader(profilePic);
+    pictureLoader_->Clear();  // the default picture until the player's own is known
+    hl->addWidget(profilePic);
+    auto* who = new QVBoxLayout;
+    who->setSpacing(0);
+    _userName = Theme::plainLabel({}, head, Theme::Text::Heading);
+    _userName->setObjectName("userName");
+    _userName->setMinimumWidth(1);
+    _userId = Theme::plainLabel({}, head, Theme::Text::Caption);
+    _userId->setObjectName("userId");
+    _userName->setWordWrap(false);
+    _userId->setWordWrap(false);
+    who->addWidget(_userName);
+    who->addWidget(_userId);
+    hl->addLayout(who, 1);
+    const auto balance = [&](QLabel** value, const QPixmap& icon, const char* name) {
+        if (!icon.isNull()) {
+            auto* pic = new QLabel(head);
+            pic->setPixmap(icon);
+            hl->addWidget(pic);
+        }
+        *value = Theme::plainLabel({}, head, Theme::Text::Heading);
+        (*value)->setObjectName(name);
+        (*value)->setWordWrap(false);
+        hl->addWidget(*value);
+    };
+    auto* rupee = Theme::plainLabel(QStringLiteral("₹"), head, Theme::Text::Heading);
+    rupee->setWordWrap(false);
+    hl->addWidget(rupee);
+    balance(&_userCash, QPixmap(), "userCash");
+    balance(&_userDianond, LobbyArt::diamond(Theme::px(20)), "userDianond");
+    content()->insertWidget(1, head);
+
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* requests = Theme::button(tr("Requests"), panel(), Theme::Button::Secondary);
+    requests->setObjectName("request");
+    bindKey(requests, "request");
+    row->addWidget(requests);
+    reqCount = Theme::plainLabel({}, panel(), Theme::Text::Caption);
+    reqCount->setObjectName("reqCount");
+    reqCount->setStyleSheet(
+        QString("background: #c62828; color: white; border-radius: %1px; padding: 0 6px;").arg(Theme::px(9)));
+    row->addWidget(reqCount);
+    content()->insertLayout(2, row);
+}
+
+void PlayGroundUI::buildFooter() {
+    auto* foot = new QHBoxLayout;
+    const std::pair<const char*, QString> tabs[kFooterTabs] = {{"menu", tr("Menu")},
+                                                               {"video", tr("Videos")},
+                                                               {"playWithFriendsHistory", tr("History")},
+                                                               {"wallet", tr("Wallet")}};
+    for (int i = 0; i < kFooterTabs; ++i) {
+        auto* cell = new QVBoxLayout;
+        cell->setSpacing(Theme::px(2));
+        footerBtns[i] = Theme::button(tabs[i].second, panel(), Theme::Button::Secondary);
+        footerBtns[i]->setObjectName(QString("footer_") + tabs[i].first);
+        // Four to a row: the words need the room more than the padding does.
+        footerBtns[i]->setStyleSheet(QString("padding-left: %1px; padding-right: %1px;").arg(Theme::px(2)));
+        footerBtns[i]->setMinimumWidth(1);
+        bindKey(footerBtns[i], tabs[i].first);
+        footerBtnsSelected[i] = new QFrame(panel());
+        footerBtnsSelected[i]->setObjectName("footerSelected");
+        footerBtnsSelected[i]->setFixedHeight(Theme::px(4));
+        footerBtnsSelected[i]->setStyleSheet("background: #ffc82e; border-radius: 2px;");
+        footerBtnsSelected[i]->hide();
+        cell->addWidget(footerBtns[i]);
+        cell->addWidget(footerBtnsSelected[i]);
+        foot->addLayout(cell);
+    }
+    content()->addLayout(foot);
+}
+
+void PlayGroundUI::buildMenu() {
+    // Over the list's left side; every key the footer has no room for.
+    MenuUI = Theme::panel(this);
+    MenuUI->setObjectName("MenuUI");
+    auto* ml = new QVBoxLayout(MenuUI);
+    const std::pair<const char*, QString> items[] = {
+        {"profile", tr("Profile")},   {"addMoney", tr("Add Money")},           {"WithdrawalHistory", tr("Withdrawals")},
+        {"diamonds", tr("Diamonds")}, {"friendrequest", tr("Buddy Requests")}, {"notification", tr("Notifications")},
+        {"setting", tr("Settings")}};
+    for (const auto& [key, text] : items) {
+        auto* b = Theme::button(text, MenuUI, Theme::Button::Secondary);
+        b->setObjectName(QString("menu_") + key);
+        bindKey(b, key);
+        ml->addWidget(b);
+    }
+    ml->addStretch(1);
+    auto* close = Theme::button(tr("Close"), MenuUI, Theme::Button::Primary);
+    close->setObjectName("closeMenu");
+    bindKey(close, "closeMenu");
+    ml->addWidget(close);
+    MenuUI->hide();
+}
+
+void PlayGroundUI::resizeEvent(QResizeEvent* e) {
+    ListPopup::resizeEvent(e);
+    if (MenuUI) placeMenu();
+}
+
+void PlayGroundUI::placeMenu() {
+    const QRect card = panel()->geometry();
+    const int w = std::min(Theme::px(250), card.width() * 2 / 3);
+    MenuUI->setGeometry(card.x(), card.y(), w, card.height());
+}
+
+void PlayGroundUI::fillHeader() {
+    if (!GS::Inst) return;
+    const auto& me = GS::Inst->_myDetail;
+    const QString first = me.username.trimmed().section(' ', 0, 0);
+    Theme::setPlain(_userName, RowParts::bounded(GS::FirstLetterToUpper(first), 20));
+    Theme::setPlain(_userId, "ID :" + GS::Inst->referalCode);
+    Theme::setPlain(_userCash, Money::format(me.cash));
+    Theme::setPlain(_userDianond, GS::FormatNumber(me.diamond));
+    if (me.profilePicUrl != shownPicture_) {
+        shownPicture_ = me.profilePicUrl;
+        if (me.profilePicUrl.isEmpty()) pictureLoader_->Clear();
+        else pictureLoader_->LoadIMG(me.profilePicUrl);
+    }
 }
 
 PlayGroundUI* PlayGroundUI::show(const Json& data) {
@@ -103,7 +235,7 @@ PlayGroundUI* PlayGroundUI::show(const Json& data) {
 
 void PlayGroundUI::Init(const Json& reply) {
     updateReqCount();
-    if (GS::Inst) Theme::setPlain(_userCash, Money::format(GS::Inst->_myDetail.cash));
+    fillHeader();
     btnBetNow->setEnabled(true);
     ownTableId_.clear();
     // A refill replaces the rows, it does not add to them.
@@ -123,13 +255,30 @@ void PlayGroundUI::pushCell(const Json& reply) {
     const QString creator = GS::STRING_ParseAndGetValue(c, "_id", "");
     const bool own = !creator.isEmpty() && creator == Ui::myId();
     QFrame* f = addRow();
-    RowParts::picture(f, 48)->LoadIMG(GS::STRING_ParseAndGetValue(c, "pp", ""));
+    // The creator's picture asks for the creator's profile; the rest of the row asks to join.
+    auto* face = new QPushButton(f);
+    face->setObjectName("profileBtn");
+    face->setFlat(true);
+    face->setFixedSize(Theme::px(48), Theme::px(48));
+    auto* pic = new QLabel(face);
+    pic->setObjectName("profile");
+    pic->setGeometry(0, 0, Theme::px(48), Theme::px(48));
+    pic->setScaledContents(true);
+    pic->setAttribute(Qt::WA_TransparentForMouseEvents);
+    (new IMGLoader(pic))->LoadIMG(GS::STRING_ParseAndGetValue(c, "pp", ""));
+    face->setEnabled(!creator.isEmpty());
+    connect(face, &QPushButton::clicked, this, [creator] {
+        Ui::click();
+        Ui::showBusy(10);
+        Ui::send("userProfile", Json{{"userId", ss(creator)}});
+    });
+    f->layout()->addWidget(face);
     auto* col = new QVBoxLayout;
     col->addWidget(RowParts::text(f, GS::STRING_ParseAndGetValue(c, "userName", ""), true));
     col->addWidget(RowParts::text(f, "ID: " + GS::STRING_ParseAndGetValue(c, "referralCode", ""), false, true));
     static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
     auto* info = new QVBoxLayout;
-    auto* boot = RowParts::text(f, Money::rupees(GS::DOUBLE_ParseAndGetValue(reply, "bv", 0)), true);
+    auto* boot = RowParts::text(f, GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(reply, "bv", 0)), true);
     boot->setObjectName("boot");
     auto* goti = RowParts::text(f, gotiText(GS::INT_ParseAndGetValue(reply, "modeType", 0)), false, true);
     goti->setObjectName("goti");
@@ -189,7 +338,25 @@ void PlayGroundUI::joinNowConfirm(const QString& id, const QString& creator, con
     JoinNow->raise();
 }
 
-void PlayGroundUI::SelectedFooterButtons(int) {}
+void PlayGroundUI::SelectedFooterButtons(int index) {
+    footerIndex_ = index;
+    for (int i = 0; i < kFooterTabs; ++i) {
+        footerBtns[i]->setEnabled(i + 1 != index);
+        footerBtnsSelected[i]->setVisible(i + 1 == index);
+    }
+    MenuUI->setVisible(index == 1);
+    if (index == 1) {
+        placeMenu();
+        MenuUI->raise();
+    }
+    // The screens of the other tabs close.
+    if (index != 2 && PopupBase::showing(VideoUI::Inst)) VideoUI::Inst->ListPopup::OnClose();
+    if (index != 3 && PopupBase::showing(PlayWithFriendsUIHistory::Inst)) PlayWithFriendsUIHistory::Inst->Close();
+    if (index != 4)
+        if (QWidget* layer = MainWindow::lobbyLayer())
+            for (auto* p : layer->findChildren<PopupBase*>("WalletUI", Qt::FindDirectChildrenOnly))
+                if (PopupBase::showing(p)) p->OnClose();
+}
 
 void PlayGroundUI::OnUIClick(const QString& key) {
     if (key == "confirm") {
@@ -198,12 +365,6 @@ void PlayGroundUI::OnUIClick(const QString& key) {
             Ui::send("joinPrivateTable", Json{{"code", ss(_privateTableCode)}, {"game", "ludo"}});
         } else {
             Ui::send("requestToJoinPrivateTable", Json{{"tbId", ss(_joinTableId)}, {"game", "ludo"}});
-            // Said when the server took it, not before: a request lost with the link says nothing.
-            QPointer<PlayGroundUI> self(this);
-            ScreenBus::on(this, "requestToJoinPrivateTable", [self](const Json& d, const Json&) {
-                if (!self || (d.is_object() && !d.empty())) return;  // data with keys: a request for my table
-                Ui::alert("Your request successfully sent to admin please wait till accept", "Alert");
-            });
         }
         JoinNow->hide();
     } else if (key == "cancelJoin") {
@@ -213,17 +374,28 @@ void PlayGroundUI::OnUIClick(const QString& key) {
         OnClose();
     } else if (key == "request") {
         Ui::send("getTableJoinRequests", Json());
+    } else if (key == "menu") {
+        SelectedFooterButtons(1);
+    } else if (key == "closeMenu") {
+        SelectedFooterButtons(-1);
     } else if (key == "video") {
+        SelectedFooterButtons(2);
         Ui::showBusy(10);
         Ui::send("getVideoLink", Json());
     } else if (key == "playWithFriendsHistory") {
+        SelectedFooterButtons(3);
         Ui::showBusy(10);
         Ui::send("playWithFriendsGameHistory", Json{{"playGround", true}});
+    } else if (key == "wallet") {
+        SelectedFooterButtons(4);
+        ScreenRegistry::open("wallet");
     } else if (key == "WithdrawalHistory") {
         Ui::showBusy(10);
         Ui::send("userWithdrawalHistory", Json::array());
-    } else if (key == "profile" || key == "setting" || key == "diamonds" || key == "notification" || key == "wallet" ||
-               key == "addMoney" || key == "friendrequest") {
+    } else if (key == "friendrequest") {
+        ScreenRegistry::open("friendrequest");
+    } else if (key == "profile" || key == "setting" || key == "diamonds" || key == "notification" ||
+               key == "addMoney") {
         if (DashboardUI::Inst) DashboardUI::Inst->OnDashboardBtnClick(key);
     } else if (key == "close") {
         OnClose();
@@ -236,13 +408,48 @@ PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
     setObjectName("PlayGroundBetNow");
     setPanelWidth(420);
     addTitleBar(tr("Create a Cash Table"));
-    const Money::Cash cash = GS::Inst ? GS::Inst->_myDetail.cash : Money::Cash();
-    auto* bal = Theme::plainLabel(tr("Your cash: %1").arg(Money::rupees(cash)), panel(), Theme::Text::Body);
-    bal->setObjectName("chips");
-    content()->addWidget(bal);
+    // The balances: the card's own row, and again beside the stake.
+    const auto balances = [this](QWidget* parent, QLayout* into, const QString& suffix) {
+        auto* row = new QHBoxLayout;
+        auto* c = Theme::plainLabel({}, parent, Theme::Text::Body);
+        c->setObjectName("chips" + suffix);
+        auto* pic = new QLabel(parent);
+        pic->setPixmap(LobbyArt::diamond(Theme::px(18)));
+        auto* d = Theme::plainLabel({}, parent, Theme::Text::Body);
+        d->setObjectName("diamonds" + suffix);
+        row->addWidget(c);
+        row->addStretch(1);
+        row->addWidget(pic);
+        row->addWidget(d);
+        static_cast<QBoxLayout*>(into)->addLayout(row);
+        return std::pair{c, d};
+    };
+    std::tie(chips, diamonds) = balances(panel(), content(), "");
+
+    gamePopup = new QFrame(panel());
+    auto* gl = new QVBoxLayout(gamePopup);
+    gl->addWidget(Theme::plainLabel(tr("Choose the game"), gamePopup, Theme::Text::Heading));
+    auto* games = new QHBoxLayout;
+    const QString gameNames[2] = {tr("Ludo"), tr("Snake & Ladder")};
+    for (int i = 0; i < 2; ++i) {
+        gamebtn[i] = Theme::button(gameNames[i], gamePopup, Theme::Button::Secondary);
+        gamebtn[i]->setObjectName(QString("game%1").arg(i));
+        connect(gamebtn[i], &QPushButton::clicked, this, [this, i] {
+            Ui::click();
+            onGameSelection(i);
+        });
+        games->addWidget(gamebtn[i]);
+    }
+    gl->addLayout(games);
+    auto* gameNext = Theme::button(tr("Next"), gamePopup, Theme::Button::Primary);
+    gameNext->setObjectName("gameNext");
+    bindKey(gameNext, "gameNext");
+    gl->addWidget(gameNext, 0, Qt::AlignHCenter);
+    content()->addWidget(gamePopup);
 
     betPopup = new QFrame(panel());
     auto* bl = new QVBoxLayout(betPopup);
+    std::tie(chips1, diamonds1) = balances(betPopup, bl, "1");
     bl->addWidget(Theme::plainLabel(tr("Stake per player (₹)"), betPopup, Theme::Text::Heading));
     auto* row = new QHBoxLayout;
     for (int step : {-10, 10, 50}) {
@@ -265,6 +472,7 @@ PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
     bindKey(next, "betNext");
     bl->addWidget(next, 0, Qt::AlignHCenter);
     content()->addWidget(betPopup);
+    betPopup->hide();
 
     modePopup = new QFrame(panel());
     auto* ml = new QVBoxLayout(modePopup);
@@ -318,10 +526,15 @@ PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
     content()->addWidget(modePopup);
     modePopup->hide();
 
+    onGameSelection(0);
     OnSelectPown(GS::Inst ? clampColorIndex(GS::Inst->myGotiColor) : 0);
     OnSelectMode(0);
     onGotiSelection(3);
     PlayerCounts();
+    Balances();
+    CoreEvents::headerChanged().connect(this, [this] { Balances(); });
+    // The counts the server pushes while the creator is open.
+    CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
 }
 
 PlayGroundBetNow* PlayGroundBetNow::open() {
@@ -337,6 +550,24 @@ void PlayGroundBetNow::PlayerCounts() {
     const int n[3] = {GS::Inst->playWithFriendsClassic, GS::Inst->playWithFriendsPopuler,
                       GS::Inst->playWithFriendsQuick};
     for (int i = 0; i < 3; ++i) Theme::setPlain(counts[i], "Players: " + QString::number(n[i]));
+}
+
+void PlayGroundBetNow::Balances() {
+    const Money::Cash cash = GS::Inst ? GS::Inst->_myDetail.cash : Money::Cash();
+    const double diamond = GS::Inst ? GS::Inst->_myDetail.diamond : 0;
+    // These tables are played for cash, so cash is what the player sees here, not chips.
+    for (QLabel* l : {chips, chips1}) Theme::setPlain(l, tr("Cash %1").arg(Money::rupees(cash)));
+    for (QLabel* l : {diamonds, diamonds1}) Theme::setPlain(l, GS::FormatNumber(diamond));
+}
+
+void PlayGroundBetNow::onGameSelection(int index) {
+    // Only Ludo is played on these tables for now.
+    if (index != 0) {
+        Ui::toast("Comming Soon", 2);
+        return;
+    }
+    game = "ludo";
+    for (int i = 0; i < 2; ++i) gamebtn[i]->setEnabled(i != index);
 }
 
 void PlayGroundBetNow::onPlusBet(int bet) {
@@ -375,7 +606,10 @@ Json PlayGroundBetNow::tableRequest() const {
 }
 
 void PlayGroundBetNow::OnUiClick(const QString& key) {
-    if (key == "betNext") {
+    if (key == "gameNext") {
+        gamePopup->hide();
+        betPopup->show();
+    } else if (key == "betNext") {
         bool ok = false;
         const int typed = bootAmount->text().trimmed().toInt(&ok);
         const double v = bootAmount->text().trimmed().isEmpty() ? betValue : (ok ? typed : 0);

@@ -8,7 +8,9 @@
 #include "lobby/LobbyList.h"
 #include "platform/Json.h"
 
+class IMGLoader;
 class QLineEdit;
+class QResizeEvent;
 
 class PlayGroundUI : public ListPopup {
     Q_OBJECT
@@ -27,17 +29,40 @@ public:
     void joinNowConfirm(const QString& id, const QString& creator, const QString& code);
     void SelectedFooterButtons(int index);
 
+    static constexpr int kFooterTabs = 4;  // 1 menu, 2 videos, 3 history, 4 wallet
+    int footerIndex() const { return footerIndex_; }
+
     QString _joinTableId, _privateTableCode;
     bool isLocalCreator = false;
     QPushButton* btnBetNow = nullptr;
     QFrame* JoinNow = nullptr;
+    QFrame* MenuUI = nullptr;
     QLabel* reqCount = nullptr;
+    QLabel* _userName = nullptr;
+    QLabel* _userId = nullptr;
     QLabel* _userCash = nullptr;
+    QLabel* _userDianond = nullptr;
+    QLabel* profilePic = nullptr;
+    std::array<QPushButton*, kFooterTabs> footerBtns{};
+    std::array<QFrame*, kFooterTabs> footerBtnsSelected{};
     // Rows by table id, in arrival order.
     std::vector<std::pair<QString, QPointer<QFrame>>> cellList;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    void buildHeader();
+    void buildFooter();
+    void buildMenu();
+    void placeMenu();
+    // The player's name, ID, balances and picture.
+    void fillHeader();
+
     QString ownTableId_;
+    IMGLoader* pictureLoader_ = nullptr;
+    QString shownPicture_;
+    int footerIndex_ = -1;
 };
 
 class PlayGroundBetNow : public PopupBase {
@@ -54,8 +79,12 @@ public:
     void OnSelectPown(int index);
     void onGotiSelection(int index);
     void OnSelectMode(int index);
+    // 0 Ludo; any other game is not offered yet and changes nothing.
+    void onGameSelection(int index);
     void OnPlayOptionsClick();
     void PlayerCounts();
+    // The player's cash and diamonds on both balance rows.
+    void Balances();
     // The request "play" sends.
     Json tableRequest() const;
 
@@ -63,6 +92,9 @@ public:
     int _selectedPawn = 4;
     QString game = "ludo", color = "blue", mode = "classic";
     QLineEdit* bootAmount = nullptr;
+    QLabel *chips = nullptr, *chips1 = nullptr, *diamonds = nullptr, *diamonds1 = nullptr;
+    QFrame* gamePopup = nullptr;
+    std::array<QPushButton*, 2> gamebtn{};
     QFrame* betPopup = nullptr;
     QFrame* modePopup = nullptr;
     std::array<QPushButton*, 4> pownbtnList{};

@@ -12,7 +12,7 @@
 #include "lobby/LobbyArt.h"
 #include "lobby/TableRequest.h"
 
-PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, "Play With Friends") {
+PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, "Play With Friends", true) {
     Inst = this;
     setObjectName("PlayWithFriendsUI");
     auto* box = setupBox();

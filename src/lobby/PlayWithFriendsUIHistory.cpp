@@ -161,27 +161,49 @@ QFrame* Init(ListPopup* list, const Json& row) {
     result->setStyleSheet("background: #3a1a0a; border-radius: 6px; padding: 2px 6px; color: white;");
     col->addWidget(result, 0, Qt::AlignLeft);
     auto* players = new QHBoxLayout;
-    // Each picture is bound to its own player, however the filled shift.
+    // Each picture is bound to its own player, however the filled shift; a player
+    // without an id (a Ludo game without its creator) has a picture but no profile to ask for.
+    bool first = true;
     for (const auto& p : v.players) {
-        auto* b = new QPushButton(f);
-        b->setObjectName("profileBtn");
-        b->setFlat(true);
-        b->setFixedSize(Theme::px(40), Theme::px(40));
-        auto* pic = new QLabel(b);
-        pic->setGeometry(0, 0, Theme::px(40), Theme::px(40));
+        QWidget* face = nullptr;
+        QLabel* pic = nullptr;
+        if (p.id.isEmpty()) {
+            pic = new QLabel(f);
+            pic->setObjectName("profile");
+            face = pic;
+        } else {
+            auto* b = new QPushButton(f);
+            b->setObjectName("profileBtn");
+            b->setFlat(true);
+            pic = new QLabel(b);
+            pic->setGeometry(0, 0, Theme::px(40), Theme::px(40));
+            pic->setAttribute(Qt::WA_TransparentForMouseEvents);
+            const QString uid = p.id;
+            QObject::connect(b, &QPushButton::clicked, b, [uid] {
+                Ui::click();
+                Ui::showBusy(10);
+                Ui::send("userProfile", Json{{"userId", ss(uid)}});
+            });
+            face = b;
+        }
+        face->setFixedSize(Theme::px(40), Theme::px(40));
         pic->setScaledContents(true);
-        pic->setAttribute(Qt::WA_TransparentForMouseEvents);
         (new IMGLoader(pic))->LoadIMG(p.picture);
-        const QString uid = p.id;
-        QObject::connect(b, &QPushButton::clicked, b, [uid] {
-            Ui::click();
-            Ui::showBusy(10);
-            Ui::send("userProfile", Json{{"userId", ss(uid)}});
-        });
         auto* cell = new QVBoxLayout;
-        cell->addWidget(b, 0, Qt::AlignHCenter);
-        cell->addWidget(RowParts::text(f, p.name.isEmpty() ? "ID: " + p.code : p.name, false, true), 0,
-                        Qt::AlignHCenter);
+        cell->addWidget(face, 0, Qt::AlignHCenter);
+        if (first) {
+            // The main player: the name over the ID line.
+            auto* name = RowParts::text(f, p.name, false, true, 14);
+            name->setObjectName("nametxt");
+            auto* id = RowParts::text(f, v.idTxt, false, true, 16);
+            id->setObjectName("idTxt");
+            cell->addWidget(name, 0, Qt::AlignHCenter);
+            cell->addWidget(id, 0, Qt::AlignHCenter);
+        } else {
+            cell->addWidget(RowParts::text(f, p.name.isEmpty() ? "ID: " + p.code : p.name, false, true, 14), 0,
+                            Qt::AlignHCenter);
+        }
+        first = false;
         players->addLayout(cell);
     }
     players->addStretch(1);
@@ -195,6 +217,13 @@ QFrame* Init(ListPopup* list, const Json& row) {
     foot->addStretch(1);
     foot->addWidget(date);
     col->addLayout(foot);
+    if (!v.sDate.isEmpty()) {
+        // When the game started, beside when it was recorded.
+        auto* started =
+            RowParts::text(f, QObject::tr("Started: %1").arg(QString(v.sDate).replace(" \n ", " ")), false, true);
+        started->setObjectName("sDate");
+        col->addWidget(started, 0, Qt::AlignRight);
+    }
     outer->addLayout(col, 1);
     auto* open = RowParts::button(f, QObject::tr("Result"), "result");
     const QString id = v._id;

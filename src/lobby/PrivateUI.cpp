@@ -13,6 +13,10 @@ PrivateUI::PrivateUI(QWidget* layer) : FriendsTablePopup(layer, "Snake & Ladder"
     for (int i = 0; i < int(playersBtns.size()); ++i)
         bindUIKey(playersBtns[size_t(i)], "players", [this, i](const QString&) { onPlayersSelection(i); });
     markChoice(playersBtns, 0);
+    pawnBtns = choiceRow(panel(), setupBox(), tr("Tokens to bring home"), {"1", "2", "3", "4"}, "pawns");
+    for (int i = 0; i < int(pawnBtns.size()); ++i)
+        bindUIKey(pawnBtns[size_t(i)], "pawns", [this, i](const QString&) { onPownSelection(i); });
+    markChoice(pawnBtns, int(_selectedPawn) - 1);
 }
 
 PrivateUI::~PrivateUI() {

@@ -20,6 +20,7 @@
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "lobby/DashboardUI.h"
+#include "lobby/PlayGroundUI.h"
 #include "platform/Engine.h"
 #include "platform/MediaBackend.h"
 
@@ -47,6 +48,7 @@ void VideoUI::OnUIBtnClick(const QString& key) {
 
 void VideoUI::OnClose() {
     if (isClosing()) return;
+    if (PlayGroundUI::Inst) PlayGroundUI::Inst->SelectedFooterButtons(-1);
     if (DashboardUI::Inst) DashboardUI::Inst->SelectedFooterButtons(0);
     ListPopup::OnClose();
 }
@@ -164,9 +166,9 @@ RulesScript::RulesScript(QWidget* parent) : QWidget(parent) {
     Inst = this;
     setObjectName("RulesScript");
     setFocusPolicy(Qt::StrongFocus);
-    auto* outer = new QVBoxLayout(this);
-    outer->addStretch(1);
-    auto* card = Theme::panel(this);
+    anim_ = new QObject(this);
+    // The card is placed by hand: it scales about the middle as the screen opens and closes.
+    auto* card = card_ = Theme::panel(this);
     auto* l = new QVBoxLayout(card);
     l->setContentsMargins(Theme::px(18), Theme::px(14), Theme::px(18), Theme::px(16));
     l->addWidget(Theme::banner(tr("How to play"), card), 0, Qt::AlignHCenter);
@@ -197,9 +199,35 @@ RulesScript::RulesScript(QWidget* parent) : QWidget(parent) {
         keys->addWidget(b);
     }
     l->addLayout(keys);
-    outer->addWidget(card);
-    outer->addStretch(1);
     showPage();
+    placeCard();
+}
+
+void RulesScript::animate(double to, std::function<void()> done) {
+    Engine::get().cancelTweens(anim_);
+    Engine::get().tween(anim_, blur_, to, kAnimSeconds).ease(Ease::OutExpo).onUpdate([this](double v) {
+        blur_ = v;
+        update();
+    });
+    auto t = Engine::get().tween(anim_, scale_, to, kAnimSeconds).onUpdate([this](double v) {
+        scale_ = v;
+        placeCard();
+    });
+    if (done) t.onComplete(std::move(done));
+}
+
+void RulesScript::placeCard() {
+    const int w = std::max(1, std::min(width() - 2 * Theme::px(14), Theme::px(430)));
+    const int h = card_->hasHeightForWidth() ? card_->heightForWidth(w) : card_->sizeHint().height();
+    const double s = std::clamp(scale_, 0.0, 1.5);
+    const int sw = std::max(1, int(w * s)), sh = std::max(1, int(std::max(h, 1) * s));
+    card_->setGeometry((width() - sw) / 2, (height() - sh) / 2, sw, sh);
+    card_->setVisible(s > 0.02);
+}
+
+void RulesScript::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    placeCard();
 }
 
 RulesScript* RulesScript::open() {
@@ -210,6 +238,7 @@ RulesScript* RulesScript::open() {
     r->show();
     r->raise();
     r->setFocus();
+    r->animate(1, nullptr);
     return r;
 }
 
@@ -242,8 +271,9 @@ void RulesScript::showPage() {
 void RulesScript::close_() {
     if (closing_) return;
     closing_ = true;
-    Engine::get().invoke(this, "destroy", 0.6, [this] { deleteLater(); });
-    hide();
+    // Taps and keys are done with; the screen goes when the card has shrunk away.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    animate(0, [this] { deleteLater(); });
 }
 
 void RulesScript::mousePressEvent(QMouseEvent* e) { firstX_ = int(e->position().x()); }
@@ -254,5 +284,7 @@ void RulesScript::keyPressEvent(QKeyEvent* e) {
 }
 void RulesScript::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Theme::kDim);
+    QColor dim = Theme::kDim;
+    dim.setAlphaF(dim.alphaF() * std::clamp(blur_, 0.0, 1.0));
+    p.fillRect(rect(), dim);
 }

@@ -5,11 +5,13 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "lobby/LobbyList.h"
 #include "platform/Json.h"
 
 class VideoPlayback;
+class QFrame;
 class QLabel;
 
 class VideoUI : public ListPopup {
@@ -68,16 +70,28 @@ public:
     double sb = 0;
     // A swipe from press to release of `dx` pixels.
     void swipe(int dx);
+    // Opening and closing: the dimming fades and the card scales over kAnimSeconds.
+    static constexpr double kAnimSeconds = 0.6;
+    double blur() const { return blur_; }
+    double cardScale() const { return scale_; }
+    QFrame* card() const { return card_; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void showPage();
     void close_();
+    // Fades the dimming and scales the card from where they are to `to`, then runs `done`.
+    void animate(double to, std::function<void()> done);
+    void placeCard();
+    QFrame* card_ = nullptr;
+    QObject* anim_ = nullptr;  // owns the open and close tweens, apart from the page scroll
+    double blur_ = 0, scale_ = 0;
     QLabel* pageTitle_ = nullptr;
     QLabel* pageText_ = nullptr;
     std::array<QLabel*, 5> rounds_{};

@@ -125,6 +125,25 @@ std::optional<AppSettings> AppSettings::load(const QString& path, QString* error
         auto it = doc.find(key);
         if (it != doc.end() && it->is_string()) *out = qs(it->get<std::string>()).left(200);
     }
+    // Ad units and the test request: optional, bounded, and a wrong type is left out with the rest kept.
+    constexpr int kMaxAdText = 120;
+    const auto adText = [](const Json& v) {
+        return v.is_string() ? qs(v.get<std::string>()).left(kMaxAdText) : QString();
+    };
+    for (auto [key, out] : {std::pair{"adUnitIds", &s.adUnitIds}, std::pair{"testAdUnitIds", &s.testAdUnitIds}}) {
+        auto it = doc.find(key);
+        if (it == doc.end() || !it->is_object()) continue;
+        for (auto [kind, unit] : {std::pair{"appOpen", &out->appOpen}, std::pair{"banner", &out->banner},
+                                  std::pair{"interstitial", &out->interstitial}, std::pair{"rewarded", &out->rewarded}})
+            if (auto u = it->find(kind); u != it->end()) *unit = adText(*u);
+    }
+    if (auto it = doc.find("isTesting"); it != doc.end() && it->is_boolean()) s.isTesting = it->get<bool>();
+    if (auto it = doc.find("testAdKeyword"); it != doc.end()) s.testAdKeyword = adText(*it);
+    if (auto it = doc.find("testAdExtras"); it != doc.end() && it->is_object()) {
+        constexpr size_t kMaxExtras = 8;
+        for (auto e = it->begin(); e != it->end() && s.testAdExtras.size() < kMaxExtras; ++e)
+            if (e->is_string()) s.testAdExtras.emplace_back(qs(e.key()).left(kMaxAdText), adText(*e));
+    }
     if (!missing.isEmpty()) return failWith("missing or wrong-typed keys: " + missing);
 
     const QStringList servers{"Local", "Dev", "Live"};

@@ -8,10 +8,20 @@
 // "EncIvString" (16 characters), "internetCheckUrl", "shareLink", "shareTxt",
 // "appVersion". See settings/kestrow.example.json.
 // Optional: "supportMail", "supportPhone", "supportMessenger" (the support
-// contacts; a contact left out is not offered).
+// contacts; a contact left out is not offered); the ad units "adUnitIds" and
+// "testAdUnitIds" (objects with "appOpen", "banner", "interstitial",
+// "rewarded"), "isTesting" (boolean: the test units, and requests carrying
+// "testAdKeyword" (text) and "testAdExtras" (an object of texts)). A unit left
+// out is never requested.
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
+#include <vector>
+
+struct AdUnits {
+    QString appOpen, banner, interstitial, rewarded;
+};
 
 struct AppSettings {
     int server = 0;
@@ -26,6 +36,10 @@ struct AppSettings {
     QString shareTxt;
     QString appVersion;
     QString supportMail, supportPhone, supportMessenger;
+    bool isTesting = false;
+    AdUnits adUnitIds, testAdUnitIds;
+    QString testAdKeyword;
+    std::vector<std::pair<QString, QString>> testAdExtras;
 
     // Reads the file; on failure `error` names the file and the problem.
     static std::optional<AppSettings> load(const QString& path, QString* error);

@@ -40,6 +40,16 @@ QString temporaryCachePath() {
     return ensure(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 }
 
+QString picturesPath() {
+    if (!root().isEmpty()) return ensure(root() + "/pictures");
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty()) {
+        const QString own = QDir(pictures).filePath(productName());
+        if (QDir().mkpath(own)) return own;
+    }
+    return persistentDataPath();
+}
+
 QString deviceUniqueIdentifier() {
     if (!cachedId().isEmpty()) return cachedId();
     QFile f(QDir(persistentDataPath()).filePath("device-id"));

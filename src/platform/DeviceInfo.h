@@ -11,6 +11,9 @@ QString desktopId();
 QString appVersion();  // from the settings file, else the build's version
 QString persistentDataPath();
 QString temporaryCachePath();
+// Where pictures kept for the player go: their own folder in the player's Pictures
+// folder, else the persistent folder.
+QString picturesPath();
 // Tests point the folders somewhere disposable.
 void setRootForTests(const QString& root);
 }  // namespace DeviceInfo

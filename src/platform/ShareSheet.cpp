@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -43,10 +44,28 @@ void ShareSheet::notify(const QString& message) {
     else qInfo().noquote() << "share:" << message;
 }
 
+namespace {
+// The folder a player finds a file in, as the file manager shows it from the home
+// folder ("Pictures/kestrow"); empty for a place a player does not browse
+// (outside the home folder, or under a hidden folder such as the cache).
+QString placeInHome(const QString& file) {
+    const QString home = QDir::cleanPath(QDir::homePath());
+    const QString dir = QFileInfo(QDir::cleanPath(file)).absolutePath();
+    if (home.isEmpty() || home == "/" || !dir.startsWith(home + '/')) return {};
+    const QString rel = dir.mid(home.size() + 1);
+    for (const QString& part : rel.split('/'))
+        if (part.startsWith('.')) return {};
+    return QDir::toNativeSeparators(rel);
+}
+}  // namespace
+
 QString DesktopShareSheet::noticeFor(const ShareRequest& r) {
-    QString msg = QStringLiteral("Share text copied to the clipboard");
-    if (!r.file.isEmpty()) msg += QStringLiteral("; picture saved at ") + QDir::toNativeSeparators(r.file);
-    return msg;
+    const QString place = r.file.isEmpty() ? QString() : placeInHome(r.file);
+    if (place.isEmpty()) return QCoreApplication::translate("ShareSheet", "Share text copied to the clipboard");
+    return QCoreApplication::translate("ShareSheet",
+                                       "Share text copied to the clipboard; the picture is in the %1 folder of your "
+                                       "home folder")
+        .arg(place);
 }
 
 void DesktopShareSheet::share(const ShareRequest& r) {
@@ -64,6 +83,8 @@ void setFolderForTests(const QString& folder) { folderOverride() = folder; }
 
 QString shareSubject() { return DeviceInfo::productName() + DeviceInfo::appVersion(); }
 
+QString folder() { return folderOverride().isEmpty() ? DeviceInfo::picturesPath() : folderOverride(); }
+
 QString capture(QWidget* root) {
     if (!root) {
         qint64 best = 0;
@@ -78,7 +99,7 @@ QString capture(QWidget* root) {
     if (!root) return {};
     const QImage img = root->grab().toImage();
     if (img.isNull()) return {};
-    const QString dir = folderOverride().isEmpty() ? DeviceInfo::persistentDataPath() : folderOverride();
+    const QString dir = folder();
     const QString path = QDir(dir).filePath(fileNameAt(QDateTime::currentDateTime()));
     if (!img.save(path, "PNG")) {
         qWarning().noquote() << "screenshot not written:" << path;

@@ -3,7 +3,8 @@
 //
 // On a phone the sheet is the system's own; on the desktop it copies the text
 // to the clipboard, keeps the attachment where it is and tells the player where
-// to find it. Tests install a RecordingShareSheet to see what would be shared.
+// to find it, in the words of a file manager (never a path into a hidden folder). Tests install a RecordingShareSheet
+// to see what would be shared.
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -54,11 +55,13 @@ public:
 namespace Screenshot {
 // "yyyyMMdd_HHmmss" of the local time followed by "Screenshots.png".
 QString fileNameAt(const class QDateTime& localTime);
+// The folder screenshots are written to (DeviceInfo::picturesPath()).
+QString folder();
 // The whole window (`root`, else the largest visible top-level window) as a PNG
-// in the persistent data folder. Returns the path, or empty when nothing could
+// in folder(). Returns the path, or empty when nothing could
 // be grabbed or written.
 QString capture(QWidget* root = nullptr);
-// Test seam: replaces the folder written to (empty: the persistent data folder).
+// Test seam: replaces the folder written to (empty: folder() as above).
 void setFolderForTests(const QString& folder);
 
 // The share-a-screenshot routine of the results and waiting screens: at the end

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "account/CountryCodes.h"
 #include "core/AlertUI.h"
 #include "core/AudioFX.h"
 #include "core/GS.h"
@@ -82,7 +83,32 @@ void SnakeLadder_SPlayer::clear() {
     hide();
 }
 
-void SnakeLadder_SPlayer::ShowPlayerChip() { update(); }
+void SnakeLadder_SPlayer::ShowPlayerChip() {
+    placeFlag();
+    update();
+}
+
+void SnakeLadder_SPlayer::placeFlag() {
+    // Over the picture's corner, so it is a child above the picture, not paint under it.
+    if (!flag_) {
+        flag_ = new QLabel(this);
+        flag_->setObjectName("countryFlag");
+        flag_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    const QRect f = flagRect().toRect();
+    countryFlag = seated() ? CountryCodes::flag(_player.countryCode, f.size()) : QPixmap();
+    flag_->setGeometry(f);
+    flag_->setPixmap(countryFlag);
+    flag_->setVisible(!countryFlag.isNull());
+    flag_->raise();
+}
+
+QRectF SnakeLadder_SPlayer::flagRect() const {
+    const QRectF a = avatarRect();
+    const double w = std::max(12.0, a.width() * 0.42), h = std::max(8.0, w * 2 / 3);
+    const bool right = slot == 2 || slot == 3;
+    return QRectF(right ? a.left() : a.right() - w, a.bottom() - h, w, h);
+}
 void SnakeLadder_SPlayer::ImageUpdate() {
     profilePic->Clear();
     profilePic->LoadIMG(_player.profilePicUrl, _player.isRobo);
@@ -152,6 +178,7 @@ QRectF SnakeLadder_SPlayer::avatarRect() const {
 void SnakeLadder_SPlayer::resizeEvent(QResizeEvent*) {
     const QRectF a = avatarRect();
     face_->setGeometry(a.adjusted(a.width() * 0.12, a.width() * 0.12, -a.width() * 0.12, -a.width() * 0.12).toRect());
+    placeFlag();
 }
 
 QPoint SnakeLadder_SPlayer::diecPosRef(QSize s) const {

@@ -4,6 +4,7 @@
 // rings and lives, the time-out banner, the room code with its share, and
 // leaving. Built on every table snapshot; it closes itself when any screen
 // other than "SnakeLadderPlay" is opened.
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -40,6 +41,10 @@ public:
     bool ringOn = false;
     bool ringRed = false;
     IMGLoader* profilePic = nullptr;
+    // The seated player's country flag (none for a code the country table lacks).
+    QPixmap countryFlag;
+    // Where the flag is drawn: the lower outer corner of the picture.
+    QRectF flagRect() const;
 
     bool isLocalUser() const;
     bool seated() const { return !_player._id.isEmpty(); }
@@ -62,8 +67,10 @@ private:
     void onTimerStart(const QString& id, double seconds);
     Routine ring(double t);
     QRectF avatarRect() const;
+    void placeFlag();
     SnakeLadder_PlayUI* table_;
     QLabel* face_ = nullptr;
+    QLabel* flag_ = nullptr;
     std::uint64_t ring_ = 0;
     bool warned_ = false;
 };

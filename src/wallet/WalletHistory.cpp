@@ -1,6 +1,7 @@
 #include "wallet/WalletHistory.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -126,8 +127,11 @@ WalletHistory::WalletHistory(QWidget* layer) : PopupBase(layer) {
     error->hide();
     content()->addWidget(error);
     container = Wallet::scrollList(this);
-    auto* add = Wallet::keyButton(this, "addMoney", tr("Add Money"));
-    content()->addWidget(add);
+    auto* keys = new QHBoxLayout;
+    keys->addWidget(Wallet::keyButton(this, "addMoney", tr("Add Money")));
+    // Diamonds are bought in the store, on its diamonds tab.
+    keys->addWidget(Wallet::keyButton(this, "diamonds", tr("Buy Diamonds")));
+    content()->addLayout(keys);
     ScreenBus::on(this, "userDepositHistory", [this](const Json& payload, const Json&) { Init(payload); });
 }
 

@@ -180,19 +180,81 @@ WithdrawalDetails::WithdrawalDetails(QWidget* layer) : PopupBase(layer) {
     row(SuccessfullLbl, SuccessfullOntxt);
     BeneficiaryDetailsTextLbl = cap(tr("Beneficiary"));
     row(BeneficiaryDetailsTextLbl, BeneficiaryDetailsText);
-    row(cap(tr("Requested")), point1Text);
     content()->addLayout(g);
+
+    // The timeline of the request: placed, checked, paid out, done (or not).
+    const auto mark = [this](int i, bool red) {
+        auto* m = new QLabel(red ? QStringLiteral("✕") : QStringLiteral("✓"), panel());
+        m->setObjectName(QString("mark%1").arg(i));
+        m->setAlignment(Qt::AlignCenter);
+        m->setFixedSize(Theme::px(22), Theme::px(22));
+        m->setStyleSheet(QString("background: %1; color: white; font-weight: bold; border-radius: %2px;")
+                             .arg(red ? "#c62828" : "#2e9e3f")
+                             .arg(Theme::px(11)));
+        m->hide();
+        return m;
+    };
+    for (int i = 0; i < 5; ++i) greenRedRights[size_t(i)] = mark(i, i == 4);
+    const auto line = [this](const char* name, const char* colour) {
+        auto* l = new QFrame(panel());
+        l->setObjectName(name);
+        l->setFixedSize(Theme::px(3), Theme::px(18));
+        l->setStyleSheet(QString("background: %1;").arg(colour));
+        return l;
+    };
+    greenLines = {line("greenLine0", "#2e9e3f"), line("greenLine1", "#2e9e3f")};
+    whiteLine1 = line("whiteLine1", "#d8cbb4");
+    whiteLine2 = line("whiteLine2", "#d8cbb4");
+    for (QFrame* l : greenLines) l->hide();
+    whiteLine2->hide();
+    // A step: its marks in a column at the left, its texts at the right.
+    const auto step = [this](QWidget* holder, std::initializer_list<QLabel*> marks,
+                             std::initializer_list<QLabel*> texts) {
+        auto* h = new QHBoxLayout(holder);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* mc = new QVBoxLayout;
+        for (QLabel* m : marks) mc->addWidget(m);
+        mc->addStretch(1);
+        h->addLayout(mc);
+        auto* tc = new QVBoxLayout;
+        tc->setSpacing(0);
+        for (QLabel* t : texts) tc->addWidget(t);
+        h->addLayout(tc, 1);
+    };
+    const auto joint = [this](std::initializer_list<QFrame*> lines) {
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(Theme::px(10), 0, 0, 0);
+        for (QFrame* l : lines) h->addWidget(l);
+        h->addStretch(1);
+        content()->addLayout(h);
+    };
+    // A step whose title is fixed; returns its date text.
+    const auto fixedStep = [&](const QString& title, QLabel* m) {
+        auto* holder = new QWidget(panel());
+        auto* t = val();
+        Theme::setPlain(t, title);
+        QLabel* date = cap({});
+        step(holder, {m}, {t, date});
+        content()->addWidget(holder);
+        return date;
+    };
+    point1Text = fixedStep(tr("Request placed"), greenRedRights[0]);
+    joint({greenLines[0]});
+    point2Text = fixedStep(tr("Request checked"), greenRedRights[1]);
+    joint({greenLines[1], whiteLine1});
     point3 = new QWidget(panel());
-    auto* p3 = new QVBoxLayout(point3);
     point3Text = val();
     point3DateText = cap({});
-    p3->addWidget(point3Text);
-    p3->addWidget(point3DateText);
+    step(point3, {greenRedRights[2]}, {point3Text, point3DateText});
     content()->addWidget(point3);
+    joint({whiteLine2});
+    point4 = new QWidget(panel());
     point4TitleText = val();
     point4DateText = cap({});
     point4NoteText = cap({});
-    for (QLabel* l : {point4TitleText, point4DateText, point4NoteText}) content()->addWidget(l);
+    point4NoteText->setWordWrap(true);
+    step(point4, {greenRedRights[3], greenRedRights[4]}, {point4TitleText, point4DateText, point4NoteText});
+    content()->addWidget(point4);
     content()->addStretch(1);
 }
 
@@ -212,6 +274,13 @@ void WithdrawalDetails::Init(const Json& payload) {
         Theme::setPlain(BeneficiaryDetailsText, text(payload, "UPI"));
     }
     Theme::setPlain(point1Text, text(payload, "time"));
+    Theme::setPlain(point2Text, text(payload, "time"));
+    for (QLabel* m : greenRedRights) m->hide();
+    for (QFrame* l : greenLines) l->hide();
+    whiteLine1->show();
+    whiteLine2->hide();
+    greenLines[0]->show();
+    greenRedRights[0]->show();
     Theme::setPlain(WithdrawAmount, text(payload, "withdrawAmount"));
     Theme::setPlain(WithdrawalID, text(payload, "withdraw_id"));
     const QString action = text(payload, "actionDate");
@@ -224,6 +293,10 @@ void WithdrawalDetails::Init(const Json& payload) {
         setTagged(point4TitleText, "<color=#2e9e3f>Withdrawal successfull</color>");
         Theme::setPlain(point4DateText, action);
         Theme::setPlain(point4NoteText, tr("Withdrawal Amount Credited In Your Bank Account"));
+        point3->show();
+        setTagged(point3Text, "<color=#2e9e3f>Request Proceed For Payment</color>");
+        greenRedRights[2]->show();
+        greenRedRights[3]->show();
     } else if (st == "pending") {
         Theme::setPlain(StatusLbl, tr("Request Undergoing Checks"));
     } else if (st == "proceed for payment") {
@@ -231,7 +304,13 @@ void WithdrawalDetails::Init(const Json& payload) {
         point3->show();
         setTagged(point3Text, "<color=#2e9e3f>Request Proceed For Payment</color>");
         Theme::setPlain(point3DateText, action);
+        greenRedRights[1]->show();
+        greenLines[1]->show();
     } else {
+        // The outcome takes the payout step's place, marked with the cross.
+        whiteLine1->hide();
+        whiteLine2->show();
+        greenRedRights[4]->show();
         // A status text never carries tags of its own into the page.
         QString shown = st;
         shown.remove('<').remove('>');
@@ -241,6 +320,12 @@ void WithdrawalDetails::Init(const Json& payload) {
                         st == "rejected" ? text(payload, "reson") : tr("Withdrawal Amount Credited In Your Wallet"));
         Theme::setPlain(point4DateText, action);
     }
+    if (st != "pending") {
+        greenRedRights[1]->show();
+        greenLines[1]->show();
+    }
+    // A green line covers the white one of the same stretch.
+    whiteLine1->setVisible(!greenLines[1]->isVisibleTo(this));
 }
 
 // ------------------------------------------------------------------ list

@@ -4,11 +4,13 @@
 // the server has said the cancel went through.
 #include <QFrame>
 #include <QPointer>
+#include <array>
 #include <vector>
 
 #include "core/PopupBase.h"
 #include "platform/Json.h"
 
+class QFrame;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -41,9 +43,14 @@ public:
 
     QLabel *WithdrawAmount = nullptr, *StatusLbl = nullptr, *WithdrawalID = nullptr, *SuccessfullOntxt = nullptr;
     QLabel *SuccessfullLbl = nullptr, *BeneficiaryDetailsText = nullptr, *BeneficiaryDetailsTextLbl = nullptr;
-    QLabel *point1Text = nullptr, *point3Text = nullptr, *point3DateText = nullptr;
+    QLabel *point1Text = nullptr, *point2Text = nullptr, *point3Text = nullptr, *point3DateText = nullptr;
     QLabel *point4TitleText = nullptr, *point4DateText = nullptr, *point4NoteText = nullptr;
-    QWidget* point3 = nullptr;
+    QWidget *point3 = nullptr, *point4 = nullptr;
+    // The timeline: a mark per step reached (green ticks 0-3, the red cross 4) and
+    // the green lines between the steps passed; the white lines lead to what is still to come.
+    std::array<QLabel*, 5> greenRedRights{};
+    std::array<QFrame*, 2> greenLines{};
+    QFrame *whiteLine1 = nullptr, *whiteLine2 = nullptr;
 };
 
 class WithdrawalHistory : public PopupBase {

@@ -50,6 +50,7 @@ TEST_F(LobbyRoad, APlayGroundTableSeatsItsCreatorAndTheAcceptedPlayer) {
     app.shot("lobby_road_play_ground");
     app.click("betNow");
     ASSERT_TRUE(waitFor([] { return shown(PlayGroundBetNow::Inst); }, 10));
+    app.click("gameNext");  // Ludo, the game chosen from the start
     app.type(PlayGroundBetNow::Inst->bootAmount, "50");
     app.click("betNext");
     app.click("play");

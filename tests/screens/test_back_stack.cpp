@@ -93,19 +93,49 @@ TEST_F(BackStack, OpenAlertClosesOnFirstPressQuitQuestionOnSecond) {
     EXPECT_TRUE(quitQuestionShown());
 }
 
-TEST_F(BackStack, DestroyedPopupsEntrySwallowsOnePress) {
-    gs->currentState = UIState::Dashboard;
-    auto* popup = new ProfileUI(MainWindow::lobbyLayer());
-    popup->open();
-    delete popup;  // destroyed at once, without its closing fade
-    ASSERT_EQ(gs->screenUIStack.size(), 1u);
-    backKey();
-    settle();
-    EXPECT_FALSE(quitQuestionShown());
-    EXPECT_TRUE(gs->screenUIStack.empty());
-    backKey();
-    settle();
-    EXPECT_TRUE(quitQuestionShown());
+// However a popup goes while another opens above it, its entry goes with it at
+// once: the next press closes the popup on top, the one after asks to quit.
+TEST_F(BackStack, AGoingPopupLeavesTheStackAtOnceWhereverItSits) {
+    enum class Going { FadesOut, ClosesNow, Destroyed };
+    struct Case {
+        const char* name;
+        Going how;
+    };
+    const Case cases[] = {
+        {"fades out while the next opens above it", Going::FadesOut},
+        {"closes at once under the next", Going::ClosesNow},
+        {"is destroyed without a close", Going::Destroyed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gs->currentState = UIState::Dashboard;
+        QPointer<ProfileUI> below = new ProfileUI(MainWindow::lobbyLayer());
+        below->open();
+        settle();
+        auto* above = new ProfileUI(MainWindow::lobbyLayer());
+        if (c.how == Going::FadesOut) {
+            below->OnClose();
+            above->open();
+        } else {
+            above->open();
+            if (c.how == Going::ClosesNow) below->closeNow();
+            else delete below.data();
+        }
+        ASSERT_EQ(gs->screenUIStack.size(), 1u);
+        EXPECT_EQ(gs->screenUIStack.back().data(), above);
+        settle();
+        EXPECT_TRUE(below.isNull());
+        backKey();
+        settle();
+        EXPECT_EQ(above->closes, 1);
+        EXPECT_FALSE(quitQuestionShown());
+        backKey();
+        settle();
+        EXPECT_TRUE(quitQuestionShown());
+        alert()->CloseAlert();
+        settle();
+        gs->screenUIStack.clear();
+    }
 }
 
 TEST_F(BackStack, RefusedPopupStaysAndToastExplains) {
@@ -144,13 +174,13 @@ TEST_F(BackStack, RemoveScreenPopsOnlyAMatchingTop) {
     gs->RemoveScreen("AlertUI");
     ASSERT_EQ(gs->screenUIStack.size(), 1u);
     EXPECT_EQ(gs->screenUIStack.back().data(), profile);
-    // A popup closed by the back key has been popped already; its own RemoveScreen finds another type on top.
+    // A popup closed by the back key takes every entry of its own with it, and only its own.
     alert()->InitAlert("y", "Alert");
     gs->screenUIStack.push_back(profile);  // the profile above the alert again
     backKey();
     settle();
     EXPECT_EQ(alert()->shownPanel(), alert()->bgAlert);
-    ASSERT_EQ(gs->screenUIStack.size(), 2u);
+    ASSERT_EQ(gs->screenUIStack.size(), 1u);
     EXPECT_EQ(gs->screenUIStack.back().data(), alert());
 }
 
@@ -179,7 +209,7 @@ TEST_F(BackStack, PopupFadesInAndOutOverTheTransitionThenDeletesItself) {
     Engine::get().advance(0.2);
     ASSERT_FALSE(popup.isNull());
     EXPECT_NEAR(popup->opacity(), 0.5, 0.05);
-    EXPECT_EQ(gs->screenUIStack.size(), 1u);
+    EXPECT_TRUE(gs->screenUIStack.empty()) << "off the back stack as soon as it starts closing";
     settle(0.3);
     EXPECT_TRUE(popup.isNull());
     EXPECT_TRUE(gs->screenUIStack.empty());
@@ -219,3 +249,22 @@ TEST_F(BackStack, BroadcastReachesEveryListenerWhileItLives) {
 }
 
 #include "test_back_stack.moc"
+
+// A wide card still fits a small window, whichever size it opened at.
+TEST_F(BackStack, APopupsCardFitsTheWindowAfterAResize) {
+    win->resize(450, 800);
+    auto* popup = new ProfileUI(MainWindow::lobbyLayer());
+    popup->setPanelWidth(430);
+    popup->open();
+    for (const QSize size : {QSize(450, 800), QSize(360, 640), QSize(320, 560), QSize(450, 800)}) {
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        win->resize(size);
+        settle(0.3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect card = popup->panel()->geometry();
+        EXPECT_GE(card.left(), 0);
+        EXPECT_LE(card.right(), popup->width() - 1);
+        EXPECT_GE(card.width(), std::min(Theme::px(360), popup->width() - 2 * Theme::px(14)));
+    }
+    popup->closeNow();
+}

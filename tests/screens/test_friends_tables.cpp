@@ -3,10 +3,10 @@
 // popup the back key closes.
 #include <QLabel>
 #include <QLineEdit>
-
-#include "TestEnv.h"
+#include <functional>
 
 #include "LobbyFixture.h"
+#include "TestEnv.h"
 #include "core/ScreenRegistry.h"
 #include "lobby/FriendsTablePopup.h"
 #include "lobby/PlayWithFriendsUI.h"
@@ -117,6 +117,61 @@ TEST_F(FriendsTables, TheRoomCodeFieldTakesTheKeysAndEnterJoins) {
     EXPECT_EQ(sent("joinPrivateTable")[0]["code"], "135790");
 }
 
+TEST_F(FriendsTables, BalancesShowOnEveryLabelOfEachPopup) {
+    struct Case {
+        const char* name;
+        std::function<FriendsTablePopup*()> open;
+        size_t chipLabels, diamondLabels;
+    };
+    const Case cases[] = {{"Ludo", [this] { return openLudo(); }, 2, 2},
+                          {"Snake & Ladder", [this] { return openSnakes(); }, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FriendsTablePopup* p = c.open();
+        ASSERT_TRUE(p);
+        ASSERT_EQ(p->chips.size(), c.chipLabels);
+        ASSERT_EQ(p->diamonds.size(), c.diamondLabels);
+        for (QLabel* l : p->chips) EXPECT_EQ(l->text(), "5000");
+        for (QLabel* l : p->diamonds) EXPECT_EQ(l->text(), "12");
+        // Whichever tab is open, its balances show.
+        for (const char* tab : {"join", "create"}) {
+            p->OnUiClick(tab);
+            int shown = 0;
+            for (QLabel* l : p->chips) shown += l->isVisibleTo(p);
+            EXPECT_EQ(shown, 1) << tab;
+        }
+        p->OnUiClick("next");
+        win->resize(360, 640);
+        settle(0.3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        win->grab().save(testenv::artifactDir() + "/friends_" + QString(c.name).left(4).trimmed() + "_small.png");
+        if (auto* ludo = qobject_cast<PlayWithFriendsUI*>(p)) {
+            // On the small window the mode step still fits: its counts sit below its buttons.
+            EXPECT_FALSE(ludo->findChild<QPushButton*>("next")->isVisible());
+            const int buttonsEnd = ludo->selectModeBtn[0]->mapTo(ludo, QPoint(0, ludo->selectModeBtn[0]->height())).y();
+            EXPECT_GE(ludo->classicCount->mapTo(ludo, QPoint(0, 0)).y(), buttonsEnd);
+        }
+        win->resize(450, 800);
+        p->closeNow();
+        flushDeletes();
+    }
+}
+
+TEST_F(FriendsTables, SnakesPawnButtonsChooseTheTokensToBringHome) {
+    PrivateUI* p = openSnakes();
+    ASSERT_EQ(p->pawnBtns.size(), 4u);
+    EXPECT_FALSE(p->pawnBtns[0]->isEnabled()) << "one token until the player picks";
+    for (int i : {2, 3, 1}) {
+        SCOPED_TRACE(i);
+        p->pawnBtns[size_t(i)]->click();
+        EXPECT_DOUBLE_EQ(p->_selectedPawn, i + 1);
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(p->pawnBtns[size_t(j)]->isEnabled(), j != i);
+    }
+    p->OnPlayOptionsClick();
+    ASSERT_EQ(sent("createPrivateTable").size(), 1u);
+    EXPECT_EQ(sent("createPrivateTable")[0]["modeType"], 2);
+}
+
 TEST_F(FriendsTables, LudoSetUpReachesTheRequest) {
     gs->myGotiColor = 2;
     PlayWithFriendsUI* p = openLudo();
@@ -190,8 +245,12 @@ TEST_F(FriendsTables, HistoryInviteAndTheSearchToast) {
     p->OnUiClick("history");
     ASSERT_EQ(sent("playWithFriendsGameHistory").size(), 1u);
     EXPECT_EQ(sent("playWithFriendsGameHistory")[0].dump(), "[]");
-    p->OnUiClick("searchRoomCode");
+    // The join tab's control reaches the key; it sends nothing.
+    p->OnUiClick("join");
+    const int before = requestCount();
+    p->findChild<QPushButton*>("searchRoomCode")->click();
     EXPECT_EQ(toastShown(), "Comming Soon");
+    EXPECT_EQ(requestCount(), before);
     win->grab().save(testenv::artifactDir() + "/friends_snakes_popup.png");
     p->OnUiClick("close");
     settle(1);

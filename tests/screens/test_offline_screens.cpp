@@ -435,10 +435,6 @@ TEST_F(OfflineInWindow, LeavingGoesThroughTheTableExitAlertAndBringsTheMusicBack
     EXPECT_TRUE(ui->leavePopup->isVisible());
     tap(ui->button("back"));
     EXPECT_FALSE(ui->leavePopup->isVisible());
-    // The first back key only drops the set-up popup's old entry.
-    backKey();
-    settle(0.1);
-    EXPECT_TRUE(LudoOffline_PlayUI::Inst);
     tap(ui->button("back"));
     tap(ui->button("leave"));
     ASSERT_EQ(alert()->shownPanel(), alert()->tableExitAlert);

@@ -22,6 +22,10 @@
 #include "wallet/SpinWheel.h"
 #include "wallet/StoreUI.h"
 
+#include <map>
+
+#include "platform/AppSettings.h"
+
 namespace {
 class Rewards : public LobbyTest {
 protected:
@@ -140,16 +144,160 @@ TEST_F(Rewards, TheFreeChipsKeyOpensTheStoreAndGrantsTheChipsWhenTheVideoEnds) {
 
 TEST_F(Rewards, TheAdsSettingGatesOnlyInterstitialsAndBanners) {
     Prefs::get().setString("ADS", "NO");
+    ads.interstitialReady = true;
     manager->showInterstitialAd();
     manager->ADMOB_ShowBanner(0);
     EXPECT_EQ(ads.interstitials, 0);
-    EXPECT_EQ(ads.banners, 0);
+    EXPECT_EQ(ads.requestsOf("banner"), 0);
     ads.makeLoaded();
     manager->showRewardAd();
     EXPECT_EQ(ads.shows, 1);
     Prefs::get().setString("ADS", "YES");
     manager->showInterstitialAd();
     EXPECT_EQ(ads.interstitials, 1);
+    manager->ADMOB_ShowBanner(1);
+    EXPECT_EQ(ads.requestsOf("banner"), 1);
+}
+
+namespace {
+// The log lines of one test, to see what the ad network's reports said.
+struct LogLines {
+    static inline QStringList* lines = nullptr;
+    QStringList kept;
+    QtMessageHandler previous;
+    LogLines() {
+        lines = &kept;
+        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+            if (lines) lines->append(m);
+        });
+    }
+    ~LogLines() {
+        qInstallMessageHandler(previous);
+        lines = nullptr;
+    }
+    int count(const QString& line) const { return int(kept.count(line)); }
+};
+}  // namespace
+
+TEST_F(Rewards, InterstitialsReloadAfterEachCloseAndSaySo) {
+    LogLines log;
+    EXPECT_EQ(ads.requestsOf("interstitial"), 1) << "one asked for at start";
+    EXPECT_FALSE(manager->_admob_manager->ShowInterstial()) << "none loaded: nothing shows";
+    EXPECT_EQ(ads.requestsOf("interstitial"), 2) << "and another is asked for";
+    for (int close = 1; close <= 2; ++close) {
+        SCOPED_TRACE(close);
+        ads.interstitialReady = true;
+        manager->showInterstitialAd();
+        EXPECT_EQ(ads.interstitials, close);
+        ads.closeInterstitial();
+        settle(0.1);
+        EXPECT_EQ(log.count("HandleInterstitialClosed event received"), close);
+        EXPECT_EQ(ads.requestsOf("interstitial"), 2 + close);
+    }
+}
+
+TEST_F(Rewards, BannersAreRequestedReplacedHiddenAndDestroyed) {
+    EXPECT_EQ(ads.requestsOf("banner"), 0) << "no banner until one is asked for";
+    manager->ADMOB_ShowBanner(0);
+    EXPECT_EQ(ads.bannerPosition, 0);
+    EXPECT_TRUE(ads.bannerVisible);
+    manager->ADMOB_ShowBanner(1);
+    EXPECT_EQ(ads.requestsOf("banner"), 2);
+    EXPECT_EQ(ads.bannerDestroys, 2) << "each request replaces the banner before it";
+    EXPECT_EQ(ads.bannerPosition, 1);
+    manager->ADMOB_BannerVisibility(false, false);
+    EXPECT_FALSE(ads.bannerVisible);
+    manager->ADMOB_BannerVisibility(true, false);
+    EXPECT_TRUE(ads.bannerVisible);
+    manager->ADMOB_BannerVisibility(true, true);
+    EXPECT_EQ(ads.bannerDestroys, 3);
+    EXPECT_EQ(ads.bannerPosition, -1);
+}
+
+TEST_F(Rewards, AppOpenAdsShowOnceLoadedAndReloadAfterEachEnd) {
+    LogLines log;
+    auto* m = manager->_admob_manager;
+    EXPECT_EQ(ads.requestsOf("appOpen"), 0) << "nothing asks for the first one";
+    m->LoadOpenAdAd();
+    m->ShowOpenAppAd();
+    EXPECT_EQ(ads.appOpenShows, 0) << "not loaded yet";
+    ads.appOpenLoads(false, "no fill");
+    settle(0.1);
+    EXPECT_EQ(log.count("Failed to load the ad. (reason: no fill)"), 1);
+    struct Case {
+        const char* name;
+        bool presents;
+        const char* logged;
+    };
+    const Case cases[] = {{"shown and closed", true, "Closed app open ad"},
+                          {"could not show", false, "Failed to present the ad (reason: busy)"}};
+    int requested = ads.requestsOf("appOpen");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ads.appOpenLoads(true);
+        settle(0.1);
+        ASSERT_TRUE(m->appOpenLoaded);
+        const int shows = ads.appOpenShows;
+        m->ShowOpenAppAd();
+        EXPECT_EQ(ads.appOpenShows, shows + 1);
+        ads.appOpenShown(c.presents, "busy");
+        settle(0.1);
+        if (c.presents) {
+            EXPECT_EQ(log.count("Displayed app open ad"), 1);
+            EXPECT_TRUE(m->isShowingAd);
+            m->ShowOpenAppAd();
+            EXPECT_EQ(ads.appOpenShows, shows + 1) << "not twice while one is on screen";
+            ads.appOpenCloses();
+            settle(0.1);
+        }
+        EXPECT_EQ(log.count(c.logged), 1);
+        EXPECT_FALSE(m->isShowingAd);
+        EXPECT_FALSE(m->appOpenLoaded);
+        EXPECT_EQ(ads.requestsOf("appOpen"), ++requested) << "another is asked for";
+    }
+}
+
+TEST_F(Rewards, TheTimeInTheBackgroundIsMeasuredFromThePause) {
+    auto* m = manager->_admob_manager;
+    QDateTime clock(QDate(2026, 5, 1), QTime(10, 0, 0));
+    m->now = [&] { return clock; };
+    GS::OnApplicationPause()(false);
+    EXPECT_EQ(m->minimizedSeconds, 0) << "no pause yet";
+    GS::OnApplicationPause()(true);
+    EXPECT_EQ(m->lastMinimize, clock);
+    clock = clock.addSecs(95);
+    GS::OnApplicationPause()(false);
+    EXPECT_DOUBLE_EQ(m->minimizedSeconds, 95);
+}
+
+TEST_F(Rewards, TestUnitsAndTheTestRequestComeFromTheSettingsFile) {
+    const AppSettings before = AppSettings::current();
+    for (bool testing : {false, true}) {
+        SCOPED_TRACE(testing);
+        AppSettings s = before;
+        s.isTesting = testing;
+        s.adUnitIds = {"open-1", "banner-1", "inter-1", "reward-1"};
+        s.testAdUnitIds = {"open-t", "banner-t", "inter-t", "reward-t"};
+        s.testAdKeyword = "game";
+        s.testAdExtras = {{"color_bg", "9B30FF"}};
+        AppSettings::setCurrent(s);
+        ads.requests.clear();
+        manager->_admob_manager->start();
+        manager->ADMOB_ShowBanner(0);
+        manager->_admob_manager->LoadOpenAdAd();
+        const std::map<QString, QString> expected = {{"rewarded", testing ? "reward-t" : "reward-1"},
+                                                     {"interstitial", testing ? "inter-t" : "inter-1"},
+                                                     {"banner", testing ? "banner-t" : "banner-1"},
+                                                     {"appOpen", testing ? "open-t" : "open-1"}};
+        ASSERT_EQ(ads.requests.size(), expected.size());
+        for (const auto& [kind, r] : ads.requests) {
+            SCOPED_TRACE(kind.toStdString());
+            EXPECT_EQ(r.unitId, expected.at(kind));
+            EXPECT_EQ(r.keywords, testing ? QStringList{"game"} : QStringList());
+            EXPECT_EQ(r.extras.size(), testing ? 1u : 0u);
+        }
+    }
+    AppSettings::setCurrent(before);
 }
 
 TEST_F(Rewards, GrantsWaitForTheLinkAndAreSentOnceItIsBack) {

@@ -5,6 +5,7 @@
 
 #include "SnakeTableFixture.h"
 #include "WaitingRoomFit.h"
+#include "account/CountryCodes.h"
 #include "core/CoreEvents.h"
 #include "core/ScreenRegistry.h"
 
@@ -486,4 +487,50 @@ TEST_F(Snakes, PauseAfterAResumeClosesTheLink) {
     GS::OnApplicationPause()(true);
     Engine::get().advance(1);
     EXPECT_GE(link->closes, 1);
+}
+
+TEST_F(Snakes, EachSeatShowsItsPlayersCountryFlagOverItsPicture) {
+    Json nepal = seat("a", 0), none = seat("me", 1), unknown = seat("c", 2), britain = seat("d", 3);
+    nepal["countryCode"] = "np";
+    unknown["countryCode"] = "zz";
+    britain["countryCode"] = "GB";
+    feed("GT", table(4, Json::array({nepal, none, unknown, britain}), "RoundStarted"));
+    struct Case {
+        const char* id;
+        const char* flagOf;  // the code whose flag shows; null: none
+    };
+    for (const Case& c : {Case{"a", "np"}, Case{"me", "in"}, Case{"c", nullptr}, Case{"d", "gb"}}) {
+        SCOPED_TRACE(c.id);
+        SnakeLadder_SPlayer* v = nullptr;
+        for (auto* p : screen()->playersData)
+            if (p->_player._id == c.id) v = p;
+        ASSERT_TRUE(v);
+        auto* shown = v->findChild<QLabel*>("countryFlag");
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->isVisibleTo(v), c.flagOf != nullptr);
+        if (!c.flagOf) {
+            EXPECT_TRUE(v->countryFlag.isNull());
+            continue;
+        }
+        const QSize size = v->flagRect().toRect().size();
+        EXPECT_EQ(v->countryFlag.toImage(), CountryCodes::flag(c.flagOf, size).toImage());
+        // Drawn where it belongs, above the picture.
+        const QImage seen = v->grab().toImage();
+        const QImage own = v->countryFlag.toImage();
+        const QRect r = v->flagRect().toRect();
+        const QPoint inFlag(r.width() / 4, r.height() / 4);
+        const QColor want = own.pixelColor(inFlag * v->countryFlag.devicePixelRatio());
+        const QColor got = seen.pixelColor((r.topLeft() + inFlag) * seen.devicePixelRatio());
+        // The same colour (the flag is drawn at a finer scale and smoothed down).
+        EXPECT_LE(std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) +
+                      std::abs(got.blue() - want.blue()),
+                  60)
+            << got.name().toStdString() << " vs " << want.name().toStdString();
+    }
+    for (const QSize size : {QSize(450, 800), QSize(360, 640)}) {
+        win->resize(size);
+        settle(0.5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        win->grab().save(testenv::artifactDir() + QString("/snakes_flags_%1.png").arg(size.width()));
+    }
 }

@@ -235,7 +235,7 @@ TEST_F(Waiting, ShareTakesAScreenshotAfterTheFrameAndOpensTheSheetASecondLater) 
     w.OnUIClick("tele");
     w.OnUIClick("share");
     Engine::get().advance(0.1);
-    const QStringList shots = QDir(DeviceInfo::persistentDataPath()).entryList({"*Screenshots.png"});
+    const QStringList shots = QDir(DeviceInfo::picturesPath()).entryList({"*Screenshots.png"});
     ASSERT_FALSE(shots.isEmpty());
     EXPECT_TRUE(QRegularExpression("^\\d{8}_\\d{6}Screenshots\\.png$").match(shots[0]).hasMatch())
         << qPrintable(shots[0]);
@@ -244,7 +244,7 @@ TEST_F(Waiting, ShareTakesAScreenshotAfterTheFrameAndOpensTheSheetASecondLater) 
     ASSERT_EQ(sheet.shared.size(), 2u);
     const ShareRequest& tele = sheet.shared[0];
     EXPECT_TRUE(QFileInfo(tele.file).exists());
-    EXPECT_EQ(QFileInfo(tele.file).absolutePath(), QFileInfo(DeviceInfo::persistentDataPath()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(tele.file).absolutePath(), QFileInfo(DeviceInfo::picturesPath()).absoluteFilePath());
     EXPECT_EQ(tele.subject, DeviceInfo::productName() + DeviceInfo::appVersion());
     EXPECT_EQ(tele.targetPackage, "org.telegram.messenger");
     EXPECT_TRUE(tele.text.startsWith("Play Kestrow with me! \n Room Code: 739104 \n  Start Game > Play with Friends"));

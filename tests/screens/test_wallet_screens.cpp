@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QSet>
 #include <QTextDocumentFragment>
+#include <array>
 #include <filesystem>
 
 #include <QLoggingCategory>
@@ -266,7 +267,7 @@ TEST_F(WalletTest, StatusPageLayouts) {
         {"Pending", "Expected By", "Withdrawal Pending", "Withdrawal Amount Credited In Your Wallet",
          "Withdrawal Pending", red, false},
         {"payment done", "Successful On", "Withdrawal successfull", "Withdrawal Amount Credited In Your Bank Account",
-         "Withdrawal successfull", green, false},
+         "Withdrawal successfull", green, true},
         {"pending", "Expected By", nullptr, "", "Request Undergoing Checks", "", false},
         {"proceed for payment", "Successful On", nullptr, "", "Request Proceed For Payment", "", true},
     };
@@ -303,6 +304,53 @@ TEST_F(WalletTest, StatusPageLayouts) {
         d->closeNow();
         settle();
     }
+}
+
+// The status page's timeline: which marks and lines show for each status.
+TEST_F(WalletTest, StatusPageTimelineMarksTheStepsReached) {
+    WithdrawalHistory::open();
+    struct Case {
+        const char* status;
+        std::array<bool, 5> marks;
+        bool line1, point3, white1, white2;
+    };
+    const Case cases[] = {
+        {"pending", {true, false, false, false, false}, false, false, true, false},
+        {"proceed for payment", {true, true, false, false, false}, true, true, false, false},
+        {"payment done", {true, true, true, true, false}, true, true, false, false},
+        {"rejected", {true, true, false, false, true}, true, false, false, true},
+        {"cancelled", {true, true, false, false, true}, true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        WithdrawalHistory::Inst->OpenWithdrawDetails(
+            {{"status", c.status}, {"time", "10:15 | 02-Jan-2027"}, {"withdrawAmount", "150"}, {"actionDate", "x"}});
+        WithdrawalDetails* d = WithdrawalDetails::Inst;
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->point1Text->text(), "10:15 | 02-Jan-2027");
+        EXPECT_EQ(d->point2Text->text(), "10:15 | 02-Jan-2027");
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(d->greenRedRights[size_t(i)]->isVisibleTo(d), c.marks[size_t(i)]) << i;
+        EXPECT_TRUE(d->greenLines[0]->isVisibleTo(d));
+        EXPECT_EQ(d->greenLines[1]->isVisibleTo(d), c.line1);
+        EXPECT_EQ(d->point3->isVisibleTo(d), c.point3);
+        EXPECT_EQ(d->whiteLine1->isVisibleTo(d), c.white1);
+        EXPECT_EQ(d->whiteLine2->isVisibleTo(d), c.white2);
+        if (std::string(c.status) == "rejected") {
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            win->grab().save(testenv::artifactDir() + "/wallet_status_rejected.png");
+        }
+        d->closeNow();
+        settle();
+    }
+}
+
+TEST_F(WalletTest, DepositHistoryDiamondsKeyOpensTheStoresDiamonds) {
+    QStringList opened;
+    ScreenRegistry::provide("diamonds", [&](const Json&) { opened << "diamonds"; });
+    WalletHistory::open();
+    press(find<QPushButton>(WalletHistory::Inst, "diamonds"));
+    EXPECT_EQ(opened, QStringList{"diamonds"});
 }
 
 TEST_F(WalletTest, EveryAddMoneyKeyAsksTheServerFirst) {

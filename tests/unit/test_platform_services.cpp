@@ -144,6 +144,48 @@ TEST(SettingsFile, ClearMessagesForMissingOrBrokenFiles) {
     EXPECT_FALSE(example->appVersion.isEmpty());
 }
 
+TEST(SettingsFile, AdUnitsAndTheTestRequestAreOptionalAndBounded) {
+    QTemporaryDir dir;
+    QFile base(QStringLiteral(KESTROW_SOURCE_DIR) + "/settings/kestrow.example.json");
+    ASSERT_TRUE(base.open(QIODevice::ReadOnly));
+    Json example = parseJson(base.readAll().toStdString());
+    for (const char* key : {"isTesting", "adUnitIds", "testAdUnitIds", "testAdKeyword", "testAdExtras"})
+        example.erase(key);
+    const auto loadWith = [&](const Json& extra) {
+        Json doc = example;
+        for (auto it = extra.begin(); it != extra.end(); ++it) doc[it.key()] = it.value();
+        QFile f(dir.filePath("s.json"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray::fromStdString(doc.dump()));
+        f.close();
+        QString err;
+        auto s = AppSettings::load(f.fileName(), &err);
+        EXPECT_TRUE(s) << err.toStdString();
+        return s.value_or(AppSettings{});
+    };
+    const AppSettings none = loadWith(Json::object());
+    EXPECT_FALSE(none.isTesting);
+    EXPECT_TRUE(none.adUnitIds.rewarded.isEmpty());
+    EXPECT_TRUE(none.testAdKeyword.isEmpty());
+    const AppSettings s = loadWith(Json::parse(R"({"isTesting": true,
+        "adUnitIds": {"appOpen": "a1", "banner": "b1", "interstitial": "i1", "rewarded": "r1"},
+        "testAdUnitIds": {"rewarded": "tr", "banner": 7},
+        "testAdKeyword": "game", "testAdExtras": {"color_bg": "9B30FF", "bad": 3}})"));
+    EXPECT_TRUE(s.isTesting);
+    EXPECT_EQ(s.adUnitIds.appOpen, "a1");
+    EXPECT_EQ(s.adUnitIds.interstitial, "i1");
+    EXPECT_EQ(s.testAdUnitIds.rewarded, "tr");
+    EXPECT_TRUE(s.testAdUnitIds.banner.isEmpty()) << "a wrong type is left out";
+    EXPECT_EQ(s.testAdKeyword, "game");
+    ASSERT_EQ(s.testAdExtras.size(), 1u);
+    EXPECT_EQ(s.testAdExtras[0], (std::pair<QString, QString>{"color_bg", "9B30FF"}));
+    const AppSettings wrong = loadWith(Json::parse(R"({"isTesting": "yes", "adUnitIds": [1],
+        "testAdKeyword": ")" + std::string(500, 'k') +
+                                                   R"("})"));
+    EXPECT_FALSE(wrong.isTesting);
+    EXPECT_LE(wrong.testAdKeyword.size(), 120);
+}
+
 TEST(Device, IdentifierIsGeneratedOnceAndKept) {
     QTemporaryDir dir;
     DeviceInfo::setRootForTests(dir.path());

@@ -84,3 +84,84 @@ TEST_F(Push, MessagesAreOnlyLoggedAndBounded) {
     EXPECT_TRUE(log.contains("body >>>>>>>>> hello"));
     for (const QString& line : log) EXPECT_LT(line.size(), 400);
 }
+
+TEST_F(Push, AFailedDependencyCheckLeavesPushAndAnalyticsOff) {
+    struct Case {
+        const char* status;
+        bool ready;
+    };
+    for (const Case& c : {Case{"Available", true}, Case{"UnavailableUpdaterequired", false}}) {
+        SCOPED_TRACE(c.status);
+        log.clear();
+        ScriptedPushSource sdk;
+        sdk.dependencyStatus = c.status;
+        RecordingAnalytics recorded;
+        PushTokenSource::set(&sdk);
+        AnalyticsSink::set(&recorded);
+        FirebaseManager fm;
+        EXPECT_TRUE(sdk.registered) << "registration is asked for before the check";
+        EXPECT_TRUE(log.contains(QString("1 - FirebaseManager >>>> dependencyStatus ") + c.status));
+        EXPECT_EQ(fm.firebaseInitialized, c.ready);
+        EXPECT_EQ(recorded.collecting, c.ready) << "collection is switched on with the set-up";
+        EXPECT_EQ(recorded.properties.size(), c.ready ? 1u : 0u);
+        EXPECT_EQ(sdk.starts, c.ready ? 1 : 0) << "no token handlers without the SDK";
+        EXPECT_EQ(log.contains(QString("Could not resolve all Firebase dependencies: ") + c.status), !c.ready);
+        PushTokenSource::set(&source);
+        AnalyticsSink::set(&analytics);
+    }
+}
+
+TEST_F(Push, TheCheckAnsweredOnTheSdksThreadIsActedOnOnTheMainThread) {
+    source.holdCheck = true;
+    FirebaseManager fm;
+    EXPECT_FALSE(fm.firebaseInitialized);
+    std::thread sdk([this] { source.completeCheck(); });
+    sdk.join();
+    EXPECT_EQ(source.starts, 0) << "not on the SDK's thread";
+    nextFrame();
+    EXPECT_TRUE(fm.firebaseInitialized);
+    EXPECT_EQ(source.starts, 1);
+}
+
+TEST(PushMessageText, DescribesEachPartBetweenAHeaderAndAFooter) {
+    PushMessage m;
+    m.messageId = "m1";
+    m.from = "sender";
+    m.timeToLive = 60;
+    m.data = Json{{"message", "hello"}};
+    QStringList lines = FirebaseManager::GetFirebaseMessageString(m).split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines.first().startsWith("====")) << lines.first().toStdString();
+    EXPECT_TRUE(lines.last().startsWith("===="));
+    EXPECT_TRUE(lines.contains("MessageId: m1"));
+    EXPECT_TRUE(lines.contains("From: sender"));
+    EXPECT_TRUE(lines.contains("TimeToLive: 60"));
+    EXPECT_TRUE(lines.contains(R"(Data: {"message":"hello"})"));
+    EXPECT_TRUE(lines.contains("NotificationOpened: false"));
+    EXPECT_TRUE(lines.filter("Notification Title").isEmpty()) << "no notification part, no notification lines";
+    m.notification = PushMessage::Notification{"Big win", "t", std::string(5000, 'b').c_str(), "OPEN", "ding"};
+    m.notificationOpened = true;
+    lines = FirebaseManager::GetFirebaseMessageString(m).split('\n');
+    EXPECT_TRUE(lines.contains("Notification Title: Big win"));
+    EXPECT_TRUE(lines.contains("Notification Sound: ding"));
+    EXPECT_TRUE(lines.contains("NotificationOpened: true"));
+    for (const QString& l : lines) EXPECT_LT(l.size(), 300) << "a long text is cut";
+}
+
+TEST_F(Push, TheDesktopStandInsSayWhatARealServiceWouldHaveDoneAndNoValues) {
+    PushTokenSource::set(nullptr);
+    AnalyticsSink::set(nullptr);
+    FirebaseManager fm;
+    EXPECT_FALSE(log.filter("no push service").isEmpty());
+    EXPECT_FALSE(log.filter("analytics collection would be on").isEmpty());
+    log.clear();
+    GS gs;
+    GS::setPlatformReachability(true);
+    fm.CustomeEvents("deposit", Json{{"mobile", "9876543210"}});
+    ASSERT_EQ(log.filter("analytics event").size(), 1);
+    EXPECT_TRUE(log.filter("analytics event")[0].contains("deposit"));
+    for (const QString& line : log) EXPECT_FALSE(line.contains("9876543210")) << line.toStdString();
+    GS::setPlatformReachability(std::nullopt);
+    PushTokenSource::set(&source);
+    AnalyticsSink::set(&analytics);
+}
