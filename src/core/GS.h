@@ -151,6 +151,8 @@ public:
     static std::optional<bool> platformReachability();
     // The last result of the reachability probe.
     bool INTERNETAvail() const { return isReachable; }
+    // Wait before the next reachability probe while the link is down: capped, jittered.
+    static double probeDelay(int round, double unit);
     // Test seam: force what the platform reports.
     static void setPlatformReachability(std::optional<bool> forced);
 

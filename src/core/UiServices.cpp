@@ -34,7 +34,7 @@ void hideBusy() {
     if (PreLoader::Inst) PreLoader::Inst->DisablePreloader();
 }
 bool linkReady() {
-    return SocketHandler::Inst && SocketHandler::Inst->isSocketConnected() && GS::Inst && !GS::Inst->onceTry &&
+    return SocketHandler::Inst && SocketHandler::Inst->isLinkSteady() && GS::Inst && !GS::Inst->onceTry &&
            !GS::Inst->isReloginCalled;
 }
 bool online() { return GS::Inst && (GS::Inst->internetAvail() || GS::Inst->isReachable); }

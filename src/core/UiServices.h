@@ -17,7 +17,8 @@ void closeAlert();
 // Busy overlay for at most `seconds`, with an optional text.
 void showBusy(double seconds, const QString& text = {});
 void hideBusy();
-// Linked to the server: the socket is up and no reconnect or re-login is under way.
+// Linked to the server: the socket is up, not silent past a heartbeat's answer
+// (suspect), and no reconnect or re-login is under way.
 bool linkReady();
 // The device is online (platform reachability or the probe).
 bool online();

@@ -55,3 +55,37 @@ TEST_F(Fetch, BodyThatDoesNotDecryptEndsWithoutAConfiguration) {
     EXPECT_FALSE(gs._config);
     EXPECT_EQ(http.hits.size(), 1u);
 }
+
+// The reachability probe is a hint: nothing is fetched while the link is up, and
+// while it is down the probes back off, jittered, to one a minute.
+TEST(Probe, BacksOffWithJitterToAMinute) {
+    for (double unit : {0.0, 0.5, 1.0}) {
+        SCOPED_TRACE(unit);
+        double t = 0;
+        int inFirstMinute = 1;  // one at once
+        for (int round = 0; round < 30; ++round) {
+            const double d = GS::probeDelay(round, unit);
+            EXPECT_GE(d, 4.0);
+            EXPECT_LE(d, 72.0 + 1e-9);
+            t += d;
+            inFirstMinute += t < 60;
+        }
+        EXPECT_LE(inFirstMinute, 5);
+        EXPECT_NEAR(GS::probeDelay(29, unit), 60 * (0.8 + 0.4 * unit), 1e-9);
+    }
+    EXPECT_LT(GS::probeDelay(0, 0.0), GS::probeDelay(0, 1.0));
+}
+
+TEST_F(Fetch, ProbeRunsOnlyWhileTheLinkIsDown) {
+    gs._internetCheckUrl = http.url("/probe");
+    link->connected = true;
+    gs.firstFrame();
+    testenv::pumpFor(1.0);
+    EXPECT_TRUE(http.hits.empty());
+    EXPECT_TRUE(gs.isReachable);
+    link->connected = false;
+    Engine::get().advance(5.5);
+    ASSERT_TRUE(testenv::pumpUntil([&] { return !http.hits.empty(); }, 5));
+    testenv::pumpFor(1.0);
+    EXPECT_EQ(http.hits.size(), 1u) << "the next probe waits its back-off";
+}
