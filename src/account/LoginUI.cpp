@@ -100,7 +100,11 @@ LoginUI::LoginUI(QWidget* parent) : QWidget(parent) {
     CoreEvents::configReady().connect(this, [this] { RememberLogin(); });
     CoreEvents::reloginNeeded().connect(this, [this] { LoginUser(); });
     CoreEvents::forcedUpdate().connect(this, [] { DownloadPopup::Create(); });
-    ScreenBus::on(this, "GAME_LOGIN", [this](const Json&, const Json&) { HideSplash(); });
+    // A login that rejoins a table keeps the splash up until the table's snapshot
+    // replaces it: neither the entry screen nor the lobby flashes in between.
+    ScreenBus::on(this, "GAME_LOGIN", [this](const Json&, const Json&) {
+        if (!GS::Inst || !GS::Inst->isRejoin) HideSplash();
+    });
 }
 
 LoginUI::~LoginUI() = default;

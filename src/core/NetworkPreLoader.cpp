@@ -58,7 +58,8 @@ void NetworkPreLoader::applyTexts() {
 void NetworkPreLoader::Update() {
     GS* gs = GS::Inst;
     if (!gs) return;
-    if (!gs->isSocketDisconnect) {
+    // It stays over the table from the drop until the rejoin's snapshot has rebuilt it.
+    if (!gs->isSocketDisconnect && !gs->isRejoin) {
         if (isShown()) hide();
         return;
     }
