@@ -37,6 +37,11 @@ bool linkReady() {
     return SocketHandler::Inst && SocketHandler::Inst->isLinkSteady() && GS::Inst && !GS::Inst->onceTry &&
            !GS::Inst->isReloginCalled;
 }
+bool moveMayGo() {
+    if (linkReady()) return true;
+    toast(QCoreApplication::translate("Ui", "Waiting for the connection…"), 2);
+    return false;
+}
 bool online() { return GS::Inst && (GS::Inst->internetAvail() || GS::Inst->isReachable); }
 void openScreen(const QString& name) { GS::OpenScreenUI(name); }
 void exitAlert(bool red) {

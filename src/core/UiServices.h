@@ -20,6 +20,9 @@ void hideBusy();
 // Linked to the server: the socket is up, not silent past a heartbeat's answer
 // (suspect), and no reconnect or re-login is under way.
 bool linkReady();
+// A table move (roll, pawn) may go out now; otherwise the player is told the
+// table waits for the connection and nothing is sent.
+bool moveMayGo();
 // The device is online (platform reachability or the probe).
 bool online();
 // The table-exit confirmation; `red` is the "Do You Want To Leave This Room?" form.

@@ -4,6 +4,7 @@
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/UiServices.h"
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LPlayer.h"
@@ -37,7 +38,7 @@ std::vector<PinCell*> turnPawns(const LPlayUI* t) {
 }  // namespace
 
 void LPlayUI::OnDiceTapped() {
-    if (isDiceEnable()) RollDice(false);
+    if (isDiceEnable() && Ui::moveMayGo()) RollDice(false);
 }
 
 void LPlayUI::RollDice(bool isReRoll) {
@@ -85,6 +86,8 @@ void LPlayUI::MarkMovablePawns() {
 void LPlayUI::OnPawnTapped(PinCell* p) {
     if (!p || !p->pinIndicatorObj || isdiceRotating || ispinMoving || !isMyTurn || currentTurnType != p->_pin.pinType)
         return;
+    // On a suspect link the pawn stays selectable and nothing goes out.
+    if (!Ui::moveMayGo()) return;
     MoveLocalPawn(p);
 }
 

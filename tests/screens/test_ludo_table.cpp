@@ -7,11 +7,13 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include "TestEnv.h"
+#include "core/Toast.h"
 #include "platform/ShareSheet.h"
 
 #include "account/AccountScreens.h"
@@ -755,4 +757,47 @@ TEST_F(LudoTableFixture, BackKeyClosesTheOpenChatBeforeAskingToLeave) {
     QTest::keyClick(win.get(), Qt::Key_Escape);
     EXPECT_TRUE(alert() && alert()->isAlertOpen);
     EXPECT_FALSE(chat->isOpen());
+}
+
+// A tap while the link is down or a re-login is under way sends nothing, says
+// the table waits, and leaves the dice (and then the pawns) ready for the tap
+// that follows once the link is back.
+TEST_F(LudoTableFixture, TapsWhileTheLinkIsNotSteadySendNothingAndSayItWaits) {
+    struct Case {
+        const char* name;
+        std::function<void(LudoTableFixture&)> breakLink, mendLink;
+    };
+    const Case cases[] = {
+        {"link down", [](LudoTableFixture& f) { f.link->connected = false; },
+         [](LudoTableFixture& f) { f.link->connected = true; }},
+        {"re-login under way", [](LudoTableFixture& f) { f.gs->isReloginCalled = true; },
+         [](LudoTableFixture& f) { f.gs->isReloginCalled = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        link->sent.clear();
+        ToastPlugin::ToastHelper::reset();
+        twoSeats("classic", "[13,20,-1,-1]");
+        turn(1, "[-1,-1,-1,-1]", "[13,20,-1,-1]");
+        c.breakLink(*this);
+        QTest::mouseClick(table()->dice, Qt::LeftButton);
+        c.mendLink(*this);
+        EXPECT_TRUE(sent("RC").empty());
+        EXPECT_EQ(ToastPlugin::ToastHelper::current(), "Waiting for the connection…");
+        EXPECT_TRUE(table()->isDiceEnable()) << "the roll is still the player's";
+        QTest::mouseClick(table()->dice, Qt::LeftButton);
+        ASSERT_EQ(sent("RC").size(), 1u);
+        Engine::get().advance(0.25);
+        ASSERT_TRUE(pin(0, 0)->pinIndicatorObj);
+
+        c.breakLink(*this);
+        QTest::mouseClick(pin(0, 0), Qt::LeftButton, {}, pin(0, 0)->rect().center());
+        c.mendLink(*this);
+        EXPECT_TRUE(sent("MUK").empty());
+        EXPECT_TRUE(pin(0, 0)->pinIndicatorObj) << "the pawn stays selectable";
+        EXPECT_TRUE(table()->isMyTurn);
+        QTest::mouseClick(pin(0, 0), Qt::LeftButton, {}, pin(0, 0)->rect().center());
+        EXPECT_EQ(sent("MUK").size(), 1u);
+        Engine::get().advance(3);
+    }
 }
