@@ -169,6 +169,9 @@ void SocketHandler::Init() {
         if (isDebugLog) qCInfo(lcServer).noquote() << "Received: " + qs(LogMask::masked(msg).dump());
         GS::OnSocketResponse()(msg);
     });
+    // Re-opening backs off to 8 s: against a server that resets every connection,
+    // the link and the reachability probe together try about a dozen times a minute.
+    socket->setReconnectDelays(1, 8);
     socket->open();
     Engine::get().start(this, heartbeat(), "heartbeat");
 }
@@ -254,6 +257,9 @@ void SocketHandler::heardFromServer(bool heartbeat) {
 void SocketHandler::onLinkUp() {
     lastLife_ = Engine::get().realTime();
     answersHeartbeat_ = false;
+    // A new link beats at once, so a drop in its first seconds is noticed as fast as any.
+    Engine::get().stop(this, "heartbeat");
+    Engine::get().start(this, heartbeat(), "heartbeat");
     // Log in again as soon as the namespace is joined; the routine would only see it on its next round.
     GS* gs = GS::Inst;
     if (gs && !isBlocked && gs->onceTry && !gs->isReloginCalled && Engine::get().isRunning(this, "reconnect")) {
@@ -268,20 +274,19 @@ bool SocketHandler::isLinkSteady() const {
     return !answersHeartbeat_ || Engine::get().realTime() - lastLife_ < kSuspectAfter;
 }
 
-// Sends "hb" every 3 s. The count of misses alone would wait for the server's
+// Sends "hb" every 3 s from the link's open. The count of misses alone would wait for the server's
 // ping deadline (up to 45 s); instead a link silent for kDeadAfter, whose server
 // has answered a heartbeat before, is ended here and re-opened after the
 // client's back-off. Any frame from the server counts as a sign of life.
 // Reachability does not gate it: a host without a default route still beats.
 Routine SocketHandler::heartbeat() {
-    co_await WaitRealSeconds{4};
-    double nextBeat = Engine::get().realTime();
+    double nextBeat = 0;  // the first beat goes out as soon as the link is up
     bool beatOut = false;  // a heartbeat went out on this link and is counted at the next
     for (;;) {
         if (!socket->isConnected()) {
             beatOut = false;
+            nextBeat = 0;
             co_await WaitRealSeconds{1};
-            nextBeat = Engine::get().realTime();
             continue;
         }
         const double now = Engine::get().realTime();

@@ -48,7 +48,7 @@ void track(QNetworkReply* reply, QObject* owner, double timeoutSec, qint64 maxBy
     });
     // Read as it arrives, so no more than the cap (and one read's worth) is ever held.
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, tooLarge, maxBytes, refuse] {
-        if (*tooLarge) return;
+        if (*tooLarge || !reply->isOpen()) return;
         *body += reply->read(maxBytes + 1 - body->size());
         if (body->size() > maxBytes) {
             body->clear();
@@ -59,7 +59,7 @@ void track(QNetworkReply* reply, QObject* owner, double timeoutSec, qint64 maxBy
                      [reply, guard, owned, body, tooLarge, maxBytes, done = std::move(done)] {
                          HttpResult res;
                          res.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                         if (!*tooLarge) {
+                         if (!*tooLarge && reply->isOpen()) {
                              *body += reply->read(maxBytes + 1 - body->size());
                              if (body->size() > maxBytes) *tooLarge = true;
                          }

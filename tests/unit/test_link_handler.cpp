@@ -33,6 +33,7 @@ struct Link : ::testing::Test, CoreLink {
 
 TEST_F(Link, RequestEnvelopeKeysInOrderWithEmptyTokenBeforeLogin) {
     link->up();
+    link->sent.clear();  // the heartbeat of the link's open
     gs.SocketHandler_OnSocketEmit("getLiveUserCountFromDB", Json::array());
     ASSERT_EQ(link->sent.size(), 1u);
     EXPECT_EQ(link->sent[0].event, "req");
@@ -44,6 +45,7 @@ TEST_F(Link, RequestEnvelopeKeysInOrderWithEmptyTokenBeforeLogin) {
 TEST_F(Link, EncryptedRequestsWrapTheCompactEnvelopeButNotTheHeartbeat) {
     sh.isEncrypt = true;
     link->up();
+    link->sent.clear();  // the heartbeat of the link's open
     Json payload = Json::object();
     payload["mobile"] = "9876543210";
     payload["cCode"] = "+91";
@@ -56,7 +58,7 @@ TEST_F(Link, EncryptedRequestsWrapTheCompactEnvelopeButNotTheHeartbeat) {
     EXPECT_TRUE(plain.startsWith(R"({"en":"generateOtp","did":")")) << plain.toStdString();
     EXPECT_TRUE(plain.endsWith(R"("token":"","data":{"mobile":"9876543210","cCode":"+91"}})")) << plain.toStdString();
 
-    advance(4.05);
+    advance(3.05);
     ASSERT_EQ(link->count("hb"), 1);
     EXPECT_TRUE(link->sent.back().data.is_null());
 
@@ -85,13 +87,14 @@ TEST_F(Link, DeepEncryptedRepliesAndConfigurationsAreDroppedNotWalked) {
     EXPECT_FALSE(sh.configFromBody(body, &got));
 }
 
-TEST_F(Link, HeartbeatFirstAtFourSecondsThenEveryThreeWhileConnectedWhateverTheRoutesSay) {
+TEST_F(Link, HeartbeatAtTheLinksOpenThenEveryThreeWhateverTheRoutesSay) {
+    advance(5);
+    EXPECT_EQ(link->count("hb"), 0);  // no link yet
     link->up();
-    advance(3.9);
-    EXPECT_EQ(link->count("hb"), 0);
-    advance(0.2);
     EXPECT_EQ(link->count("hb"), 1);
-    advance(3.0);
+    advance(2.9);
+    EXPECT_EQ(link->count("hb"), 1);
+    advance(0.2);
     EXPECT_EQ(link->count("hb"), 2);
     EXPECT_EQ(sh.pingMissCounter, 1);  // no "hb" came back for the first
     link->deliver("hb", Json());
@@ -122,8 +125,7 @@ TEST_F(Link, SilentLinkIsEndedWithinEightSecondsOfTheLastSignOfLife) {
         gs.isSocketDisconnect = gs.onceTry = gs.isReloginCalled = false;
         const int dead = sh.deadLinks();
         const int closes = link->softCloses;
-        link->up();
-        advance(4.05);  // first heartbeat out
+        link->up();  // the first heartbeat goes out
         link->deliver("hb", Json());  // the server speaks the heartbeat
         advance(c.after);
         link->deliver(c.lastEvent, Json::parse(R"({"en":"UC","status":"success","data":{}})"));
