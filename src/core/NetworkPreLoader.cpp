@@ -9,6 +9,7 @@
 #include "core/PreLoader.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
+#include "core/UiServices.h"
 #include "platform/Engine.h"
 
 NetworkPreLoader::NetworkPreLoader(QWidget* layer) : QWidget(layer) {
@@ -50,9 +51,10 @@ void NetworkPreLoader::OnGameLocalization(GameLanguage) {
 void NetworkPreLoader::applyTexts() {
     // The resource's "please check your" line leads; the rest is the client's own.
     const QString check = _localData.Alert.Pleasecheckyour;
+    const QString doing =
+        noNetwork_ ? tr("No network. The table waits for it to come back…") : QString("Reconnecting to the table…");
     Theme::setPlain(title_, "Connection lost");
-    Theme::setPlain(body_, check.isEmpty() ? QString("Reconnecting to the table…")
-                                           : check + "\n" + QString("Reconnecting to the table…"));
+    Theme::setPlain(body_, check.isEmpty() ? doing : check + "\n" + doing);
 }
 
 void NetworkPreLoader::Update() {
@@ -62,6 +64,10 @@ void NetworkPreLoader::Update() {
     if (!gs->isSocketDisconnect && !gs->isRejoin) {
         if (isShown()) hide();
         return;
+    }
+    if (const bool none = !Ui::online(); none != noNetwork_) {
+        noNetwork_ = none;
+        applyTexts();
     }
     if (isShown()) return;
     const bool ludo = ScreenRegistry::ask("ludoTableOpen") && !ScreenRegistry::ask("ludoWaitingShown");

@@ -30,5 +30,7 @@ protected:
 private:
     void applyTexts();
     QLabel* title_ = nullptr;
+    // The device reports no way out: the text says so. Only a hint; the link keeps trying.
+    bool noNetwork_ = false;
     QLabel* body_ = nullptr;
 };
