@@ -122,13 +122,17 @@ double GS::probeDelay(int round, double unit) {
     return base * (0.8 + 0.4 * std::clamp(unit, 0.0, 1.0));
 }
 
-// The probe is a hint for the network-lost overlay's text, never a gate: while
-// the link is up it proves the way out and nothing is fetched; while it is down
-// the probe backs off like the link does.
+// The probe is a hint for the network-lost overlay's text, never a gate. It
+// asks only what nobody else answers: while the link is up it proves the way
+// out, and while the platform sees a route the link's own tries are enough (an
+// HTTP fetch is up to three connections). It checks a "no network" verdict
+// (a host may reach its server through a specific route only), backing off
+// like the link does.
 Routine GS::probe() {
     for (int round = 0;;) {
-        if (const auto platform = platformReachability()) isReachable = *platform;
-        if (SocketHandler::Inst && SocketHandler::Inst->isSocketConnected()) {
+        const auto platform = platformReachability();
+        if (platform) isReachable = *platform;
+        if ((SocketHandler::Inst && SocketHandler::Inst->isSocketConnected()) || platform.value_or(false)) {
             isReachable = true;
             round = 0;
             co_await WaitRealSeconds{5};

@@ -152,6 +152,10 @@ void SocketHandler::Init() {
     });
     socket->onError.connect(this, [this](const QString& why) {
         if (isDebugLog) qCInfo(lcServer).noquote() << "[SocketIO] TestError " + why;
+        // A try that timed out (no answer at all: a partition) has waited its
+        // own time, so the next follows soon; a refused or reset one means a
+        // server that is failing, and the tries back off to 15 s.
+        socket->setReconnectDelays(1, why.contains(QLatin1String("timeout")) ? 2 : 15);
         onLinkDown(false);
     });
     socket->onClose.connect(this, [this] {
@@ -169,9 +173,7 @@ void SocketHandler::Init() {
         if (isDebugLog) qCInfo(lcServer).noquote() << "Received: " + qs(LogMask::masked(msg).dump());
         GS::OnSocketResponse()(msg);
     });
-    // Re-opening backs off to 8 s: against a server that resets every connection,
-    // the link and the reachability probe together try about a dozen times a minute.
-    socket->setReconnectDelays(1, 8);
+    socket->setReconnectDelays(1, 15);
     socket->open();
     Engine::get().start(this, heartbeat(), "heartbeat");
 }

@@ -133,14 +133,20 @@ TEST(Probe, BacksOffWithJitterToAMinute) {
     EXPECT_LT(GS::probeDelay(0, 0.0), GS::probeDelay(0, 1.0));
 }
 
-TEST_F(Fetch, ProbeRunsOnlyWhileTheLinkIsDown) {
+TEST_F(Fetch, ProbeRunsOnlyWhileTheLinkIsDownAndThePlatformSeesNoRoute) {
     gs._internetCheckUrl = http.url("/probe");
+    GS::setPlatformReachability(false);
     link->connected = true;
     gs.firstFrame();
     testenv::pumpFor(1.0);
     EXPECT_TRUE(http.hits.empty());
     EXPECT_TRUE(gs.isReachable);
     link->connected = false;
+    GS::setPlatformReachability(true);  // a route: the link's own tries are enough
+    Engine::get().advance(5.5);
+    testenv::pumpFor(1.0);
+    EXPECT_TRUE(http.hits.empty());
+    GS::setPlatformReachability(false);
     Engine::get().advance(5.5);
     ASSERT_TRUE(testenv::pumpUntil([&] { return !http.hits.empty(); }, 5));
     testenv::pumpFor(1.0);
