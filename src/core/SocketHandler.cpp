@@ -155,7 +155,8 @@ void SocketHandler::Init() {
         // A try that timed out (no answer at all: a partition) has waited its
         // own time, so the next follows soon; a refused or reset one means a
         // server that is failing, and the tries back off to 15 s.
-        socket->setReconnectDelays(1, why.contains(QLatin1String("timeout")) ? 2 : 15);
+        socket->setReconnectDelays(reopenFirst,
+                                   why.contains(QLatin1String("timeout")) ? reopenCapTimedOut : reopenCapRefused);
         onLinkDown(false);
     });
     socket->onClose.connect(this, [this] {
@@ -173,7 +174,7 @@ void SocketHandler::Init() {
         if (isDebugLog) qCInfo(lcServer).noquote() << "Received: " + qs(LogMask::masked(msg).dump());
         GS::OnSocketResponse()(msg);
     });
-    socket->setReconnectDelays(1, 15);
+    socket->setReconnectDelays(reopenFirst, reopenCapRefused);
     socket->open();
     Engine::get().start(this, heartbeat(), "heartbeat");
 }

@@ -29,6 +29,9 @@ public:
     int _server = 0;
     QStringList _versionUrls;
     QStringList _uploadImgpaths;
+    // Re-opening's back-off, seconds: the first delay, the cap after a refused or
+    // reset try, the cap after a try that timed out (it has waited its own time).
+    double reopenFirst = 1, reopenCapRefused = 15, reopenCapTimedOut = 2;
     // After a block nothing reconnects for the rest of the run.
     bool isBlocked = false;
 
@@ -70,6 +73,8 @@ public:
     double lastLife() const { return lastLife_; }
     // Links the heartbeat found dead, for the figures and the tests.
     int deadLinks() const { return deadLinks_; }
+    // Drops seen (error and close events) since the start.
+    int linkDrops() const { return linkDrops_; }
 
 private:
     int linkDrops_ = 0;  // error and close events seen
