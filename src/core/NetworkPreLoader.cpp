@@ -52,7 +52,7 @@ void NetworkPreLoader::applyTexts() {
     // The resource's "please check your" line leads; the rest is the client's own.
     const QString check = _localData.Alert.Pleasecheckyour;
     const QString doing =
-        noNetwork_ ? tr("No network. The table waits for it to come back…") : QString("Reconnecting to the table…");
+        noNetwork_ ? tr("The table waits for the network to come back…") : QString("Reconnecting to the table…");
     Theme::setPlain(title_, "Connection lost");
     Theme::setPlain(body_, check.isEmpty() ? doing : check + "\n" + doing);
 }

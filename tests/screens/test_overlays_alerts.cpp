@@ -105,7 +105,7 @@ TEST_F(Overlays, NetworkLostOverlayStaysUntilTheSnapshotAndSaysWhetherThereIsANe
     gs->isSocketDisconnect = true;
     Engine::get().advance(0.1);
     ASSERT_TRUE(net->isShown());
-    EXPECT_TRUE(body().contains("No network")) << body().toStdString();
+    EXPECT_TRUE(body().contains("waits for the network")) << body().toStdString();
     GS::setPlatformReachability(true);
     Engine::get().advance(0.1);
     EXPECT_TRUE(body().contains("Reconnecting to the table")) << body().toStdString();
