@@ -101,7 +101,11 @@ LoginUI::LoginUI(QWidget* parent) : QWidget(parent) {
     CoreEvents::configReady().connect(this, [this] { RememberLogin(); });
     CoreEvents::reloginNeeded().connect(this, [this] { LoginUser(); });
     CoreEvents::forcedUpdate().connect(this, [] { DownloadPopup::Create(); });
-    ScreenBus::on(this, "GAME_LOGIN", [this](const Json&, const Json&) { HideSplash(); });
+    // A login that rejoins a table keeps the splash up until the table's snapshot
+    // replaces it: neither the entry screen nor the lobby flashes in between.
+    ScreenBus::on(this, "GAME_LOGIN", [this](const Json&, const Json&) {
+        if (!GS::Inst || !GS::Inst->isRejoin) HideSplash();
+    });
     // The server's token signs the remembered player in at the next start.
     ScreenBus::on(this, "GAME_LOGIN", [](const Json&, const Json& env) {
         const QString token = GS::STRING_ParseAndGetValue(env, "token", "");

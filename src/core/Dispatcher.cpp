@@ -17,6 +17,7 @@
 #include "core/ScreenRegistry.h"
 #include "core/SocketHandler.h"
 #include "core/UiServices.h"
+#include "platform/Engine.h"
 #include "platform/Money.h"
 #include "platform/Prefs.h"
 #include "platform/SecretStore.h"
@@ -218,7 +219,8 @@ void GS::SocketHandler_OnSocketResponse(const Json& obj) {
         !obj.is_object() || !obj.contains("status") || STRING_ParseAndGetValue(obj, "status", "") == "error";
     const QString message = STRING_ParseAndGetValue(obj, "message", "Nil");
 
-    if (en == "RJT") isRejoin = false;
+    // The rejoin's answer is the table's snapshot; a refused rejoin means the seat is gone.
+    if (isRejoin && (en == "RJT" || en == "GT")) endRejoin(en == "RJT" && failed);
     if (!SkipLoaderEvents.contains(en)) Ui::hideBusy();
 
     if (failed) {
@@ -241,6 +243,7 @@ void GS::SocketHandler_OnSocketResponse(const Json& obj) {
 }
 
 void GS::onErrorReply(const QString& en, const QString& message) {
+    if (en == "RJT") return;  // the rejoin's own notice has told the player
     Ui::closeAlert();
     if (en == "GT" || en == "createPrivateTable") {
         if (message.contains("no enough")) {
@@ -308,6 +311,7 @@ void GS::onLoginReply(const Json& env, const Json& data) {
     p.setInt("session", int(session));
 
     const QString tbid = STRING_ParseAndGetValue(data, "tbid", "");
+    const bool tableOpen = ScreenRegistry::ask("ludoTableOpen") || ScreenRegistry::ask("snakeTableOpen");
     if (!tbid.isEmpty()) {
         isFromSplash = false;
         isRejoin = true;
@@ -315,11 +319,28 @@ void GS::onLoginReply(const Json& env, const Json& data) {
         rjt["_id"] = ss(_myDetail._id);
         rjt["tbid"] = ss(tbid);
         SocketHandler_OnSocketEmit("RJT", rjt);
+        // The snapshot rebuilds the table; the lobby never shows in between.
+        Engine::get().invoke(
+            this, "rejoinDeadline", kRejoinWait, [this] { endRejoin(true); }, true);
     }
     refreshHeader();
     Ui::hideBusy();
-    OpenScreenUI("Dashboard");
+    if (tbid.isEmpty() && tableOpen) tableEndedWhileAway();
+    else if (tbid.isEmpty()) OpenScreenUI("Dashboard");
     SocketHandler_OnSocketEmit("getLiveUserCountFromDB", Json::array());
+}
+
+void GS::tableEndedWhileAway() {
+    Ui::alert(QCoreApplication::translate("GS", "The table ended while you were away"), "Notice!");
+    OpenScreenUI("Dashboard");
+}
+
+void GS::endRejoin(bool seatLost) {
+    if (!isRejoin) return;
+    isRejoin = false;
+    Engine::get().cancelInvoke(this, "rejoinDeadline");
+    Engine::get().wake();  // the network-lost overlay looks again
+    if (seatLost) tableEndedWhileAway();
 }
 
 void GS::onCashPush(const Json& data) {

@@ -3,7 +3,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
 
 #include "core/CoreEvents.h"
 #include "core/SocketHandler.h"
@@ -111,16 +115,41 @@ void GS::firstFrame() {
     _deviceType = "Android";
 }
 
+double GS::probeDelay(int round, double unit) {
+    // 5 s, doubling to a minute, each drawn 0.8 to 1.2 times so that clients
+    // that lost the server together do not probe together.
+    const double base = std::min(60.0, 5.0 * std::ldexp(1.0, std::clamp(round, 0, 8)));
+    return base * (0.8 + 0.4 * std::clamp(unit, 0.0, 1.0));
+}
+
+// The probe is a hint for the network-lost overlay's text, never a gate. It
+// asks only what nobody else answers: while the link is up it proves the way
+// out, and while the platform sees a route the link's own tries are enough (an
+// HTTP fetch is up to three connections). It checks a "no network" verdict
+// (a host may reach its server through a specific route only), backing off
+// like the link does.
 Routine GS::probe() {
-    for (;;) {
-        if (const auto platform = platformReachability()) isReachable = *platform;
+    for (int round = 0;;) {
+        const auto platform = platformReachability();
+        if (platform) isReachable = *platform;
+        if ((SocketHandler::Inst && SocketHandler::Inst->isSocketConnected()) || platform.value_or(false)) {
+            isReachable = true;
+            round = 0;
+            co_await WaitRealSeconds{5};
+            continue;
+        }
+        if (_internetCheckUrl.isEmpty()) {
+            co_await WaitRealSeconds{5};
+            continue;
+        }
         auto done = std::make_shared<std::optional<bool>>();
         HttpClient::get().getText(
             this, _internetCheckUrl, [done](const HttpResult& r) { *done = r.ok; }, 10);
         auto* answer = done.get();
         co_await WaitUntil{[answer] { return answer->has_value(); }};
         isReachable = **done;
-        co_await WaitRealSeconds{isReachable ? 3.0 : 1.0};
+        // Jitter from the system's source: the dice's seeded one stays untouched.
+        co_await WaitRealSeconds{probeDelay(round++, QRandomGenerator::global()->generateDouble())};
     }
 }
 

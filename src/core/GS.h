@@ -151,6 +151,8 @@ public:
     static std::optional<bool> platformReachability();
     // The last result of the reachability probe.
     bool INTERNETAvail() const { return isReachable; }
+    // Wait before the next reachability probe while the link is down: capped, jittered.
+    static double probeDelay(int round, double unit);
     // Test seam: force what the platform reports.
     static void setPlatformReachability(std::optional<bool> forced);
 
@@ -173,6 +175,11 @@ public:
     static QStringList knownEvents();
     void onErrorReply(const QString& en, const QString& message);
     void onLoginReply(const Json& env, const Json& data);
+    // A rejoin waits this long for the table's snapshot before the seat counts as gone.
+    static constexpr double kRejoinWait = 15;
+    // The rejoin is over: by the snapshot, or the seat is gone (the player is told, then the lobby).
+    void endRejoin(bool seatLost);
+    void tableEndedWhileAway();
     void onCashPush(const Json& data);
     // The core part of a block; the screens still hear it.
     bool onBlocked(const QString& message);

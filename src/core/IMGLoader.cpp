@@ -1,12 +1,17 @@
 #include "core/IMGLoader.h"
 
 #include <QLabel>
+#include <QNetworkReply>
 #include <QUrl>
 
 #include "core/GS.h"
 #include "core/PreLoader.h"
 #include "core/SocketHandler.h"
+#include "platform/Engine.h"
 #include "platform/HttpClient.h"
+
+#include <algorithm>
+#include <deque>
 
 IMGLoader::IMGLoader(QLabel* label) : QObject(label), icon(label) {
     preloader = new Spinner(label, 34, 0);
@@ -58,7 +63,9 @@ IMGLoader::Resolved IMGLoader::resolve(const QString& value, int avatarCount, co
 
 void IMGLoader::setEnabled(bool on) {
     enabled_ = on;
-    if (!on) ++generation_;  // results of downloads under way are dropped
+    if (on) return;
+    ++generation_;  // results of downloads under way are dropped
+    wanted_.clear();
 }
 
 void IMGLoader::LoadIMG(const QString& url, bool isRobo) {
@@ -86,6 +93,7 @@ void IMGLoader::LoadIMG(const QString& url, bool isRobo) {
         case Resolved::Refused:
         case Resolved::None:
             ++generation_;
+            wanted_.clear();
             if (preloader) preloader->hide();
             Clear();
             break;
@@ -103,12 +111,101 @@ void IMGLoader::LoadDirectImage(const QString& url) {
     }
 }
 
+namespace {
+int runningCount = 0;
+std::deque<QPointer<IMGLoader>>& queue() {
+    static std::deque<QPointer<IMGLoader>> q;
+    return q;
+}
+void forget(IMGLoader* l) {
+    auto& q = queue();
+    q.erase(std::remove_if(q.begin(), q.end(), [l](const QPointer<IMGLoader>& p) { return !p || p == l; }), q.end());
+}
+}  // namespace
+
+int IMGLoader::running() { return runningCount; }
+int IMGLoader::waiting() {
+    forget(nullptr);
+    return int(queue().size());
+}
+
+IMGLoader::~IMGLoader() {
+    if (auto* r = qobject_cast<QNetworkReply*>(reply_.data())) r->abort();
+    if (inFlight_) {
+        inFlight_ = false;
+        --runningCount;
+        startWaiting();
+    }
+    forget(this);
+}
+
 void IMGLoader::download(const QString& address) {
-    const quint64 gen = ++generation_;
+    if (address == fetching_ && inFlight_) {
+        wanted_.clear();  // the fetch under way is the one wanted
+        return;
+    }
+    ++generation_;  // whatever is under way for an older address is dropped
+    wanted_ = address;
+    // One start on the next frame however many changes come before it.
+    if (Engine::get().isInvoking(this, "fetch")) return;
+    Engine::get().invoke(this, "fetch", 0, [this] {
+        if (wanted_.isEmpty()) return;
+        if (inFlight_) {
+            // The newer address replaces the fetch under way.
+            if (auto* r = qobject_cast<QNetworkReply*>(reply_.data())) r->abort();
+            finishFetch();
+        }
+        forget(this);
+        if (runningCount < kRunning) {
+            startFetch();
+            return;
+        }
+        auto& q = queue();
+        q.push_back(this);
+        while (int(q.size()) > kWaiting) {
+            QPointer<IMGLoader> dropped = q.front();
+            q.pop_front();
+            if (!dropped) continue;
+            dropped->wanted_.clear();
+            if (dropped->preloader) dropped->preloader->hide();
+            dropped->Clear();
+        }
+    });
+}
+
+void IMGLoader::startWaiting() {
+    auto& q = queue();
+    while (runningCount < kRunning && !q.empty()) {
+        QPointer<IMGLoader> next = q.front();
+        q.pop_front();
+        if (next && !next->wanted_.isEmpty() && !next->inFlight_) next->startFetch();
+    }
+}
+
+void IMGLoader::finishFetch() {
+    if (!inFlight_) return;
+    inFlight_ = false;
+    fetching_.clear();
+    reply_ = nullptr;
+    --runningCount;
+    // Started from the frame loop: this may run inside a reply's own handler.
+    Engine::get().post([] { startWaiting(); });
+}
+
+void IMGLoader::startFetch() {
+    const QString address = std::exchange(wanted_, {});
+    fetching_ = address;
+    inFlight_ = true;
+    ++runningCount;
+    const quint64 gen = generation_;
+    const quint64 serial = ++fetchSerial_;
     QPointer<IMGLoader> self(this);
-    Done done = [self, gen](bool ok, const QImage& img) {
+    Done done = [self, gen, serial](bool ok, const QImage& img) {
+        // An aborted, replaced fetch still answers: it is not the one under way.
+        if (!self || !self->inFlight_ || self->fetchSerial_ != serial) return;
+        self->finishFetch();
         // A newer request, or a disabled loader, drops this result.
-        if (!self || gen != self->generation_ || !self->enabled_) return;
+        if (gen != self->generation_ || !self->enabled_) return;
         if (self->preloader) self->preloader->hide();
         if (ok && !img.isNull()) {
             self->isLoaded = true;
@@ -121,7 +218,8 @@ void IMGLoader::download(const QString& address) {
         fetcher(this, address, std::move(done));
         return;
     }
-    HttpClient::get().getImage(this, address, [done](const HttpResult& r, const QImage& img) { done(r.ok, img); });
+    reply_ =
+        HttpClient::get().getImage(this, address, [done](const HttpResult& r, const QImage& img) { done(r.ok, img); });
 }
 
 void IMGLoader::showPixmap(const QPixmap& pm) {

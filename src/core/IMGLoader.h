@@ -4,6 +4,11 @@
 // picture in the server's picture store. A spinner turns while it downloads;
 // a failed download shows the default picture. Nothing is cached.
 //
+// Each loader has at most one fetch: a newer address replaces the one waiting or
+// under way (aborted). Fetches start on the next frame, so a burst of changes
+// costs one; at most kRunning run at once across loaders, and at most kWaiting
+// loaders wait for a turn (the longest waiting shows the default picture).
+//
 // Only http and https addresses are ever fetched: a value naming a local file or
 // resource (another player chooses it) shows the default picture instead.
 #include <QImage>
@@ -57,10 +62,26 @@ public:
     // The picture-store base address of the server in use.
     static QString pictureBase();
 
+    static constexpr int kRunning = 4;
+    static constexpr int kWaiting = 64;
+    // Fetches under way and loaders waiting, across all loaders (for tests).
+    static int running();
+    static int waiting();
+
+    ~IMGLoader() override;
+
 private:
     void download(const QString& address);
+    void startFetch();
+    void finishFetch();
+    static void startWaiting();
     void showPixmap(const QPixmap& pm);
     bool enabled_ = true;
     quint64 generation_ = 0;
+    QString wanted_;  // the address to fetch next, empty when none waits
+    QString fetching_;  // the address under way
+    bool inFlight_ = false;  // counts in running()
+    quint64 fetchSerial_ = 0;
+    QPointer<QObject> reply_;  // the HTTP reply under way, aborted when replaced
     QPixmap shown_;
 };

@@ -9,6 +9,7 @@
 #include "core/PreLoader.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
+#include "core/UiServices.h"
 #include "platform/Engine.h"
 
 NetworkPreLoader::NetworkPreLoader(QWidget* layer) : QWidget(layer) {
@@ -50,17 +51,23 @@ void NetworkPreLoader::OnGameLocalization(GameLanguage) {
 void NetworkPreLoader::applyTexts() {
     // The resource's "please check your" line leads; the rest is the client's own.
     const QString check = _localData.Alert.Pleasecheckyour;
+    const QString doing =
+        noNetwork_ ? tr("The table waits for the network to come back…") : QString("Reconnecting to the table…");
     Theme::setPlain(title_, "Connection lost");
-    Theme::setPlain(body_, check.isEmpty() ? QString("Reconnecting to the table…")
-                                           : check + "\n" + QString("Reconnecting to the table…"));
+    Theme::setPlain(body_, check.isEmpty() ? doing : check + "\n" + doing);
 }
 
 void NetworkPreLoader::Update() {
     GS* gs = GS::Inst;
     if (!gs) return;
-    if (!gs->isSocketDisconnect) {
+    // It stays over the table from the drop until the rejoin's snapshot has rebuilt it.
+    if (!gs->isSocketDisconnect && !gs->isRejoin) {
         if (isShown()) hide();
         return;
+    }
+    if (const bool none = !Ui::online(); none != noNetwork_) {
+        noNetwork_ = none;
+        applyTexts();
     }
     if (isShown()) return;
     const bool ludo = ScreenRegistry::ask("ludoTableOpen") && !ScreenRegistry::ask("ludoWaitingShown");

@@ -1,6 +1,7 @@
 #pragma once
-// The network-lost overlay: covers an online table while the link is down and
-// goes away once a login reply has restored it (GS::isSocketDisconnect clear).
+// The network-lost overlay: covers an online table, taking its input, from the
+// drop until a login reply has restored the link (GS::isSocketDisconnect clear)
+// and a rejoin under way has brought the table's snapshot (GS::isRejoin clear).
 // On the dashboard and in the waiting screens it stays as it is.
 #include <QPointer>
 #include <QWidget>
@@ -29,5 +30,7 @@ protected:
 private:
     void applyTexts();
     QLabel* title_ = nullptr;
+    // The device reports no way out: the text says so. Only a hint; the link keeps trying.
+    bool noNetwork_ = false;
     QLabel* body_ = nullptr;
 };

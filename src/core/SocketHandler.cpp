@@ -57,12 +57,9 @@ SocketHandler::SocketHandler(QObject* parent, SocketIOClient* link) : QObject(pa
 SocketHandler::~SocketHandler() = default;
 
 // ------------------------------------------------------------ configuration
-void SocketHandler::firstFrame() { Engine::get().start(this, waitForNetwork(), "waitForNetwork"); }
-
-Routine SocketHandler::waitForNetwork() {
-    while (!(GS::Inst && (GS::Inst->internetAvail() || GS::Inst->INTERNETAvail()))) co_await WaitRealSeconds{0.5};
-    Engine::get().start(this, ChooseServer(), "ChooseServer");
-}
+// Reachability is not waited for: a host that reaches the server through a
+// specific route only has no default route, and a failed fetch is retried anyway.
+void SocketHandler::firstFrame() { Engine::get().start(this, ChooseServer(), "ChooseServer"); }
 
 Routine SocketHandler::ChooseServer() {
     const QString url = _versionUrls.value(_server);
@@ -154,17 +151,27 @@ void SocketHandler::Init() {
     initDone_ = true;
     socket->onOpen.connect(this, [this] {
         if (isDebugLog) qCInfo(lcServer) << "[SocketIO] TestOpen";
+        onLinkUp();
     });
     socket->onError.connect(this, [this](const QString& why) {
         if (isDebugLog) qCInfo(lcServer).noquote() << "[SocketIO] TestError " + why;
+        // A try that timed out (no answer at all: a partition) has waited its
+        // own time, so the next follows soon; a refused or reset one means a
+        // server that is failing, and the tries back off to 15 s.
+        socket->setReconnectDelays(reopenFirst,
+                                   why.contains(QLatin1String("timeout")) ? reopenCapTimedOut : reopenCapRefused);
         onLinkDown(false);
     });
     socket->onClose.connect(this, [this] {
         if (isDebugLog) qCInfo(lcServer) << "[SocketIO] TestClose";
         onLinkDown(true);
     });
-    socket->on("hb", [this](const Json&) { isPongReceived = true; });
+    socket->on("hb", [this](const Json&) {
+        isPongReceived = true;
+        heardFromServer(true);
+    });
     socket->on("res", [this](const Json& frame) {
+        heardFromServer(false);
         // The reply goes on by reference: the frame as the link read it, or the one value it decrypts to.
         Json plain;
         const Json* msg = reply(frame, plain);
@@ -172,6 +179,7 @@ void SocketHandler::Init() {
         if (isDebugLog) qCInfo(lcServer).noquote() << "Received: " + qs(LogMask::masked(*msg).dump());
         GS::OnSocketResponse()(*msg);
     });
+    socket->setReconnectDelays(reopenFirst, reopenCapRefused);
     socket->open();
     Engine::get().start(this, heartbeat(), "heartbeat");
 }
@@ -252,18 +260,65 @@ void SocketHandler::SendData(const Json& obj) {
     socket->emitEvent("req", obj);
 }
 
+void SocketHandler::heardFromServer(bool heartbeat) {
+    lastLife_ = Engine::get().realTime();
+    answersHeartbeat_ = answersHeartbeat_ || heartbeat;
+}
+
+void SocketHandler::onLinkUp() {
+    lastLife_ = Engine::get().realTime();
+    answersHeartbeat_ = false;
+    // A new link beats at once, so a drop in its first seconds is noticed as fast as any.
+    Engine::get().stop(this, "heartbeat");
+    Engine::get().start(this, heartbeat(), "heartbeat");
+    // Log in again as soon as the namespace is joined; the routine would only see it on its next round.
+    GS* gs = GS::Inst;
+    if (gs && !isBlocked && gs->onceTry && !gs->isReloginCalled && Engine::get().isRunning(this, "reconnect")) {
+        Engine::get().stop(this, "reconnect");
+        gs->isReloginCalled = true;
+        ReLogin();
+    }
+}
+
+bool SocketHandler::isLinkSteady() const {
+    if (!isSocketConnected()) return false;
+    return !answersHeartbeat_ || Engine::get().realTime() - lastLife_ < kSuspectAfter;
+}
+
+// Sends "hb" every 3 s from the link's open. The count of misses alone would wait for the server's
+// ping deadline (up to 45 s); instead a link silent for kDeadAfter, whose server
+// has answered a heartbeat before, is ended here and re-opened after the
+// client's back-off. Any frame from the server counts as a sign of life.
+// Reachability does not gate it: a host without a default route still beats.
 Routine SocketHandler::heartbeat() {
-    co_await WaitRealSeconds{4};
+    double nextBeat = 0;  // the first beat goes out as soon as the link is up
+    bool beatOut = false;  // a heartbeat went out on this link and is counted at the next
     for (;;) {
-        if (socket->isConnected() && GS::Inst && GS::Inst->internetAvail()) {
+        if (!socket->isConnected()) {
+            beatOut = false;
+            nextBeat = 0;
+            co_await WaitRealSeconds{1};
+            continue;
+        }
+        const double now = Engine::get().realTime();
+        if (answersHeartbeat_ && now - lastLife_ >= kDeadAfter) {
+            ++deadLinks_;
+            qCWarning(lcServer).noquote()
+                << QStringLiteral("no sign of life for %1 s: ending the link").arg(now - lastLife_, 0, 'f', 1);
+            pingMissCounter = 0;
+            beatOut = false;
+            CloseSoft();
+            continue;
+        }
+        if (now >= nextBeat) {
+            if (beatOut) pingMissCounter = isPongReceived ? 0 : pingMissCounter + 1;
             isPongReceived = false;
             socket->emitEvent("hb", Json());
-            co_await WaitRealSeconds{3};
-            pingMissCounter = isPongReceived ? 0 : pingMissCounter + 1;
-            if (pingMissCounter > 3) pingMissCounter = 0;
-        } else {
-            co_await WaitRealSeconds{1};
+            beatOut = true;
+            nextBeat = now + 3;
         }
+        const double deadAt = answersHeartbeat_ ? lastLife_ + kDeadAfter : nextBeat;
+        co_await WaitRealSeconds{std::max(0.0, std::min(nextBeat, deadAt) - now)};
     }
 }
 
@@ -278,21 +333,20 @@ void SocketHandler::everyFrame() {
     }
 }
 
+// The client re-opens a dropped link by itself with a capped, jittered back-off;
+// opening it here as well would skip that back-off. The link's own "open" logs
+// in at once (onLinkUp); this round only covers a link that came up before the
+// routine started, and a client that was closed.
 Routine SocketHandler::reconnect() {
-    co_await WaitRealSeconds{1};
     for (;;) {
         GS* gs = GS::Inst;
-        if (gs && gs->INTERNETAvail() && gs->internetAvail()) {
-            if (socket->isConnected()) {
-                gs->isReloginCalled = true;
-                ReLogin();
-                co_return;
-            }
-            Connect();
-            co_await WaitRealSeconds{3};
-        } else {
-            co_await WaitRealSeconds{0.5};
+        if (gs && socket->isConnected()) {
+            gs->isReloginCalled = true;
+            ReLogin();
+            co_return;
         }
+        if (socket->isClosed()) Connect();
+        co_await WaitRealSeconds{1};
     }
 }
 

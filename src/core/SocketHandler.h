@@ -29,6 +29,9 @@ public:
     int _server = 0;
     QStringList _versionUrls;
     QStringList _uploadImgpaths;
+    // Re-opening's back-off, seconds: the first delay, the cap after a refused or
+    // reset try, the cap after a try that timed out (it has waited its own time).
+    double reopenFirst = 1, reopenCapRefused = 15, reopenCapTimedOut = 2;
     // After a block nothing reconnects for the rest of the run.
     bool isBlocked = false;
 
@@ -63,16 +66,36 @@ public:
     // Retry delay of the fallback fetch after `failures` failed tries.
     static double fallbackDelay(int failures);
 
+    // A link whose server answers the heartbeat is dead after this long without
+    // a frame from it, and suspect (nothing is sent on it) after kSuspectAfter.
+    static constexpr double kDeadAfter = 7.0;
+    static constexpr double kSuspectAfter = 4.5;
+    // Connected, and not silent for longer than a heartbeat answer takes.
+    bool isLinkSteady() const;
+    // Real engine time of the last frame from the server on this link.
+    double lastLife() const { return lastLife_; }
+    // Links the heartbeat found dead, for the figures and the tests.
+    int deadLinks() const { return deadLinks_; }
+    // Drops seen (error and close events) since the start.
+    int linkDrops() const { return linkDrops_; }
+
 private:
     int linkDrops_ = 0;  // error and close events seen
     int loginLink_ = -1;  // linkDrops_ when the last automatic login went out
     Routine waitForNetwork();
     Routine heartbeat();
+    void heardFromServer(bool heartbeat);
+    void onLinkUp();
     Routine reconnect();
     Routine fallbackFetch(QString url, QString type);
     void onLinkDown(bool isClose);
     void everyFrame();
 
+    double lastLife_ = 0;
+    // The server has answered a heartbeat on this link: only then do misses end it
+    // (a server that never answers is left to the Engine.IO ping deadline).
+    bool answersHeartbeat_ = false;
+    int deadLinks_ = 0;
     bool ownsSocket_ = false;
     bool initDone_ = false;
 };

@@ -34,8 +34,13 @@ void hideBusy() {
     if (PreLoader::Inst) PreLoader::Inst->DisablePreloader();
 }
 bool linkReady() {
-    return SocketHandler::Inst && SocketHandler::Inst->isSocketConnected() && GS::Inst && !GS::Inst->onceTry &&
+    return SocketHandler::Inst && SocketHandler::Inst->isLinkSteady() && GS::Inst && !GS::Inst->onceTry &&
            !GS::Inst->isReloginCalled;
+}
+bool moveMayGo() {
+    if (linkReady()) return true;
+    toast(QCoreApplication::translate("Ui", "Waiting for the connection…"), 2);
+    return false;
 }
 bool online() { return GS::Inst && (GS::Inst->internetAvail() || GS::Inst->isReachable); }
 void openScreen(const QString& name) { GS::OpenScreenUI(name); }

@@ -17,8 +17,12 @@ void closeAlert();
 // Busy overlay for at most `seconds`, with an optional text.
 void showBusy(double seconds, const QString& text = {});
 void hideBusy();
-// Linked to the server: the socket is up and no reconnect or re-login is under way.
+// Linked to the server: the socket is up, not silent past a heartbeat's answer
+// (suspect), and no reconnect or re-login is under way.
 bool linkReady();
+// A table move (roll, pawn) may go out now; otherwise the player is told the
+// table waits for the connection and nothing is sent.
+bool moveMayGo();
 // The device is online (platform reachability or the probe).
 bool online();
 // The table-exit confirmation; `red` is the "Do You Want To Leave This Room?" form.

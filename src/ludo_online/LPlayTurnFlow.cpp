@@ -1,9 +1,14 @@
 // The turn flow of the online table: a turn starting, a move reported by the
 // server, the time-out and time-up notices, a seat finishing and the results.
+#include <QDebug>
 #include <QWidget>
+
+#include <utility>
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/SocketHandler.h"
+#include "core/UiServices.h"
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LPlayer.h"
@@ -37,7 +42,7 @@ std::vector<PinCell*> turnPawns(const LPlayUI* t) {
 }  // namespace
 
 void LPlayUI::OnDiceTapped() {
-    if (isDiceEnable()) RollDice(false);
+    if (isDiceEnable() && Ui::moveMayGo()) RollDice(false);
 }
 
 void LPlayUI::RollDice(bool isReRoll) {
@@ -85,10 +90,13 @@ void LPlayUI::MarkMovablePawns() {
 void LPlayUI::OnPawnTapped(PinCell* p) {
     if (!p || !p->pinIndicatorObj || isdiceRotating || ispinMoving || !isMyTurn || currentTurnType != p->_pin.pinType)
         return;
+    // On a suspect link the pawn stays selectable and nothing goes out.
+    if (!Ui::moveMayGo()) return;
     MoveLocalPawn(p);
 }
 
 bool LPlayUI::MoveLocalPawn(PinCell* p) {
+    const int from = p->_pin.pinIndex;
     if (!p->MoveKukri()) return false;
     reRotate->Enable(false);
     isMyTurn = false;
@@ -103,11 +111,35 @@ bool LPlayUI::MoveLocalPawn(PinCell* p) {
         d["osi"] = victim->_pin.seatIndex;
     }
     if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("MUK", d);
+    if (auto* ev = events())
+        ev->sentMove = Ludo_ServerEvents::SentMove{d, p->_pin.pinNumber, from,
+                                                   SocketHandler::Inst ? SocketHandler::Inst->linkDrops() : 0,
+                                                   Engine::get().realTime()};
     return true;
+}
+
+void LPlayUI::resendLostMove(int turnSeat) {
+    auto* ev = events();
+    if (!ev || !ev->sentMove) return;
+    const Ludo_ServerEvents::SentMove m = *std::exchange(ev->sentMove, std::nullopt);  // never twice
+    // The link held: the server's answer is still to come, or the move was refused.
+    if (!SocketHandler::Inst || SocketHandler::Inst->linkDrops() == m.drops) return;
+    if (Engine::get().realTime() - m.at > kResendWindow || !GS::Inst || turnSeat != GS::Inst->_myDetail.si) return;
+    LPlayer* me = seatView(turnSeat);
+    if (!me || !me->isLocalUser()) return;
+    for (auto& pawn : me->playerPins)
+        if (pawn && pawn->_pin.pinNumber == m.pawn) {
+            if (pawn->_pin.pinIndex != m.from) return;  // applied before the drop
+            qInfo() << "a move sent before the link dropped was not applied: sending it again";
+            GS::Inst->SocketHandler_OnSocketEmit("MUK", m.data);
+            return;
+        }
 }
 
 void LPlayUI::PlayerTurn(const Json& reply) {
     hideWaiting();
+    // A new turn: the server has taken the move, or moved for the player.
+    if (auto* ev = events()) ev->sentMove.reset();
     const int nt = GS::INT_ParseAndGetValue(reply, "nt", 0);
     const double turnTime = GS::DOUBLE_ParseAndGetValue(reply, "turnTime", 0);
     if (reply.contains("PiValue") && reply["PiValue"].is_array()) {
@@ -178,6 +210,7 @@ void LPlayUI::OpponentPlayerMoveKukari(const Json& reply, bool autoMove) {
     if (!v->isLocalUser() && dice->isRotateInDelay) dice->RotateOtherUserDice(dv, false);
     dice->steps = dv;
     if (v->_subPlayer) v->_subPlayer->UpdateScore(GS::INT_ParseAndGetValue(reply, "score", 0));
+    if (v->isLocalUser() && events()) events()->sentMove.reset();  // the server has the move
     if (v->isLocalUser() && !autoMove) return;
     const int kukari = GS::checkedInt(GS::DOUBLE_ParseAndGetValue(reply, "kukari", 0), -1);
     for (auto& p : v->playerPins)

@@ -121,6 +121,11 @@ public:
     void MarkMovablePawns();
     // Starts the local player's move of `pawn` and reports it with "MUK".
     bool MoveLocalPawn(PinCell* pawn);
+    // After a rejoin's snapshot: a move sent shortly before the link dropped, which
+    // no answer confirmed and the snapshot shows not applied while the turn
+    // (`turnSeat`) is still the player's, is sent again, once.
+    void resendLostMove(int turnSeat);
+    static constexpr double kResendWindow = 20;
 
     // --- turn flow and match end ---
     void PlayerTurn(const Json& data);

@@ -142,6 +142,7 @@ void Ludo_ServerEvents::onGT(const Json& data) {
         t->hideWaiting();
         t->UpdatePotAmount();
         t->startPlayerTurn(GS::INT_ParseAndGetValue(data, "tos", 0), 0, timer);
+        t->resendLostMove(GS::INT_ParseAndGetValue(data, "tos", -1));
         if (L_Table.timeBased) startGameClock(GS::DOUBLE_ParseAndGetValue(data, "gTimer", 0));
     } else if (tst == TableState::WinnerDeclare) {
         Ui::openScreen("LudoPlay");

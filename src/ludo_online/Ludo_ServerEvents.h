@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "ludo_online/LudoRecords.h"
@@ -25,6 +26,14 @@ public:
     ~Ludo_ServerEvents() override;
 
     L_TableDetail L_Table;
+    // The local player's last move sent and not yet confirmed by the server's
+    // "MUK" or a new turn; kept here because a snapshot rebuilds the table screen.
+    struct SentMove {
+        Json data;
+        int pawn = -1, from = -1, drops = 0;
+        double at = 0;
+    };
+    std::optional<SentMove> sentMove;
     std::vector<LudoPlayerInformation> ludoplayerInfoList;
     QString privateTableCode;
     bool _isPrivate = false;

@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include <QDebug>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -19,9 +20,11 @@ QNetworkAccessManager& nam() {
     return *m;
 }
 
-// Watches one reply: a time-out on the engine clock aborts it; the result is
-// handed to the frame loop and dropped when its owner is gone.
-void track(QNetworkReply* reply, QObject* owner, double timeoutSec, std::function<void(const HttpResult&)> done) {
+// Watches one reply: a time-out on the engine clock aborts it, and so does a
+// body longer than `maxBytes` (announced or arrived); the result is handed to
+// the frame loop and dropped when its owner is gone.
+void track(QNetworkReply* reply, QObject* owner, double timeoutSec, qint64 maxBytes,
+           std::function<void(const HttpResult&)> done) {
     QPointer<QObject> guard(owner);
     const bool owned = owner != nullptr;
     QPointer<QNetworkReply> r(reply);
@@ -31,21 +34,53 @@ void track(QNetworkReply* reply, QObject* owner, double timeoutSec, std::functio
             if (r && r->isRunning()) r->abort();
         },
         true);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, guard, owned, done = std::move(done)] {
-        HttpResult res;
-        res.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        res.body = reply->readAll();
-        res.ok =
-            reply->error() == QNetworkReply::NoError && (res.status == 0 || (res.status >= 200 && res.status < 300));
-        if (!res.ok)
-            res.error = reply->error() != QNetworkReply::NoError ? reply->errorString()
-                                                                 : QStringLiteral("HTTP %1").arg(res.status);
-        reply->deleteLater();
-        Engine::get().post([guard, owned, done, res] {
-            if (owned && !guard) return;
-            done(res);
-        });
+    auto body = std::make_shared<QByteArray>();
+    auto tooLarge = std::make_shared<bool>(false);
+    auto refuse = [reply, tooLarge, maxBytes] {
+        *tooLarge = true;
+        qWarning().noquote() << "HTTP body over" << maxBytes << "bytes refused:"
+                             << reply->url().toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, tooLarge, maxBytes, refuse] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!*tooLarge && length.isValid() && length.toLongLong() > maxBytes) refuse();
     });
+    // Read as it arrives, so no more than the cap (and one read's worth) is ever held.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, tooLarge, maxBytes, refuse] {
+        if (*tooLarge || !reply->isOpen()) return;
+        *body += reply->read(maxBytes + 1 - body->size());
+        if (body->size() > maxBytes) {
+            body->clear();
+            refuse();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [reply, guard, owned, body, tooLarge, maxBytes, done = std::move(done)] {
+                         HttpResult res;
+                         res.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                         if (!*tooLarge && reply->isOpen()) {
+                             *body += reply->read(maxBytes + 1 - body->size());
+                             if (body->size() > maxBytes) *tooLarge = true;
+                         }
+                         if (*tooLarge) {
+                             res.error = QStringLiteral("body too large");
+                         } else {
+                             res.body = std::move(*body);
+                             res.ok = reply->error() == QNetworkReply::NoError &&
+                                      (res.status == 0 || (res.status >= 200 && res.status < 300));
+                             if (!res.ok)
+                                 res.error = reply->error() != QNetworkReply::NoError
+                                                 ? reply->errorString()
+                                                 : QStringLiteral("HTTP %1").arg(res.status);
+                         }
+                         body->clear();
+                         reply->deleteLater();
+                         Engine::get().post([guard, owned, done, res] {
+                             if (owned && !guard) return;
+                             done(res);
+                         });
+                     });
 }
 
 bool fetchable(const QUrl& u) { return u.isValid() && (u.scheme() == "http" || u.scheme() == "https"); }
@@ -69,23 +104,28 @@ HttpClient& HttpClient::get() {
 
 HttpClient::HttpClient() {}
 
-void HttpClient::getText(QObject* owner, const QString& url, std::function<void(const HttpResult&)> done,
-                         double timeoutSec) {
+QNetworkReply* HttpClient::getText(QObject* owner, const QString& url, std::function<void(const HttpResult&)> done,
+                                   double timeoutSec, qint64 maxBytes) {
     const QUrl u(url);
-    if (!fetchable(u)) return fail(owner, "unsupported address", std::move(done));
-    track(nam().get(QNetworkRequest(u)), owner, timeoutSec, std::move(done));
+    if (!fetchable(u)) {
+        fail(owner, "unsupported address", std::move(done));
+        return nullptr;
+    }
+    QNetworkReply* reply = nam().get(QNetworkRequest(u));
+    track(reply, owner, timeoutSec, maxBytes, std::move(done));
+    return reply;
 }
 
-void HttpClient::getImage(QObject* owner, const QString& url,
-                          std::function<void(const HttpResult&, const QImage&)> done, double timeoutSec) {
-    getText(
+QNetworkReply* HttpClient::getImage(QObject* owner, const QString& url,
+                                    std::function<void(const HttpResult&, const QImage&)> done, double timeoutSec) {
+    return getText(
         owner, url,
         [done = std::move(done)](const HttpResult& r) {
             QImage img;
             if (r.ok) img.loadFromData(r.body);
             done(r, img);
         },
-        timeoutSec);
+        timeoutSec, kMaxPicture);
 }
 
 void HttpClient::postForm(QObject* owner, const QString& url, const QString& textField, const QString& textValue,
@@ -106,5 +146,5 @@ void HttpClient::postForm(QObject* owner, const QString& url, const QString& tex
     multi->append(file);
     QNetworkReply* reply = nam().post(QNetworkRequest(u), multi);
     multi->setParent(reply);
-    track(reply, owner, timeoutSec, std::move(done));
+    track(reply, owner, timeoutSec, kMaxUploadAnswer, std::move(done));
 }

@@ -29,7 +29,8 @@ void Dice::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void Dice::OnDiceClick() {
-    if (table_->isMyTurn && !table_->isDiceRotateComplete) AutoRotateDice();
+    // On a suspect link the tap sends nothing and the dice stays ready.
+    if (table_->isMyTurn && !table_->isDiceRotateComplete && Ui::moveMayGo()) AutoRotateDice();
 }
 
 void Dice::AutoRotateDice() {

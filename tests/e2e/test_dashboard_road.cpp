@@ -198,6 +198,8 @@ TEST_F(DashboardRoad, OnePublicGameFromTheDashboardAndBack) {
 TEST_F(DashboardRoad, OfflineStartShowsTheStoredHeader) {
     AppSettings s = AppSettings::current();
     s.internetCheckUrl = "http://127.0.0.1:1/";  // nothing answers there
+    // Reachability is only a hint: offline means the server cannot be reached either.
+    s.versionUrls = QStringList{s.internetCheckUrl, s.internetCheckUrl, s.internetCheckUrl};
     AppSettings::setCurrent(s);
     GS::setPlatformReachability(false);
     app.start([](Prefs& p) {

@@ -45,7 +45,8 @@ struct Client {
         win.show();
         gs.currentState = UIState::Dashboard;
         sh.isDebugLog = true;  // the masker sees everything too
-        sh.socket->setReconnectDelays(0.1, 0.5);
+        sh.reopenFirst = 0.1;
+        sh.reopenCapRefused = sh.reopenCapTimedOut = 0.5;
         sh.socket->setConnectTimeout(1.0);
         ScreenBus::on(&win, "pong", [this](const Json&, const Json&) { ++pongs; });
     }

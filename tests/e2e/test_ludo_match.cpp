@@ -54,12 +54,7 @@ struct Client {
         auto settings = AppSettings::current();
         settings.isDebugLog = true;  // every message logged, masked
         AppSettings::setCurrent(settings);
-        Prefs::install(Prefs::memory());
-        Prefs::get().setInt("session", 1);
-        Prefs::get().setString("mobile", "9876543210");
-        program = std::make_unique<Startup>();
-        program->start();
-        GS::OnOpenUI().connect(GS::Inst, [this](const QString& n) { broadcasts << n; });
+        program = testenv::startRememberedGuest(broadcasts);
     }
     ~Client() {
         program.reset();

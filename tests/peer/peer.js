@@ -1,10 +1,10 @@
 #!/usr/bin/env node
 // Scripted game server for the end-to-end tests and the link benchmark.
 //
-//   node peer.js [--port N] [--ping-interval MS] [--ping-timeout MS] [--key K --iv I] [--encrypt]
-//                [--tls] [--exit-with-stdin]
+//   node peer.js [--port N] [--host ADDR] [--ping-interval MS] [--ping-timeout MS] [--key K --iv I]
+//                [--encrypt] [--tls] [--exit-with-stdin]
 //
-// Listens on 127.0.0.1 (port 0 picks a free one) and prints {"port":N} as one
+// Listens on 127.0.0.1, or ADDR (port 0 picks a free one) and prints {"port":N} as one
 // line on stdout once it accepts connections. With --tls it speaks HTTPS and
 // WSS with the test certificate in tls/ (127.0.0.1, signed by tls/ca.pem).
 // On the same port it serves
@@ -48,11 +48,12 @@ const { Server } = require('socket.io');
 const eio = require('engine.io');
 
 function parseArgs(argv) {
-    const o = { port: 0, pingInterval: 25000, pingTimeout: 20000, key: '', iv: '', encrypt: false };
+    const o = { port: 0, host: '127.0.0.1', pingInterval: 25000, pingTimeout: 20000, key: '', iv: '', encrypt: false };
     for (let i = 0; i < argv.length; i++) {
         const a = argv[i];
         const next = () => argv[++i];
         if (a === '--port') o.port = Number(next());
+        else if (a === '--host') o.host = next();
         else if (a === '--ping-interval') o.pingInterval = Number(next());
         else if (a === '--ping-timeout') o.pingTimeout = Number(next());
         else if (a === '--key') o.key = next();
@@ -444,7 +445,7 @@ server.on('upgrade', (req, socket, head) => {
 });
 
 startEngine();
-server.listen(opts.port, '127.0.0.1', () => {
+server.listen(opts.port, opts.host, () => {
     process.stdout.write(JSON.stringify({ port: server.address().port }) + '\n');
 });
 

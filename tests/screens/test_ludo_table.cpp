@@ -7,11 +7,13 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include "TestEnv.h"
+#include "core/Toast.h"
 #include "platform/ShareSheet.h"
 
 #include "account/AccountScreens.h"
@@ -921,4 +923,95 @@ TEST_F(LudoTableFixture, BackKeyClosesTheOpenChatBeforeAskingToLeave) {
     QTest::keyClick(win.get(), Qt::Key_Escape);
     EXPECT_TRUE(alert() && alert()->isAlertOpen);
     EXPECT_FALSE(chat->isOpen());
+}
+
+// A tap while the link is down or a re-login is under way sends nothing, says
+// the table waits, and leaves the dice (and then the pawns) ready for the tap
+// that follows once the link is back.
+TEST_F(LudoTableFixture, TapsWhileTheLinkIsNotSteadySendNothingAndSayItWaits) {
+    struct Case {
+        const char* name;
+        std::function<void(LudoTableFixture&)> breakLink, mendLink;
+    };
+    const Case cases[] = {
+        {"link down", [](LudoTableFixture& f) { f.link->connected = false; },
+         [](LudoTableFixture& f) { f.link->connected = true; }},
+        {"re-login under way", [](LudoTableFixture& f) { f.gs->isReloginCalled = true; },
+         [](LudoTableFixture& f) { f.gs->isReloginCalled = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        link->sent.clear();
+        ToastPlugin::ToastHelper::reset();
+        twoSeats("classic", "[13,20,-1,-1]");
+        turn(1, "[-1,-1,-1,-1]", "[13,20,-1,-1]");
+        c.breakLink(*this);
+        QTest::mouseClick(table()->dice, Qt::LeftButton);
+        c.mendLink(*this);
+        EXPECT_TRUE(sent("RC").empty());
+        EXPECT_EQ(ToastPlugin::ToastHelper::current(), "Waiting for the connection…");
+        EXPECT_TRUE(table()->isDiceEnable()) << "the roll is still the player's";
+        QTest::mouseClick(table()->dice, Qt::LeftButton);
+        ASSERT_EQ(sent("RC").size(), 1u);
+        Engine::get().advance(0.25);
+        ASSERT_TRUE(pin(0, 0)->pinIndicatorObj);
+
+        c.breakLink(*this);
+        QTest::mouseClick(pin(0, 0), Qt::LeftButton, {}, pin(0, 0)->rect().center());
+        c.mendLink(*this);
+        EXPECT_TRUE(sent("MUK").empty());
+        EXPECT_TRUE(pin(0, 0)->pinIndicatorObj) << "the pawn stays selectable";
+        EXPECT_TRUE(table()->isMyTurn);
+        QTest::mouseClick(pin(0, 0), Qt::LeftButton, {}, pin(0, 0)->rect().center());
+        EXPECT_EQ(sent("MUK").size(), 1u);
+        Engine::get().advance(3);
+    }
+}
+
+// A move sent shortly before the link dropped is sent again after the rejoin's
+// snapshot only when nothing confirmed it, the snapshot shows it not applied and
+// the turn is still the player's; never twice.
+TEST_F(LudoTableFixture, MoveLostInADropIsSentAgainOnceAfterTheRejoin) {
+    struct Case {
+        const char* name;
+        bool confirmed, drop;
+        const char* myDvp;  // in the rejoin's snapshot; the move was pawn 0 from 13
+        int turnSeat;
+        int expectedMoves;
+    };
+    const Case cases[] = {
+        {"not applied, still the player's turn", false, true, "[13,20,-1,-1]", 1, 2},
+        {"applied before the drop", false, true, "", 1, 1},
+        {"the turn moved on", false, true, "[13,20,-1,-1]", 0, 1},
+        {"confirmed by the server's answer", true, true, "[13,20,-1,-1]", 1, 1},
+        {"the link held", false, false, "[13,20,-1,-1]", 1, 1},
+    };
+    sh->Init();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        link->up();
+        twoSeats("classic", "[13,20,-1,-1]", "[-1,-1,-1,-1]", R"("tst":"RoundStarted","tos":1,)");
+        turn(1, "[-1,-1,-1,-1]", "[13,20,-1,-1]");
+        link->sent.clear();
+        QTest::mouseClick(table()->dice, Qt::LeftButton);
+        Engine::get().advance(0.25);
+        const int v = table()->dice->steps;
+        QTest::mouseClick(pin(0, 0), Qt::LeftButton, {}, pin(0, 0)->rect().center());
+        ASSERT_EQ(sent("MUK").size(), 1u);
+        if (c.confirmed) feed("MUK", R"({"si":1,"dv":)" + std::to_string(v) + R"(,"kukari":0,"score":5})");
+        if (c.drop) link->drop();
+        Engine::get().advance(3);
+        link->up();
+        const std::string mine = *c.myDvp ? c.myDvp : "[" + std::to_string(13 + v) + ",20,-1,-1]";
+        const std::string tos = R"("tst":"RoundStarted","tos":)" + std::to_string(c.turnSeat) + ",";
+        twoSeats("classic", mine, "[-1,-1,-1,-1]", tos);
+        EXPECT_EQ(int(sent("MUK").size()), c.expectedMoves);
+        if (c.expectedMoves == 2) {
+            EXPECT_EQ(sent("MUK")[1], sent("MUK")[0]);
+        }
+        twoSeats("classic", mine, "[-1,-1,-1,-1]", tos);  // a second snapshot sends nothing more
+        EXPECT_EQ(int(sent("MUK").size()), c.expectedMoves);
+        Engine::get().stop(sh.get(), "reconnect");
+        gs->isSocketDisconnect = gs->onceTry = gs->isReloginCalled = false;  // as a login reply leaves them
+    }
 }

@@ -91,6 +91,37 @@ TEST_F(Overlays, NetworkLostOverlayCoversOnlyAPlayingTable) {
     EXPECT_TRUE(net->isShown());
 }
 
+// It stays over the table until the rejoin's snapshot has rebuilt it; its text
+// says whether the device has a network at all, which is never waited for.
+TEST_F(Overlays, NetworkLostOverlayStaysUntilTheSnapshotAndSaysWhetherThereIsANetwork) {
+    auto* net = NetworkPreLoader::Inst.data();
+    ScreenRegistry::answer(gs.get(), "ludoTableOpen", [] { return true; });
+    auto body = [net] {
+        QString all;
+        for (auto* l : net->findChildren<QLabel*>()) all += l->text();
+        return all;
+    };
+    GS::setPlatformReachability(false);
+    gs->isReachable = false;
+    gs->isSocketDisconnect = true;
+    Engine::get().advance(0.1);
+    ASSERT_TRUE(net->isShown());
+    EXPECT_TRUE(body().contains("waits for the network")) << body().toStdString();
+    GS::setPlatformReachability(true);
+    Engine::get().advance(0.1);
+    EXPECT_TRUE(body().contains("Reconnecting to the table")) << body().toStdString();
+
+    gs->SocketHandler_OnSocketResponse(
+        Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"t","data":{"_id":"u1","tbid":"t1"}})"));
+    Engine::get().advance(0.1);
+    EXPECT_FALSE(gs->isSocketDisconnect);
+    EXPECT_TRUE(net->isShown()) << "the table is not rebuilt yet";
+    gs->SocketHandler_OnSocketResponse(
+        Json::parse(R"({"en":"GT","game":"ludo","status":"success","data":{"_id":"t1"}})"));
+    Engine::get().advance(0.1);
+    EXPECT_FALSE(net->isShown());
+}
+
 TEST_F(Alerts, EachOpenerShowsItsPanelOnTheBackStack) {
     struct Case {
         const char* name;

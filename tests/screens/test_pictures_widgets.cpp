@@ -10,6 +10,7 @@
 #include "core/PreLoader.h"
 #include "core/SharedWidgets.h"
 #include "core/Theme.h"
+#include "platform/Engine.h"
 
 namespace {
 struct Pictures : UiFixture {
@@ -24,6 +25,8 @@ struct Pictures : UiFixture {
         sh->_server = 2;
         IMGLoader::fetcher = [this](QObject*, const QString& a, IMGLoader::Done d) { fetches.push_back({a, d}); };
     }
+    // Fetches start on the next frame.
+    static void frame() { Engine::get().tick(0.016); }
     static QImage picture(QSize s, QColor c) {
         QImage img(s, QImage::Format_ARGB32);
         img.fill(c);
@@ -43,10 +46,13 @@ TEST_F(Pictures, AvatarNeedsNoDownloadOthersComeFromTheStore) {
     EXPECT_EQ(loader.profileSprite().cacheKey(), gs->playerProfileList[3].cacheKey());
 
     loader.LoadIMG("12", false);
+    frame();
     loader.LoadIMG("my pic.png", false);
+    frame();
     ASSERT_EQ(fetches.size(), 2u);
     EXPECT_EQ(fetches[0].address, "https://img.example.com/u/12");
     EXPECT_EQ(fetches[1].address, "https://img.example.com/u/my%20pic.png");
+    EXPECT_EQ(IMGLoader::running(), 1) << "the newer address replaced the fetch under way";
     EXPECT_TRUE(loader.preloader->isVisibleTo(&label));
     // Only the newest request may put its picture up.
     fetches[0].done(true, picture({40, 40}, Qt::red));
@@ -61,11 +67,13 @@ TEST_F(Pictures, FailuresAndForeignValuesShowTheDefaultPicture) {
     label.setFixedSize(80, 80);
     IMGLoader loader(&label);
     loader.LoadIMG("https://cdn.example.org/gone.png", false);
+    frame();
     ASSERT_EQ(fetches.size(), 1u);
     fetches[0].done(false, {});
     EXPECT_EQ(loader.profileSprite().cacheKey(), gs->defaultProfile.cacheKey());
 
     loader.LoadIMG("file:///home/player/.ssh/id_rsa?http", false);
+    frame();
     EXPECT_EQ(fetches.size(), 1u);  // never fetched
     EXPECT_FALSE(loader.preloader->isVisibleTo(&label));
     EXPECT_EQ(loader.profileSprite().cacheKey(), gs->defaultProfile.cacheKey());
@@ -81,6 +89,7 @@ TEST_F(Pictures, RobotPicturesKeepTheirSizeAndDisabledLoadersDropResults) {
     robot.setFixedSize(80, 80);
     IMGLoader robotLoader(&robot);
     robotLoader.LoadIMG("https://cdn.example.org/bot.png", true);
+    frame();
     fetches.back().done(true, picture({50, 30}, Qt::green));
     EXPECT_EQ(robot.size(), QSize(50, 30));
 
@@ -88,6 +97,7 @@ TEST_F(Pictures, RobotPicturesKeepTheirSizeAndDisabledLoadersDropResults) {
     person.setFixedSize(80, 80);
     IMGLoader personLoader(&person);
     personLoader.LoadIMG("https://cdn.example.org/me.png", false);
+    frame();
     fetches.back().done(true, picture({50, 30}, Qt::green));
     EXPECT_EQ(person.size(), QSize(80, 80));
 
@@ -95,13 +105,56 @@ TEST_F(Pictures, RobotPicturesKeepTheirSizeAndDisabledLoadersDropResults) {
     QLabel row(win.get());
     IMGLoader rowLoader(&row);
     rowLoader.LoadIMG("https://cdn.example.org/late.png", false);
+    frame();
     rowLoader.setEnabled(false);
     fetches.back().done(true, picture({10, 10}, Qt::red));
     EXPECT_TRUE(rowLoader.profileSprite().isNull());
     EXPECT_TRUE(rowLoader.preloader->isVisibleTo(&row));
     const size_t n = fetches.size();
     rowLoader.LoadIMG("https://cdn.example.org/again.png", false);
+    frame();
     EXPECT_EQ(fetches.size(), n);
+}
+
+// A flood of picture changes (a push naming a picture on a host that never
+// answers, a hundred thousand times) costs one fetch per target, and what waits
+// for a turn is bounded.
+TEST_F(Pictures, FloodOfChangesIsOneFetchPerTargetAndWhatWaitsIsBounded) {
+    QLabel header(win.get());
+    IMGLoader headerLoader(&header);
+    for (int i = 0; i < 100000; ++i) headerLoader.LoadIMG(QStringLiteral("https://dead.example/%1.png").arg(i));
+    frame();
+    ASSERT_EQ(fetches.size(), 1u);
+    EXPECT_EQ(fetches[0].address, "https://dead.example/99999.png");
+    // The same address again while it is under way starts nothing.
+    headerLoader.LoadIMG("https://dead.example/99999.png");
+    frame();
+    EXPECT_EQ(fetches.size(), 1u);
+    fetches.clear();
+
+    // Many targets: a few run, a bounded number wait, the oldest waiting give up.
+    std::vector<std::unique_ptr<QLabel>> labels;
+    std::vector<IMGLoader*> loaders;
+    const int targets = IMGLoader::kRunning + IMGLoader::kWaiting + 10;
+    for (int i = 0; i < targets; ++i) {
+        labels.push_back(std::make_unique<QLabel>(win.get()));
+        loaders.push_back(new IMGLoader(labels.back().get()));
+        loaders.back()->LoadIMG(QStringLiteral("https://dead.example/p%1.png").arg(i));
+    }
+    frame();
+    EXPECT_EQ(IMGLoader::running(), IMGLoader::kRunning);  // the header's fetch and three more
+    EXPECT_EQ(fetches.size(), size_t(IMGLoader::kRunning - 1));
+    EXPECT_EQ(IMGLoader::waiting(), IMGLoader::kWaiting);
+    // Those pushed out show the default picture; a finished fetch lets the next waiting one start.
+    EXPECT_EQ(loaders[size_t(IMGLoader::kRunning - 1)]->profileSprite().cacheKey(), gs->defaultProfile.cacheKey());
+    fetches[0].done(false, {});
+    frame();
+    EXPECT_EQ(fetches.size(), size_t(IMGLoader::kRunning));
+    EXPECT_EQ(IMGLoader::running(), IMGLoader::kRunning);
+    EXPECT_EQ(IMGLoader::waiting(), IMGLoader::kWaiting - 1);
+    labels.clear();  // the loaders go with their labels
+    EXPECT_EQ(IMGLoader::waiting(), 0);
+    EXPECT_EQ(IMGLoader::running(), 1);
 }
 
 TEST_F(Widgets, ChipFliesToItsTargetThenGoes) {

@@ -317,10 +317,14 @@ TEST_F(AccountFixture, LoginReplyLeadsToTheDashboardAndARejoin) {
     Engine::get().advance(0.2);
     feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","mobile":"9876543210",
         "ult":"guest","tbid":"t9"}})"));
-    EXPECT_FALSE(login->splashShown());
+    // The pending table is rejoined from the splash: no lobby, no entry screen in between.
+    EXPECT_TRUE(login->splashShown());
+    EXPECT_TRUE(broadcasts.isEmpty());
+    EXPECT_TRUE(link->requestNames().contains("RJT"));
+    // The server has no seat left: the player is told, then the lobby.
+    feed(Json::parse(R"({"en":"RJT","status":"error","message":"Table not found","data":{}})"));
     EXPECT_EQ(broadcasts, QStringList{"Dashboard"});
     EXPECT_EQ(login->scale(), 0.001);
-    EXPECT_TRUE(link->requestNames().contains("RJT"));
 }
 
 TEST_F(AccountFixture, AFailedFirstConnectStillLogsInOncePerLink) {

@@ -91,6 +91,11 @@ TEST_F(Snakes, OnlyTheOwnTurnRollsAndOnlyOnce) {
     EXPECT_TRUE(screen()->isMyTurn);
     EXPECT_TRUE(screen()->YourTurnToolTip->isVisibleTo(screen()));
     EXPECT_TRUE(board()->playersTokenList[0]->TurnIndicator);
+    // A roll tapped while the link is down sends nothing; the turn stays ready.
+    link->connected = false;
+    screen()->OnUIClick("diceClick");
+    link->connected = true;
+    EXPECT_TRUE(sent("rotateDice").empty());
     screen()->OnUIClick("diceClick");
     screen()->OnUIClick("diceClick");
     ASSERT_EQ(sent("rotateDice").size(), 1u);

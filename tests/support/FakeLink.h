@@ -29,7 +29,13 @@ public:
         closed = true;
         connected = false;
     }
-    void closeSoft() override { ++softCloses; }
+    // As the real client: the link ends (one close) and re-opening stays on.
+    void closeSoft() override {
+        ++softCloses;
+        if (!connected) return;
+        connected = false;
+        onClose();
+    }
     bool isConnected() const override { return connected; }
     bool isClosed() const override { return closed; }
     void emitEvent(const QString& name, const Json& data) override {

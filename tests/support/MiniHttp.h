@@ -12,6 +12,10 @@ class MiniHttp : public QTcpServer {
 public:
     int status = 200;
     QByteArray body;
+    // No Content-Length: the body ends with the connection, its size known only while reading.
+    bool sendLength = true;
+    // A Content-Length other than the body's, with the connection held open after it.
+    qint64 claimedLength = -1;
     std::vector<double> hits;  // engine real time of each request
 
     MiniHttp() {
@@ -21,11 +25,14 @@ public:
                 connect(s, &QTcpSocket::readyRead, s, [this, s] {
                     if (!s->readAll().contains("\r\n\r\n")) return;
                     hits.push_back(Engine::get().realTime());
+                    const QByteArray length =
+                        sendLength ? "Content-Length: " +
+                                         QByteArray::number(claimedLength >= 0 ? claimedLength : body.size()) + "\r\n"
+                                   : QByteArray();
                     const QByteArray head = "HTTP/1.1 " + QByteArray::number(status) +
-                                            " X\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
-                                            QByteArray::number(body.size()) + "\r\n\r\n";
+                                            " X\r\nContent-Type: text/plain\r\nConnection: close\r\n" + length + "\r\n";
                     s->write(head + body);
-                    s->disconnectFromHost();
+                    if (claimedLength < 0) s->disconnectFromHost();
                 });
                 connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
             }

@@ -46,10 +46,14 @@ Peer::Peer(const Options& o) {
     if (!o.key.isEmpty()) args << "--key" << o.key << "--iv" << o.iv;
     if (o.encrypt) args << "--encrypt";
     if (o.tls) args << "--tls";
+    if (!o.listen.isEmpty()) args << "--host" << o.listen;
     tls_ = o.tls;
+    host_ = o.host;
+    controlHost_ = o.controlHost.isEmpty() ? o.host : o.controlHost;
     proc_.setWorkingDirectory(dir);
     proc_.setProcessChannelMode(QProcess::SeparateChannels);
-    proc_.start(node, args);
+    if (o.launcher.isEmpty()) proc_.start(node, args);
+    else proc_.start(o.launcher.first(), o.launcher.mid(1) + QStringList{node} + args);
     QByteArray out;
     const bool ready = testenv::pumpUntil(
         [&] {
@@ -75,11 +79,11 @@ Peer::~Peer() {
 }
 
 QString Peer::url() const {
-    return QStringLiteral("%1://127.0.0.1:%2/socket.io/?EIO=4&transport=websocket").arg(tls_ ? "wss" : "ws").arg(port_);
+    return QStringLiteral("%1://%2:%3/socket.io/?EIO=4&transport=websocket").arg(tls_ ? "wss" : "ws", host_).arg(port_);
 }
 
 QString Peer::configUrl(const QString& path) const {
-    return QStringLiteral("%1://127.0.0.1:%2").arg(tls_ ? "https" : "http").arg(port_) + path;
+    return QStringLiteral("%1://%2:%3").arg(tls_ ? "https" : "http", host_).arg(port_) + path;
 }
 
 QSslCertificate Peer::testCa() {
@@ -89,7 +93,8 @@ QSslCertificate Peer::testCa() {
 
 Json Peer::call(const QString& path, const Json& body, double timeoutSec) {
     if (!ok()) return Json();
-    QNetworkRequest req(QUrl(configUrl(path)));
+    QNetworkRequest req(
+        QUrl(QStringLiteral("%1://%2:%3").arg(tls_ ? "https" : "http", controlHost_).arg(port_) + path));
     if (tls_) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
         ssl.addCaCertificate(testCa());
@@ -142,7 +147,7 @@ void Peer::setConfig(const Json& doc, const QString& path, std::optional<bool> e
 }
 
 void Peer::configPointsHere() {
-    setConfig({{"host_local", "127.0.0.1"}, {"port", std::to_string(port())}, {"proto", "http"}});
+    setConfig({{"host_local", ss(host_)}, {"port", std::to_string(port())}, {"proto", "http"}});
 }
 
 void Peer::setCrypto(const QString& key, const QString& iv, bool encrypt) {

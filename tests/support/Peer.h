@@ -25,6 +25,12 @@ public:
         QString dir;  // empty: the test peer's
         QString script = "peer.js";
         QStringList args;
+        // Started through this command (e.g. "ip netns exec NAME"), listening on `listen`;
+        // the client reaches it at `host`, the test's control calls at `controlHost`.
+        QStringList launcher;
+        QString listen;
+        QString host = "127.0.0.1";
+        QString controlHost;
     };
     Peer();
     explicit Peer(const Options& options);
@@ -39,9 +45,9 @@ public:
     bool ok() const { return port_ > 0; }
     QString error() const { return error_; }
     int port() const { return port_; }
-    // ws://127.0.0.1:PORT/socket.io/?EIO=4&transport=websocket (wss:// with tls)
+    // ws://HOST:PORT/socket.io/?EIO=4&transport=websocket (wss:// with tls); HOST is 127.0.0.1 by default
     QString url() const;
-    // http://127.0.0.1:PORT<path> (https:// with tls)
+    // http://HOST:PORT<path> (https:// with tls)
     QString configUrl(const QString& path = "/config") const;
     // The authority that signed the tls peer's certificate; trusted by no one by default.
     static QSslCertificate testCa();
@@ -87,6 +93,7 @@ public:
 
 private:
     bool tls_ = false;
+    QString host_ = "127.0.0.1", controlHost_ = "127.0.0.1";
     QProcess proc_;
     QNetworkAccessManager nam_;
     int port_ = 0;

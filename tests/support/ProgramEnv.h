@@ -4,11 +4,14 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <functional>
+#include <memory>
 
 #include "Peer.h"
+#include "app/Startup.h"
 #include "core/GS.h"
 #include "platform/AppSettings.h"
 #include "platform/DeviceInfo.h"
+#include "platform/Prefs.h"
 
 namespace testenv {
 // Lets Qt run until `pred` holds; the program's own frame driver ticks the clock.
@@ -44,5 +47,17 @@ inline void prepareProgram(const QString& root, const Peer& peer) {
     DeviceInfo::setRootForTests(root);
     GS::setPlatformReachability(true);
     AppSettings::setCurrent(programSettings(peer));
+}
+
+// The program, prepared, with a remembered guest sign-in in memory, started;
+// `broadcasts` collects the screen names it opens.
+inline std::unique_ptr<Startup> startRememberedGuest(QStringList& broadcasts) {
+    Prefs::install(Prefs::memory());
+    Prefs::get().setInt("session", 1);
+    Prefs::get().setString("mobile", "9876543210");
+    auto program = std::make_unique<Startup>();
+    program->start();
+    GS::OnOpenUI().connect(GS::Inst, [&broadcasts](const QString& n) { broadcasts << n; });
+    return program;
 }
 }  // namespace testenv

@@ -1,29 +1,4 @@
-// Shared main of every test suite: a headless QApplication, a fresh engine
-// clock and a seeded random source for each test.
-#include <gtest/gtest.h>
-#include <QApplication>
+// Shared main of every test suite but the faulty-network one.
+#include "TestMain.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-#include "TestEnv.h"
-
-namespace {
-class FreshState : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { testenv::resetAll(); }
-    void OnTestEnd(const ::testing::TestInfo&) override { testenv::resetAll(); }
-};
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("kestrow-tests");
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
-    const int rc = RUN_ALL_TESTS();
-    // Qt 6.4's sample cache can deadlock with its loader thread in the exit
-    // handlers when a sound was still loading; the results are all written by now.
-    std::fflush(nullptr);
-    std::_Exit(rc);
-}
+int main(int argc, char** argv) { testenv::runAllTests(argc, argv); }

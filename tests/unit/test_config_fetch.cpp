@@ -7,6 +7,9 @@
 #include "core/GS.h"
 #include "core/SocketHandler.h"
 #include "platform/Aes.h"
+#include "platform/HttpClient.h"
+
+#include <optional>
 
 namespace {
 struct Fetch : ::testing::Test, CoreLink {
@@ -54,4 +57,98 @@ TEST_F(Fetch, BodyThatDoesNotDecryptEndsWithoutAConfiguration) {
     testenv::pumpFor(1.5);
     EXPECT_FALSE(gs._config);
     EXPECT_EQ(http.hits.size(), 1u);
+}
+
+// Every body has a cap by kind, checked from the header and while reading.
+TEST(HttpCaps, BodiesOverTheirKindsCapAreRefused) {
+    enum Kind { Text, Picture, UploadAnswer };
+    struct Case {
+        const char* name;
+        Kind kind;
+        qint64 size;
+        bool sendLength;
+        bool ok;
+    };
+    const qint64 text = HttpClient::kMaxText, picture = HttpClient::kMaxPicture, upload = HttpClient::kMaxUploadAnswer;
+    const Case cases[] = {
+        {"configuration at the cap", Text, text, true, true},
+        {"configuration over, announced", Text, text + 1, true, false},
+        {"configuration over, unannounced", Text, text + 1, false, false},
+        {"picture over the configuration's cap", Picture, text * 3, false, true},
+        {"picture over its cap", Picture, picture + 1, false, false},
+        {"upload answer at its cap", UploadAnswer, upload, true, true},
+        {"upload answer over, unannounced", UploadAnswer, upload + 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MiniHttp http;
+        http.sendLength = c.sendLength;
+        http.body = QByteArray(c.size, 'a');
+        QObject owner;
+        std::optional<HttpResult> got;
+        auto done = [&](const HttpResult& r) { got = r; };
+        if (c.kind == Text) HttpClient::get().getText(&owner, http.url(), done);
+        else if (c.kind == Picture)
+            HttpClient::get().getImage(&owner, http.url(), [&](const HttpResult& r, const QImage&) { got = r; });
+        else HttpClient::get().postForm(&owner, http.url(), "method", "post", "f", "a.png", "x", "image/png", done);
+        ASSERT_TRUE(testenv::pumpUntil([&] { return got.has_value(); }, 15));
+        EXPECT_EQ(got->ok, c.ok) << got->error.toStdString();
+        if (c.ok) EXPECT_EQ(got->body.size(), c.size);
+        else EXPECT_EQ(got->error, "body too large");
+        EXPECT_LE(got->body.size(), c.size);
+    }
+}
+
+TEST(HttpCaps, AnnouncedLengthOverTheCapEndsTheFetchAtOnce) {
+    MiniHttp http;
+    http.claimedLength = 200ll << 20;  // then holds the connection with ten bytes sent
+    http.body = "0123456789";
+    QObject owner;
+    std::optional<HttpResult> got;
+    const double start = Engine::get().realTime();
+    HttpClient::get().getText(&owner, http.url(), [&](const HttpResult& r) { got = r; });
+    ASSERT_TRUE(testenv::pumpUntil([&] { return got.has_value(); }, 15));
+    EXPECT_FALSE(got->ok);
+    EXPECT_EQ(got->error, "body too large");
+    EXPECT_LT(Engine::get().realTime() - start, 5.0) << "refused from the header, not by the time-out";
+}
+
+// The reachability probe is a hint: nothing is fetched while the link is up, and
+// while it is down the probes back off, jittered, to one a minute.
+TEST(Probe, BacksOffWithJitterToAMinute) {
+    for (double unit : {0.0, 0.5, 1.0}) {
+        SCOPED_TRACE(unit);
+        double t = 0;
+        int inFirstMinute = 1;  // one at once
+        for (int round = 0; round < 30; ++round) {
+            const double d = GS::probeDelay(round, unit);
+            EXPECT_GE(d, 4.0);
+            EXPECT_LE(d, 72.0 + 1e-9);
+            t += d;
+            inFirstMinute += t < 60;
+        }
+        EXPECT_LE(inFirstMinute, 5);
+        EXPECT_NEAR(GS::probeDelay(29, unit), 60 * (0.8 + 0.4 * unit), 1e-9);
+    }
+    EXPECT_LT(GS::probeDelay(0, 0.0), GS::probeDelay(0, 1.0));
+}
+
+TEST_F(Fetch, ProbeRunsOnlyWhileTheLinkIsDownAndThePlatformSeesNoRoute) {
+    gs._internetCheckUrl = http.url("/probe");
+    GS::setPlatformReachability(false);
+    link->connected = true;
+    gs.firstFrame();
+    testenv::pumpFor(1.0);
+    EXPECT_TRUE(http.hits.empty());
+    EXPECT_TRUE(gs.isReachable);
+    link->connected = false;
+    GS::setPlatformReachability(true);  // a route: the link's own tries are enough
+    Engine::get().advance(5.5);
+    testenv::pumpFor(1.0);
+    EXPECT_TRUE(http.hits.empty());
+    GS::setPlatformReachability(false);
+    Engine::get().advance(5.5);
+    ASSERT_TRUE(testenv::pumpUntil([&] { return !http.hits.empty(); }, 5));
+    testenv::pumpFor(1.0);
+    EXPECT_EQ(http.hits.size(), 1u) << "the next probe waits its back-off";
 }

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "CoreLink.h"
+#include "LogCapture.h"
 #include "Wire.h"
 #include "core/CoreEvents.h"
 #include "core/GS.h"
+#include "core/ScreenRegistry.h"
 #include "core/SocketHandler.h"
+#include "platform/Engine.h"
 #include "platform/Prefs.h"
 
 namespace {
@@ -37,7 +40,7 @@ TEST_F(Dispatch, LoginReplyFillsThePlayerAndSendsRejoinBeforeLiveCounts) {
     const Json& rjt = link->sent[0].data["data"];
     EXPECT_EQ(rjt.dump(), R"({"_id":"u1","tbid":"t9"})");
     EXPECT_EQ(link->sent[1].data["token"], "tok-1");
-    EXPECT_EQ(broadcasts, QStringList{"Dashboard"});
+    EXPECT_TRUE(broadcasts.empty()) << "a pending table is rejoined without the lobby in between";
     auto& p = Prefs::get();
     EXPECT_EQ(p.getString("chips"), "1500");
     EXPECT_EQ(p.getString("cash"), "20.5");
@@ -46,6 +49,7 @@ TEST_F(Dispatch, LoginReplyFillsThePlayerAndSendsRejoinBeforeLiveCounts) {
     // "RJT" clears the rejoin flag; a reply without "tbid" sends only the counts.
     feed(R"({"en":"RJT","status":"success","data":{}})");
     EXPECT_FALSE(gs.isRejoin);
+    EXPECT_TRUE(broadcasts.empty());
     link->sent.clear();
     feed(R"({"en":"GAME_LOGIN","status":"success","token":"t","data":{"ult":"fb"}})");
     EXPECT_EQ(link->requestNames(), QStringList{"getLiveUserCountFromDB"});
@@ -158,4 +162,45 @@ TEST_F(Dispatch, ForcedLogoutClearsTheRememberedSignIn) {
     EXPECT_FALSE(p.hasKey("remember"));
     EXPECT_EQ(gs.session, GameSession::None);
     EXPECT_EQ(link->softCloses, 1);
+}
+
+// Where the login reply leads: the lobby only when no table is known; a table
+// known to the client but not to the server ends with a word to the player.
+TEST_F(Dispatch, LoginReplyGoesBackToAKnownTableOrSaysItEnded) {
+    struct Case {
+        const char* name;
+        bool tableOpen;
+        const char* tbid;
+        const char* answer;  // after the login: "GT", "RJT error", or nothing (the wait runs out)
+        QStringList screens;
+        bool told;
+    };
+    const Case cases[] = {
+        {"no table", false, "", nullptr, {"Dashboard"}, false},
+        {"table open, seat kept", true, "t1", "GT", {}, false},
+        {"table open, server has no seat", true, "", nullptr, {"Dashboard"}, true},
+        {"table open, rejoin refused", true, "t1", "RJT error", {"Dashboard"}, true},
+        {"table open, snapshot never comes", true, "t1", nullptr, {"Dashboard"}, true},
+        {"pending table after a restart", false, "t1", "GT", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        broadcasts.clear();
+        QObject table;
+        if (c.tableOpen) ScreenRegistry::answer(&table, "ludoTableOpen", [] { return true; });
+        LogCapture logs;  // without a window an alert is a log line
+        feed(std::string(R"({"en":"GAME_LOGIN","status":"success","token":"t","data":{"_id":"u1","tbid":")") + c.tbid +
+             R"("}})");
+        EXPECT_TRUE(broadcasts.isEmpty() || !*c.tbid);
+        if (c.answer && std::string(c.answer) == "GT")
+            feed(R"({"en":"GT","game":"ludo","status":"success","data":{"_id":"t1"}})");
+        else if (c.answer) feed(R"({"en":"RJT","status":"error","message":"Table not found","data":{}})");
+        Engine::get().advance(GS::kRejoinWait + 1);
+        EXPECT_EQ(broadcasts, c.screens);
+        EXPECT_FALSE(gs.isRejoin);
+        const QStringList alerts = LogCapture::lines().filter("alert:");
+        EXPECT_EQ(alerts.filter("The table ended while you were away").size(), c.told ? 1 : 0)
+            << alerts.join('|').toStdString();
+        EXPECT_EQ(alerts.size(), c.told ? 1 : 0) << "one word to the player, not the server's too";
+    }
 }

@@ -5,6 +5,7 @@
 #include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
+#include "core/UiServices.h"
 #include "platform/Aes.h"
 #include "platform/AppSettings.h"
 #include "platform/Engine.h"
@@ -32,6 +33,7 @@ struct Link : ::testing::Test, CoreLink {
 
 TEST_F(Link, RequestEnvelopeKeysInOrderWithEmptyTokenBeforeLogin) {
     link->up();
+    link->sent.clear();  // the heartbeat of the link's open
     gs.SocketHandler_OnSocketEmit("getLiveUserCountFromDB", Json::array());
     ASSERT_EQ(link->sent.size(), 1u);
     EXPECT_EQ(link->sent[0].event, "req");
@@ -43,6 +45,7 @@ TEST_F(Link, RequestEnvelopeKeysInOrderWithEmptyTokenBeforeLogin) {
 TEST_F(Link, EncryptedRequestsWrapTheCompactEnvelopeButNotTheHeartbeat) {
     sh.isEncrypt = true;
     link->up();
+    link->sent.clear();  // the heartbeat of the link's open
     Json payload = Json::object();
     payload["mobile"] = "9876543210";
     payload["cCode"] = "+91";
@@ -55,7 +58,7 @@ TEST_F(Link, EncryptedRequestsWrapTheCompactEnvelopeButNotTheHeartbeat) {
     EXPECT_TRUE(plain.startsWith(R"({"en":"generateOtp","did":")")) << plain.toStdString();
     EXPECT_TRUE(plain.endsWith(R"("token":"","data":{"mobile":"9876543210","cCode":"+91"}})")) << plain.toStdString();
 
-    advance(4.05);
+    advance(3.05);
     ASSERT_EQ(link->count("hb"), 1);
     EXPECT_TRUE(link->sent.back().data.is_null());
 
@@ -84,13 +87,14 @@ TEST_F(Link, DeepEncryptedRepliesAndConfigurationsAreDroppedNotWalked) {
     EXPECT_FALSE(sh.configFromBody(body, &got));
 }
 
-TEST_F(Link, HeartbeatFirstAtFourSecondsThenEveryThreeWhileConnectedAndOnline) {
+TEST_F(Link, HeartbeatAtTheLinksOpenThenEveryThreeWhateverTheRoutesSay) {
+    advance(5);
+    EXPECT_EQ(link->count("hb"), 0);  // no link yet
     link->up();
-    advance(3.9);
-    EXPECT_EQ(link->count("hb"), 0);
-    advance(0.2);
     EXPECT_EQ(link->count("hb"), 1);
-    advance(3.0);
+    advance(2.9);
+    EXPECT_EQ(link->count("hb"), 1);
+    advance(0.2);
     EXPECT_EQ(link->count("hb"), 2);
     EXPECT_EQ(sh.pingMissCounter, 1);  // no "hb" came back for the first
     link->deliver("hb", Json());
@@ -98,29 +102,79 @@ TEST_F(Link, HeartbeatFirstAtFourSecondsThenEveryThreeWhileConnectedAndOnline) {
     EXPECT_EQ(link->count("hb"), 3);
     EXPECT_EQ(sh.pingMissCounter, 0);
 
-    GS::setPlatformReachability(false);  // offline: no heartbeat
-    advance(10);
-    const int offline = link->count("hb");
-    advance(10);
-    EXPECT_EQ(link->count("hb"), offline);
+    // No default route is only a hint: a host that reaches its server through a
+    // specific route keeps beating.
+    GS::setPlatformReachability(false);
+    gs.isReachable = false;
+    link->deliver("hb", Json());
+    advance(3.0);
+    EXPECT_EQ(link->count("hb"), 4);
 }
 
-TEST_F(Link, ErrorThenCloseStartOneReconnectThatReLogsInOnceTheLinkIsBack) {
+// The last sign of life is an "hb" answer or any reply; silence after it ends
+// the link within 8 s, through the same drop as the transport's own.
+TEST_F(Link, SilentLinkIsEndedWithinEightSecondsOfTheLastSignOfLife) {
+    struct Case {
+        const char* name;
+        const char* lastEvent;
+        double after;  // seconds after the last heartbeat went out
+    };
+    for (const Case& c : {Case{"heartbeat answer", "hb", 0.3}, Case{"reply", "res", 2.5}}) {
+        SCOPED_TRACE(c.name);
+        Engine::get().stop(&sh, "reconnect");
+        gs.isSocketDisconnect = gs.onceTry = gs.isReloginCalled = false;
+        const int dead = sh.deadLinks();
+        const int closes = link->softCloses;
+        link->up();  // the first heartbeat goes out
+        link->deliver("hb", Json());  // the server speaks the heartbeat
+        advance(c.after);
+        link->deliver(c.lastEvent, Json::parse(R"({"en":"UC","status":"success","data":{}})"));
+        const double life = Engine::get().realTime();
+        EXPECT_TRUE(Ui::linkReady());
+        advance(SocketHandler::kSuspectAfter + 0.05);
+        EXPECT_FALSE(Ui::linkReady()) << "suspect: nothing may go out";
+        EXPECT_TRUE(link->connected);
+        double ended = 0;
+        for (int i = 0; i < 200 && !ended; ++i) {
+            advance(0.05);
+            if (!link->connected) ended = Engine::get().realTime();
+        }
+        ASSERT_GT(ended, 0) << "the silent link was never ended";
+        EXPECT_LE(ended - life, 8.0);
+        EXPECT_GE(ended - life, SocketHandler::kDeadAfter - 0.01);
+        EXPECT_EQ(link->softCloses, closes + 1);
+        EXPECT_EQ(sh.deadLinks(), dead + 1);
+        EXPECT_TRUE(gs.isSocketDisconnect) << "the network-lost overlay shows at once";
+        Engine::get().tick(0.016);
+        EXPECT_TRUE(Engine::get().isRunning(&sh, "reconnect"));
+    }
+}
+
+TEST_F(Link, ServerThatNeverAnswersTheHeartbeatIsLeftToItsPingDeadline) {
+    link->up();
+    advance(60);
+    EXPECT_TRUE(link->connected);
+    EXPECT_EQ(link->softCloses, 0);
+    EXPECT_GE(link->count("hb"), 19);
+    EXPECT_TRUE(Ui::linkReady());
+}
+
+TEST_F(Link, ErrorThenCloseStartOneReconnectThatReLogsInTheMomentTheLinkIsBack) {
     link->up();
     link->drop();  // error and close
     EXPECT_TRUE(gs.isSocketDisconnect);
     Engine::get().tick(0.016);
     EXPECT_TRUE(gs.onceTry);
     EXPECT_TRUE(Engine::get().isRunning(&sh, "reconnect"));
-    advance(1.05);
-    EXPECT_EQ(link->opens, 2);  // Init's open and one Connect
-    advance(3.0);
-    EXPECT_EQ(link->opens, 3);
+    advance(10);
+    // The client re-opens by itself after its back-off: opening it here too would skip that.
+    EXPECT_EQ(link->opens, 1);
     EXPECT_EQ(logins, 0);
     link->up();
-    advance(3.1);
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(logins, 1) << "logged in on the link's own open, not on a later round";
     EXPECT_TRUE(gs.isReloginCalled);
+    advance(5);
+    EXPECT_EQ(logins, 1);
     // The login reply clears the flags.
     gs.SocketHandler_OnSocketResponse(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"t","data":{}})"));
     EXPECT_FALSE(gs.isSocketDisconnect);
@@ -128,15 +182,23 @@ TEST_F(Link, ErrorThenCloseStartOneReconnectThatReLogsInOnceTheLinkIsBack) {
     EXPECT_FALSE(gs.isReloginCalled);
 }
 
-TEST_F(Link, NetworkOffForTenSecondsReconnectsWithinThreeSecondsOfItsReturn) {
+TEST_F(Link, ClosedClientIsOpenedAgainByTheReconnect) {
+    link->up();
+    link->close();
+    link->onClose();
+    Engine::get().tick(0.016);
+    advance(1.05);
+    EXPECT_EQ(link->opens, 2);
+}
+
+TEST_F(Link, NoDefaultRouteStillReconnectsAndLogsIn) {
     link->up();
     GS::setPlatformReachability(false);
+    gs.isReachable = false;
     link->drop();
-    advance(10);
-    EXPECT_EQ(link->opens, 1);  // nothing tried while offline
-    GS::setPlatformReachability(true);
-    link->connected = true;  // the socket comes back by itself
-    advance(3.0);
+    Engine::get().tick(0.016);
+    advance(2);
+    link->up();
     EXPECT_EQ(logins, 1);
 }
 
@@ -157,16 +219,19 @@ TEST_F(Link, DropDuringReLoginLeadsToANewRoutineAndANewLogin) {
     link->up();
     link->drop();
     advance(0.1);
-    link->connected = true;
-    advance(1.5);
+    link->up();
     ASSERT_EQ(logins, 1);
     ASSERT_TRUE(gs.isReloginCalled);
     link->drop();  // the login reply will never come
     advance(0.1);
     EXPECT_TRUE(gs.onceTry);
+    link->up();
+    EXPECT_EQ(logins, 2);
+    // A link that came up before the routine looked is logged in on its next round.
+    link->drop();
     link->connected = true;
     advance(1.5);
-    EXPECT_EQ(logins, 2);
+    EXPECT_EQ(logins, 3);
 }
 
 TEST_F(Link, BlockedLinkNeverReconnects) {
