@@ -50,7 +50,7 @@ void GS::BackKeyReleased() {
     const QString name = QString::fromLatin1(entry->metaObject()->className());
     qInfo().noquote() << ">>>> popObj >>>>> " + name;
     if (ignoreScreensList.contains(name)) {
-        ShowToastMsg("Back Button action cannot be performed here", 2);
+        ShowToastMsg(tr("Back Button action cannot be performed here"), 2);
         screenUIStack.push_back(entry);
         return;
     }

@@ -50,9 +50,9 @@ void NetworkPreLoader::OnGameLocalization(GameLanguage) {
 void NetworkPreLoader::applyTexts() {
     // The resource's "please check your" line leads; the rest is the client's own.
     const QString check = _localData.Alert.Pleasecheckyour;
-    Theme::setPlain(title_, "Connection lost");
-    Theme::setPlain(body_, check.isEmpty() ? QString("Reconnecting to the table…")
-                                           : check + "\n" + QString("Reconnecting to the table…"));
+    Theme::setPlain(title_, tr("Connection lost"));
+    Theme::setPlain(body_, check.isEmpty() ? tr("Reconnecting to the table…")
+                                           : check + "\n" + tr("Reconnecting to the table…"));
 }
 
 void NetworkPreLoader::Update() {

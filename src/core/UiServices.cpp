@@ -21,7 +21,9 @@ void click() {
 }
 void toast(const QString& message, double seconds) { GS::ShowToastMsg(message, int(seconds)); }
 void alert(const QString& message, const QString& title) {
-    if (AlertUI::Inst) AlertUI::Inst->InitAlert(message, title);
+    // The default title is the alert's own word, shown in the player's language.
+    if (AlertUI::Inst)
+        AlertUI::Inst->InitAlert(message, title == QLatin1String("Alert") ? AlertUI::tr("Alert") : title);
     else qInfo().noquote() << "alert:" << title << message.left(200);
 }
 void closeAlert() {

@@ -42,7 +42,7 @@ LiveRoomUI* LiveRoomUI::open() {
     auto* l = new LiveRoomUI(MainWindow::lobbyLayer());
     l->PopupBase::open();
     l->panel()->show();
-    Theme::setPlain(l->userBalance, tr("Chips: ") + GS::FormatNumber(GS::Inst ? GS::Inst->_myDetail.chips : 0));
+    Theme::setPlain(l->userBalance, tr("Chips: %1").arg(GS::FormatNumber(GS::Inst ? GS::Inst->_myDetail.chips : 0)));
     l->refreshEmpty();
     Ui::showBusy(10);
     Ui::send("getLiveGameRoom", Json::array());
@@ -101,8 +101,8 @@ void LiveRoomUI::fill(QFrame* f, const Json& room) {
     const QString id = GS::STRING_ParseAndGetValue(room, "_id", "");
     auto* col = new QVBoxLayout;
     auto* type = RowParts::text(f,
-                                score  ? "Score Based"
-                                : time ? "Time Based"
+                                score  ? tr("Score Based")
+                                : time ? tr("Time Based")
                                        : QString::number(GS::INT_ParseAndGetValue(room, "modeType", 0)) + " Goti",
                                 true);
     type->setObjectName("TypeText");
@@ -141,7 +141,7 @@ void LiveRoomUI::fill(QFrame* f, const Json& room) {
         });
         f->layout()->addWidget(join);
     } else {
-        auto* going = RowParts::text(f, "Runnig", true);
+        auto* going = RowParts::text(f, tr("Runnig"), true);
         going->setObjectName("onGoingText");
         f->layout()->addWidget(going);
     }

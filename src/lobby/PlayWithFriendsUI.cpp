@@ -12,26 +12,26 @@
 #include "lobby/LobbyArt.h"
 #include "lobby/TableRequest.h"
 
-PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, "Play With Friends") {
+PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, tr("Play With Friends")) {
     Inst = this;
     setObjectName("PlayWithFriendsUI");
     auto* box = setupBox();
-    playerList = choiceRow(panel(), box, "Players", {"2 Players", "4 Players"}, "players");
+    playerList = choiceRow(panel(), box, tr("Players"), {tr("2 Players"), tr("4 Players")}, "players");
     for (int i = 0; i < int(playerList.size()); ++i)
         bindUIKey(playerList[size_t(i)], "players", [this, i](const QString&) { OnSelectPlayer(i); });
-    pownbtnList = choiceRow(panel(), box, "Your Colour", {"", "", "", ""}, "colour");
+    pownbtnList = choiceRow(panel(), box, tr("Your Colour"), {"", "", "", ""}, "colour");
     for (int i = 0; i < int(pownbtnList.size()); ++i) {
         QPushButton* b = pownbtnList[size_t(i)];
         b->setIcon(LobbyArt::pawnIcon(i, Theme::px(30)));
         b->setIconSize(QSize(Theme::px(30), Theme::px(30)));
         bindUIKey(b, "colour", [this, i](const QString&) { OnSelectPown(i); });
     }
-    gotiBtn = choiceRow(panel(), box, "Pawns to bring home", {"1", "2", "3", "4"}, "goti");
+    gotiBtn = choiceRow(panel(), box, tr("Pawns to bring home"), {"1", "2", "3", "4"}, "goti");
     for (int i = 0; i < int(gotiBtn.size()); ++i)
         bindUIKey(gotiBtn[size_t(i)], "goti", [this, i](const QString&) { onGotiSelection(i); });
 
     // "next" shows the modes; the create button sits under them.
-    auto* next = Theme::button("NEXT", panel(), Theme::Button::Primary);
+    auto* next = Theme::button(tr("NEXT"), panel(), Theme::Button::Primary);
     next->setObjectName("next");
     next->setMinimumHeight(Theme::px(46));
     bindKey(next, "next");
@@ -39,10 +39,10 @@ PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, 
     modePopup = new QWidget(panel());
     auto* mv = new QVBoxLayout(modePopup);
     mv->setContentsMargins(0, 0, 0, 0);
-    selectModeBtn = choiceRow(modePopup, mv, "Mode", {"Classic", "Popular", "Quick"}, "mode");
+    selectModeBtn = choiceRow(modePopup, mv, tr("Mode"), {tr("Classic"), tr("Popular"), tr("Quick")}, "mode");
     auto* counts = new QHBoxLayout;
     for (QLabel** l : {&classicCount, &populerCount, &quickCount}) {
-        *l = Theme::label("Players: 0", modePopup, 12, false, Theme::kGreen);
+        *l = Theme::label(tr("Players: 0"), modePopup, 12, false, Theme::kGreen);
         (*l)->setAlignment(Qt::AlignCenter);
         counts->addWidget(*l);
     }
@@ -108,9 +108,9 @@ void PlayWithFriendsUI::OnSelectMode(int index) {
 
 void PlayWithFriendsUI::PlayerCounts() {
     if (!GS::Inst) return;
-    classicCount->setText("Players: " + QString::number(GS::Inst->playWithFriendsClassic));
-    populerCount->setText("Players: " + QString::number(GS::Inst->playWithFriendsPopuler));
-    quickCount->setText("Players: " + QString::number(GS::Inst->playWithFriendsQuick));
+    classicCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsClassic)));
+    populerCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsPopuler)));
+    quickCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsQuick)));
 }
 
 Json PlayWithFriendsUI::createRequest() const {

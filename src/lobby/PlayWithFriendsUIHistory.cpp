@@ -76,7 +76,7 @@ View read(const Json& row, const QString& myId) {
     View v;
     v._id = GS::STRING_ParseAndGetValue(row, "_id", "");
     const QString goti = GS::INT_ParseAndGetValue(row, "modeType", 0) == 4
-                             ? QString("Full")
+                             ? QObject::tr("Full")
                              : QString::number(GS::INT_ParseAndGetValue(row, "modeType", 0)) + " Goti";
     const QString stake = GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(row, "bv", 0));
     const bool ludo = row.is_object() && row.contains("gameMode");
@@ -187,7 +187,7 @@ QFrame* Init(ListPopup* list, const Json& row) {
     players->addStretch(1);
     col->addLayout(players);
     auto* foot = new QHBoxLayout;
-    auto* room = RowParts::text(f, QObject::tr("Room: ") + v.roomCode, false, true);
+    auto* room = RowParts::text(f, QObject::tr("Room: %1").arg(v.roomCode), false, true);
     room->setObjectName("roomCode");
     auto* date = RowParts::text(f, v.date, false, true);
     date->setObjectName("date");

@@ -23,10 +23,10 @@ Ludo_MatchMakingPrivate::Ludo_MatchMakingPrivate(QWidget* parent, OtherGameTag)
 }
 
 void Ludo_MatchMakingPrivate::build() {
-    title->setText("Private Table");
-    playGround = Theme::compactBanner("Play Ground Table", content);
-    privateTable = Theme::compactBanner("Friends Table", content);
-    roomCodeCaption_ = Theme::label("ROOM CODE", content, 12, true, look::kOnDark);
+    title->setText(tr("Private Table"));
+    playGround = Theme::compactBanner(tr("Play Ground Table"), content);
+    privateTable = Theme::compactBanner(tr("Friends Table"), content);
+    roomCodeCaption_ = Theme::label(tr("ROOM CODE"), content, 12, true, look::kOnDark);
     roomCodeCaption_->setAlignment(Qt::AlignCenter);
     roomCode = Theme::label("", content, 26, true, look::kGold);
     roomCode->setObjectName("roomCode");
@@ -37,11 +37,11 @@ void Ludo_MatchMakingPrivate::build() {
         connect(b, &QPushButton::clicked, this, [this, k] { OnUIClick(k); });
         return b;
     };
-    key(smallButton("Copy", Theme::Button::Secondary, 16), "copyCode");
-    key(smallButton("Share", Theme::Button::Primary, 16), "share");
-    key(smallButton("Telegram", Theme::Button::Secondary, 16), "tele");
-    btnPlay = key(look::button("PLAY", content, Theme::Button::Primary), "gameStart");
-    btnPlay2 = key(smallButton("Start Game", Theme::Button::Primary, 17), "gameStart");
+    key(smallButton(tr("Copy"), Theme::Button::Secondary, 16), "copyCode");
+    key(smallButton(tr("Share"), Theme::Button::Primary, 16), "share");
+    key(smallButton(tr("Telegram"), Theme::Button::Secondary, 16), "tele");
+    btnPlay = key(look::button(tr("PLAY"), content, Theme::Button::Primary), "gameStart");
+    btnPlay2 = key(smallButton(tr("Start Game"), Theme::Button::Primary, 17), "gameStart");
     btnPlay->setObjectName("btnPlay");
     btnPlay2->setObjectName("btnPlay2");
     oppStartgameMsgTxt = Theme::label("", content, 16, true, look::kGold);
@@ -49,10 +49,10 @@ void Ludo_MatchMakingPrivate::build() {
     oppStartgameMsg2->setWordWrap(true);
     oppStartgameMsgTxt->setAlignment(Qt::AlignCenter);
     oppStartgameMsg2->setAlignment(Qt::AlignCenter);
-    SoundOn = key(smallButton("Sound: On", Theme::Button::Primary, 13), "sound");
-    SoundOff = key(smallButton("Sound: Off", Theme::Button::Danger, 13), "sound");
-    musicOn = key(smallButton("Music: On", Theme::Button::Primary, 13), "music");
-    musicOff = key(smallButton("Music: Off", Theme::Button::Danger, 13), "music");
+    SoundOn = key(smallButton(tr("Sound: On"), Theme::Button::Primary, 13), "sound");
+    SoundOff = key(smallButton(tr("Sound: Off"), Theme::Button::Danger, 13), "sound");
+    musicOn = key(smallButton(tr("Music: On"), Theme::Button::Primary, 13), "music");
+    musicOff = key(smallButton(tr("Music: Off"), Theme::Button::Danger, 13), "music");
     for (QWidget* w : {static_cast<QWidget*>(btnPlay), static_cast<QWidget*>(btnPlay2),
                        static_cast<QWidget*>(oppStartgameMsgTxt), static_cast<QWidget*>(oppStartgameMsg2)})
         w->hide();

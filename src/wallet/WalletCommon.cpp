@@ -2,6 +2,7 @@
 
 #include "core/GS.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
@@ -95,20 +96,24 @@ Json moneyJson(double amount) {
 
 std::optional<qint64> withdrawalAmount(const QString& typed, double winnCash) {
     if (typed.trimmed().isEmpty()) {
-        Ui::alert("Please enter withdrawal amount", "Alert");
+        Ui::alert(QCoreApplication::translate("WalletCommon", "Please enter withdrawal amount"),
+                  QCoreApplication::translate("WalletCommon", "Alert"));
         return std::nullopt;
     }
     const auto amount = Money::parseWhole(typed);
     if (!amount) {
-        Ui::alert("Please enter the amount in whole rupees", "Alert");
+        Ui::alert(QCoreApplication::translate("WalletCommon", "Please enter the amount in whole rupees"),
+                  QCoreApplication::translate("WalletCommon", "Alert"));
         return std::nullopt;
     }
     if (*amount <= 0) {
-        Ui::alert(QString::fromUtf8("Amount should greater then ₹1"), "Alert");
+        Ui::alert(QString::fromUtf8("Amount should greater then ₹1"),
+                  QCoreApplication::translate("WalletCommon", "Alert"));
         return std::nullopt;
     }
     if (winnCash < double(*amount)) {
-        Ui::alert("You don't have enough cash to withdraw", "Alert");
+        Ui::alert(QCoreApplication::translate("WalletCommon", "You don't have enough cash to withdraw"),
+                  QCoreApplication::translate("WalletCommon", "Alert"));
         return std::nullopt;
     }
     return amount;
