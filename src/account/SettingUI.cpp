@@ -4,10 +4,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "account/SupportPopup.h"
 #include "core/GS.h"
+#include "core/Language.h"
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
@@ -73,6 +75,18 @@ void SettingUI::build() {
     addSwitch(1, tr("Music"), "music", &musicOn, &musicOff);
     addSwitch(2, tr("Vibration"), "vibrate", &VibrateOn, &VibrateOff);
     v->addLayout(grid);
+
+    // The language, each named in its own script so a player finds theirs whatever is shown.
+    auto* langRow = new QHBoxLayout();
+    langRow->setSpacing(Theme::px(8));
+    langRow->addWidget(Theme::plainLabel(tr("Language"), _UI, Theme::Text::Heading), 1);
+    const char* const languageNames[3] = {"English", "ਪੰਜਾਬੀ", "हिन्दी"};
+    for (int i = 0; i < 3; ++i) {
+        languageBtns[size_t(i)] = button(QString::fromUtf8(languageNames[i]), "language" + QString::number(i));
+        langRow->addWidget(languageBtns[size_t(i)]);
+    }
+    v->addLayout(langRow);
+    showLanguage();
 
     findUsOn_ = Theme::plainLabel(tr("Find us on"), _UI, Theme::Text::Caption);
     v->addWidget(findUsOn_);
@@ -162,6 +176,16 @@ void SettingUI::openConfigLink(const QString& key) {
     Ui::openLink(address);
 }
 
+void SettingUI::showLanguage() {
+    const int now = int(Language::current());
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* b = languageBtns[size_t(i)];
+        b->setProperty("kind", i == now ? "primary" : "secondary");
+        b->style()->unpolish(b);
+        b->style()->polish(b);
+    }
+}
+
 void SettingUI::OnSettingBtnClick(const QString& key) {
     if (resetTap) return;
     Ui::click();
@@ -174,6 +198,10 @@ void SettingUI::OnSettingBtnClick(const QString& key) {
     } else if (key == "vibrate") {
         Ui::toggle(Ui::Setting::Vibration);
         refreshSwitches();
+    } else if (key.startsWith("language")) {
+        const int n = key.mid(8).toInt();
+        if (n >= 0 && n <= 2 && GameLanguage(n) != Language::current()) Language::choose(GameLanguage(n));
+        showLanguage();
     } else if (key == "logout") {
         Ui::confirmLogout();
     } else if (key == "close") {

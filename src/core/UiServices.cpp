@@ -11,6 +11,7 @@
 #include "core/AudioFX.h"
 #include "core/CoreEvents.h"
 #include "core/GS.h"
+#include "core/Language.h"
 #include "core/PreLoader.h"
 #include "core/SocketHandler.h"
 #include "platform/Engine.h"
@@ -52,8 +53,8 @@ void restoreMusic() {
 }
 namespace {
 QString clockText(const QDateTime& at) {
-    // 12-hour clock with AM/PM, in English whatever the system locale.
-    return QLocale::c().toString(at, "dd MMM yyyy hh:mm:ss AP");
+    // 12-hour clock with AM/PM, month and day words in the player's language.
+    return Language::locale().toString(at, "dd MMM yyyy hh:mm:ss AP");
 }
 }  // namespace
 

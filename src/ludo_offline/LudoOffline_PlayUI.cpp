@@ -12,6 +12,7 @@
 #include "core/AlertUI.h"
 #include "core/AudioFX.h"
 #include "core/GS.h"
+#include "core/Language.h"
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
@@ -359,7 +360,7 @@ void LudoOffline_PlayUI::AlphaUpdate(double value) {
 
 // ---------------------------------------------------------------- frame and layout
 void LudoOffline_PlayUI::frame() {
-    const QString now = QLocale::c().toString(QDateTime::currentDateTime(), "dd MMM yyyy hh:mm:ss AP");
+    const QString now = Language::locale().toString(QDateTime::currentDateTime(), "dd MMM yyyy hh:mm:ss AP");
     if (dateTime->text() != now) dateTime->setText(now);
     const QColor glow = indicator.colorAt(Engine::get().time());
     for (auto* row : cells) row->setHighlight(glow);

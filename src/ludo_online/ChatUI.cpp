@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/GS.h"
+#include "core/Language.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "ludo_online/TableLook.h"
@@ -55,7 +56,7 @@ void ChatCell::bind(const Json& entry) {
     const ChatCellDetail d = ChatCellDetail::from(entry);
     const bool mine = !d.userId.isEmpty() && d.userId == Ui::myId();
     layout = mine ? 1 : 0;
-    const QString when = QLocale::system().toString(d.time, QLocale::ShortFormat);
+    const QString when = Language::locale().toString(d.time, QLocale::ShortFormat);
     cellNameTxt = when + "  " + (mine ? QCoreApplication::translate("ChatUI", "You") : d.userName);
     cellTxt = d.msg;
     height = rowHeight(d.msg);

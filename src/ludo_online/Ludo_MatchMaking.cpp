@@ -1,5 +1,6 @@
 #include "ludo_online/Ludo_MatchMaking.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -48,7 +49,8 @@ protected:
         }
         p.setPen(look::kOnDark);
         p.setFont(look::font(13, true));
-        p.drawText(QRect(0, int(2 * r + 8), width(), look::px(22)), Qt::AlignCenter, tr("Searching for players..."));
+        p.drawText(QRect(0, int(2 * r + 8), width(), look::px(22)), Qt::AlignCenter,
+                   QCoreApplication::translate("Ludo_MatchMaking", "Searching for players..."));
     }
     void showEvent(QShowEvent*) override { Engine::get().wake(); }
 
@@ -74,7 +76,9 @@ protected:
         p.drawEllipse(r);
         p.setPen(pot_ ? look::kInk : look::kOnDark);
         p.setFont(look::font(pot_ ? 20 : 34, true));
-        p.drawText(r, Qt::AlignCenter, pot_ ? tr("POT") : tr("VS"));
+        p.drawText(r, Qt::AlignCenter,
+                   pot_ ? QCoreApplication::translate("Ludo_MatchMaking", "POT")
+                        : QCoreApplication::translate("Ludo_MatchMaking", "VS"));
     }
 
 private:

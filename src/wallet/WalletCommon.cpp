@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <cmath>
 
+#include "core/Language.h"
 #include "core/PopupBase.h"
 #include "core/ScreenBus.h"
 #include "core/Theme.h"
@@ -58,7 +59,7 @@ QString shownDate(const QString& cd, std::optional<QTimeZone> zone) {
     return QStringLiteral("%1:%2 | %3")
         .arg(h, 2, 10, QChar('0'))
         .arg(d.time().minute(), 2, 10, QChar('0'))
-        .arg(QLocale::c().toString(d.date(), "dd-MMM-yyyy"));
+        .arg(Language::locale().toString(d.date(), "dd-MMM-yyyy"));
 }
 
 Tone statusTone(const QString& status) {

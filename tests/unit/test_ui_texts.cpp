@@ -15,11 +15,6 @@ struct Texts : ::testing::Test {
     void SetUp() override { Prefs::install(Prefs::memory()); }
 };
 
-QString resource(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 // Share of a text's letters that fall in a Unicode block.
 double scriptShare(const QString& s, char16_t lo, char16_t hi) {
     int letters = 0, in = 0;
@@ -58,9 +53,10 @@ TEST_F(Texts, StoredLanguageChoosesTheTextsAndAnUnknownOneFallsBackToEnglish) {
 }
 
 TEST_F(Texts, EveryLanguageHasEveryTextInItsOwnScript) {
-    const LocalizationData en = LocalizationData::fromJson(resource(":/lang/en.json"));
-    const LocalizationData pa = LocalizationData::fromJson(resource(":/lang/pa.json"));
-    const LocalizationData hi = LocalizationData::fromJson(resource(":/lang/hi.json"));
+    // The resources as GS reads them: made from the English texts and the catalogues.
+    const LocalizationData en = LocalizationData::fromJson(Localization::document(GameLanguage::English));
+    const LocalizationData pa = LocalizationData::fromJson(Localization::document(GameLanguage::Panjabi));
+    const LocalizationData hi = LocalizationData::fromJson(Localization::document(GameLanguage::Hindi));
     const QStringList keys = LocalizationData::allKeys();
     EXPECT_EQ(keys.size(), 24 + 7 + 8 + 3 + 11 + 3 + 9 + 14 + 8 + 7 + 2);
     for (const QString& k : keys) {
