@@ -490,17 +490,6 @@
     </message>
 </context>
 <context>
-    <name>Emblem</name>
-    <message>
-        <source>POT</source>
-        <translation>पॉट</translation>
-    </message>
-    <message>
-        <source>VS</source>
-        <translation>VS</translation>
-    </message>
-</context>
-<context>
     <name>ForgotPassword</name>
     <message>
         <source>Reset Password</source>
@@ -1600,6 +1589,18 @@
         <source>%1G</source>
         <translation>%1 गोटी</translation>
     </message>
+    <message>
+        <source>Searching for players...</source>
+        <translation>खिलाड़ी खोज रहे हैं...</translation>
+    </message>
+    <message>
+        <source>POT</source>
+        <translation>पॉट</translation>
+    </message>
+    <message>
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
 </context>
 <context>
     <name>Ludo_MatchMakingPrivate</name>
@@ -2535,13 +2536,6 @@
     </message>
 </context>
 <context>
-    <name>SearchSpinner</name>
-    <message>
-        <source>Searching for players...</source>
-        <translation>खिलाड़ी खोज रहे हैं...</translation>
-    </message>
-</context>
-<context>
     <name>SettingUI</name>
     <message>
         <source>Settings</source>
@@ -2618,6 +2612,10 @@
     <message>
         <source>Version : %1</source>
         <translation>वर्ज़न : %1</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
     </message>
 </context>
 <context>
