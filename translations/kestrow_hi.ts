@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>बाहर निकलें</translation>
+        <translation>निकलें</translation>
     </message>
     <message>
         <source>Home</source>
@@ -449,6 +449,30 @@
     <message>
         <source>Reward ad have not loaded</source>
         <translation>इनाम वाला विज्ञापन अभी लोड नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>1 Pawn</source>
+        <translation>1 गोटी</translation>
+    </message>
+    <message>
+        <source>%1 Pawns</source>
+        <translation>%1 गोटियाँ</translation>
+    </message>
+    <message>
+        <source>Play With Friends</source>
+        <translation>दोस्तों के साथ खेलें</translation>
+    </message>
+    <message>
+        <source>Snake &amp; Ladder</source>
+        <translation>सांप-सीढ़ी</translation>
+    </message>
+    <message>
+        <source>Pass N Play</source>
+        <translation>बारी-बारी खेलें</translation>
+    </message>
+    <message>
+        <source>Play Ground</source>
+        <translation>प्ले ग्राउंड</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1469,14 @@
         <source>Play fair, have fun. Your number is only used to sign you in.</source>
         <translation>ईमानदारी से खेलें, मज़े करें। आपका नंबर सिर्फ़ साइन इन के लिए इस्तेमाल होता है।</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>लोड हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Ludo  ·  Snake &amp; Ladder</source>
+        <translation>Ludo  ·  सांप-सीढ़ी</translation>
+    </message>
 </context>
 <context>
     <name>LudoArt</name>
@@ -1724,6 +1756,22 @@
     <message>
         <source>You Lost</source>
         <translation>आप हार गए</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>पूरा</translation>
+    </message>
+    <message>
+        <source>%1G</source>
+        <translation>%1 गोटी</translation>
+    </message>
+    <message>
+        <source>Play Online</source>
+        <translation>ऑनलाइन खेलें</translation>
+    </message>
+    <message>
+        <source>Room Code: %1</source>
+        <translation>रूम कोड: %1</translation>
     </message>
 </context>
 <context>
@@ -2616,6 +2664,17 @@
     <message>
         <source>Language</source>
         <translation>भाषा</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Share text copied to the clipboard</source>
+        <translation>शेयर का संदेश क्लिपबोर्ड पर कॉपी हो गया</translation>
+    </message>
+    <message>
+        <source>Share text copied to the clipboard; picture saved at %1</source>
+        <translation>शेयर का संदेश क्लिपबोर्ड पर कॉपी हो गया; तस्वीर यहाँ सेव हुई: %1</translation>
     </message>
 </context>
 <context>

@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>ਬਾਹਰ ਨਿਕਲੋ</translation>
+        <translation>ਬਾਹਰ</translation>
     </message>
     <message>
         <source>Home</source>
@@ -449,6 +449,30 @@
     <message>
         <source>Reward ad have not loaded</source>
         <translation>ਇਨਾਮ ਵਾਲਾ ਇਸ਼ਤਿਹਾਰ ਅਜੇ ਲੋਡ ਨਹੀਂ ਹੋਇਆ</translation>
+    </message>
+    <message>
+        <source>1 Pawn</source>
+        <translation>1 ਗੋਟੀ</translation>
+    </message>
+    <message>
+        <source>%1 Pawns</source>
+        <translation>%1 ਗੋਟੀਆਂ</translation>
+    </message>
+    <message>
+        <source>Play With Friends</source>
+        <translation>ਦੋਸਤਾਂ ਨਾਲ ਖੇਡੋ</translation>
+    </message>
+    <message>
+        <source>Snake &amp; Ladder</source>
+        <translation>ਸੱਪ-ਪੌੜੀ</translation>
+    </message>
+    <message>
+        <source>Pass N Play</source>
+        <translation>ਵਾਰੀ-ਵਾਰੀ ਖੇਡੋ</translation>
+    </message>
+    <message>
+        <source>Play Ground</source>
+        <translation>ਪਲੇ ਗਰਾਊਂਡ</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1469,14 @@
         <source>Play fair, have fun. Your number is only used to sign you in.</source>
         <translation>ਇਮਾਨਦਾਰੀ ਨਾਲ ਖੇਡੋ, ਮਜ਼ੇ ਕਰੋ। ਤੁਹਾਡਾ ਨੰਬਰ ਸਿਰਫ਼ ਸਾਈਨ ਇਨ ਲਈ ਵਰਤਿਆ ਜਾਂਦਾ ਹੈ।</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>ਲੋਡ ਹੋ ਰਿਹਾ ਹੈ...</translation>
+    </message>
+    <message>
+        <source>Ludo  ·  Snake &amp; Ladder</source>
+        <translation>Ludo  ·  ਸੱਪ-ਪੌੜੀ</translation>
+    </message>
 </context>
 <context>
     <name>LudoArt</name>
@@ -1724,6 +1756,22 @@
     <message>
         <source>You Lost</source>
         <translation>ਤੁਸੀਂ ਹਾਰ ਗਏ</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>ਪੂਰਾ</translation>
+    </message>
+    <message>
+        <source>%1G</source>
+        <translation>%1 ਗੋਟੀ</translation>
+    </message>
+    <message>
+        <source>Play Online</source>
+        <translation>ਔਨਲਾਈਨ ਖੇਡੋ</translation>
+    </message>
+    <message>
+        <source>Room Code: %1</source>
+        <translation>ਰੂਮ ਕੋਡ: %1</translation>
     </message>
 </context>
 <context>
@@ -2616,6 +2664,17 @@
     <message>
         <source>Language</source>
         <translation>ਭਾਸ਼ਾ</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Share text copied to the clipboard</source>
+        <translation>ਸ਼ੇਅਰ ਵਾਲਾ ਸੁਨੇਹਾ ਕਲਿੱਪਬੋਰਡ &apos;ਤੇ ਕਾਪੀ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Share text copied to the clipboard; picture saved at %1</source>
+        <translation>ਸ਼ੇਅਰ ਵਾਲਾ ਸੁਨੇਹਾ ਕਲਿੱਪਬੋਰਡ &apos;ਤੇ ਕਾਪੀ ਹੋ ਗਿਆ; ਤਸਵੀਰ ਇੱਥੇ ਸੇਵ ਹੋਈ: %1</translation>
     </message>
 </context>
 <context>

@@ -85,7 +85,7 @@ protected:
         p.setFont(sub);
         p.setPen(Theme::kOnDark);
         p.drawText(QRectF(r.left(), titleRect.bottom(), r.width(), sub.pixelSize() * 1.8), Qt::AlignCenter,
-                   splash_ ? "Loading..." : "Ludo  ·  Snake & Ladder");
+                   splash_ ? LoginUI::tr("Loading...") : LoginUI::tr("Ludo  ·  Snake & Ladder"));
     }
 
 private:

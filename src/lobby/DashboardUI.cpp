@@ -202,7 +202,7 @@ void DashboardUI::buildView() {
     ol->addWidget(quick);
     auto* gotiRow = new QHBoxLayout;
     for (int goti = 1; goti <= 4; ++goti) {
-        auto* b = new QPushButton(QString::number(goti) + (goti == 1 ? " Pawn" : " Pawns"), online);
+        auto* b = new QPushButton(goti == 1 ? tr("1 Pawn") : tr("%1 Pawns").arg(goti), online);
         const QString key = "goti" + QString::number(goti);
         b->setObjectName(key);
         const QString style = LobbyArt::cardStyle(LobbyArt::pickerColor(goti - 1)) +
@@ -270,10 +270,10 @@ void DashboardUI::buildView() {
         }
         grid->addWidget(b, row, col);
     };
-    card("playWithFriend", "Play With Friends", QColor(0x1e, 0x6f, 0xc8), &playWithFriendsCount, 0, 0);
-    card("snakeLadder", "Snake & Ladder", QColor(0x8e, 0x3b, 0xc4), &snakeLadderCount, 0, 1);
-    card("passnplay", "Pass N Play", QColor(0xe0, 0x7a, 0x10), nullptr, 1, 0);
-    card("playGround", "Play Ground", QColor(0x0f, 0x8a, 0x82), nullptr, 1, 1);
+    card("playWithFriend", tr("Play With Friends"), QColor(0x1e, 0x6f, 0xc8), &playWithFriendsCount, 0, 0);
+    card("snakeLadder", tr("Snake & Ladder"), QColor(0x8e, 0x3b, 0xc4), &snakeLadderCount, 0, 1);
+    card("passnplay", tr("Pass N Play"), QColor(0xe0, 0x7a, 0x10), nullptr, 1, 0);
+    card("playGround", tr("Play Ground"), QColor(0x0f, 0x8a, 0x82), nullptr, 1, 1);
     root->addLayout(grid);
     root->addStretch(1);
 

@@ -363,19 +363,19 @@ void Ludo_WinUI::resizeEvent(QResizeEvent* e) {
 
 Ludo_WinUI::Header Ludo_WinUI::headerFor(bool isHistory, bool isPrivate, int pawns, const QString& gameMode,
                                          const QString& code) {
-    const QString P = pawns == 4 ? QStringLiteral("Full > ") : QString::number(pawns) + "G > ";
+    const QString P = (pawns == 4 ? tr("Full") : tr("%1G").arg(pawns)) + " > ";
     const QString N = GS::FirstLetterToUpper(gameMode);
     Header h;
-    h.mode = (isHistory || isPrivate ? P : "Play Online > " + P) + N;
+    h.mode = (isHistory || isPrivate ? P : tr("Play Online") + " > " + P) + N;
     if (isHistory) {
-        h.mode += " > Room Code: " + code;
+        h.mode += " > " + tr("Room Code: %1").arg(code);
         h.modeShown = !code.isEmpty() && code != "null";
     } else if (isPrivate) {
-        h.mode += " > Room Code: " + code;
+        h.mode += " > " + tr("Room Code: %1").arg(code);
         h.modeShown = true;
     }
     if (!h.modeShown) {
-        h.mode2 = "Play Online > " + P + N;
+        h.mode2 = tr("Play Online") + " > " + P + N;
         h.mode.clear();
     }
     return h;

@@ -44,9 +44,9 @@ void ShareSheet::notify(const QString& message) {
 }
 
 QString DesktopShareSheet::noticeFor(const ShareRequest& r) {
-    QString msg = QStringLiteral("Share text copied to the clipboard");
-    if (!r.file.isEmpty()) msg += QStringLiteral("; picture saved at ") + QDir::toNativeSeparators(r.file);
-    return msg;
+    if (r.file.isEmpty()) return QCoreApplication::translate("ShareSheet", "Share text copied to the clipboard");
+    return QCoreApplication::translate("ShareSheet", "Share text copied to the clipboard; picture saved at %1")
+        .arg(QDir::toNativeSeparators(r.file));
 }
 
 void DesktopShareSheet::share(const ShareRequest& r) {
