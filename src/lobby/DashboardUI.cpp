@@ -436,6 +436,8 @@ void DashboardUI::DashboardDataUI() {
     _userName->setText(GS::FirstLetterToUpper(GS::GetFirstName(me.username)));
     if (!countingUp_[0]) _userChip->setText(GS::FormatNumber(me.chips));
     if (!countingUp_[1]) _userDiamonds->setText(GS::FormatNumber(me.diamond));
+    // Set while the dashboard is hidden, a longer balance would show in the old width.
+    for (QLabel* v : {_userChip, _userDiamonds}) v->parentWidget()->updateGeometry();
 }
 
 void DashboardUI::ImageUpdate() {
