@@ -1,0 +1,87 @@
+// The main screens and popups laid out in English, Panjabi and Hindi at both
+// phone sizes: every text whole and apart. The dashboard, the table, the wallet
+// and the sign-in are kept as pictures in each language under build/screens/.
+#include <QImage>
+#include <QLabel>
+
+#include "AccountFixture.h"
+#include "LanguageFit.h"
+#include "LudoTableFixture.h"
+#include "TestEnv.h"
+#include "WalletFixture.h"
+#include "account/SettingUI.h"
+#include "lobby/WagerUI.h"
+#include "ludo_online/LPlayUI.h"
+#include "wallet/WalletUI.h"
+
+namespace {
+void keepPicture(QWidget* window, const QString& screen, GameLanguage gl, QSize size) {
+    if (gl == GameLanguage::English || size != QSize(450, 800)) return;
+    const QString path = testenv::artifactDir() + "/" + screen + "_" + languagefit::code(gl) + ".png";
+    EXPECT_TRUE(window->grab().save(path)) << qPrintable(path);
+}
+
+struct FitLobby : WalletTest {};
+struct FitAccount : AccountFixture {};
+struct FitTable : LudoTableFixture {};
+}  // namespace
+
+TEST_F(FitLobby, DashboardWagerPickerAndWallet) {
+    gs->playOnlineClassic = 812;
+    gs->_myDetail.chips = 1234567;
+    gs->_myDetail.cash = 1234567.5;
+    gs->_myDetail.winnCash = 100000;
+    dash->PlayerCounts();
+    languagefit::inEveryLanguage(
+        win.get(), [this] { settle(0.5); },
+        [this](GameLanguage gl, QSize size) {
+            GS::OpenScreenUI("Dashboard");
+            settle(0.5);
+            languagefit::expectWholeAndApart(dash, win.get());
+            keepPicture(win.get(), "dashboard", gl, size);
+
+            press(dash->button("goti4"));
+            ASSERT_FALSE(WagerUI::Inst.isNull());
+            settle(gs->screenTransition + 0.1);
+            languagefit::expectWholeAndApart(WagerUI::Inst->popupMain, win.get());
+            WagerUI::Inst->OnClose();
+            settle(1);
+
+            ASSERT_TRUE(ScreenRegistry::open("wallet"));
+            settle(1);
+            ASSERT_TRUE(WalletUI::Inst);
+            languagefit::expectWholeAndApart(WalletUI::Inst, win.get());
+            keepPicture(win.get(), "wallet", gl, size);
+            WalletUI::Inst->OnUIBtnClick("close");
+            settle(1);
+        });
+}
+
+TEST_F(FitAccount, SignInAndSettings) {
+    languagefit::inEveryLanguage(
+        win.get(), [this] { Engine::get().advance(0.5); },
+        [this](GameLanguage gl, QSize size) {
+            ui().show();
+            Engine::get().advance(0.5);
+            languagefit::expectWholeAndApart(&ui(), win.get());
+            keepPicture(win.get(), "signin", gl, size);
+            ui().hide();
+
+            panel->InitUI(false);
+            Engine::get().advance(0.5);
+            languagefit::expectWholeAndApart(panel->_UI, win.get());
+            panel->CloseSetting();
+            Engine::get().advance(1);
+        });
+}
+
+TEST_F(FitTable, TheTableWithTwoSeats) {
+    twoSeats("classic");
+    languagefit::inEveryLanguage(
+        win.get(), [this] { settle(0.5); },
+        [this](GameLanguage gl, QSize size) {
+            ASSERT_TRUE(table());
+            languagefit::expectWholeAndApart(table(), win.get());
+            keepPicture(win.get(), "table", gl, size);
+        });
+}
