@@ -759,7 +759,7 @@
     </message>
     <message>
         <source>Ask for the OTP first; it comes to the mobile number on your Aadhaar.</source>
-        <translation>पहले OTP माँगें; यह आपके आधार से जुड़े मोबाइल नंबर पर आता है।</translation>
+        <translation>पहले OTP माँगें; यह आधार वाले मोबाइल पर आएगा।</translation>
     </message>
     <message>
         <source>OTP</source>
@@ -3372,7 +3372,7 @@
     </message>
     <message>
         <source>Only winnings can be withdrawn. The request is checked before it is paid.</source>
-        <translation>सिर्फ़ जीती हुई राशि निकाली जा सकती है। भुगतान से पहले अनुरोध की जाँच होती है।</translation>
+        <translation>सिर्फ़ जीत की राशि निकलती है; भुगतान से पहले जाँच होती है।</translation>
     </message>
     <message>
         <source>Please enter your upi</source>

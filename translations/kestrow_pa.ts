@@ -759,7 +759,7 @@
     </message>
     <message>
         <source>Ask for the OTP first; it comes to the mobile number on your Aadhaar.</source>
-        <translation>ਪਹਿਲਾਂ OTP ਮੰਗੋ; ਇਹ ਤੁਹਾਡੇ ਆਧਾਰ ਨਾਲ ਜੁੜੇ ਮੋਬਾਈਲ ਨੰਬਰ &apos;ਤੇ ਆਉਂਦਾ ਹੈ।</translation>
+        <translation>ਪਹਿਲਾਂ OTP ਮੰਗੋ; ਇਹ ਆਧਾਰ ਵਾਲੇ ਮੋਬਾਈਲ &apos;ਤੇ ਆਵੇਗਾ।</translation>
     </message>
     <message>
         <source>OTP</source>
@@ -3372,7 +3372,7 @@
     </message>
     <message>
         <source>Only winnings can be withdrawn. The request is checked before it is paid.</source>
-        <translation>ਸਿਰਫ਼ ਜਿੱਤੀ ਹੋਈ ਰਕਮ ਕਢਵਾਈ ਜਾ ਸਕਦੀ ਹੈ। ਭੁਗਤਾਨ ਤੋਂ ਪਹਿਲਾਂ ਬੇਨਤੀ ਦੀ ਜਾਂਚ ਹੁੰਦੀ ਹੈ।</translation>
+        <translation>ਸਿਰਫ਼ ਜਿੱਤ ਦੀ ਰਕਮ ਕਢਵਾਈ ਜਾਂਦੀ ਹੈ; ਭੁਗਤਾਨ ਤੋਂ ਪਹਿਲਾਂ ਜਾਂਚ ਹੁੰਦੀ ਹੈ।</translation>
     </message>
     <message>
         <source>Please enter your upi</source>

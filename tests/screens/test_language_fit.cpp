@@ -9,9 +9,13 @@
 #include "LudoTableFixture.h"
 #include "TestEnv.h"
 #include "WalletFixture.h"
+#include "account/AccountScreens.h"
 #include "account/SettingUI.h"
+#include "lobby/FriendsTablePopup.h"
+#include "lobby/LobbyEvents.h"
 #include "lobby/WagerUI.h"
 #include "ludo_online/LPlayUI.h"
+#include "wallet/RewardScreens.h"
 #include "wallet/WalletUI.h"
 
 namespace {
@@ -83,5 +87,49 @@ TEST_F(FitTable, TheTableWithTwoSeats) {
             ASSERT_TRUE(table());
             languagefit::expectWholeAndApart(table(), win.get());
             keepPicture(win.get(), "table", gl, size);
+        });
+}
+
+namespace {
+// The shown screens of the lobby's layers, the dashboard aside.
+std::vector<QWidget*> shownPopups(const QWidget* dash) {
+    std::vector<QWidget*> out;
+    for (QWidget* layer : {MainWindow::screensLayer(), MainWindow::lobbyLayer()})
+        for (QWidget* w : layer->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != dash && w->isVisible()) out.push_back(w);
+    return out;
+}
+}  // namespace
+
+TEST_F(FitLobby, EveryLobbyPopupOpenedByKey) {
+    provideAccountScreens();
+    provideLobbyScreens();
+    provideFriendsTableScreens();
+    provideRewardScreens();
+    const char* const keys[] = {"playWithFriend",   "snakeLadder",    "freeChips", "coins",   "refer",     "withdraw",
+                                "transferToFriend", "payoutAccounts", "kyc",       "support", "contactUs", "menu",
+                                "DailyBonusUI",     "changePassword"};
+    languagefit::inEveryLanguage(
+        win.get(), [this] { settle(0.5); },
+        [this, &keys](GameLanguage, QSize) {
+            for (const char* key : keys) {
+                SCOPED_TRACE(key);
+                GS::OpenScreenUI("Dashboard");
+                settle(0.5);
+                if (!ScreenRegistry::open(key)) {
+                    ADD_FAILURE() << "nothing opens " << key;
+                    continue;
+                }
+                settle(1);
+                const std::vector<QWidget*> shown = shownPopups(dash);
+                EXPECT_FALSE(shown.empty());
+                for (QWidget* w : shown) {
+                    SCOPED_TRACE(w->metaObject()->className());
+                    languagefit::expectWholeAndApart(w, win.get());
+                    w->hide();
+                    w->deleteLater();
+                }
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
         });
 }
