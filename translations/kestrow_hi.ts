@@ -220,6 +220,14 @@
         <source>Decline</source>
         <translation>मना करें</translation>
     </message>
+    <message>
+        <source>Game type: </source>
+        <translation>गेम का प्रकार: </translation>
+    </message>
+    <message>
+        <source>Bet Amount:</source>
+        <translation>दाँव की राशि:</translation>
+    </message>
 </context>
 <context>
     <name>CashFeeCallback</name>
@@ -1633,6 +1641,10 @@
         <source>VS</source>
         <translation>VS</translation>
     </message>
+    <message>
+        <source>Entry Amount: %1</source>
+        <translation>एंट्री राशि: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ludo_MatchMakingPrivate</name>
@@ -1687,6 +1699,10 @@
     <message>
         <source>Music: Off</source>
         <translation>संगीत: बंद</translation>
+    </message>
+    <message>
+        <source>%1  will start the game</source>
+        <translation>%1  गेम शुरू करेंगे</translation>
     </message>
 </context>
 <context>
@@ -2383,6 +2399,18 @@
     <message>
         <source>Watch</source>
         <translation>देखें</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>जीत</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>हार</translation>
+    </message>
+    <message>
+        <source>Screen Shot</source>
+        <translation>स्क्रीनशॉट</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,14 @@
         <source>Decline</source>
         <translation>ਮਨ੍ਹਾ ਕਰੋ</translation>
     </message>
+    <message>
+        <source>Game type: </source>
+        <translation>ਗੇਮ ਦੀ ਕਿਸਮ: </translation>
+    </message>
+    <message>
+        <source>Bet Amount:</source>
+        <translation>ਦਾਅ ਦੀ ਰਕਮ:</translation>
+    </message>
 </context>
 <context>
     <name>CashFeeCallback</name>
@@ -1633,6 +1641,10 @@
         <source>VS</source>
         <translation>VS</translation>
     </message>
+    <message>
+        <source>Entry Amount: %1</source>
+        <translation>ਐਂਟਰੀ ਰਕਮ: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ludo_MatchMakingPrivate</name>
@@ -1687,6 +1699,10 @@
     <message>
         <source>Music: Off</source>
         <translation>ਸੰਗੀਤ: ਬੰਦ</translation>
+    </message>
+    <message>
+        <source>%1  will start the game</source>
+        <translation>%1  ਗੇਮ ਸ਼ੁਰੂ ਕਰਨਗੇ</translation>
     </message>
 </context>
 <context>
@@ -2383,6 +2399,18 @@
     <message>
         <source>Watch</source>
         <translation>ਦੇਖੋ</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>ਜਿੱਤ</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>ਹਾਰ</translation>
+    </message>
+    <message>
+        <source>Screen Shot</source>
+        <translation>ਸਕ੍ਰੀਨਸ਼ਾਟ</translation>
     </message>
 </context>
 <context>

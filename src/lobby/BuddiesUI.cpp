@@ -214,8 +214,8 @@ void BuddyReqCell::Init(const Json& reply, int lay) {
         const QString type = GS::INT_ParseAndGetValue(reply, "_ip", 0) == 1
                                  ? tr("PRIVATE")
                                  : GS::STRING_ParseAndGetValue(reply, "gameType", "").toUpper().left(20);
-        msgTxt->setText(Theme::colorTagsToHtml("<color=#FCCA52>Game type: </color>" + type +
-                                               "\n<color=#FCCA52>Bet Amount:</color>" +
+        msgTxt->setText(Theme::colorTagsToHtml("<color=#FCCA52>" + tr("Game type: ") + "</color>" + type +
+                                               "\n<color=#FCCA52>" + tr("Bet Amount:") + "</color>" +
                                                GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(reply, "bootAmount", 0))));
         yes = "acceptinvitereq1";
         no = "declineinvitereq";

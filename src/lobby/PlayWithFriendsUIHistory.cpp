@@ -109,7 +109,8 @@ View read(const Json& row, const QString& myId) {
     } else if (winner.is_object()) {
         v.won = GS::STRING_ParseAndGetValue(winner, "_id", "") == myId;
     }
-    v.screenShotTxt = v.won ? "<color=#1FFF00>Win</color> Screen Shot" : "<color=#FF1C1A>Lost</color> Screen Shot";
+    v.screenShotTxt = "<color=" + QString(v.won ? "#1FFF00>" : "#FF1C1A>") +
+                      (v.won ? QObject::tr("Win") : QObject::tr("Lost")) + "</color> " + QObject::tr("Screen Shot");
     v.date = GS::localDateText(GS::STRING_ParseAndGetValue(row, "cd", ""), kDateForm);
     v.sDate = row.is_object() && row.contains("gst")
                   ? GS::localDateText(GS::STRING_ParseAndGetValue(row, "gst", ""), kDateForm)

@@ -221,7 +221,8 @@ void Ludo_MatchMaking::build() {
 
 QString Ludo_MatchMaking::entryText(int modeType, const QString& gameMode, double bootValue) {
     const QString pawns = modeType == 4 ? tr("Full") : tr("%1G").arg(modeType);
-    return pawns + " > " + GS::FirstLetterToUpper(gameMode) + " > Entry Amount: " + GS::FormatNumber(bootValue);
+    return pawns + " > " + GS::FirstLetterToUpper(gameMode) + " > " +
+           tr("Entry Amount: %1").arg(GS::FormatNumber(bootValue));
 }
 
 MatchMakingTable Ludo_MatchMaking::currentTable() {

@@ -95,7 +95,7 @@ void Ludo_MatchMakingPrivate::Init(const MatchMakingTable& t) {
     Ludo_MatchMaking::Init(t);
     playGround->setVisible(!t.isPractice);
     privateTable->setVisible(t.isPractice);
-    const QString msg = t.creatorName + "  will start the game";
+    const QString msg = tr("%1  will start the game").arg(t.creatorName);
     oppStartgameMsgTxt->setText(msg);
     oppStartgameMsg2->setText(msg);
     roomCode->setText(t.privateCode);
