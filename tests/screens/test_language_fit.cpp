@@ -7,6 +7,7 @@
 #include "AccountFixture.h"
 #include "LanguageFit.h"
 #include "LudoTableFixture.h"
+#include "TableSideTest.h"
 #include "TestEnv.h"
 #include "WalletFixture.h"
 #include "account/AccountScreens.h"
@@ -15,6 +16,8 @@
 #include "lobby/LobbyEvents.h"
 #include "lobby/WagerUI.h"
 #include "ludo_online/LPlayUI.h"
+#include "ludo_online/Ludo_WinUI.h"
+#include "ludo_online/TableBackOptions.h"
 #include "wallet/RewardScreens.h"
 #include "wallet/WalletUI.h"
 
@@ -131,5 +134,40 @@ TEST_F(FitLobby, EveryLobbyPopupOpenedByKey) {
                 }
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
+        });
+}
+
+namespace {
+struct FitTableSide : TableSideTest {
+    QWidget layer;
+    FitTableSide() { layer.resize(450, 800); }
+};
+}  // namespace
+
+TEST_F(FitTableSide, MenuAndResults) {
+    layer.show();
+    languagefit::inEveryLanguage(
+        &layer, [] { Engine::get().advance(1); },
+        [this](GameLanguage, QSize size) {
+            auto* menu = TableBackOptions::Open(&layer);
+            menu->resize(size);
+            Engine::get().advance(1);
+            languagefit::expectWholeAndApart(menu, &layer);
+            menu->hide();
+            menu->deleteLater();
+
+            auto* results = Ludo_WinUI::Create(&layer, 4);
+            results->resize(size);
+            results->OpenWinUI(Json::parse(R"({"gameMode":"classic","modeType":2,"pi":[
+            {"_id":"a","si":1,"name":"Ana","isWin":true,"winPosition":1,"userWinnerChips":1234567},
+            {"_id":"me","si":0,"name":"Me","isWin":true,"winPosition":2,"userWinnerChips":100,
+             "stat":{"gamePlayed":10,"gameWon":4,"killOpp":7,"killedByOpp":3}},
+            {"_id":"b","si":2,"name":"Bo","winPosition":3}]})"),
+                               true);
+            Engine::get().advance(1);
+            languagefit::expectWholeAndApart(results, &layer);
+            results->hide();
+            results->deleteLater();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
 }
