@@ -88,6 +88,11 @@ TEST_F(FitTable, TheTableWithTwoSeats) {
         win.get(), [this] { settle(0.5); },
         [this](GameLanguage gl, QSize size) {
             ASSERT_TRUE(table());
+            // The open table follows the language: its waiting line was set before the change.
+            const QString waiting = Language::translate(gl, "Ludo_ServerEvents", "Please Waiting For Other Players");
+            int shown = 0;
+            for (QLabel* l : table()->findChildren<QLabel*>()) shown += l->isVisible() && l->text() == waiting;
+            EXPECT_EQ(shown, 1) << qPrintable(waiting);
             languagefit::expectWholeAndApart(table(), win.get());
             keepPicture(win.get(), "table", gl, size);
         });

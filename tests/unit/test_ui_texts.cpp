@@ -5,6 +5,7 @@
 
 #include "core/GS.h"
 #include "core/IMGLoader.h"
+#include "core/Language.h"
 #include "core/SharedWidgets.h"
 #include "core/Theme.h"
 #include "platform/Engine.h"
@@ -35,7 +36,6 @@ TEST_F(Texts, StoredLanguageChoosesTheTextsAndAnUnknownOneFallsBackToEnglish) {
         const char* send;
     };
     const Case cases[] = {
-        {std::nullopt, GameLanguage::English, "SEND"},
         {1, GameLanguage::Panjabi, "ਭੇਜੋ"},
         {2, GameLanguage::Hindi, "भेजें"},
         {7, GameLanguage::English, "SEND"},
@@ -50,6 +50,13 @@ TEST_F(Texts, StoredLanguageChoosesTheTextsAndAnUnknownOneFallsBackToEnglish) {
         EXPECT_EQ(Prefs::get().getInt("gameLanguage", -5), int(c.expect));
         EXPECT_EQ(gs._localData.chat.SEND, QString::fromUtf8(c.send));
     }
+}
+
+TEST_F(Texts, AFirstStartTakesTheDesktopsLanguageAndStoresIt) {
+    const GameLanguage desktop = Language::fromLocaleName(QLocale::system().name());
+    GS gs;
+    EXPECT_EQ(gs.gameLanguage, desktop);
+    EXPECT_EQ(Prefs::get().getInt("gameLanguage", -5), int(desktop));
 }
 
 TEST_F(Texts, EveryLanguageHasEveryTextInItsOwnScript) {
