@@ -482,6 +482,10 @@
         <source>Play Ground</source>
         <translation>प्ले ग्राउंड</translation>
     </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>खिलाड़ी: %1</translation>
+    </message>
 </context>
 <context>
     <name>Dispatcher</name>
@@ -931,6 +935,10 @@
     <message>
         <source>Runnig</source>
         <translation>चल रहा है</translation>
+    </message>
+    <message>
+        <source>Winning %1</source>
+        <translation>जीतने पर %1</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1602,22 @@
     <message>
         <source>Game over</source>
         <translation>गेम खत्म</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>लाल</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>नीला</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>हरा</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>पीला</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,10 @@
         <source>Play Ground</source>
         <translation>ਪਲੇ ਗਰਾਊਂਡ</translation>
     </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>ਖਿਡਾਰੀ: %1</translation>
+    </message>
 </context>
 <context>
     <name>Dispatcher</name>
@@ -931,6 +935,10 @@
     <message>
         <source>Runnig</source>
         <translation>ਚੱਲ ਰਿਹਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Winning %1</source>
+        <translation>ਜਿੱਤਣ &apos;ਤੇ %1</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1602,22 @@
     <message>
         <source>Game over</source>
         <translation>ਗੇਮ ਖ਼ਤਮ</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>ਲਾਲ</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>ਨੀਲਾ</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>ਹਰਾ</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>ਪੀਲਾ</translation>
     </message>
 </context>
 <context>

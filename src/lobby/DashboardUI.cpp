@@ -1,5 +1,6 @@
 #include "lobby/DashboardUI.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +53,7 @@ const char* const kComingSoon[] = {"buddies",
 using LobbyArt::pxs;
 using LobbyArt::radius;
 
-QString countText(int n) { return "Players: " + QString::number(n); }
+QString countText(int n) { return QCoreApplication::translate("DashboardUI", "Players: %1").arg(n); }
 }  // namespace
 
 DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {

@@ -50,7 +50,7 @@ LiveRoomUI* LiveRoomUI::open() {
 }
 
 QString LiveRoomUI::prizeText(double bv, int ms, double commissionPer) {
-    return "Winning " + Money::rupees(bv * ms * (1.0 - commissionPer / 100.0));
+    return tr("Winning %1").arg(Money::rupees(bv * ms * (1.0 - commissionPer / 100.0)));
 }
 
 void LiveRoomUI::Init(const Json& reply) {
