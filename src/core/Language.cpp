@@ -39,6 +39,29 @@ struct Asked {
 
 bool isPattern(const QString& shown);
 
+// The regular expression a filled-in pattern text matches: "%1 Goti" -> "^(.*?) Goti$".
+QRegularExpression patternOf(const QString& shown, QList<int>& order) {
+    static const QRegularExpression marker("%([1-9])");
+    QString rx = "^";
+    qsizetype at = 0;
+    for (auto it = marker.globalMatch(shown); it.hasNext();) {
+        const auto m = it.next();
+        rx += QRegularExpression::escape(shown.mid(at, m.capturedStart() - at)) + "(.*?)";
+        order << m.captured(1).toInt();
+        at = m.capturedEnd();
+    }
+    rx += QRegularExpression::escape(shown.mid(at)) + "$";
+    return QRegularExpression(rx, QRegularExpression::DotMatchesEverythingOption);
+}
+
+// A noted text with %1-style places, ready to read a filled-in copy back.
+struct Pattern {
+    QRegularExpression rx;
+    QList<int> order;  // the place numbers, in the order they stand
+    qsizetype words = 0;  // letters of its own: the longest matching pattern is the likeliest
+    QList<Asked> asked;
+};
+
 // Sits first among the application's translators: answers from the chosen
 // language's catalogue and notes, for each text it hands out, what was asked,
 // so the walk can ask again in the next language. What it notes is bounded:
@@ -62,7 +85,7 @@ public:
     bool isEmpty() const override { return false; }
 
     QList<Asked> askedFor(const QString& shown) const { return noted_.value(shown); }
-    const QHash<QString, QList<Asked>>& patterns() const { return patterns_; }
+    const QHash<QString, Pattern>& patterns() const { return patterns_; }
 
 private:
     void note(const QString& shown, const char* context, const char* source, const char* disambiguation) const {
@@ -72,10 +95,16 @@ private:
         if (count_ >= kMaxNoted || list.size() >= 8) return;
         list << a;
         ++count_;
-        if (isPattern(shown)) patterns_[shown] = list;
+        if (!isPattern(shown)) return;
+        Pattern& p = patterns_[shown];
+        if (p.asked.isEmpty()) {
+            p.rx = patternOf(shown, p.order);
+            p.words = shown.size() - 2 * p.order.size();
+        }
+        p.asked = list;
     }
     mutable QHash<QString, QList<Asked>> noted_;
-    mutable QHash<QString, QList<Asked>> patterns_;
+    mutable QHash<QString, Pattern> patterns_;
     mutable int count_ = 0;
 };
 
@@ -119,21 +148,6 @@ QString again(const Asked& a) {
                                        a.disambiguation.isEmpty() ? nullptr : a.disambiguation.constData());
 }
 
-// The regular expression a filled-in pattern text matches: "%1 Goti" -> "^(.*?) Goti$".
-QRegularExpression patternOf(const QString& shown, QList<int>& order) {
-    static const QRegularExpression marker("%([1-9])");
-    QString rx = "^";
-    qsizetype at = 0;
-    for (auto it = marker.globalMatch(shown); it.hasNext();) {
-        const auto m = it.next();
-        rx += QRegularExpression::escape(shown.mid(at, m.capturedStart() - at)) + "(.*?)";
-        order << m.captured(1).toInt();
-        at = m.capturedEnd();
-    }
-    rx += QRegularExpression::escape(shown.mid(at)) + "$";
-    return QRegularExpression(rx, QRegularExpression::DotMatchesEverythingOption);
-}
-
 // The text `shown` in the language now installed, or a null string when it is
 // not a text tr() handed out.
 QString retranslated(const QWidget* w, const QString& shown) {
@@ -150,13 +164,17 @@ QString retranslated(const QWidget* w, const QString& shown) {
     std::optional<Asked> pick;
     QStringList values;
     QList<int> order;
-    for (auto it = t.patterns().begin(); it != t.patterns().end() && !pick; ++it) {
-        order.clear();
-        const QRegularExpressionMatch m = patternOf(it.key(), order).match(shown);
+    qsizetype best = -1;
+    for (const Pattern& p : t.patterns()) {
+        if (p.words <= best) continue;
+        const QRegularExpressionMatch m = p.rx.match(shown);
         if (!m.hasMatch()) continue;
-        pick = it.value().first();
-        for (const Asked& a : it.value())
+        best = p.words;
+        pick = p.asked.first();
+        for (const Asked& a : p.asked)
             if (fromContext(w, a.context)) pick = a;
+        order = p.order;
+        values.clear();
         for (int i = 1; i <= int(order.size()); ++i) values << m.captured(i);
     }
     if (pick) {
