@@ -5,7 +5,7 @@ packages=(cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-websockets-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
   nlohmann-json3-dev libssl-dev libgtest-dev fonts-noto-core fonts-dejavu-core clang-format
   qtkeychain-qt6-dev dpkg-dev file desktop-file-utils appstream
-  iproute2 nftables)
+  iproute2 nftables qt6-l10n-tools qt6-translations-l10n python3)
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
 # Node.js may come from elsewhere than Debian with its own npm: only ask apt when missing.
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then packages+=(nodejs npm); fi

@@ -13,7 +13,7 @@ BlockUserAlert::BlockUserAlert(QWidget* layer) : NoticeBase(layer) {
     _BG = this;
     titleText = addBanner();
     Msg = addText();
-    auto* exit = addButton("Exit", Theme::Button::Danger);
+    auto* exit = addButton(tr("Exit"), Theme::Button::Danger);
     exit->setObjectName("exit");
     connect(exit, &QPushButton::clicked, this, [this] { OnAlertBtnClick("exit"); });
     ScreenRegistry::answer(this, "blockNoticeOpen", [] { return true; });

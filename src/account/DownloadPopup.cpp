@@ -16,12 +16,12 @@ DownloadPopup::DownloadPopup(QWidget* layer) : NoticeBase(layer) {
     setObjectName("DownloadPopup");
     _UI = this;
     panelRect = card();
-    addBanner()->setText("Update");
+    addBanner()->setText(tr("Update"));
     msgText = addText();
-    auto* update = addButton("Update Now");
+    auto* update = addButton(tr("Update Now"));
     update->setObjectName("update");
     connect(update, &QPushButton::clicked, this, [this] { OnUpdateApp(); });
-    auto* later = addButton("Not now", Theme::Button::Secondary);
+    auto* later = addButton(tr("Not now"), Theme::Button::Secondary);
     later->setObjectName("close");
     connect(later, &QPushButton::clicked, this, [this] { onClose(); });
     Engine::get().invoke(this, "firstFrame", 0, [this] { firstFrame(); });
@@ -38,7 +38,7 @@ DownloadPopup* DownloadPopup::Create() {
 }
 
 void DownloadPopup::firstFrame() {
-    msgText->setText("We suggest you to upgrade the new version for improved gameplay and crash-free experiences.");
+    msgText->setText(tr("We suggest you to upgrade the new version for improved gameplay and crash-free experiences."));
     Ui::fade(this, 0, 1, kFade);
     Engine::get().tween(panelRect, 0, 1, kFade).onUpdate([this](double v) { panelScale_ = v; });
 }

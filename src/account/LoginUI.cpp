@@ -86,7 +86,7 @@ protected:
         p.setFont(sub);
         p.setPen(Theme::kOnDark);
         p.drawText(QRectF(r.left(), titleRect.bottom(), r.width(), sub.pixelSize() * 1.8), Qt::AlignCenter,
-                   splash_ ? "Loading..." : "Ludo  ·  Snake & Ladder");
+                   splash_ ? LoginUI::tr("Loading...") : LoginUI::tr("Ludo  ·  Snake & Ladder"));
     }
 
 private:
@@ -125,13 +125,13 @@ void LoginUI::build() {
     v->setContentsMargins(Theme::px(40), 0, Theme::px(40), Theme::px(56));
     v->setSpacing(Theme::px(14));
     v->addStretch(1);
-    v->addWidget(Ui::keyButton("Login with Mobile Number", entryUI, "login", Theme::Button::Gold,
+    v->addWidget(Ui::keyButton(tr("Login with Mobile Number"), entryUI, "login", Theme::Button::Gold,
                                [this](const QString& key) { OnUIBtnCLick(key); }));
-    QPushButton* email = Ui::keyButton("Register with E-mail", entryUI, "register", Theme::Button::Secondary,
+    QPushButton* email = Ui::keyButton(tr("Register with E-mail"), entryUI, "register", Theme::Button::Secondary,
                                        [this](const QString& key) { OnUIBtnCLick(key); });
     email->setObjectName("registerEmail");  // the sign-in panel has its own "register"
     v->addWidget(email);
-    QLabel* note = Theme::plainLabel("Play fair, have fun. Your number is only used to sign you in.", entryUI,
+    QLabel* note = Theme::plainLabel(tr("Play fair, have fun. Your number is only used to sign you in."), entryUI,
                                      Theme::Text::OnDark);
     note->setAlignment(Qt::AlignCenter);
     v->addWidget(note);

@@ -15,7 +15,7 @@ OppProfileUI::OppProfileUI(QWidget* layer) : ProfilePopup(layer) {
     Inst = this;
     setObjectName("OppProfileUI");
     setPanelWidth(420);
-    addTitleBar("Player Profile");
+    addTitleBar(tr("Player Profile"));
     QVBoxLayout* v = content();
     QFrame* card = panel();
 
@@ -37,7 +37,7 @@ OppProfileUI::OppProfileUI(QWidget* layer) : ProfilePopup(layer) {
     txt_ProfileName->setWordWrap(false);
     txt_ProfileName->setMinimumWidth(1);
     right->addWidget(txt_ProfileName);
-    referalCodeText = Theme::plainLabel("ID : ", card, Theme::Text::Body);
+    referalCodeText = Theme::plainLabel(tr("ID : "), card, Theme::Text::Body);
     referalCodeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     right->addWidget(referalCodeText);
     auto* country = new QHBoxLayout;
@@ -66,13 +66,13 @@ OppProfileUI::OppProfileUI(QWidget* layer) : ProfilePopup(layer) {
     stats = new ProfileStats(card);
     v->addWidget(stats);
 
-    addBuddyObj = Theme::button("Add Buddy", card, Theme::Button::Primary);
+    addBuddyObj = Theme::button(tr("Add Buddy"), card, Theme::Button::Primary);
     addBuddyObj->setObjectName("addBuddy");
     bindKey(addBuddyObj, "addBuddy");
-    removeBuddyObj = Theme::button("Remove Buddy", card, Theme::Button::Danger);
+    removeBuddyObj = Theme::button(tr("Remove Buddy"), card, Theme::Button::Danger);
     removeBuddyObj->setObjectName("removeBuddy");
     bindKey(removeBuddyObj, "removeBuddy");
-    reqPending = Theme::plainLabel("Buddy request pending", card, Theme::Text::Caption);
+    reqPending = Theme::plainLabel(tr("Buddy request pending"), card, Theme::Text::Caption);
     reqPending->setAlignment(Qt::AlignCenter);
     v->addWidget(addBuddyObj);
     v->addWidget(removeBuddyObj);

@@ -72,7 +72,7 @@ Routine resendCountdown(QLabel* timerText, QPushButton* resend, int seconds) {
             resend->setVisible(true);
             co_return;
         }
-        timerText->setText("Resend OTP In " + d2(n / 60) + "m: " + d2(n % 60) + "s");
+        timerText->setText(OtpBoxes::tr("Resend OTP In %1m: %2s").arg(d2(n / 60), d2(n % 60)));
         timerText->setVisible(true);
         co_await WaitRealSeconds{1};
     }

@@ -1,5 +1,6 @@
 #include "account/PasswordForms.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ const QString kCountryCode = "+91";
 constexpr int kPasswordMax = 64;
 
 QLineEdit* numberField(QWidget* parent) {
-    QLineEdit* f = Theme::lineEdit(parent, "Mobile number (+91)");
+    QLineEdit* f = Theme::lineEdit(parent, QCoreApplication::translate("PasswordForms", "Mobile number (+91)"));
     f->setObjectName("mobileNumber");
     f->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), f));
     return f;
@@ -29,7 +30,7 @@ QLineEdit* numberField(QWidget* parent) {
 void closeOnChanged(AccountPanel* form) {
     ScreenBus::on(form, "changePassword", [form](const Json&, const Json&) {
         if (!form->isOpen()) return;
-        Ui::toast("Password changed");
+        Ui::toast(ChangePasswordUI::tr("Password changed"));
         form->closePanel();
     });
 }
@@ -48,7 +49,7 @@ PasswordFiled::PasswordFiled(QWidget* parent, const QString& placeholder, const 
     showSwitch->setObjectName(name + "Show");
     showSwitch->setCheckable(true);
     showSwitch->setText(QStringLiteral("👁"));
-    showSwitch->setToolTip("Show password");
+    showSwitch->setToolTip(tr("Show password"));
     connect(showSwitch, &QToolButton::toggled, this, [this](bool on) { ShowHidePassword(on); });
     row->addWidget(showSwitch);
 }
@@ -62,7 +63,7 @@ void PasswordFiled::ShowHidePassword(bool show) {
 QString PasswordFiled::text() const { return passwordField->text(); }
 
 // ------------------------------------------------------------ ForgotPassword
-ForgotPassword::ForgotPassword(QWidget* parent) : AccountPanel(parent, "Reset Password") {
+ForgotPassword::ForgotPassword(QWidget* parent) : AccountPanel(parent, tr("Reset Password")) {
     Inst = this;
     setObjectName("ForgotPassword");
     numberPanel = new QWidget(card());
@@ -72,13 +73,13 @@ ForgotPassword::ForgotPassword(QWidget* parent) : AccountPanel(parent, "Reset Pa
         v->setSpacing(Theme::px(10));
         mobileNumber = numberField(numberPanel);
         v->addWidget(mobileNumber);
-        btnGetOTP = keyButton("Get OTP", numberPanel, "getOtp", int(Theme::Button::Secondary));
+        btnGetOTP = keyButton(tr("Get OTP"), numberPanel, "getOtp", int(Theme::Button::Secondary));
         v->addWidget(btnGetOTP);
-        otp = Theme::lineEdit(numberPanel, "6-digit code");
+        otp = Theme::lineEdit(numberPanel, tr("6-digit code"));
         otp->setObjectName("otp");
         otp->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,6}"), otp));
         v->addWidget(otp);
-        v->addWidget(keyButton("Verify", numberPanel, "verify", int(Theme::Button::Primary)));
+        v->addWidget(keyButton(tr("Verify"), numberPanel, "verify", int(Theme::Button::Primary)));
     }
     body()->addWidget(numberPanel);
     passPanel = new QWidget(card());
@@ -86,11 +87,11 @@ ForgotPassword::ForgotPassword(QWidget* parent) : AccountPanel(parent, "Reset Pa
         auto* v = new QVBoxLayout(passPanel);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(Theme::px(10));
-        password = new PasswordFiled(passPanel, "New password", "password");
-        cPassword = new PasswordFiled(passPanel, "Confirm new password", "cPassword");
+        password = new PasswordFiled(passPanel, tr("New password"), "password");
+        cPassword = new PasswordFiled(passPanel, tr("Confirm new password"), "cPassword");
         v->addWidget(password);
         v->addWidget(cPassword);
-        v->addWidget(keyButton("Submit", passPanel, "submit", int(Theme::Button::Primary)));
+        v->addWidget(keyButton(tr("Submit"), passPanel, "submit", int(Theme::Button::Primary)));
     }
     body()->addWidget(passPanel);
     passPanel->setVisible(false);
@@ -116,7 +117,7 @@ ForgotPassword* ForgotPassword::Open(QWidget* parent) {
 void ForgotPassword::OnUIBtnCLick(const QString& key) {
     if (key == "getOtp") {
         if (mobileNumber->text().isEmpty()) {
-            Ui::toast("Please Enter Mobile Number");
+            Ui::toast(tr("Please Enter Mobile Number"));
             return;
         }
         btnGetOTP->setEnabled(false);
@@ -129,7 +130,7 @@ void ForgotPassword::OnUIBtnCLick(const QString& key) {
         Ui::send("generateOtp", d);
     } else if (key == "verify") {
         if (mobileNumber->text().isEmpty() || otp->text().isEmpty()) {
-            Ui::toast("Please Fill All Fields");
+            Ui::toast(tr("Please Fill All Fields"));
             return;
         }
         Ui::showBusy(10, "OTP Verifying...");
@@ -141,11 +142,11 @@ void ForgotPassword::OnUIBtnCLick(const QString& key) {
         Ui::send("verifyOtp", d);
     } else if (key == "submit") {
         if (password->text().isEmpty() || cPassword->text().isEmpty()) {
-            Ui::toast("Please Fill All Fields");
+            Ui::toast(tr("Please Fill All Fields"));
             return;
         }
         if (password->text() != cPassword->text()) {
-            Ui::toast("Password Doesn't Matched");
+            Ui::toast(tr("Password Doesn't Matched"));
             return;
         }
         Ui::showBusy(10);
@@ -169,16 +170,16 @@ void ForgotPassword::OtpVerifySuccess() {
 void ForgotPassword::EnabledOtpBtn() { btnGetOTP->setEnabled(true); }
 
 // ------------------------------------------------------------ ChangePasswordUI
-ChangePasswordUI::ChangePasswordUI(QWidget* parent) : AccountPanel(parent, "Change Password") {
+ChangePasswordUI::ChangePasswordUI(QWidget* parent) : AccountPanel(parent, tr("Change Password")) {
     Inst = this;
     setObjectName("ChangePasswordUI");
-    oldPass = new PasswordFiled(card(), "Current password", "oldPass");
-    newPass = new PasswordFiled(card(), "New password", "newPass");
-    confirmPass = new PasswordFiled(card(), "Confirm new password", "confirmPass");
+    oldPass = new PasswordFiled(card(), tr("Current password"), "oldPass");
+    newPass = new PasswordFiled(card(), tr("New password"), "newPass");
+    confirmPass = new PasswordFiled(card(), tr("Confirm new password"), "confirmPass");
     body()->addWidget(oldPass);
     body()->addWidget(newPass);
     body()->addWidget(confirmPass);
-    body()->addWidget(keyButton("Confirm", card(), "confirm", int(Theme::Button::Primary)));
+    body()->addWidget(keyButton(tr("Confirm"), card(), "confirm", int(Theme::Button::Primary)));
     closeOnChanged(this);
 }
 
@@ -190,11 +191,11 @@ ChangePasswordUI* ChangePasswordUI::Open(QWidget* parent) {
 void ChangePasswordUI::OnUIBtnCLick(const QString& key) {
     if (key == "confirm") {
         if (oldPass->text().isEmpty() || newPass->text().isEmpty() || confirmPass->text().isEmpty()) {
-            Ui::toast("Please Fill All Fields");
+            Ui::toast(tr("Please Fill All Fields"));
             return;
         }
         if (newPass->text() != confirmPass->text()) {
-            Ui::toast("Password Doesn't Matched");
+            Ui::toast(tr("Password Doesn't Matched"));
             return;
         }
         Ui::showBusy(10);

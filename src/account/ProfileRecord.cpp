@@ -97,9 +97,9 @@ ProfileStats::ProfileStats(QWidget* parent) : QWidget(parent) {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     QLabel** ludo[4] = {&wonGame, &loseGame, &yourKilled, &killByYou};
-    ludoStat = block(this, "Ludo", {"Won", "Lost", "Captures", "Captured"}, ludo);
+    ludoStat = block(this, tr("Ludo"), {tr("Won"), tr("Lost"), tr("Captures"), tr("Captured")}, ludo);
     QLabel** snake[4] = {&snakeWonGame, &snakeLoseGame, &snakeYourKilled, &snakeKillByYou};
-    snakeStat = block(this, "Snake & Ladder", {"Won", "Lost", "Ladders", "Snake bites"}, snake);
+    snakeStat = block(this, tr("Snake & Ladder"), {tr("Won"), tr("Lost"), tr("Ladders"), tr("Snake bites")}, snake);
     v->addWidget(ludoStat);
     v->addWidget(snakeStat);
     snakeStat->setVisible(false);

@@ -107,7 +107,7 @@ ProfileUI::~ProfileUI() = default;
 
 void ProfileUI::build() {
     setPanelWidth(430);
-    addTitleBar("My Profile");
+    addTitleBar(tr("My Profile"));
     QVBoxLayout* v = content();
     QFrame* card = panel();
 
@@ -119,7 +119,7 @@ void ProfileUI::build() {
     profileImg->setObjectName("profileImg");
     profileLoader = new IMGLoader(profileImg);
     left->addWidget(profileImg, 0, Qt::AlignHCenter);
-    btnEditProfile = Theme::button("Edit", card, Theme::Button::Gold);
+    btnEditProfile = Theme::button(tr("Edit"), card, Theme::Button::Gold);
     btnEditProfile->setObjectName("updatepicture");
     bindKey(btnEditProfile, "updatepicture");
     left->addWidget(btnEditProfile, 0, Qt::AlignHCenter);
@@ -142,7 +142,7 @@ void ProfileUI::build() {
     auto* editRow = new QHBoxLayout;
     mainNameSlot_ = new QVBoxLayout;
     editRow->addLayout(mainNameSlot_, 1);
-    nameField = Theme::lineEdit(card, "Your name");
+    nameField = Theme::lineEdit(card, tr("Your name"));
     nameField->setObjectName("nameField");
     nameField->setMaxLength(kNameMax);
     mainNameSlot_->addWidget(nameField);
@@ -154,7 +154,7 @@ void ProfileUI::build() {
     connect(nameField, &QLineEdit::returnPressed, this, [this] {
         if (saveBtn->isVisible()) OnUIBtnClick("editname");
     });
-    referalCodeText = Theme::plainLabel("ID : ", card, Theme::Text::Body);
+    referalCodeText = Theme::plainLabel(tr("ID : "), card, Theme::Text::Body);
     referalCodeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     right->addWidget(referalCodeText);
     txt_MobileNumber = Theme::plainLabel({}, card, Theme::Text::Caption);
@@ -178,13 +178,14 @@ void ProfileUI::build() {
     v->addWidget(stats);
 
     auto* actions = new QHBoxLayout;
-    for (auto [text, key] : {std::pair{"KYC", "kyc"}, std::pair{"Leaderboard", "leaderboard"}}) {
-        QPushButton* b = Theme::button(text, card, Theme::Button::Secondary);
+    for (auto [text, key] :
+         {std::pair{QT_TR_NOOP("KYC"), "kyc"}, std::pair{QT_TR_NOOP("Leaderboard"), "leaderboard"}}) {
+        QPushButton* b = Theme::button(tr(text), card, Theme::Button::Secondary);
         b->setObjectName(key);
         bindKey(b, key);
         actions->addWidget(b);
     }
-    logOutOption = Theme::button("Logout", card, Theme::Button::Danger);
+    logOutOption = Theme::button(tr("Logout"), card, Theme::Button::Danger);
     logOutOption->setObjectName("logout");
     bindKey(logOutOption, "logout");
     actions->addWidget(logOutOption);
@@ -214,7 +215,7 @@ QWidget* ProfileUI::buildPanel() {
     v->setSpacing(Theme::px(10));
     auto* head = new QHBoxLayout;
     head->addSpacing(Theme::px(40));
-    head->addWidget(Theme::banner("Edit Profile", card), 1, Qt::AlignHCenter);
+    head->addWidget(Theme::banner(tr("Edit Profile"), card), 1, Qt::AlignHCenter);
     QPushButton* close = Theme::button({}, card, Theme::Button::Icon);
     close->setIcon(QIcon(Theme::icon("close", QSize(Theme::px(40), Theme::px(40)))));
     close->setIconSize(QSize(Theme::px(40), Theme::px(40)));
@@ -249,7 +250,7 @@ QWidget* ProfileUI::buildPanel() {
     countryName->setWordWrap(false);
     countryName->setMinimumWidth(1);
     country->addWidget(countryName, 1);
-    QPushButton* pick = Theme::button("Country", card, Theme::Button::Secondary);
+    QPushButton* pick = Theme::button(tr("Country"), card, Theme::Button::Secondary);
     pick->setObjectName("selectCountry");
     bindKey(pick, "selectCountry");
     country->addWidget(pick);
@@ -273,7 +274,7 @@ QWidget* ProfileUI::buildPanel() {
     avatarBlock_ = new QWidget(card);
     auto* av = new QVBoxLayout(avatarBlock_);
     av->setContentsMargins(0, 0, 0, 0);
-    QLabel* hint = Theme::plainLabel("Choose an avatar", avatarBlock_, Theme::Text::Caption);
+    QLabel* hint = Theme::plainLabel(tr("Choose an avatar"), avatarBlock_, Theme::Text::Caption);
     hint->setAlignment(Qt::AlignCenter);
     av->addWidget(hint);
     container = new QWidget(avatarBlock_);
@@ -294,10 +295,10 @@ QWidget* ProfileUI::buildPanel() {
     v->addWidget(avatarBlock_);
 
     auto* options = new QHBoxLayout;
-    for (auto [text, key] :
-         {std::pair{"Gallery", "gallery"}, std::pair{"Camera", "camera"}, std::pair{"Remove", "remove"}}) {
+    for (auto [text, key] : {std::pair{QT_TR_NOOP("Gallery"), "gallery"}, std::pair{QT_TR_NOOP("Camera"), "camera"},
+                             std::pair{QT_TR_NOOP("Remove"), "remove"}}) {
         QPushButton* b =
-            Theme::button(text, card, QString(key) == "remove" ? Theme::Button::Danger : Theme::Button::Primary);
+            Theme::button(tr(text), card, QString(key) == "remove" ? Theme::Button::Danger : Theme::Button::Primary);
         b->setObjectName(key);
         bindUIKey(b, key, option);
         options->addWidget(b);
@@ -402,7 +403,7 @@ void ProfileUI::OnUIBtnClick(const QString& key) {
         Ui::confirmLogout();
         OnClose();
     } else if (key == "kyc") {
-        if (!ScreenRegistry::open("kyc")) Ui::toast("Coming Soon");
+        if (!ScreenRegistry::open("kyc")) Ui::toast(tr("Coming Soon"));
         OnClose();
     } else if (key == "leaderboard") {
         // The lobby's leaderboard when it has one; the bare request's answer shows nothing.
@@ -485,7 +486,7 @@ void ProfileUI::OnProfileOptionBtnClick(const QString& key) {
         profileLoader->Clear();
         profileLoader2->Clear();
         CoreEvents::headerChanged()();
-        Ui::showBusy(2, "Removing.");
+        Ui::showBusy(2, tr("Removing."));
         Json d = Json::object();
         d["pp"] = "101";
         Ui::send("changeProfile", d);
@@ -496,9 +497,9 @@ void ProfileUI::OnProfileOptionBtnClick(const QString& key) {
         if (!typed.isEmpty() && typed != shownName()) sendName(typed);
         showPanel(false);
     } else if (key == "gallery") {
-        pickPhoto(ProfilePicture::choose("Select Profile Image"));
+        pickPhoto(ProfilePicture::choose(tr("Select Profile Image")));
     } else if (key == "camera") {
-        Ui::toast("No camera on this device");
+        Ui::toast(tr("No camera on this device"));
     }
 }
 
@@ -547,7 +548,7 @@ void ProfileUI::applyUpload(const HttpResult& r, ProfileUI* ui) {
     Ui::hideBusy();
     const std::optional<QString> name = ProfilePicture::uploadedName(r);
     if (!name) {
-        Ui::toast("Upload error!");
+        Ui::toast(tr("Upload error!"));
         return;
     }
     GS* gs = GS::Inst;
@@ -557,10 +558,10 @@ void ProfileUI::applyUpload(const HttpResult& r, ProfileUI* ui) {
         ui->profileLoader2->LoadedImage(gs->defaultProfile);
         for (AvtarCell* c : ui->cellList) c->setTick(false);
     }
-    Ui::toast("Upload successfully.");
+    Ui::toast(tr("Upload successfully."));
     gs->_myDetail.profilePicUrl = *name;
     CoreEvents::headerChanged()();
-    Ui::showBusy(3, "Updating.");
+    Ui::showBusy(3, tr("Updating."));
     Json d = Json::object();
     d["pp"] = ss(*name);
     Ui::send("changeProfile", d);

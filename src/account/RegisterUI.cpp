@@ -25,7 +25,7 @@ QLabel* centred(QWidget* parent, const QString& t, Theme::Text role) {
 }
 }  // namespace
 
-RegisterUI::RegisterUI(QWidget* parent) : AccountPanel(parent, "Register") {
+RegisterUI::RegisterUI(QWidget* parent) : AccountPanel(parent, tr("Register")) {
     Inst = this;
     setObjectName("RegisterUI");
     QWidget* c = card();
@@ -37,32 +37,32 @@ RegisterUI::RegisterUI(QWidget* parent) : AccountPanel(parent, "Register") {
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(Theme::px(10));
         v->addWidget(
-            centred(numberVerify, "Create your account with your mobile number and e-mail.", Theme::Text::Body));
-        userName = Theme::lineEdit(numberVerify, "Player name");
+            centred(numberVerify, tr("Create your account with your mobile number and e-mail."), Theme::Text::Body));
+        userName = Theme::lineEdit(numberVerify, tr("Player name"));
         userName->setObjectName("userName");
         userName->setMaxLength(20);
         v->addWidget(userName);
-        mobileNumber = Theme::lineEdit(numberVerify, "Mobile number (+91)");
+        mobileNumber = Theme::lineEdit(numberVerify, tr("Mobile number (+91)"));
         mobileNumber->setObjectName("mobileNumber");
         mobileNumber->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), mobileNumber));
         mobileNumber->setInputMethodHints(Qt::ImhDialableCharactersOnly);
         v->addWidget(mobileNumber);
-        mailId = Theme::lineEdit(numberVerify, "E-mail address");
+        mailId = Theme::lineEdit(numberVerify, tr("E-mail address"));
         mailId->setObjectName("mailId");
         mailId->setMaxLength(120);
         mailId->setInputMethodHints(Qt::ImhEmailCharactersOnly);
         v->addWidget(mailId);
         auto* row = new QHBoxLayout;
-        referalCode = Theme::lineEdit(numberVerify, "Referral code (optional)");
+        referalCode = Theme::lineEdit(numberVerify, tr("Referral code (optional)"));
         referalCode->setObjectName("referalCode");
         referalCode->setMaxLength(40);
         connect(referalCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
         row->addWidget(referalCode, 1);
-        btnValidate = keyButton("Apply", numberVerify, "validate", int(Theme::Button::Gold));
+        btnValidate = keyButton(tr("Apply"), numberVerify, "validate", int(Theme::Button::Gold));
         row->addWidget(btnValidate);
         v->addLayout(row);
-        v->addWidget(keyButton("Get OTP", numberVerify, "getOtp", primary));
-        v->addWidget(keyButton("Already registered? Sign in", numberVerify, "signIn", int(Theme::Button::Icon)), 0,
+        v->addWidget(keyButton(tr("Get OTP"), numberVerify, "getOtp", primary));
+        v->addWidget(keyButton(tr("Already registered? Sign in"), numberVerify, "signIn", int(Theme::Button::Icon)), 0,
                      Qt::AlignHCenter);
     }
     body()->addWidget(numberVerify);
@@ -72,10 +72,10 @@ RegisterUI::RegisterUI(QWidget* parent) : AccountPanel(parent, "Register") {
         auto* v = new QVBoxLayout(otpVerify);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(Theme::px(10));
-        v->addWidget(centred(otpVerify, "Enter the 6-digit code sent to", Theme::Text::Body));
+        v->addWidget(centred(otpVerify, tr("Enter the 6-digit code sent to"), Theme::Text::Body));
         mobileNumberText = centred(otpVerify, "", Theme::Text::Heading);
         v->addWidget(mobileNumberText);
-        v->addWidget(keyButton("Wrong number?", otpVerify, "wrongNumber", int(Theme::Button::Icon)), 0,
+        v->addWidget(keyButton(tr("Wrong number?"), otpVerify, "wrongNumber", int(Theme::Button::Icon)), 0,
                      Qt::AlignHCenter);
         otpBoxes = new OtpBoxes(otpVerify);
         otp = otpBoxes->field;
@@ -83,9 +83,9 @@ RegisterUI::RegisterUI(QWidget* parent) : AccountPanel(parent, "Register") {
         v->addWidget(otpBoxes);
         timerText = centred(otpVerify, "", Theme::Text::Caption);
         v->addWidget(timerText);
-        btnResendOtp = keyButton("Resend OTP", otpVerify, "resend", int(Theme::Button::Secondary));
+        btnResendOtp = keyButton(tr("Resend OTP"), otpVerify, "resend", int(Theme::Button::Secondary));
         v->addWidget(btnResendOtp, 0, Qt::AlignHCenter);
-        v->addWidget(keyButton("Register", otpVerify, "register", primary));
+        v->addWidget(keyButton(tr("Register"), otpVerify, "register", primary));
     }
     body()->addWidget(otpVerify);
     showNumberPanel();
@@ -150,9 +150,9 @@ void RegisterUI::OnUIBtnCLick(const QString& key) {
         Ui::send("validateReferralCode", d);
     } else if (key == "getOtp") {
         if (!referalCode->text().isEmpty() && !isReferalValidated) {
-            Ui::alert("Please Validate Referral Code", "Alert");
+            Ui::alert(tr("Please Validate Referral Code"), tr("Alert"));
         } else if (mobileNumber->text().isEmpty()) {
-            Ui::toast("Please Enter Mobile Number");
+            Ui::toast(tr("Please Enter Mobile Number"));
         } else {
             sendCode(false);
             mobileNumberText->setText(kCountryCode + " " + mobileNumber->text());
@@ -168,7 +168,7 @@ void RegisterUI::OnUIBtnCLick(const QString& key) {
         showNumberPanel();
     } else if (key == "register") {
         if (!allFilled()) {
-            Ui::toast("Please Fill All Fields");
+            Ui::toast(tr("Please Fill All Fields"));
             return;
         }
         Ui::showBusy(10, "OTP Verifying...");
@@ -187,7 +187,7 @@ void RegisterUI::OnUIBtnCLick(const QString& key) {
 
 void RegisterUI::RegisterUser() {
     if (!allFilled()) {
-        Ui::toast("Please Fill All Fields");
+        Ui::toast(tr("Please Fill All Fields"));
         return;
     }
     Ui::showBusy(10);

@@ -4,11 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "account/LoginUI.h"
 #include "account/SupportPopup.h"
 #include "core/GS.h"
+#include "core/Language.h"
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
@@ -55,15 +57,15 @@ void SettingUI::build() {
     auto* v = new QVBoxLayout(_UI);
     v->setContentsMargins(Theme::px(20), Theme::px(12), Theme::px(20), Theme::px(20));
     v->setSpacing(Theme::px(12));
-    v->addLayout(Ui::titleRow(_UI, "Settings", handler));
+    v->addLayout(Ui::titleRow(_UI, tr("Settings"), handler));
 
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(Theme::px(12));
     grid->setVerticalSpacing(Theme::px(10));
     auto addSwitch = [&](int row, const QString& name, const QString& key, QWidget** on, QWidget** off) {
         grid->addWidget(Theme::plainLabel(name, _UI, Theme::Text::Heading), row, 0);
-        QPushButton* onB = button("ON", key, Theme::Button::Primary);
-        QPushButton* offB = button("OFF", key, Theme::Button::Danger);
+        QPushButton* onB = button(tr("ON"), key, Theme::Button::Primary);
+        QPushButton* offB = button(tr("OFF"), key, Theme::Button::Danger);
         for (QPushButton* b : {onB, offB}) {
             b->setMinimumWidth(Theme::px(96));
             grid->addWidget(b, row, 1, Qt::AlignRight);
@@ -71,18 +73,30 @@ void SettingUI::build() {
         *on = onB;
         *off = offB;
     };
-    addSwitch(0, "Sound", "sound", &SoundOn, &SoundOff);
-    addSwitch(1, "Music", "music", &musicOn, &musicOff);
-    addSwitch(2, "Vibration", "vibrate", &VibrateOn, &VibrateOff);
+    addSwitch(0, tr("Sound"), "sound", &SoundOn, &SoundOff);
+    addSwitch(1, tr("Music"), "music", &musicOn, &musicOff);
+    addSwitch(2, tr("Vibration"), "vibrate", &VibrateOn, &VibrateOff);
     v->addLayout(grid);
 
-    findUsOn_ = Theme::plainLabel("Find us on", _UI, Theme::Text::Caption);
+    // The language, each named in its own script so a player finds theirs whatever is shown.
+    auto* langRow = new QHBoxLayout();
+    langRow->setSpacing(Theme::px(8));
+    langRow->addWidget(Theme::plainLabel(tr("Language"), _UI, Theme::Text::Heading), 1);
+    const char* const languageNames[3] = {"English", "ਪੰਜਾਬੀ", "हिन्दी"};
+    for (int i = 0; i < 3; ++i) {
+        languageBtns[size_t(i)] = button(QString::fromUtf8(languageNames[i]), "language" + QString::number(i));
+        langRow->addWidget(languageBtns[size_t(i)]);
+    }
+    v->addLayout(langRow);
+    showLanguage();
+
+    findUsOn_ = Theme::plainLabel(tr("Find us on"), _UI, Theme::Text::Caption);
     v->addWidget(findUsOn_);
     auto* links = new QGridLayout();
-    fb = button("Facebook", "fb");
-    insta = button("Instagram", "insta");
-    x = button("X", "x");
-    youtube = button("YouTube", "youTube");
+    fb = button(tr("Facebook"), "fb");
+    insta = button(tr("Instagram"), "insta");
+    x = button(tr("X"), "x");
+    youtube = button(tr("YouTube"), "youTube");
     links->addWidget(fb, 0, 0);
     links->addWidget(insta, 0, 1);
     links->addWidget(x, 1, 0);
@@ -90,12 +104,12 @@ void SettingUI::build() {
     v->addLayout(links);
 
     auto* more = new QHBoxLayout();
-    more->addWidget(button("How to play", "rules"));
-    more->addWidget(button("Contact us", "contactUs"));
+    more->addWidget(button(tr("How to play"), "rules"));
+    more->addWidget(button(tr("Contact us"), "contactUs"));
     v->addLayout(more);
-    v->addWidget(button("Delete account", "Request", Theme::Button::Icon), 0, Qt::AlignHCenter);
+    v->addWidget(button(tr("Delete account"), "Request", Theme::Button::Icon), 0, Qt::AlignHCenter);
 
-    logOutBtn = button("Logout", "logout", Theme::Button::Danger);
+    logOutBtn = button(tr("Logout"), "logout", Theme::Button::Danger);
     v->addWidget(logOutBtn);
     version = Theme::plainLabel("", _UI, Theme::Text::Caption);
     version->setAlignment(Qt::AlignCenter);
@@ -106,12 +120,12 @@ void SettingUI::build() {
     auto* d = new QVBoxLayout(DeleteRequestPopup);
     d->setContentsMargins(Theme::px(18), Theme::px(18), Theme::px(18), Theme::px(18));
     d->addWidget(Theme::plainLabel(
-        "To delete your account and its data, write to us from Contact us. Your balance and history will be "
-        "removed for good.",
+        tr("To delete your account and its data, write to us from Contact us. Your balance and history will be "
+           "removed for good."),
         DeleteRequestPopup, Theme::Text::Body));
     auto* dRow = new QHBoxLayout();
-    dRow->addWidget(Ui::keyButton("Later", DeleteRequestPopup, "later", Theme::Button::Secondary, handler));
-    dRow->addWidget(Ui::keyButton("OK", DeleteRequestPopup, "delete", Theme::Button::Primary, handler));
+    dRow->addWidget(Ui::keyButton(tr("Later"), DeleteRequestPopup, "later", Theme::Button::Secondary, handler));
+    dRow->addWidget(Ui::keyButton(tr("OK"), DeleteRequestPopup, "delete", Theme::Button::Primary, handler));
     d->addLayout(dRow);
     DeleteRequestPopup->setVisible(false);
 }
@@ -132,7 +146,7 @@ void SettingUI::refreshSwitches() {
 void SettingUI::InitUI(bool siblingChange) {
     GS* gs = GS::Inst;
     if (gs) gs->screenUIStack.push_back(this);
-    version->setText("Version : " + DeviceInfo::appVersion());
+    version->setText(tr("Version : %1").arg(DeviceInfo::appVersion()));
     isSiblingChange = siblingChange;
     if (isSiblingChange && parentWidget()) raise();
     scale_ = 1;
@@ -164,6 +178,16 @@ void SettingUI::openConfigLink(const QString& key) {
     Ui::openLink(address);
 }
 
+void SettingUI::showLanguage() {
+    const int now = int(Language::current());
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* b = languageBtns[size_t(i)];
+        b->setProperty("kind", i == now ? "primary" : "secondary");
+        b->style()->unpolish(b);
+        b->style()->polish(b);
+    }
+}
+
 void SettingUI::OnSettingBtnClick(const QString& key) {
     if (resetTap) return;
     Ui::click();
@@ -176,6 +200,10 @@ void SettingUI::OnSettingBtnClick(const QString& key) {
     } else if (key == "vibrate") {
         Ui::toggle(Ui::Setting::Vibration);
         refreshSwitches();
+    } else if (key.startsWith("language")) {
+        const int n = key.mid(8).toInt();
+        if (n >= 0 && n <= 2 && GameLanguage(n) != Language::current()) Language::choose(GameLanguage(n));
+        showLanguage();
     } else if (key == "logout") {
         Ui::confirmLogout();
     } else if (key == "close") {

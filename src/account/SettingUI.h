@@ -4,6 +4,7 @@
 // notice and logout. It lives for the whole run and is shown by fading.
 #include <QPointer>
 #include <QWidget>
+#include <array>
 
 class QLabel;
 class QPushButton;
@@ -22,6 +23,8 @@ public:
     QPushButton *fb = nullptr, *insta = nullptr, *x = nullptr, *youtube = nullptr;
     QLabel* version = nullptr;
     QPushButton* logOutBtn = nullptr;
+    // English, Panjabi, Hindi: the order of GameLanguage.
+    std::array<QPushButton*, 3> languageBtns{};
     QWidget* DeleteRequestPopup = nullptr;
     bool resetTap = false;
     int childIndex = 0;
@@ -44,6 +47,7 @@ protected:
 private:
     void build();
     void refreshSwitches();
+    void showLanguage();
     void openConfigLink(const QString& key);
 
     double scale_ = 0.001;

@@ -63,7 +63,7 @@ void SigninUI::build() {
     auto* card = new QVBoxLayout(UI);
     card->setContentsMargins(Theme::px(20), Theme::px(12), Theme::px(20), Theme::px(22));
     card->setSpacing(Theme::px(12));
-    card->addLayout(Ui::titleRow(UI, "Sign in", handler));
+    card->addLayout(Ui::titleRow(UI, tr("Sign in"), handler));
 
     // Number panel.
     numberVerify = new QWidget(UI);
@@ -71,7 +71,7 @@ void SigninUI::build() {
         auto* v = new QVBoxLayout(numberVerify);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(Theme::px(12));
-        v->addWidget(text(numberVerify, "Enter your 10-digit mobile number. We will send you a one-time code.",
+        v->addWidget(text(numberVerify, tr("Enter your 10-digit mobile number. We will send you a one-time code."),
                           Theme::Text::Body));
         auto* row = new QHBoxLayout();
         auto* prefix = text(numberVerify, kCountryCode, Theme::Text::Heading);
@@ -80,13 +80,13 @@ void SigninUI::build() {
         row->addWidget(prefix);
         mobileNumber = new QLineEdit(numberVerify);
         mobileNumber->setObjectName("mobileNumber");
-        mobileNumber->setPlaceholderText("Mobile number");
+        mobileNumber->setPlaceholderText(tr("Mobile number"));
         mobileNumber->setInputMethodHints(Qt::ImhDialableCharactersOnly);
         mobileNumber->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), mobileNumber));
         connect(mobileNumber, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("getOtp"); });
         row->addWidget(mobileNumber, 1);
         v->addLayout(row);
-        v->addWidget(Ui::keyButton("Get OTP", numberVerify, "getOtp", Theme::Button::Primary, handler));
+        v->addWidget(Ui::keyButton(tr("Get OTP"), numberVerify, "getOtp", Theme::Button::Primary, handler));
     }
     card->addWidget(numberVerify);
 
@@ -97,10 +97,10 @@ void SigninUI::build() {
         auto* v = new QVBoxLayout(otpVerify);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(Theme::px(10));
-        v->addWidget(text(otpVerify, "Enter the 6-digit code sent to", Theme::Text::Body));
+        v->addWidget(text(otpVerify, tr("Enter the 6-digit code sent to"), Theme::Text::Body));
         mobileNumberText = text(otpVerify, "", Theme::Text::Heading);
         v->addWidget(mobileNumberText);
-        v->addWidget(Ui::keyButton("Wrong number?", otpVerify, "wrongNumber", Theme::Button::Icon, handler), 0,
+        v->addWidget(Ui::keyButton(tr("Wrong number?"), otpVerify, "wrongNumber", Theme::Button::Icon, handler), 0,
                      Qt::AlignHCenter);
 
         auto* boxesHost = codeBoxes = new OtpBoxes(otpVerify);
@@ -111,9 +111,9 @@ void SigninUI::build() {
 
         timerText = text(otpVerify, "", Theme::Text::Caption);
         v->addWidget(timerText);
-        btnResendOtp = Ui::keyButton("Resend OTP", otpVerify, "resend", Theme::Button::Secondary, handler);
+        btnResendOtp = Ui::keyButton(tr("Resend OTP"), otpVerify, "resend", Theme::Button::Secondary, handler);
         v->addWidget(btnResendOtp, 0, Qt::AlignHCenter);
-        v->addWidget(Ui::keyButton("Verify", otpVerify, "signIn", Theme::Button::Primary, handler));
+        v->addWidget(Ui::keyButton(tr("Verify"), otpVerify, "signIn", Theme::Button::Primary, handler));
     }
     card->addWidget(otpVerify);
 
@@ -126,14 +126,14 @@ void SigninUI::build() {
         v->addWidget(text(nameAndMailVerify, "Welcome! Choose the name other players will see.", Theme::Text::Body));
         userName = new QLineEdit(nameAndMailVerify);
         userName->setObjectName("userName");
-        userName->setPlaceholderText("Player name");
+        userName->setPlaceholderText(tr("Player name"));
         userName->setMaxLength(20);
         v->addWidget(userName);
-        v->addWidget(text(nameAndMailVerify, "Have a referral code? (optional)", Theme::Text::Caption));
+        v->addWidget(text(nameAndMailVerify, tr("Have a referral code? (optional)"), Theme::Text::Caption));
         auto* row = new QHBoxLayout();
         referalCode = new QLineEdit(nameAndMailVerify);
         referalCode->setObjectName("referalCode");
-        referalCode->setPlaceholderText("Referral code");
+        referalCode->setPlaceholderText(tr("Referral code"));
         connect(referalCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
         // Enter plays; in the referral field it applies a code not yet applied.
         connect(userName, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("register"); });
@@ -141,10 +141,10 @@ void SigninUI::build() {
             OnUIBtnCLick(!isReferalValidated && !referalCode->text().isEmpty() ? "validate" : "register");
         });
         row->addWidget(referalCode, 1);
-        btnValidate = Ui::keyButton("Apply", nameAndMailVerify, "validate", Theme::Button::Gold, handler);
+        btnValidate = Ui::keyButton(tr("Apply"), nameAndMailVerify, "validate", Theme::Button::Gold, handler);
         row->addWidget(btnValidate);
         v->addLayout(row);
-        v->addWidget(Ui::keyButton("Let's Play", nameAndMailVerify, "register", Theme::Button::Primary, handler));
+        v->addWidget(Ui::keyButton(tr("Let's Play"), nameAndMailVerify, "register", Theme::Button::Primary, handler));
     }
     card->addWidget(nameAndMailVerify);
 }
@@ -191,7 +191,7 @@ void SigninUI::OnUIBtnCLick(const QString& key) {
     Ui::click();
     if (key == "getOtp") {
         if (mobileNumber->text().size() != 10) {
-            Ui::toast("Please Enter Mobile Number");
+            Ui::toast(tr("Please Enter Mobile Number"));
             return;
         }
         Ui::showBusy(10, "OTP Sending...");
@@ -210,7 +210,7 @@ void SigninUI::OnUIBtnCLick(const QString& key) {
         showNumberPanel();
     } else if (key == "signIn") {
         if (mobileNumber->text().isEmpty() || otp->text().isEmpty()) {
-            Ui::toast("Please Fill All Fields");
+            Ui::toast(tr("Please Fill All Fields"));
             return;
         }
         Json payload = Json::object();
@@ -226,7 +226,7 @@ void SigninUI::OnUIBtnCLick(const QString& key) {
         if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("validateReferralCode", payload);
     } else if (key == "register") {
         if (userName->text().trimmed().isEmpty() || mobileNumber->text().isEmpty() || otp->text().isEmpty()) {
-            Ui::toast("Please Fill All Fields");
+            Ui::toast(tr("Please Fill All Fields"));
             return;
         }
         Ui::showBusy(10, "");
@@ -280,7 +280,7 @@ void SigninUI::onNewUserEntry() {
 
 void SigninUI::Login() {
     if (mobileNumber->text().isEmpty() || otp->text().isEmpty()) {
-        Ui::toast("Please Fill All Fields");
+        Ui::toast(tr("Please Fill All Fields"));
         return;
     }
     Ui::showBusy(10, "");

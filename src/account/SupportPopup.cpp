@@ -15,10 +15,10 @@
 SupportPopup::SupportPopup(QWidget* layer) : PopupBase(layer) {
     Inst = this;
     setObjectName("SupportPopup");
-    addTitleBar("Support");
+    addTitleBar(tr("Support"));
     QVBoxLayout* v = content();
     QFrame* card = panel();
-    v->addWidget(Theme::plainLabel("What is it about?", card, Theme::Text::Caption));
+    v->addWidget(Theme::plainLabel(tr("What is it about?"), card, Theme::Text::Caption));
     auto* tabs = new QHBoxLayout;
     tabs->setSpacing(Theme::px(4));
     for (int i = 0; i < int(topicList.size()); ++i) {
@@ -34,13 +34,13 @@ SupportPopup::SupportPopup(QWidget* layer) : PopupBase(layer) {
         tabs->addWidget(b);
     }
     v->addLayout(tabs);
-    email = Theme::lineEdit(card, "Your e-mail address");
+    email = Theme::lineEdit(card, tr("Your e-mail address"));
     email->setObjectName("email");
     email->setMaxLength(120);
     v->addWidget(email);
     message = new QPlainTextEdit(card);
     message->setObjectName("message");
-    message->setPlaceholderText("Tell us what happened (at least 10 characters)");
+    message->setPlaceholderText(tr("Tell us what happened (at least 10 characters)"));
     message->setMinimumHeight(Theme::px(120));
     message->setStyleSheet(QString("QPlainTextEdit { background: white; color: #3a1a0a; border: 2px solid #c88a1e;"
                                    " border-radius: 8px; font-size: %1px; }")
@@ -51,11 +51,11 @@ SupportPopup::SupportPopup(QWidget* layer) : PopupBase(layer) {
             message->setPlainText(message->toPlainText().left(kMaxMessage));
     });
     v->addWidget(message);
-    QPushButton* submit = Theme::button("Submit", card, Theme::Button::Primary);
+    QPushButton* submit = Theme::button(tr("Submit"), card, Theme::Button::Primary);
     submit->setObjectName("submit");
     bindKey(submit, "submit");
     v->addWidget(submit);
-    QPushButton* more = Theme::button("More ways to reach us", card, Theme::Button::Icon);
+    QPushButton* more = Theme::button(tr("More ways to reach us"), card, Theme::Button::Icon);
     more->setObjectName("contactUs");
     bindKey(more, "contactUs");
     v->addWidget(more, 0, Qt::AlignHCenter);
@@ -80,11 +80,11 @@ void SupportPopup::OnOptionSelect(int index) {
 void SupportPopup::OnUIBtnClick(const QString& key) {
     if (key == "submit") {
         if (email->text().trimmed().isEmpty()) {
-            Ui::toast("Please enter your email id");
+            Ui::toast(tr("Please enter your email id"));
             return;
         }
         if (message->toPlainText().trimmed().size() < kMinMessage) {
-            Ui::toast("Message length should at least 10 character");
+            Ui::toast(tr("Message length should at least 10 character"));
             return;
         }
         Ui::showBusy(10);
@@ -107,10 +107,10 @@ void SupportPopup::CloseSetting() { OnClose(); }
 ContactUs::ContactUs(QWidget* layer) : PopupBase(layer) {
     Inst = this;
     setObjectName("ContactUs");
-    addTitleBar("Contact Us");
+    addTitleBar(tr("Contact Us"));
     QVBoxLayout* v = content();
     QFrame* card = panel();
-    QLabel* intro = Theme::plainLabel("We usually answer within a day.", card, Theme::Text::Body);
+    QLabel* intro = Theme::plainLabel(tr("We usually answer within a day."), card, Theme::Text::Body);
     intro->setAlignment(Qt::AlignCenter);
     v->addWidget(intro);
     const bool chat = !SupportLinks::phone().isEmpty();
@@ -118,11 +118,11 @@ ContactUs::ContactUs(QWidget* layer) : PopupBase(layer) {
         const char *text, *key;
         bool shown;
     };
-    for (const Item& it :
-         {Item{"Game issue (chat)", "gameIssue", chat}, Item{"Deposit issue (chat)", "depositIssue", chat},
-          Item{"Messenger", "telegram", !SupportLinks::messenger().isEmpty()},
-          Item{"E-mail", "gmail", !SupportLinks::mailAddress().isEmpty()}}) {
-        QPushButton* b = Theme::button(it.text, card, Theme::Button::Secondary);
+    for (const Item& it : {Item{QT_TR_NOOP("Game issue (chat)"), "gameIssue", chat},
+                           Item{QT_TR_NOOP("Deposit issue (chat)"), "depositIssue", chat},
+                           Item{QT_TR_NOOP("Messenger"), "telegram", !SupportLinks::messenger().isEmpty()},
+                           Item{QT_TR_NOOP("E-mail"), "gmail", !SupportLinks::mailAddress().isEmpty()}}) {
+        QPushButton* b = Theme::button(tr(it.text), card, Theme::Button::Secondary);
         b->setObjectName(it.key);
         bindKey(b, it.key);
         b->setVisible(it.shown);

@@ -11,6 +11,7 @@
 #include "account/SmsStandIn.h"
 #include "core/AdsManager.h"
 #include "core/GS.h"
+#include "core/Language.h"
 #include "core/MainWindow.h"
 #include "core/SocketHandler.h"
 #include "lobby/DashboardUI.h"
@@ -75,6 +76,7 @@ void Startup::createPersistent(QObject* owner) {
 void Startup::start(const CommandLine& options, const Notice& notice) {
     const auto& s = AppSettings::current();
     gs_ = std::make_unique<GS>();
+    Language::apply(gs_->gameLanguage);  // the stored language's translators, before any screen
     gs_->EncKeyString = s.EncKeyString;
     gs_->EncIvString = s.EncIvString;
     gs_->_internetCheckUrl = s.internetCheckUrl;

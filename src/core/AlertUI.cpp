@@ -44,14 +44,15 @@ AlertUI::AlertUI(QWidget* layer) : PopupBase(layer) {
     popupSprites[0] = Theme::icon("leave_red", QSize(Theme::px(72), Theme::px(72)));
     popupSprites[1] = Theme::icon("leave_blue", QSize(Theme::px(72), Theme::px(72)));
 
-    tableExitAlert =
-        makePanel(&leaveTitle_, &tableExitTxt, "Leave Table", {{"leave", "LEAVE"}, {"close", "STAY"}}, &tableExitImg);
-    bgAlert = makePanel(&title, &Msg, "Alert", {{"continue", "OK"}});
-    exitAlert = makePanel(&logoutTitle_, &ExitTxt, "Logout", {{"exit", "YES"}, {"close", "NO"}});
-    videoAlert = makePanel(&videoTitle_, &videoMessage, "Free Chips", {{"freechip", "WATCH"}, {"close", "CANCEL"}});
-    permissionAlert =
-        makePanel(&permissionTitle_, &permissionText, "Permissions", {{"allow", "ALLOW"}, {"close", "DENY"}});
-    ExitAlert = makePanel(&exitTitle_, &exitBody_, "Exit", {{"exit", "YES"}, {"close", "NO"}});
+    tableExitAlert = makePanel(&leaveTitle_, &tableExitTxt, tr("Leave Table"),
+                               {{"leave", tr("LEAVE")}, {"close", tr("STAY")}}, &tableExitImg);
+    bgAlert = makePanel(&title, &Msg, tr("Alert"), {{"continue", tr("OK")}});
+    exitAlert = makePanel(&logoutTitle_, &ExitTxt, tr("Logout"), {{"exit", tr("YES")}, {"close", tr("NO")}});
+    videoAlert =
+        makePanel(&videoTitle_, &videoMessage, tr("Free Chips"), {{"freechip", tr("WATCH")}, {"close", tr("CANCEL")}});
+    permissionAlert = makePanel(&permissionTitle_, &permissionText, tr("Permissions"),
+                                {{"allow", tr("ALLOW")}, {"close", tr("DENY")}});
+    ExitAlert = makePanel(&exitTitle_, &exitBody_, tr("Exit"), {{"exit", tr("YES")}, {"close", tr("NO")}});
     for (QWidget* p : {tableExitAlert, bgAlert, exitAlert, videoAlert, permissionAlert, ExitAlert})
         holder->addWidget(p, 0, Qt::AlignHCenter);
 
@@ -142,7 +143,7 @@ void AlertUI::InitAlert(const QString& msg, const QString& titleStr) {
 void AlertUI::InitExitAlert() { OpenAlert(ExitAlert); }
 
 void AlertUI::InitLogOutAlert() {
-    Theme::setPlain(ExitTxt, "Are you sure \n want to logout?");
+    Theme::setPlain(ExitTxt, tr("Are you sure \n want to logout?"));
     _isLogOut = true;
     OpenAlert(exitAlert);
 }
@@ -155,14 +156,14 @@ void AlertUI::InitTableExitAlert(bool isRed, bool quitAfter) {
     // A pass-and-play game has no opponent to win by the leave: it says what
     // leaving does there, and a question without words is no question.
     Theme::setPlain(tableExitTxt, offline ? tr("Leave this game? Its moves will be lost.")
-                                  : isRed ? "Do You Want To Leave This Room?"
-                                          : "Your Opponent Will Win If You Quit!");
+                                  : isRed ? tr("Do You Want To Leave This Room?")
+                                          : tr("Your Opponent Will Win If You Quit!"));
     tableExitAlert->setFixedHeight(Theme::px(236));
     OpenAlert(tableExitAlert);
 }
 
 void AlertUI::InitVideoAlert(const QString& msg) {
-    Theme::setPlain(videoMessage, msg.isEmpty() ? "Get upto 5000 coins by watching reward video ads!" : msg);
+    Theme::setPlain(videoMessage, msg.isEmpty() ? tr("Get upto 5000 coins by watching reward video ads!") : msg);
     OpenAlert(videoAlert);
 }
 

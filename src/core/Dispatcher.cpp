@@ -23,11 +23,16 @@
 #include "platform/SecretStore.h"
 
 namespace {
+// The context of the core's own messages to the player.
+struct Dispatcher {
+    Q_DECLARE_TR_FUNCTIONS(Dispatcher)
+};
+
 // The core's part of one event; returns false when the screens must not hear it
 // (the reply is unusable and the core has already told the player).
 using Handler = std::function<bool(GS&, const Json& env, const Json& data, const QString& message)>;
 
-void alertWithMessage(const QString& message) { Ui::alert(message, "Alert"); }
+void alertWithMessage(const QString& message) { Ui::alert(message, Dispatcher::tr("Alert")); }
 void refreshHeader() { CoreEvents::headerChanged()(); }
 
 void storeLiveCounts(GS& gs, const Json& data) {
@@ -126,14 +131,14 @@ const std::unordered_map<std::string, Handler>& table() {
         {"collectBonus", [](GS&, A, A data, M) { return GS::INT_ParseAndGetValue(data, "bonus", 0) >= 1; }},
         {"changeProfile", always([](GS& gs, A, A data, M) {
              // The reply confirms the new picture (or its removal): say that.
-             Ui::toast(QCoreApplication::translate("Dispatcher", "Profile picture changed"), 2);
+             Ui::toast(Dispatcher::tr("Profile picture changed"), 2);
              gs._myDetail.profilePicUrl = GS::STRING_ParseAndGetValue(data, "pp", "");
              Prefs::get().setString("gpp", gs._myDetail.profilePicUrl);
              refreshHeader();
          })},
         {"userProfile", always([](GS&, A, A, M) { Ui::hideBusy(); })},
         {"cancelWithdrawReuest", always([](GS&, A, A, M m) { alertWithMessage(m); })},
-        {"manualWithdrawReq", always([](GS&, A, A, M) { Ui::alert("Request placed successfully", "Alert"); })},
+        {"manualWithdrawReq", always([](GS&, A, A, M) { Ui::alert(Dispatcher::tr("Request placed successfully"), Dispatcher::tr("Alert")); })},
         {"addBankDetails", always([](GS& gs, A, A data, M m) {
              if (has(data, "bankDetails")) gs._myBankDetails = data["bankDetails"];
              alertWithMessage(m);
@@ -144,14 +149,14 @@ const std::unordered_map<std::string, Handler>& table() {
              // A merchant payment without its address cannot be made: the screens never see it.
              if (GS::STRING_ParseAndGetValue(data, "method", "") == "merchantUpi" &&
                  GS::STRING_ParseAndGetValue(data, "merchantUPI", "").isEmpty()) {
-                 Ui::alert("Internal Error, Please Try After Some Time!", "Alert");
+                 Ui::alert(Dispatcher::tr("Internal Error, Please Try After Some Time!"), Dispatcher::tr("Alert"));
                  return false;
              }
              return true;
          }},
         {"saveTransactionData", always([](GS&, A, A, M) { Ui::showBusy(10); })},
         {"AMTA", always([](GS&, A, A, M m) { alertWithMessage(m); })},
-        {"manualDeposit", always([](GS&, A, A, M) { Ui::alert("Request placed successfully", "Alert"); })},
+        {"manualDeposit", always([](GS&, A, A, M) { Ui::alert(Dispatcher::tr("Request placed successfully"), Dispatcher::tr("Alert")); })},
         {"transferCashToFriend", always([](GS&, A, A, M m) { alertWithMessage(m); })},
         {"validateReferralCode",
          [](GS&, A, A data, M m) {
@@ -248,13 +253,13 @@ void GS::onErrorReply(const QString& en, const QString& message) {
     if (en == "GT" || en == "createPrivateTable") {
         if (message.contains("no enough")) {
             // Without a free-chips screen, say why the table could not be joined.
-            if (!ScreenRegistry::open("freeChips")) Ui::toast("Not enough chips for this table", 2);
+            if (!ScreenRegistry::open("freeChips")) Ui::toast(tr("Not enough chips for this table"), 2);
             return;
         }
-        Ui::alert(message, "Notice!");
+        Ui::alert(message, tr("Notice!"));
         return;
     }
-    Ui::alert(message, "Alert");
+    Ui::alert(message, tr("Alert"));
 }
 
 void GS::onLoginReply(const Json& env, const Json& data) {
@@ -349,7 +354,7 @@ void GS::onCashPush(const Json& data) {
     const QString type = STRING_ParseAndGetValue(data, "type", "");
     const Money::Cash action = Money::readCash(data, "actionCash");
     if (type == "Deposit")
-        Ui::alert("You have successfully added " + Money::rupees(action) + " to your wallet", "Alert");
+        Ui::alert(tr("You have successfully added %1 to your wallet").arg(Money::rupees(action)), tr("Alert"));
     // Summed in paise: a running double drifts off the server's balance.
     if (type == "userWinner" || type == "Withdrawal" || type == "TransferToFriend") _myDetail.winnCash += action;
 }

@@ -83,7 +83,7 @@ void GS::onPauseResumeQuit() {
 
 void GS::CopyToClipboard(const QString& str) {
     if (auto* cb = QGuiApplication::clipboard()) cb->setText(str);
-    ShowToastMsg("Copied Success", 2);
+    ShowToastMsg(tr("Copied Success"), 2);
 }
 
 // ------------------------------------------------------------ requests
@@ -168,6 +168,6 @@ void GS::dayBonusStep() {
     if (day_bonus_time <= 0) isDailyBonus = true;
     if (isDailyBonus) {
         Engine::get().cancelInvoke(this, "updateTimeTxt");
-        CoreEvents::dayBonusMessage()("Your Daily Spin Ready. Please Tap On Spin And Collect Bonus", true);
+        CoreEvents::dayBonusMessage()(tr("Your Daily Spin Ready. Please Tap On Spin And Collect Bonus"), true);
     }
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/GS.h"
+#include "core/Language.h"
 #include "platform/AppSettings.h"
 #include "platform/Engine.h"
 
@@ -166,7 +167,7 @@ QDateTime GS::readDateTime(const QString& text) {
 QString GS::localDateText(const QString& text, const QString& format) {
     const QDateTime d = readDateTime(text);
     if (!d.isValid()) return {};
-    return QLocale::c().toString(d.toLocalTime(), format);
+    return Language::locale().toString(d.toLocalTime(), format);
 }
 
 QString GS::GetFirstName(const QString& str) { return str.split(' ').value(0); }
@@ -190,7 +191,7 @@ QString d2(qint64 v) { return QString::number(v).rightJustified(2, '0'); }
 // Over a day: the local date and time when the span ends.
 QString later(double seconds, const char* fmt) {
     const qint64 s = std::isfinite(seconds) ? qint64(std::clamp(seconds, -kLongestSpan, kLongestSpan)) : 0;
-    return QLocale::c().toString(QDateTime::currentDateTime().addSecs(s), fmt);
+    return Language::locale().toString(QDateTime::currentDateTime().addSecs(s), fmt);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "core/AlertUI.h"
 #include "core/AudioFX.h"
 #include "core/GS.h"
+#include "core/Language.h"
 #include "core/PopupBase.h"
 #include "core/ScreenRegistry.h"
 #include "core/Toast.h"
@@ -53,7 +54,7 @@ void GS::BackKeyReleased() {
     const QString name = QString::fromLatin1(entry->metaObject()->className());
     qInfo().noquote() << ">>>> popObj >>>>> " + name;
     if (ignoreScreensList.contains(name)) {
-        ShowToastMsg("Back Button action cannot be performed here", 2);
+        ShowToastMsg(tr("Back Button action cannot be performed here"), 2);
         screenUIStack.push_back(entry);
         return;
     }
@@ -86,23 +87,16 @@ void GS::Vibrate() {
 }
 
 // ---------------------------------------------------------------- language
-namespace {
-const QStringList& languageResources() {
-    static const QStringList r{":/lang/en.json", ":/lang/pa.json", ":/lang/hi.json"};
-    return r;
-}
-QString readResource(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll());
-}
-}  // namespace
 
 void GS::AssignGameLanguage() {
+    // The resources in the order of GameLanguage, made from the English texts and the catalogues.
     if (languageJsonList.isEmpty())
-        for (const QString& r : languageResources()) languageJsonList << readResource(r);
+        for (GameLanguage gl : {GameLanguage::English, GameLanguage::Panjabi, GameLanguage::Hindi})
+            languageJsonList << Localization::document(gl);
     auto& p = Prefs::get();
-    int lang = p.hasKey("gameLanguage") ? p.getInt("gameLanguage", 0) : 0;
+    // A first start speaks the desktop's language.
+    int lang = p.hasKey("gameLanguage") ? p.getInt("gameLanguage", 0)
+                                        : int(Language::fromLocaleName(QLocale::system().name()));
     // A stored language this build has no texts for would leave every screen
     // without texts; English is there in every build.
     if (lang < 0 || lang >= languageJsonList.size()) lang = 0;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "core/Enums.h"
 #include "platform/Json.h"
 
 // Lists of names laid out by hand: the formatter does not settle on macro bodies.
@@ -72,6 +73,21 @@ struct LocalizationData {
     // Every "holder.key" name the record knows, in field order.
     static QStringList allKeys();
 };
+
+namespace Localization {
+// One text of the resources: its "holder.key" and its English text with the key
+// as the catalogue's disambiguation (two keys may read the same in English).
+struct Source {
+    const char* key;
+    struct {
+        const char* text;
+        const char* comment;
+    } en;
+};
+const std::vector<Source>& sources();
+// The resource document of a language: every key with its text in that language.
+QString document(GameLanguage gl);
+}  // namespace Localization
 
 // A record with one text no screen uses; kept for the resource format.
 struct SettingLocalization {

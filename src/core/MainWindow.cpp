@@ -78,7 +78,7 @@ void Layer::resizeEvent(QResizeEvent* e) {
 // ---------------------------------------------------------------- MainWindow
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     Inst = this;
-    setWindowTitle("Ludo & Snakes");
+    setWindowTitle(tr("Ludo & Snakes"));
     setMinimumSize(240, 400);
     setFocusPolicy(Qt::StrongFocus);
     resize(int(Theme::kDesignWidth), int(Theme::kDesignHeight));

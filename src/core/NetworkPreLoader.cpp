@@ -52,8 +52,8 @@ void NetworkPreLoader::applyTexts() {
     // The resource's "please check your" line leads; the rest is the client's own.
     const QString check = _localData.Alert.Pleasecheckyour;
     const QString doing =
-        noNetwork_ ? tr("The table waits for the network to come back…") : QString("Reconnecting to the table…");
-    Theme::setPlain(title_, "Connection lost");
+        noNetwork_ ? tr("The table waits for the network to come back…") : tr("Reconnecting to the table…");
+    Theme::setPlain(title_, tr("Connection lost"));
     Theme::setPlain(body_, check.isEmpty() ? doing : check + "\n" + doing);
 }
 

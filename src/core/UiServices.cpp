@@ -11,6 +11,7 @@
 #include "core/AudioFX.h"
 #include "core/CoreEvents.h"
 #include "core/GS.h"
+#include "core/Language.h"
 #include "core/PreLoader.h"
 #include "core/SocketHandler.h"
 #include "platform/Engine.h"
@@ -21,7 +22,9 @@ void click() {
 }
 void toast(const QString& message, double seconds) { GS::ShowToastMsg(message, int(seconds)); }
 void alert(const QString& message, const QString& title) {
-    if (AlertUI::Inst) AlertUI::Inst->InitAlert(message, title);
+    // The default title is the alert's own word, shown in the player's language.
+    if (AlertUI::Inst)
+        AlertUI::Inst->InitAlert(message, title == QLatin1String("Alert") ? AlertUI::tr("Alert") : title);
     else qInfo().noquote() << "alert:" << title << message.left(200);
 }
 void closeAlert() {
@@ -55,8 +58,8 @@ void restoreMusic() {
 }
 namespace {
 QString clockText(const QDateTime& at) {
-    // 12-hour clock with AM/PM, in English whatever the system locale.
-    return QLocale::c().toString(at, "dd MMM yyyy hh:mm:ss AP");
+    // 12-hour clock with AM/PM, month and day words in the player's language.
+    return Language::locale().toString(at, "dd MMM yyyy hh:mm:ss AP");
 }
 }  // namespace
 

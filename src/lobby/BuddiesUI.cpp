@@ -1,5 +1,6 @@
 #include "lobby/BuddiesUI.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -132,7 +133,7 @@ QFrame* BuddieCell::Init(ListPopup* list, const buddiesDetail& d, Kind kind) {
     name->setObjectName("usernameTxt");
     col->addWidget(name);
     auto* idRow = new QHBoxLayout;
-    auto* id = RowParts::text(f, "ID: " + d.shownId(), false, true);
+    auto* id = RowParts::text(f, QCoreApplication::translate("BuddiesUI", "ID: ") + d.shownId(), false, true);
     id->setObjectName("id");
     idRow->addWidget(id);
     auto* copy = RowParts::button(f, QObject::tr("Copy"), "copy", false);
@@ -224,10 +225,10 @@ void BuddyReqCell::Init(const Json& reply, int lay) {
         senderUser = GS::STRING_ParseAndGetValue(reply, "senderUser", "");
         Theme::setPlain(nameText, RowParts::bounded(senderUser));
         const QString type = GS::INT_ParseAndGetValue(reply, "_ip", 0) == 1
-                                 ? QString("Private").toUpper()
+                                 ? tr("PRIVATE")
                                  : GS::STRING_ParseAndGetValue(reply, "gameType", "").toUpper().left(20);
-        msgTxt->setText(Theme::colorTagsToHtml("<color=#FCCA52>Game type: </color>" + type +
-                                               "\n<color=#FCCA52>Bet Amount:</color>" +
+        msgTxt->setText(Theme::colorTagsToHtml("<color=#FCCA52>" + tr("Game type: ") + "</color>" + type +
+                                               "\n<color=#FCCA52>" + tr("Bet Amount:") + "</color>" +
                                                GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(reply, "bootAmount", 0))));
         yes = "acceptinvitereq1";
         no = "declineinvitereq";

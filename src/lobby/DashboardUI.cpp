@@ -1,5 +1,6 @@
 #include "lobby/DashboardUI.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +53,7 @@ const char* const kComingSoon[] = {"buddies",
 using LobbyArt::pxs;
 using LobbyArt::radius;
 
-QString countText(int n) { return "Players: " + QString::number(n); }
+QString countText(int n) { return QCoreApplication::translate("DashboardUI", "Players: %1").arg(n); }
 }  // namespace
 
 DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
@@ -134,8 +135,8 @@ void DashboardUI::buildView() {
     meRow->addWidget(profilePic);
     auto* who = new QVBoxLayout;
     who->setSpacing(0);
-    _userName = Theme::label("Player", header, 16, true, Theme::kOnDark);
-    _userId = Theme::label("ID : ", header, 13, false, Theme::kOnDarkSoft);
+    _userName = Theme::label(tr("Player"), header, 16, true, Theme::kOnDark);
+    _userId = Theme::label(tr("ID : "), header, 13, false, Theme::kOnDarkSoft);
     // In a narrow window the name gives way first, so the balances stay whole.
     _userName->setMinimumWidth(1);
     _userId->setMinimumWidth(1);
@@ -178,7 +179,7 @@ void DashboardUI::buildView() {
     root->addWidget(header);
 
     // --- title ---
-    auto* title = Theme::label("LUDO", this, 48, true, Theme::kGold);
+    auto* title = Theme::label(tr("LUDO"), this, 48, true, Theme::kGold);
     title->setAlignment(Qt::AlignCenter);
     root->addWidget(title);
     auto* sparkle = Theme::label(QString::fromUtf8("\u2726  \u2727  \u2726"), this, 14, false, "#ffe6a0");
@@ -191,18 +192,18 @@ void DashboardUI::buildView() {
     online->setObjectName("online");
     auto* ol = new QVBoxLayout(online);
     auto* ot = new QHBoxLayout;
-    ot->addWidget(Theme::label("Play Online", online, 20, true), 1);
+    ot->addWidget(Theme::label(tr("Play Online"), online, 20, true), 1);
     playOnlineCount = Theme::label(countText(0), online, 15, true, Theme::kGreen);
     ot->addWidget(playOnlineCount);
     ol->addLayout(ot);
-    auto* quick = new QPushButton("QUICK MATCH", online);
+    auto* quick = new QPushButton(tr("QUICK MATCH"), online);
     quick->setObjectName("quickMatch");
     buttons_["quickMatch"] = quick;
     connect(quick, &QPushButton::clicked, this, [this] { OnPlayNow("quick"); });
     ol->addWidget(quick);
     auto* gotiRow = new QHBoxLayout;
     for (int goti = 1; goti <= 4; ++goti) {
-        auto* b = new QPushButton(QString::number(goti) + (goti == 1 ? " Pawn" : " Pawns"), online);
+        auto* b = new QPushButton(goti == 1 ? tr("1 Pawn") : tr("%1 Pawns").arg(goti), online);
         const QString key = "goti" + QString::number(goti);
         b->setObjectName(key);
         const QString style = LobbyArt::cardStyle(LobbyArt::pickerColor(goti - 1)) +
@@ -217,8 +218,8 @@ void DashboardUI::buildView() {
     }
     ol->addLayout(gotiRow);
     auto* tsRow = new QHBoxLayout;
-    for (const auto& [k, text] : {std::pair<QString, QString>{"timeBase", "Time Based"},
-                                  std::pair<QString, QString>{"scoreBase", "Score Based"}}) {
+    for (const auto& [k, text] : {std::pair<QString, QString>{"timeBase", tr("Time Based")},
+                                  std::pair<QString, QString>{"scoreBase", tr("Score Based")}}) {
         const QString key = k;  // clang 14 cannot capture a structured binding
         auto* b = new QPushButton(text, online);
         b->setObjectName(key);
@@ -270,22 +271,22 @@ void DashboardUI::buildView() {
         }
         grid->addWidget(b, row, col);
     };
-    card("playWithFriend", "Play With Friends", QColor(0x1e, 0x6f, 0xc8), &playWithFriendsCount, 0, 0);
-    card("snakeLadder", "Snake & Ladder", QColor(0x8e, 0x3b, 0xc4), &snakeLadderCount, 0, 1);
-    card("passnplay", "Pass N Play", QColor(0xe0, 0x7a, 0x10), nullptr, 1, 0);
-    card("playGround", "Play Ground", QColor(0x0f, 0x8a, 0x82), nullptr, 1, 1);
+    card("playWithFriend", tr("Play With Friends"), QColor(0x1e, 0x6f, 0xc8), &playWithFriendsCount, 0, 0);
+    card("snakeLadder", tr("Snake & Ladder"), QColor(0x8e, 0x3b, 0xc4), &snakeLadderCount, 0, 1);
+    card("passnplay", tr("Pass N Play"), QColor(0xe0, 0x7a, 0x10), nullptr, 1, 0);
+    card("playGround", tr("Play Ground"), QColor(0x0f, 0x8a, 0x82), nullptr, 1, 1);
     root->addLayout(grid);
     root->addStretch(1);
 
     // --- small round buttons ---
     auto* smallRow = new QHBoxLayout;
     scaled([=] { smallRow->setSpacing(Theme::px(4)); });
-    const std::pair<const char*, const char*> smalls[] = {{"freechips", "Free"},    {"dailyBonus", "Bonus"},
-                                                          {"leaderboard", "Ranks"}, {"refer", "Refer"},
-                                                          {"share", "Share"},       {"wallet", "Wallet"},
-                                                          {"menu", "More"},         {"exit", "Exit"}};
+    const std::pair<const char*, const char*> smalls[] = {
+        {"freechips", QT_TR_NOOP("Free")}, {"dailyBonus", QT_TR_NOOP("Bonus")}, {"leaderboard", QT_TR_NOOP("Ranks")},
+        {"refer", QT_TR_NOOP("Refer")},    {"share", QT_TR_NOOP("Share")},      {"wallet", QT_TR_NOOP("Wallet")},
+        {"menu", QT_TR_NOOP("More")},      {"exit", QT_TR_NOOP("Exit")}};
     for (const auto& [key, text] : smalls) {
-        auto* b = keyButton(new QPushButton(text, this), key);
+        auto* b = keyButton(new QPushButton(tr(text), this), key);
         // Equal shares of the row whatever the text; the font shrinks to fit instead.
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         scaled([b] { b->setMinimumHeight(Theme::px(38)); });
@@ -300,15 +301,15 @@ void DashboardUI::buildView() {
     footer->setObjectName("footer");
     auto* fl = new QHBoxLayout(footer);
 
-    const std::pair<const char*, const char*> tabs[] = {{"home", "Home"},
-                                                        {"buddies", "Buddies"},
-                                                        {"video", "Videos"},
-                                                        {"playWithFriendsHistory", "History"},
-                                                        {"coins", "Store"}};
+    const std::pair<const char*, const char*> tabs[] = {{"home", QT_TR_NOOP("Home")},
+                                                        {"buddies", QT_TR_NOOP("Buddies")},
+                                                        {"video", QT_TR_NOOP("Videos")},
+                                                        {"playWithFriendsHistory", QT_TR_NOOP("History")},
+                                                        {"coins", QT_TR_NOOP("Store")}};
     for (const auto& [key, text] : tabs) {
         auto* cell = new QVBoxLayout;
         scaled([cell] { cell->setSpacing(Theme::px(2)); });
-        auto* b = new QPushButton(text, footer);
+        auto* b = new QPushButton(tr(text), footer);
         b->setObjectName(QString("tab_") + key);
         buttons_[b->objectName()] = b;
         scaled([b] {
@@ -340,7 +341,7 @@ void DashboardUI::buildView() {
     root->addWidget(footer);
 
     // --- the no-network banner, over the header ---
-    auto* banner = Theme::label("No Internet Connection", this, 15, true, Theme::kOnDark);
+    auto* banner = Theme::label(tr("No Internet Connection"), this, 15, true, Theme::kOnDark);
     banner->setAlignment(Qt::AlignCenter);
     // Registered after the label's own restyle, so this look wins on every scale change.
     scaled([banner] {
@@ -422,7 +423,7 @@ void DashboardUI::OpenDashboardUI(const QString& name) {
 
 void DashboardUI::showCachedHeader() {
     auto& prefs = Prefs::get();
-    _userId->setText("ID : " + prefs.getString("referralCode", ""));
+    _userId->setText(tr("ID : %1").arg(prefs.getString("referralCode", "")));
     _userName->setText(prefs.getString("userName", ""));
     _userChip->setText(prefs.getString("chips", ""));
     _userDiamonds->setText(prefs.getString("diamond", ""));
@@ -432,10 +433,12 @@ void DashboardUI::showCachedHeader() {
 void DashboardUI::DashboardDataUI() {
     if (!GS::Inst) return;
     const auto& me = GS::Inst->_myDetail;
-    _userId->setText("ID : " + GS::Inst->referalCode);
+    _userId->setText(tr("ID : %1").arg(GS::Inst->referalCode));
     _userName->setText(GS::FirstLetterToUpper(GS::GetFirstName(me.username)));
     if (!countingUp_[0]) _userChip->setText(GS::FormatNumber(me.chips));
     if (!countingUp_[1]) _userDiamonds->setText(GS::FormatNumber(me.diamond));
+    // Set while the dashboard is hidden, a longer balance would show in the old width.
+    for (QLabel* v : {_userChip, _userDiamonds}) v->parentWidget()->updateGeometry();
 }
 
 void DashboardUI::ImageUpdate() {
@@ -474,7 +477,7 @@ Event<int>& DashboardUI::FooterSelected() {
 }
 
 // ------------------------------------------------------------------ buttons
-void DashboardUI::comingSoon() { Ui::toast("Coming Soon", 2); }
+void DashboardUI::comingSoon() { Ui::toast(tr("Coming Soon"), 2); }
 
 void DashboardUI::OnDashboardBtnClick(const QString& key) {
     Ui::click();
@@ -505,7 +508,7 @@ void DashboardUI::OnDashboardBtnClick(const QString& key) {
     if (ScreenRegistry::open(key)) return;
     if (key == "freechips") {
         if (!AdsManager::isRewardAdAvailable()) {
-            Ui::toast("Reward ad have not loaded", 2);
+            Ui::toast(tr("Reward ad have not loaded"), 2);
             return;
         }
         AdsManager::Inst->onRewardCompletCallback = [] {

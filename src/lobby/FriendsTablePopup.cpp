@@ -70,7 +70,7 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title, bool 
 
     auto* tabs = new QHBoxLayout;
     for (const char* k : {"create", "join"}) {
-        auto* b = Theme::button(k == QString("create") ? "Create" : "Join", panel(), Theme::Button::Secondary);
+        auto* b = Theme::button(k == QString("create") ? tr("Create") : tr("Join"), panel(), Theme::Button::Secondary);
         b->setObjectName(QString("tab_") + k);
         bindKey(b, k);
         tabs->addWidget(b);
@@ -91,7 +91,7 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title, bool 
     stakeBox->setObjectName("stakeBox");
     stakeBox->setStyleSheet("#stakeBox { background: #7a1f12; border-radius: " + LobbyArt::pxs(14) + "; }");
     auto* sb = new QVBoxLayout(stakeBox);
-    sb->addWidget(Theme::label("Entry Fee", stakeBox, 13, false, Theme::kOnDarkSoft), 0, Qt::AlignHCenter);
+    sb->addWidget(Theme::label(tr("Entry Fee"), stakeBox, 13, false, Theme::kOnDarkSoft), 0, Qt::AlignHCenter);
     auto* row = new QHBoxLayout;
     auto stepper = [&](const QString& t, const QString& name, bool plus) {
         auto* b = Theme::button(t, stakeBox, Theme::Button::Gold);
@@ -116,7 +116,7 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title, bool 
     setup_ = new QVBoxLayout;
     setup_->setSpacing(Theme::px(4));
     pv->addLayout(setup_);
-    createBtn = Theme::button("CREATE", privateObj, Theme::Button::Primary);
+    createBtn = Theme::button(tr("CREATE"), privateObj, Theme::Button::Primary);
     createBtn->setObjectName("createTable");
     createBtn->setMinimumHeight(Theme::px(50));
     QPointer<FriendsTablePopup> self(this);
@@ -131,8 +131,8 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title, bool 
     auto* jv = new QVBoxLayout(joinObj);
     jv->setContentsMargins(0, 0, 0, 0);
     if (withDiamonds) jv->addLayout(balanceRow(joinObj, true));
-    jv->addWidget(Theme::label("Enter the room code your friend shared", joinObj, 14));
-    joinCodeField = Theme::lineEdit(joinObj, "Room code");
+    jv->addWidget(Theme::label(tr("Enter the room code your friend shared"), joinObj, 14));
+    joinCodeField = Theme::lineEdit(joinObj, tr("Room code"));
     joinCodeField->setObjectName("joinCodeField");
     joinCodeField->setMaxLength(kMaxCode);
     joinCodeField->setMinimumHeight(Theme::px(44));
@@ -148,7 +148,7 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title, bool 
     connect(joinCodeField, &QLineEdit::returnPressed, this, [this] {
         if (!joinCodeField->text().trimmed().isEmpty()) OnUiClick("jointable");
     });
-    auto* joinBtn = Theme::button("JOIN", joinObj, Theme::Button::Primary);
+    auto* joinBtn = Theme::button(tr("JOIN"), joinObj, Theme::Button::Primary);
     joinBtn->setObjectName("jointable");
     joinBtn->setMinimumHeight(Theme::px(50));
     bindKey(joinBtn, "jointable");
@@ -157,8 +157,9 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title, bool 
     v->addWidget(joinObj);
 
     auto* foot = new QHBoxLayout;
-    for (const auto& [key, label] : {std::pair{"invite", "Invite"}, std::pair{"history", "History"}}) {
-        auto* b = Theme::button(label, panel(), Theme::Button::Secondary);
+    for (const auto& [key, label] :
+         {std::pair{"invite", QT_TR_NOOP("Invite")}, std::pair{"history", QT_TR_NOOP("History")}}) {
+        auto* b = Theme::button(tr(label), panel(), Theme::Button::Secondary);
         b->setObjectName(key);
         bindKey(b, key);
         foot->addWidget(b);
@@ -207,7 +208,7 @@ void FriendsTablePopup::OnUiClick(const QString& key) {
         Ui::showBusy(10);
         Ui::send("playWithFriendsGameHistory", Json::array());
     } else if (key == "searchRoomCode") {
-        Ui::toast("Comming Soon", 2);
+        Ui::toast(tr("Comming Soon"), 2);
     } else if (key == "close") {
         panel()->setEnabled(false);
         OnClose();
@@ -224,7 +225,7 @@ void FriendsTablePopup::onPlusBet(bool isPlus) {
         } else if (!ScreenRegistry::ask("freeChipsOpen")) {
             // More chips are one ad away; the set-up closes so the player sees them.
             if (ScreenRegistry::open("freeChips")) return OnClose();
-            Ui::toast("Not enough chips for a higher entry fee", 2);
+            Ui::toast(tr("Not enough chips for a higher entry fee"), 2);
         }
     } else if (betValue - kStep > 0) {
         betValue -= kStep;

@@ -42,7 +42,7 @@ LiveRoomUI* LiveRoomUI::open() {
     auto* l = new LiveRoomUI(MainWindow::lobbyLayer());
     l->PopupBase::open();
     l->panel()->show();
-    Theme::setPlain(l->userBalance, tr("Chips: ") + GS::FormatNumber(GS::Inst ? GS::Inst->_myDetail.chips : 0));
+    Theme::setPlain(l->userBalance, tr("Chips: %1").arg(GS::FormatNumber(GS::Inst ? GS::Inst->_myDetail.chips : 0)));
     l->refreshEmpty();
     Ui::showBusy(10);
     Ui::send("getLiveGameRoom", Json::array());
@@ -50,7 +50,7 @@ LiveRoomUI* LiveRoomUI::open() {
 }
 
 QString LiveRoomUI::prizeText(double bv, int ms, double commissionPer) {
-    return "Winning " + Money::rupees(bv * ms * (1.0 - commissionPer / 100.0));
+    return tr("Winning %1").arg(Money::rupees(bv * ms * (1.0 - commissionPer / 100.0)));
 }
 
 void LiveRoomUI::Init(const Json& reply) {
@@ -100,8 +100,8 @@ void LiveRoomUI::fill(QFrame* f, const Json& room) {
     const QString id = GS::STRING_ParseAndGetValue(room, "_id", "");
     auto* col = new QVBoxLayout;
     auto* type = RowParts::text(f,
-                                score  ? "Score Based"
-                                : time ? "Time Based"
+                                score  ? tr("Score Based")
+                                : time ? tr("Time Based")
                                        : QString::number(GS::INT_ParseAndGetValue(room, "modeType", 0)) + " Goti",
                                 true);
     type->setObjectName("TypeText");
@@ -140,7 +140,7 @@ void LiveRoomUI::fill(QFrame* f, const Json& room) {
         });
         f->layout()->addWidget(join);
     } else {
-        auto* going = RowParts::text(f, "Runnig", true);
+        auto* going = RowParts::text(f, tr("Runnig"), true);
         going->setObjectName("onGoingText");
         f->layout()->addWidget(going);
     }

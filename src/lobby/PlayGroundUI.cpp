@@ -1,5 +1,6 @@
 #include "lobby/PlayGroundUI.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -30,7 +31,10 @@
 #include "platform/Money.h"
 
 namespace {
-QString gotiText(int modeType) { return modeType == 4 ? QString("Full") : QString::number(modeType) + " Goti"; }
+QString gotiText(int modeType) {
+    return modeType == 4 ? QCoreApplication::translate("PlayGroundUI", "Full")
+                         : QCoreApplication::translate("PlayGroundUI", "%1 Goti").arg(modeType);
+}
 
 // A whole row answers a tap, its buttons their own.
 class TapRow : public QObject {
@@ -83,7 +87,7 @@ PlayGroundUI::PlayGroundUI(QWidget* layer) : ListPopup(layer, tr("Play Ground"))
     // One subscription for the screen's life, so each answer says it once.
     ScreenBus::on(this, "requestToJoinPrivateTable", [](const Json& d, const Json&) {
         if (d.is_structured() && !d.empty()) return;  // data with keys: a request for my table
-        Ui::alert("Your request successfully sent to admin please wait till accept", "Alert");
+        Ui::alert(tr("Your request successfully sent to admin please wait till accept"), tr("Alert"));
     });
     ScreenBus::on(this, "UCash", [this](const Json&, const Json&) { fillHeader(); });
     CoreEvents::headerChanged().connect(this, [this] { fillHeader(); });
@@ -275,7 +279,8 @@ void PlayGroundUI::pushCell(const Json& reply) {
     f->layout()->addWidget(face);
     auto* col = new QVBoxLayout;
     col->addWidget(RowParts::text(f, GS::STRING_ParseAndGetValue(c, "userName", ""), true));
-    col->addWidget(RowParts::text(f, "ID: " + GS::STRING_ParseAndGetValue(c, "referralCode", ""), false, true));
+    col->addWidget(
+        RowParts::text(f, tr("ID: %1").arg(GS::STRING_ParseAndGetValue(c, "referralCode", "")), false, true));
     static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
     auto* info = new QVBoxLayout;
     auto* boot = RowParts::text(f, GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(reply, "bv", 0)), true);
@@ -618,7 +623,7 @@ void PlayGroundBetNow::OnUiClick(const QString& key) {
             betPopup->hide();
             modePopup->show();
         } else {
-            Ui::alert("Please fill bet amount", "Alert");
+            Ui::alert(tr("Please fill bet amount"), tr("Alert"));
         }
     } else if (key == "close") {
         // Back to the list, which shows the player's tables.
@@ -679,8 +684,8 @@ void PlayGroundRequestUI::Init(const Json& reply) {
                 RowParts::picture(f, 44)->LoadIMG(GS::STRING_ParseAndGetValue(req, "pp", ""));
                 auto* col = new QVBoxLayout;
                 col->addWidget(RowParts::text(f, GS::STRING_ParseAndGetValue(req, "userName", ""), true));
-                col->addWidget(
-                    RowParts::text(f, "ID: " + GS::STRING_ParseAndGetValue(req, "referralCode", ""), false, true));
+                col->addWidget(RowParts::text(f, tr("ID: %1").arg(GS::STRING_ParseAndGetValue(req, "referralCode", "")),
+                                              false, true));
                 static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
                 auto* timer = RowParts::text(f, QString::number(left), true);
                 timer->setObjectName("timer");

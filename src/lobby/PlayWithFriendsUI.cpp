@@ -12,7 +12,7 @@
 #include "lobby/LobbyArt.h"
 #include "lobby/TableRequest.h"
 
-PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, "Play With Friends", true) {
+PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, tr("Play With Friends"), true) {
     Inst = this;
     setObjectName("PlayWithFriendsUI");
     auto* box = setupBox();
@@ -23,22 +23,22 @@ PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, 
     one->setContentsMargins(0, 0, 0, 0);
     one->setSpacing(Theme::px(4));
     box->addWidget(stepOne);
-    playerList = choiceRow(stepOne, one, "Players", {"2 Players", "4 Players"}, "players");
+    playerList = choiceRow(stepOne, one, tr("Players"), {tr("2 Players"), tr("4 Players")}, "players");
     for (int i = 0; i < int(playerList.size()); ++i)
         bindUIKey(playerList[size_t(i)], "players", [this, i](const QString&) { OnSelectPlayer(i); });
-    pownbtnList = choiceRow(stepOne, one, "Your Colour", {"", "", "", ""}, "colour");
+    pownbtnList = choiceRow(stepOne, one, tr("Your Colour"), {"", "", "", ""}, "colour");
     for (int i = 0; i < int(pownbtnList.size()); ++i) {
         QPushButton* b = pownbtnList[size_t(i)];
         b->setIcon(LobbyArt::pawnIcon(i, Theme::px(30)));
         b->setIconSize(QSize(Theme::px(30), Theme::px(30)));
         bindUIKey(b, "colour", [this, i](const QString&) { OnSelectPown(i); });
     }
-    gotiBtn = choiceRow(stepOne, one, "Pawns to bring home", {"1", "2", "3", "4"}, "goti");
+    gotiBtn = choiceRow(stepOne, one, tr("Pawns to bring home"), {"1", "2", "3", "4"}, "goti");
     for (int i = 0; i < int(gotiBtn.size()); ++i)
         bindUIKey(gotiBtn[size_t(i)], "goti", [this, i](const QString&) { onGotiSelection(i); });
 
     // "next" shows the modes, and the create button under them takes its place.
-    next = Theme::button("NEXT", panel(), Theme::Button::Primary);
+    next = Theme::button(tr("NEXT"), panel(), Theme::Button::Primary);
     next->setObjectName("next");
     next->setMinimumHeight(Theme::px(46));
     bindKey(next, "next");
@@ -51,10 +51,10 @@ PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, 
     setUp->setObjectName("setUp");
     bindKey(setUp, "setUp");
     mv->addWidget(setUp, 0, Qt::AlignLeft);
-    selectModeBtn = choiceRow(modePopup, mv, "Mode", {"Classic", "Popular", "Quick"}, "mode");
+    selectModeBtn = choiceRow(modePopup, mv, tr("Mode"), {tr("Classic"), tr("Popular"), tr("Quick")}, "mode");
     auto* counts = new QHBoxLayout;
     for (QLabel** l : {&classicCount, &populerCount, &quickCount}) {
-        *l = Theme::label("Players: 0", modePopup, 12, false, Theme::kGreen);
+        *l = Theme::label(tr("Players: 0"), modePopup, 12, false, Theme::kGreen);
         (*l)->setAlignment(Qt::AlignCenter);
         counts->addWidget(*l);
     }
@@ -122,9 +122,9 @@ void PlayWithFriendsUI::OnSelectMode(int index) {
 
 void PlayWithFriendsUI::PlayerCounts() {
     if (!GS::Inst) return;
-    classicCount->setText("Players: " + QString::number(GS::Inst->playWithFriendsClassic));
-    populerCount->setText("Players: " + QString::number(GS::Inst->playWithFriendsPopuler));
-    quickCount->setText("Players: " + QString::number(GS::Inst->playWithFriendsQuick));
+    classicCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsClassic)));
+    populerCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsPopuler)));
+    quickCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsQuick)));
 }
 
 Json PlayWithFriendsUI::createRequest() const {

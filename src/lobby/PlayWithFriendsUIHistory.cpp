@@ -76,7 +76,7 @@ View read(const Json& row, const QString& myId) {
     View v;
     v._id = GS::STRING_ParseAndGetValue(row, "_id", "");
     const QString goti = GS::INT_ParseAndGetValue(row, "modeType", 0) == 4
-                             ? QString("Full")
+                             ? QObject::tr("Full")
                              : QString::number(GS::INT_ParseAndGetValue(row, "modeType", 0)) + " Goti";
     const QString stake = GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(row, "bv", 0));
     const bool ludo = row.is_object() && row.contains("gameMode");
@@ -109,7 +109,8 @@ View read(const Json& row, const QString& myId) {
     } else if (winner.is_object()) {
         v.won = GS::STRING_ParseAndGetValue(winner, "_id", "") == myId;
     }
-    v.screenShotTxt = v.won ? "<color=#1FFF00>Win</color> Screen Shot" : "<color=#FF1C1A>Lost</color> Screen Shot";
+    v.screenShotTxt = "<color=" + QString(v.won ? "#1FFF00>" : "#FF1C1A>") +
+                      (v.won ? QObject::tr("Win") : QObject::tr("Lost")) + "</color> " + QObject::tr("Screen Shot");
     v.date = GS::localDateText(GS::STRING_ParseAndGetValue(row, "cd", ""), kDateForm);
     v.sDate = row.is_object() && row.contains("gst")
                   ? GS::localDateText(GS::STRING_ParseAndGetValue(row, "gst", ""), kDateForm)
@@ -209,7 +210,7 @@ QFrame* Init(ListPopup* list, const Json& row) {
     players->addStretch(1);
     col->addLayout(players);
     auto* foot = new QHBoxLayout;
-    auto* room = RowParts::text(f, QObject::tr("Room: ") + v.roomCode, false, true);
+    auto* room = RowParts::text(f, QObject::tr("Room: %1").arg(v.roomCode), false, true);
     room->setObjectName("roomCode");
     auto* date = RowParts::text(f, v.date, false, true);
     date->setObjectName("date");

@@ -6,10 +6,10 @@
 #include "core/GS.h"
 #include "lobby/TableRequest.h"
 
-PrivateUI::PrivateUI(QWidget* layer) : FriendsTablePopup(layer, "Snake & Ladder") {
+PrivateUI::PrivateUI(QWidget* layer) : FriendsTablePopup(layer, tr("Snake & Ladder")) {
     Inst = this;
     setObjectName("PrivateUI");
-    playersBtns = choiceRow(panel(), setupBox(), "Players", {"2 Players", "4 Players"}, "players");
+    playersBtns = choiceRow(panel(), setupBox(), tr("Players"), {tr("2 Players"), tr("4 Players")}, "players");
     for (int i = 0; i < int(playersBtns.size()); ++i)
         bindUIKey(playersBtns[size_t(i)], "players", [this, i](const QString&) { onPlayersSelection(i); });
     markChoice(playersBtns, 0);

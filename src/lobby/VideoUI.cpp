@@ -146,19 +146,24 @@ struct RulesPage {
     const char* text;
 };
 const RulesPage kPages[5] = {
-    {"The aim",
-     "Bring your pawns from your base, once round the board and up your home column to the centre. "
-     "The first player with every pawn home wins."},
-    {"Leaving the base", "A pawn leaves its base only on a six. A six also gives you another roll."},
-    {"Moving",
-     "Tap the dice, then tap the pawn to move. Pawns move clockwise by the number rolled; "
-     "a pawn enters the centre only by an exact roll."},
-    {"Capturing",
-     "Land on an opponent's pawn to send it back to its base, and roll again. "
-     "Pawns on the starred safe cells cannot be captured."},
-    {"Time and lives",
-     "Each turn has a timer. A turn that runs out costs a life; a player who loses all "
-     "five lives leaves the match."},
+    {QT_TRANSLATE_NOOP("RulesScript", "The aim"),
+     QT_TRANSLATE_NOOP("RulesScript",
+                       "Bring your pawns from your base, once round the board and up your home column to the centre. "
+                       "The first player with every pawn home wins.")},
+    {QT_TRANSLATE_NOOP("RulesScript", "Leaving the base"),
+     QT_TRANSLATE_NOOP("RulesScript", "A pawn leaves its base only on a six. A six also gives you another roll.")},
+    {QT_TRANSLATE_NOOP("RulesScript", "Moving"),
+     QT_TRANSLATE_NOOP("RulesScript",
+                       "Tap the dice, then tap the pawn to move. Pawns move clockwise by the number rolled; "
+                       "a pawn enters the centre only by an exact roll.")},
+    {QT_TRANSLATE_NOOP("RulesScript", "Capturing"),
+     QT_TRANSLATE_NOOP("RulesScript",
+                       "Land on an opponent's pawn to send it back to its base, and roll again. "
+                       "Pawns on the starred safe cells cannot be captured.")},
+    {QT_TRANSLATE_NOOP("RulesScript", "Time and lives"),
+     QT_TRANSLATE_NOOP("RulesScript",
+                       "Each turn has a timer. A turn that runs out costs a life; a player who loses all "
+                       "five lives leaves the match.")},
 };
 }  // namespace
 

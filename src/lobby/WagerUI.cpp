@@ -68,7 +68,7 @@ void WagerUI::buildView() {
 
     // Title and close.
     auto* top = new QHBoxLayout;
-    auto* title = Theme::label("Play Online", popupMain, 24, true, Theme::kBanner);
+    auto* title = Theme::label(tr("Play Online"), popupMain, 24, true, Theme::kBanner);
     top->addWidget(title, 1);
     closeBtn = new QPushButton(QString::fromUtf8("\u2715"), popupMain);
     closeBtn->setObjectName("close");
@@ -110,7 +110,7 @@ void WagerUI::buildView() {
         stakeBox->setStyleSheet("#stakeBox { background: #7a1f12; border-radius: " + pxs(14) + "; }");
         sb->setContentsMargins(Theme::px(10), Theme::px(6), Theme::px(10), Theme::px(8));
     });
-    sb->addWidget(Theme::label("Entry Fee", stakeBox, 13, false, Theme::kOnDarkSoft), 0, Qt::AlignHCenter);
+    sb->addWidget(Theme::label(tr("Entry Fee"), stakeBox, 13, false, Theme::kOnDarkSoft), 0, Qt::AlignHCenter);
     auto* row = new QHBoxLayout;
     auto stepper = [&](const QString& text, const QString& name) {
         auto* b = new QPushButton(text, stakeBox);
@@ -141,7 +141,7 @@ void WagerUI::buildView() {
     sb->addLayout(row);
     auto* winRow = new QHBoxLayout;
     winRow->addStretch(1);
-    winRow->addWidget(Theme::label("Win", stakeBox, 14, false, Theme::kOnDarkSoft));
+    winRow->addWidget(Theme::label(tr("Win"), stakeBox, 14, false, Theme::kOnDarkSoft));
     winningAmount = Theme::label("0", stakeBox, 18, true, Theme::kGold);
     winRow->addWidget(winningAmount);
     winRow->addStretch(1);
@@ -149,7 +149,7 @@ void WagerUI::buildView() {
     v->addWidget(stakeBox);
 
     // Seats.
-    v->addWidget(Theme::label("Players", popupMain, 15, true));
+    v->addWidget(Theme::label(tr("Players"), popupMain, 15, true));
     auto* seats = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         auto* b = new QPushButton(i == 0 ? "2 Players" : "4 Players", popupMain);
@@ -170,7 +170,7 @@ void WagerUI::buildView() {
     v->addLayout(seats);
 
     // Colours.
-    v->addWidget(Theme::label("Your Colour", popupMain, 15, true));
+    v->addWidget(Theme::label(tr("Your Colour"), popupMain, 15, true));
     auto* colours = new QHBoxLayout;
     for (int i = 0; i < colorList.size(); ++i) {
         auto* b = new QPushButton(popupMain);
@@ -200,11 +200,11 @@ void WagerUI::buildView() {
     v->addLayout(colours);
 
     // Modes, each with its live count.
-    v->addWidget(Theme::label("Mode", popupMain, 15, true));
+    v->addWidget(Theme::label(tr("Mode"), popupMain, 15, true));
     modePopup = new QWidget(popupMain);
     auto* modes = new QHBoxLayout(modePopup);
     modes->setContentsMargins(0, 0, 0, 0);
-    const char* names[] = {"Classic", "Popular", "Quick"};
+    const char* names[] = {QT_TR_NOOP("Classic"), QT_TR_NOOP("Popular"), QT_TR_NOOP("Quick")};
     QLabel** counts[] = {&classicCount, &populerCount, &quickCount};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(modePopup);
@@ -216,10 +216,10 @@ void WagerUI::buildView() {
             bl->setContentsMargins(Theme::px(4), Theme::px(4), Theme::px(4), Theme::px(4));
         });
         bl->setSpacing(0);
-        auto* t = Theme::label(names[i], b, 15, true);
+        auto* t = Theme::label(tr(names[i]), b, 15, true);
         t->setAlignment(Qt::AlignCenter);
         t->setAttribute(Qt::WA_TransparentForMouseEvents);
-        *counts[i] = Theme::label("Players: 0", b, 13, false, Theme::kGreen);
+        *counts[i] = Theme::label(tr("Players: 0"), b, 13, false, Theme::kGreen);
         (*counts[i])->setAlignment(Qt::AlignCenter);
         (*counts[i])->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto* mark = checkMark(b, QString::fromUtf8("\u25cf"), Theme::kBanner);
@@ -234,7 +234,7 @@ void WagerUI::buildView() {
     v->addWidget(modePopup);
 
     v->addStretch(1);
-    playBtn = new QPushButton("PLAY", popupMain);
+    playBtn = new QPushButton(tr("PLAY"), popupMain);
     playBtn->setObjectName("play");
     scaled([this] {
         playBtn->setMinimumHeight(Theme::px(54));
@@ -248,11 +248,11 @@ void WagerUI::buildView() {
     foot->addStretch(1);
     _userChip1 = Theme::label("0", popupMain, 13, false, Theme::kInkSoft);
     _userDiamonds1 = Theme::label("0", popupMain, 13, false, Theme::kInkSoft);
-    foot->addWidget(Theme::label("Balance:", popupMain, 13, false, Theme::kInkSoft));
+    foot->addWidget(Theme::label(tr("Balance:"), popupMain, 13, false, Theme::kInkSoft));
     foot->addWidget(_userChip1);
-    foot->addWidget(Theme::label("chips,", popupMain, 13, false, Theme::kInkSoft));
+    foot->addWidget(Theme::label(tr("chips,"), popupMain, 13, false, Theme::kInkSoft));
     foot->addWidget(_userDiamonds1);
-    foot->addWidget(Theme::label("diamonds", popupMain, 13, false, Theme::kInkSoft));
+    foot->addWidget(Theme::label(tr("diamonds"), popupMain, 13, false, Theme::kInkSoft));
     foot->addStretch(1);
     v->addLayout(foot);
     // The card's own size is in design units too.
@@ -376,7 +376,7 @@ void WagerUI::onPlusBet(bool isPlus) {
                 OnClose();
                 return;
             }
-            Ui::toast("Not enough chips for a higher entry fee", 2);
+            Ui::toast(tr("Not enough chips for a higher entry fee"), 2);
         }
     } else if (auto below = std::lower_bound(ladder.begin(), ladder.end(), betValue); below != ladder.begin()) {
         betValue = *std::prev(below);
@@ -416,9 +416,9 @@ void WagerUI::OpenModePopup(bool isBool) { modePopup->setVisible(isBool); }
 
 void WagerUI::PlayerCounts() {
     if (!GS::Inst) return;
-    classicCount->setText("Players: " + QString::number(GS::Inst->playOnlineClassic));
-    populerCount->setText("Players: " + QString::number(GS::Inst->playOnlinePopuler));
-    quickCount->setText("Players: " + QString::number(GS::Inst->playOnlineQuick));
+    classicCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlineClassic)));
+    populerCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlinePopuler)));
+    quickCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlineQuick)));
 }
 
 void WagerUI::OnPlayNow() {

@@ -12,6 +12,7 @@
 #include "core/AlertUI.h"
 #include "core/AudioFX.h"
 #include "core/GS.h"
+#include "core/Language.h"
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
@@ -261,12 +262,18 @@ void LudoOffline_PlayUI::Init(PlayerColor color, int players, const QStringList&
     layoutAll();
 }
 
+// The colour words a seat without a name is called by, translated where they are shown.
+[[maybe_unused]] const char* const kColourWords[] = {QT_TRANSLATE_NOOP("LudoOffline_PlayUI", "Red"),
+                                                     QT_TRANSLATE_NOOP("LudoOffline_PlayUI", "Blue"),
+                                                     QT_TRANSLATE_NOOP("LudoOffline_PlayUI", "Green"),
+                                                     QT_TRANSLATE_NOOP("LudoOffline_PlayUI", "Yellow")};
+
 void LudoOffline_PlayUI::showTurn(int seat) {
     for (int j = 0; j < static_cast<int>(cells.size()); ++j) cells[j]->setOnTurn(j == seat);
     if (seat < 0 || seat >= static_cast<int>(cells.size())) return;
     const QColor col = offline::gameColors()[cells[seat]->colorIndex()];
     const QString who = cells[seat]->name().isEmpty()
-                            ? offline::colorName(offline::colorOfIndex(cells[seat]->colorIndex()))
+                            ? tr(qPrintable(offline::colorName(offline::colorOfIndex(cells[seat]->colorIndex()))))
                             : cells[seat]->name();
     turnName_ = who;
     turnBanner->setText(tr("%1's turn").arg(who));
@@ -371,7 +378,7 @@ void LudoOffline_PlayUI::AlphaUpdate(double value) {
 
 // ---------------------------------------------------------------- frame and layout
 void LudoOffline_PlayUI::frame() {
-    const QString now = QLocale::c().toString(QDateTime::currentDateTime(), "dd MMM yyyy hh:mm:ss AP");
+    const QString now = Language::locale().toString(QDateTime::currentDateTime(), "dd MMM yyyy hh:mm:ss AP");
     if (dateTime->text() != now) dateTime->setText(now);
     const QColor glow = indicator.colorAt(Engine::get().time());
     for (auto* row : cells) row->setHighlight(glow);

@@ -1,6 +1,7 @@
 #include "ludo_online/ChatUI.h"
 
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/GS.h"
+#include "core/Language.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "ludo_online/TableLook.h"
@@ -54,8 +56,8 @@ void ChatCell::bind(const Json& entry) {
     const ChatCellDetail d = ChatCellDetail::from(entry);
     const bool mine = !d.userId.isEmpty() && d.userId == Ui::myId();
     layout = mine ? 1 : 0;
-    const QString when = QLocale::system().toString(d.time, QLocale::ShortFormat);
-    cellNameTxt = when + "  " + (mine ? QStringLiteral("You") : d.userName);
+    const QString when = Language::locale().toString(d.time, QLocale::ShortFormat);
+    cellNameTxt = when + "  " + (mine ? QCoreApplication::translate("ChatUI", "You") : d.userName);
     cellTxt = d.msg;
     height = rowHeight(d.msg);
 }
@@ -145,7 +147,7 @@ ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
     v->setSpacing(look::px(8));
 
     auto* top = new QHBoxLayout;
-    CHATMESSAGES = Theme::label("Chat Messages", panelRect, 16, true, look::kOnDark);
+    CHATMESSAGES = Theme::label(tr("Chat Messages"), panelRect, 16, true, look::kOnDark);
     auto* close = look::smallButton("✕", panelRect, Theme::Button::Danger, 18);
     close->setObjectName("close");
     close->setFixedSize(look::px(36), look::px(36));
@@ -168,11 +170,11 @@ ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
     auto* bottom = new QHBoxLayout;
     chatInputField = new QLineEdit(panelRect);
     chatInputField->setObjectName("chatInputField");
-    chatInputField->setPlaceholderText("Enter text...");
+    chatInputField->setPlaceholderText(tr("Enter text..."));
     chatInputField->setFont(look::font(14));
     chatInputField->setMinimumHeight(look::px(40));
     connect(chatInputField, &QLineEdit::returnPressed, this, [this] { OnUIBtnClick("enter"); });
-    SEND = look::button("Send", panelRect, Theme::Button::Primary);
+    SEND = look::button(tr("Send"), panelRect, Theme::Button::Primary);
     SEND->setObjectName("send");
     SEND->setMinimumHeight(look::px(40));
     connect(SEND, &QPushButton::clicked, this, [this] { OnUIBtnClick("send"); });
@@ -311,8 +313,8 @@ void ChatUI::ClearChat() {
 void ChatUI::OnGameLocalization(GameLanguage) {
     // The "chat" texts of the current language; English where a text is absent.
     const auto* chat = GS::Inst ? &GS::Inst->_localData.chat : nullptr;
-    auto pick = [](const QString* t, const char* fallback) { return t && !t->isEmpty() ? *t : QString(fallback); };
-    CHATMESSAGES->setText(pick(chat ? &chat->CHATMESSAGES : nullptr, "Chat Messages"));
-    chatInputField->setPlaceholderText(pick(chat ? &chat->Entertext : nullptr, "Enter text..."));
-    SEND->setText(pick(chat ? &chat->SEND : nullptr, "Send"));
+    auto pick = [](const QString* t, const QString& fallback) { return t && !t->isEmpty() ? *t : fallback; };
+    CHATMESSAGES->setText(pick(chat ? &chat->CHATMESSAGES : nullptr, tr("Chat Messages")));
+    chatInputField->setPlaceholderText(pick(chat ? &chat->Entertext : nullptr, tr("Enter text...")));
+    SEND->setText(pick(chat ? &chat->SEND : nullptr, tr("Send")));
 }

@@ -250,7 +250,7 @@ void LPlayUI::ShowPartialWinner(const Json& reply) {
 
 void LPlayUI::OpenWinUI(const Json& reply) {
     timeUpPopup->hide();
-    showWaiting("New game starts shortly");
+    showWaiting(tr("New game starts shortly"));
     // The results carry each player's balance after the match; the stored
     // records take it so the board reset below seats with current balances.
     if (auto* ev = events(); ev && reply.contains("pi") && reply["pi"].is_array())
@@ -264,5 +264,5 @@ void LPlayUI::OpenWinUI(const Json& reply) {
         Ludo_WinUI::Inst ? Ludo_WinUI::Inst.data() : Ludo_WinUI::Create(layer, events() ? events()->L_Table.ms : 4);
     win->OpenWinUI(reply, false);
     StartTable();
-    showWaiting("New game starts shortly");
+    showWaiting(tr("New game starts shortly"));
 }

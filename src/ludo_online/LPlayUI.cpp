@@ -70,9 +70,9 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     ludoTablePotTxt = passive(Theme::badge("", this, 14, true, look::kGold, look::kPanelDark, 10));
     winningAmountText = passive(Theme::label("", this, 11, true, look::kGold));
     winningAmountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    winningCaption = passive(Theme::label("Winner gets", this, 10, false, faint));
+    winningCaption = passive(Theme::label(tr("Winner gets"), this, 10, false, faint));
     winningCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    versionTxt = passive(Theme::label("version: " + DeviceInfo::appVersion(), this, 10, false, faint));
+    versionTxt = passive(Theme::label(tr("version: %1").arg(DeviceInfo::appVersion()), this, 10, false, faint));
     dateTime = passive(Theme::label("", this, 10, false, faint));
     // In the corner, clear of the re-roll button's diamond count above the middle on a short screen.
     dateTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -105,11 +105,12 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     gameTimerText = passive(Theme::label("", gameTimerPanel, 16, true, look::kGold));
     gameTimerText->setAlignment(Qt::AlignCenter);
     gameTimerPanel->hide();
-    TimeOutObj = passive(Theme::badge("Time Out! You lost a life", this, 16, true, look::kOnDark, look::kRed, 12));
+    TimeOutObj = passive(Theme::badge(tr("Time Out! You lost a life"), this, 16, true, look::kOnDark, look::kRed, 12));
     TimeOutObj->hide();
-    timeUpPopup = passive(Theme::badge("Time Up!", this, 22, true, look::kOnDark, look::kPanelDark, 16, look::kGold));
+    timeUpPopup =
+        passive(Theme::badge(tr("Time Up!"), this, 22, true, look::kOnDark, look::kPanelDark, 16, look::kGold));
     timeUpPopup->hide();
-    watchingObj = passive(Theme::badge("WATCHING", this, 11, true, look::kOnDark, look::kRed, 8));
+    watchingObj = passive(Theme::badge(tr("WATCHING"), this, 11, true, look::kOnDark, look::kRed, 8));
     watchingObj->hide();
 
     GS::OnOpenUI().connect(this, [this](const QString& name) { onScreenName(name); });
@@ -338,7 +339,7 @@ void LPlayUI::paintEvent(QPaintEvent* e) {
         p.drawPath(bubble.simplified());
         p.setPen(Theme::kInk);
         p.setFont(Theme::font(11, true));
-        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, "Not happy? Roll again with diamonds");
+        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, tr("Not happy? Roll again with diamonds"));
     }
     if (dice->Arrow && dice->isVisible()) {
         // The hint over the dice bounces on the local player's turn.
@@ -399,7 +400,7 @@ void LPlayUI::showWaiting(const QString& text) {
 
 void LPlayUI::hideWaiting() { waitingPanel->hide(); }
 
-void LPlayUI::setGameId(const QString& qId) { gameIDText->setText("Game Id : " + qId); }
+void LPlayUI::setGameId(const QString& qId) { gameIDText->setText(tr("Game Id : %1").arg(qId)); }
 
 void LPlayUI::setGameClock(int seconds) {
     if (seconds <= 0) {
@@ -414,7 +415,7 @@ void LPlayUI::setGameClock(int seconds) {
 // ---------------------------------------------------------------- set-up
 void LPlayUI::Init() {
     StartTable();
-    if (events()) ludoPrivateCodeTxt->setText("Code - " + events()->privateTableCode);
+    if (events()) ludoPrivateCodeTxt->setText(tr("Code - %1").arg(events()->privateTableCode));
     ludoPrivateCodeTxt->setVisible(events() && events()->_isPrivate && !isPlaying);
     Engine::get().tween(this, 0, 1, 0.25).onUpdate([this](double v) {
         backgroundOpacity = v;
@@ -464,7 +465,7 @@ void LPlayUI::ClearPlay() {
     for (auto* v : LPlayerList) v->playerPins.clear();
     gamePlayers.clear();
     if (auto* ev = events(); ev && int(ev->ludoplayerInfoList.size()) < ev->L_Table.ms)
-        showWaiting("Please Waiting For Other Players");
+        showWaiting(tr("Please Waiting For Other Players"));
 }
 
 void LPlayUI::PlayerReOrder(int, int c, bool isGT) {
@@ -573,7 +574,7 @@ Routine LPlayUI::roundTimer(double seconds) {
     Ui::closeAlert();
     int count = GS::checkedInt(seconds, 0, 0, 86400);
     while (count > 0) {
-        showWaiting("Game Starting In " + QString::number(count) + " Seconds");
+        showWaiting(tr("Game Starting In %1 Seconds").arg(count));
         co_await WaitRealSeconds{1};
         --count;
     }
@@ -680,7 +681,7 @@ void LPlayUI::OnUIClick(const QString& key) {
     if (key == "private") {
         const QString code = events() ? events()->privateTableCode : QString();
         if (GS::Inst) GS::Inst->CopyToClipboard(code);
-        Ui::toast("Private code coppied", 2);
+        Ui::toast(tr("Private code coppied"), 2);
         ShareSheet::get().share({GS::Inst ? GS::Inst->shareIconFile() : QString(),
                                  DeviceInfo::productName() + DeviceInfo::appVersion(),
                                  privateShareText(code, ludoBootVal), QString()});

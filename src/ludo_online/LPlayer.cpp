@@ -405,6 +405,6 @@ void LSubPlayer::paintEvent(QPaintEvent* e) {
         f.setPixelSize(int(av * 0.2));
         p.setFont(f);
         p.setPen(Qt::white);
-        p.drawText(badge, Qt::AlignCenter, "AUTO");
+        p.drawText(badge, Qt::AlignCenter, tr("AUTO"));
     }
 }

@@ -1,5 +1,6 @@
 #include "ludo_online/LudoArt.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -287,6 +288,6 @@ void LudoArt::paintLeftMark(QPainter& p, const QRectF& square) {
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(0x40, 0x30, 0x30));
-    p.drawText(square, Qt::AlignCenter, "LEFT");
+    p.drawText(square, Qt::AlignCenter, QCoreApplication::translate("LudoArt", "LEFT"));
     p.restore();
 }

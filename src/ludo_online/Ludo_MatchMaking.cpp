@@ -1,5 +1,6 @@
 #include "ludo_online/Ludo_MatchMaking.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -48,7 +49,8 @@ protected:
         }
         p.setPen(look::kOnDark);
         p.setFont(look::font(13, true));
-        p.drawText(QRect(0, int(2 * r + 8), width(), look::px(22)), Qt::AlignCenter, "Searching for players...");
+        p.drawText(QRect(0, int(2 * r + 8), width(), look::px(22)), Qt::AlignCenter,
+                   QCoreApplication::translate("Ludo_MatchMaking", "Searching for players..."));
     }
     void showEvent(QShowEvent*) override { Engine::get().wake(); }
 
@@ -74,7 +76,9 @@ protected:
         p.drawEllipse(r);
         p.setPen(pot_ ? look::kInk : look::kOnDark);
         p.setFont(look::font(pot_ ? 20 : 34, true));
-        p.drawText(r, Qt::AlignCenter, pot_ ? "POT" : "VS");
+        p.drawText(r, Qt::AlignCenter,
+                   pot_ ? QCoreApplication::translate("Ludo_MatchMaking", "POT")
+                        : QCoreApplication::translate("Ludo_MatchMaking", "VS"));
     }
 
 private:
@@ -102,7 +106,7 @@ void Ludo_Match_Player::Init(const Json& player) {
     profile->Clear();
     profile->LoadIMG(picture, GS::INT_ParseAndGetValue(player, "isRobot", 0) == 1);
     playersName->setText(GS::STRING_ParseAndGetValue(player, "name", ""));
-    playersID->setText("ID: " + GS::STRING_ParseAndGetValue(player, "referralCode", ""));
+    playersID->setText(tr("ID: %1").arg(GS::STRING_ParseAndGetValue(player, "referralCode", "")));
     body->show();
     update();
 }
@@ -163,7 +167,7 @@ void Ludo_MatchMaking::build() {
     setProperty("layerFree", true);
     content = new QWidget(this);
     dateTime = Theme::label("", content, 12, false, look::kOnDark);
-    title = Theme::label("Ludo Online", content, 26, true, look::kGold);
+    title = Theme::label(tr("Ludo Online"), content, 26, true, look::kGold);
     title->setAlignment(Qt::AlignCenter);
     entryLbl = Theme::label("", content, 15, true, look::kOnDark);
     entryLbl->setAlignment(Qt::AlignCenter);
@@ -182,13 +186,13 @@ void Ludo_MatchMaking::build() {
 
     auto* cp = new QWidget(content);
     countdownParent_ = cp;
-    auto* cpText = Theme::label("Game starting in", cp, 14, true, look::kOnDark);
+    auto* cpText = Theme::label(tr("Game starting in"), cp, 14, true, look::kOnDark);
     cpText->setObjectName("countdownCaption");
     cpText->setAlignment(Qt::AlignCenter);
     timerText = Theme::label("", cp, 44, true, look::kGold);
     timerText->setAlignment(Qt::AlignCenter);
 
-    btnLeave = look::button("Leave", content, Theme::Button::Danger);
+    btnLeave = look::button(tr("Leave"), content, Theme::Button::Danger);
     btnLeave->setObjectName("back");
     connect(btnLeave, &QPushButton::clicked, this, [this] { OnUIClick("back"); });
 
@@ -209,8 +213,9 @@ void Ludo_MatchMaking::build() {
 }
 
 QString Ludo_MatchMaking::entryText(int modeType, const QString& gameMode, double bootValue) {
-    const QString pawns = modeType == 4 ? QStringLiteral("Full") : QString::number(modeType) + "G";
-    return pawns + " > " + GS::FirstLetterToUpper(gameMode) + " > Entry Amount: " + GS::FormatNumber(bootValue);
+    const QString pawns = modeType == 4 ? tr("Full") : tr("%1G").arg(modeType);
+    return pawns + " > " + GS::FirstLetterToUpper(gameMode) + " > " +
+           tr("Entry Amount: %1").arg(GS::FormatNumber(bootValue));
 }
 
 MatchMakingTable Ludo_MatchMaking::currentTable() {

@@ -23,10 +23,10 @@ Ludo_MatchMakingPrivate::Ludo_MatchMakingPrivate(QWidget* parent, OtherGameTag)
 }
 
 void Ludo_MatchMakingPrivate::build() {
-    title->setText("Private Table");
-    playGround = Theme::compactBanner("Play Ground Table", content);
-    privateTable = Theme::compactBanner("Friends Table", content);
-    roomCodeCaption_ = Theme::label("ROOM CODE", content, 12, true, look::kOnDark);
+    title->setText(tr("Private Table"));
+    playGround = Theme::compactBanner(tr("Play Ground Table"), content);
+    privateTable = Theme::compactBanner(tr("Friends Table"), content);
+    roomCodeCaption_ = Theme::label(tr("ROOM CODE"), content, 12, true, look::kOnDark);
     roomCodeCaption_->setAlignment(Qt::AlignCenter);
     roomCode = Theme::label("", content, 26, true, look::kGold);
     roomCode->setObjectName("roomCode");
@@ -37,20 +37,20 @@ void Ludo_MatchMakingPrivate::build() {
         connect(b, &QPushButton::clicked, this, [this, k] { OnUIClick(k); });
         return b;
     };
-    key(smallButton("Copy", Theme::Button::Secondary, 16), "copyCode");
-    key(smallButton("Share", Theme::Button::Primary, 16), "share");
-    key(smallButton("Telegram", Theme::Button::Secondary, 16), "tele");
+    key(smallButton(tr("Copy"), Theme::Button::Secondary, 16), "copyCode");
+    key(smallButton(tr("Share"), Theme::Button::Primary, 16), "share");
+    key(smallButton(tr("Telegram"), Theme::Button::Secondary, 16), "tele");
     // One Play button for the creator and one start message for the others:
     // the same control or line twice on a screen reads as two different ones.
-    btnPlay = key(look::button("PLAY", content, Theme::Button::Primary), "gameStart");
+    btnPlay = key(look::button(tr("PLAY"), content, Theme::Button::Primary), "gameStart");
     btnPlay->setObjectName("btnPlay");
     oppStartgameMsgTxt = Theme::label("", content, 16, true, look::kGold);
     oppStartgameMsgTxt->setWordWrap(true);
     oppStartgameMsgTxt->setAlignment(Qt::AlignCenter);
-    SoundOn = key(smallButton("Sound: On", Theme::Button::Primary, 13), "sound");
-    SoundOff = key(smallButton("Sound: Off", Theme::Button::Danger, 13), "sound");
-    musicOn = key(smallButton("Music: On", Theme::Button::Primary, 13), "music");
-    musicOff = key(smallButton("Music: Off", Theme::Button::Danger, 13), "music");
+    SoundOn = key(smallButton(tr("Sound: On"), Theme::Button::Primary, 13), "sound");
+    SoundOff = key(smallButton(tr("Sound: Off"), Theme::Button::Danger, 13), "sound");
+    musicOn = key(smallButton(tr("Music: On"), Theme::Button::Primary, 13), "music");
+    musicOff = key(smallButton(tr("Music: Off"), Theme::Button::Danger, 13), "music");
     btnPlay->hide();
     oppStartgameMsgTxt->hide();
     showSwitches();
@@ -92,7 +92,7 @@ void Ludo_MatchMakingPrivate::Init(const MatchMakingTable& t) {
     Ludo_MatchMaking::Init(t);
     playGround->setVisible(!t.isPractice);
     privateTable->setVisible(t.isPractice);
-    const QString msg = t.creatorName + "  will start the game";
+    const QString msg = tr("%1  will start the game").arg(t.creatorName);
     oppStartgameMsgTxt->setText(msg);
     roomCode->setText(t.privateCode);
     showSwitches();

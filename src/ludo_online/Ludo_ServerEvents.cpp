@@ -85,7 +85,7 @@ void Ludo_ServerEvents::onGT(const Json& data) {
     L_Table = L_TableDetail(data);
     if (LPlayUI::Inst) delete LPlayUI::Inst.data();
     auto* t = new LPlayUI(tableParent ? tableParent.data() : MainWindow::screensLayer());
-    t->showWaiting("Please Waiting For Other Players");
+    t->showWaiting(tr("Please Waiting For Other Players"));
     ludoplayerInfoList.clear();
     t->ludoBootVal = L_Table.bv;
     privateTableCode = GS::STRING_ParseAndGetValue(data, "privateTableCode", "");
@@ -146,7 +146,7 @@ void Ludo_ServerEvents::onGT(const Json& data) {
         if (L_Table.timeBased) startGameClock(GS::DOUBLE_ParseAndGetValue(data, "gTimer", 0));
     } else if (tst == TableState::WinnerDeclare) {
         Ui::openScreen("LudoPlay");
-        if (LPlayUI::Inst && ludoplayerInfoList.size() > 1) t->showWaiting("Wait for next round to start");
+        if (LPlayUI::Inst && ludoplayerInfoList.size() > 1) t->showWaiting(tr("Wait for next round to start"));
     }
 }
 
@@ -227,7 +227,7 @@ void Ludo_ServerEvents::onTUT(const Json& data) {
 void Ludo_ServerEvents::onLeaveTable(const Json& data) {
     LPlayUI::Inst->LeaveUser(data);
     const bool mine = !Ui::myId().isEmpty() && GS::STRING_ParseAndGetValue(data, "uid", "") == Ui::myId();
-    if (_isForceLeave) Ui::alert("Table Expired! Please Join Another One", "Alert");
+    if (_isForceLeave) Ui::alert(tr("Table Expired! Please Join Another One"), tr("Alert"));
     // The server takes the seat of a player who let five turns run out: say so
     // over the lobby, or the player is back there without knowing why.
     else if (mine && GS::BOOL_ParseAndGetValue(data, "auto", false)) tellSeatTaken();

@@ -247,7 +247,7 @@ void Ludo_WinnerRend::Init(const Json& result, bool isLoadNew) {
                               GS::INT_ParseAndGetValue(result, "isRobot", 0) == 1);
     }
     playerName->setText(GS::STRING_ParseAndGetValue(result, "name", ""));
-    playersID->setText("ID: " + GS::STRING_ParseAndGetValue(result, "referralCode", ""));
+    playersID->setText(tr("ID: %1").arg(GS::STRING_ParseAndGetValue(result, "referralCode", "")));
     const double prize = GS::DOUBLE_ParseAndGetValue(result, "userWinnerChips", 0);
     chipsText->setText(GS::FormatNumber(prize));
     lbl->clear();
@@ -257,9 +257,9 @@ void Ludo_WinnerRend::Init(const Json& result, bool isLoadNew) {
     const bool isWin = GS::BOOL_ParseAndGetValue(result, "isWin", false);
     const bool win = GS::BOOL_ParseAndGetValue(result, "win", false);
     if (!isWin && !win) {
-        QString outcome = "Lost";
+        QString outcome = tr("Lost");
         if (result.contains("left"))
-            outcome = GS::BOOL_ParseAndGetValue(result, "autoLeave", false) ? "Auto Exit" : "Left";
+            outcome = GS::BOOL_ParseAndGetValue(result, "autoLeave", false) ? tr("Auto Exit") : tr("Left");
         else Theme::styleLabel(chipsText, 17, true, look::kRed);
         chipsText->setText(outcome);
         lbl->setText(outcome);
@@ -269,14 +269,14 @@ void Ludo_WinnerRend::Init(const Json& result, bool isLoadNew) {
         chipsText->setText(prizeText(prize));
     } else {
         Theme::styleLabel(chipsText, 17, true, look::kGreen);
-        chipsText->setText("Won");
-        lbl->setText("Won");
+        chipsText->setText(tr("Won"));
+        lbl->setText(tr("Won"));
         chipsIcon->hide();
         chipsText->hide();
     }
     const bool mine = GS::STRING_ParseAndGetValue(result, "_id", "") == Ui::myId();
     winnerObj->setVisible(mine);
-    crown->setVisible(prize > 0 || chipsText->text() == "Won");
+    crown->setVisible(prize > 0 || chipsText->text() == tr("Won"));
     int placeNo = GS::INT_ParseAndGetValue(result, "winPosition", 4);
     if (win && !isWin) placeNo = 1;
     if (placeNo == 0) placeNo = 4;
@@ -325,11 +325,11 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     mid->addWidget(board_);
     auto* stats = new QGridLayout;
     auto stat = [&](int row, const QString& name) { return ResultsParts::stat(stats, this, row, name); };
-    wonGame = stat(0, "Games won");
-    loseGame = stat(1, "Games lost");
-    killByYou = stat(2, "Times captured");
-    yourKilled = stat(3, "Pawns captured");
-    medal = stat(4, "Medals");
+    wonGame = stat(0, tr("Games won"));
+    loseGame = stat(1, tr("Games lost"));
+    killByYou = stat(2, tr("Times captured"));
+    yourKilled = stat(3, tr("Pawns captured"));
+    medal = stat(4, tr("Medals"));
     mid->addLayout(stats, 1);
     v->addLayout(mid);
 
@@ -343,8 +343,8 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
         return b;
     };
     auto* main = new QHBoxLayout;
-    main->addWidget(bindKey(named(look::button("Exit", panel(), Theme::Button::Danger), "exit"), "exit"));
-    playAgainBtn = named(look::button("Play Again", panel(), Theme::Button::Primary), "playAgain");
+    main->addWidget(bindKey(named(look::button(tr("Exit"), panel(), Theme::Button::Danger), "exit"), "exit"));
+    playAgainBtn = named(look::button(tr("Play Again"), panel(), Theme::Button::Primary), "playAgain");
     main->addWidget(bindKey(playAgainBtn, "playAgain"));
     v->addLayout(main);
 
@@ -363,19 +363,19 @@ void Ludo_WinUI::resizeEvent(QResizeEvent* e) {
 
 Ludo_WinUI::Header Ludo_WinUI::headerFor(bool isHistory, bool isPrivate, int pawns, const QString& gameMode,
                                          const QString& code) {
-    const QString P = pawns == 4 ? QStringLiteral("Full > ") : QString::number(pawns) + "G > ";
+    const QString P = (pawns == 4 ? tr("Full") : tr("%1G").arg(pawns)) + " > ";
     const QString N = GS::FirstLetterToUpper(gameMode);
     Header h;
-    h.mode = (isHistory || isPrivate ? P : "Play Online > " + P) + N;
+    h.mode = (isHistory || isPrivate ? P : tr("Play Online") + " > " + P) + N;
     if (isHistory) {
-        h.mode += " > Room Code: " + code;
+        h.mode += " > " + tr("Room Code: %1").arg(code);
         h.modeShown = !code.isEmpty() && code != "null";
     } else if (isPrivate) {
-        h.mode += " > Room Code: " + code;
+        h.mode += " > " + tr("Room Code: %1").arg(code);
         h.modeShown = true;
     }
     if (!h.modeShown) {
-        h.mode2 = "Play Online > " + P + N;
+        h.mode2 = tr("Play Online") + " > " + P + N;
         h.mode.clear();
     }
     return h;
@@ -469,7 +469,7 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
         rv->insertWidget(int(i), renders[i]);
     }
     if (won) playEffects();
-    const QString text = place == 2 ? "Second Winner" : place == 3 ? "Third Winner" : "You Lost";
+    const QString text = place == 2 ? tr("Second Winner") : place == 3 ? tr("Third Winner") : tr("You Lost");
     title->setText(text);
     title->setVisible(place > 1);
     board_->update();

@@ -1,5 +1,6 @@
 #include "ludo_online/ResultsParts.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -23,8 +24,9 @@ QVBoxLayout* frame(PopupBase* popup, QLabel*& dateTime, QPushButton*& soundOn, Q
     v->setSpacing(look::px(6));
     auto* top = new QHBoxLayout;
     dateTime = Theme::label("", card, 11, false, look::kInkSoft);
-    soundOn = look::smallButton("Sound: On", card, Theme::Button::Primary);
-    soundOff = look::smallButton("Sound: Off", card, Theme::Button::Danger);
+    soundOn = look::smallButton(QCoreApplication::translate("ResultsParts", "Sound: On"), card, Theme::Button::Primary);
+    soundOff =
+        look::smallButton(QCoreApplication::translate("ResultsParts", "Sound: Off"), card, Theme::Button::Danger);
     for (QPushButton* b : {soundOn, soundOff}) {
         b->setFixedHeight(look::px(28));
         popup->bindKey(b, "sound");
@@ -33,7 +35,7 @@ QVBoxLayout* frame(PopupBase* popup, QLabel*& dateTime, QPushButton*& soundOn, Q
     top->addWidget(soundOn);
     top->addWidget(soundOff);
     v->addLayout(top);
-    v->addWidget(Theme::banner("RESULTS", card), 0, Qt::AlignHCenter);
+    v->addWidget(Theme::banner(QCoreApplication::translate("ResultsParts", "RESULTS"), card), 0, Qt::AlignHCenter);
     // Renewed once a second, not every frame: the clock sleeps between.
     Ui::keepClock(dateTime);
     return v;
@@ -54,8 +56,10 @@ QString count(double v) {
 
 void shareRow(PopupBase* popup, QVBoxLayout* into) {
     auto* row = new QHBoxLayout;
-    for (const auto& [key, text] : {std::pair{"share", "Share"}, std::pair{"teleGram", "Telegram"}}) {
-        QPushButton* b = look::smallButton(text, popup->panel(), Theme::Button::Secondary, 16);
+    for (const auto& [key, text] :
+         {std::pair{"share", QT_TRANSLATE_NOOP("ResultsParts", "Share")}, std::pair{"teleGram", "Telegram"}}) {
+        QPushButton* b = look::smallButton(QCoreApplication::translate("ResultsParts", text), popup->panel(),
+                                           Theme::Button::Secondary, 16);
         b->setObjectName(key);
         row->addWidget(popup->bindKey(b, key));
     }

@@ -31,19 +31,19 @@ TableBackOptions::TableBackOptions(QWidget* layer) : PopupBase(layer) {
     auto* v = new QVBoxLayout(panel());
     v->setContentsMargins(look::px(18), look::px(14), look::px(18), look::px(18));
     v->setSpacing(look::px(10));
-    v->addWidget(Theme::banner("MENU", panel()), 0, Qt::AlignHCenter);
+    v->addWidget(Theme::banner(tr("MENU"), panel()), 0, Qt::AlignHCenter);
     // The menu's buttons make no click sound.
     auto key = [this](QPushButton* b, const QString& k) {
         b->setObjectName(k);
         connect(b, &QPushButton::clicked, this, [this, k] { onUIClick(k); });
         return b;
     };
-    v->addWidget(key(look::button("Back to Lobby", panel(), Theme::Button::Danger), "lobby"));
+    v->addWidget(key(look::button(tr("Back to Lobby"), panel(), Theme::Button::Danger), "lobby"));
     auto* grid = new QGridLayout;
     auto row = [&](int r, const QString& name, QPushButton*& on, QPushButton*& off, const QString& k) {
         grid->addWidget(Theme::label(name, panel(), 17, true, look::kInk), r, 0);
-        on = key(look::smallButton("ON", panel(), Theme::Button::Primary, 15), k);
-        off = key(look::smallButton("OFF", panel(), Theme::Button::Secondary, 15), k);
+        on = key(look::smallButton(tr("ON"), panel(), Theme::Button::Primary, 15), k);
+        off = key(look::smallButton(tr("OFF"), panel(), Theme::Button::Secondary, 15), k);
         for (QPushButton* b : {on, off}) b->setFixedSize(look::px(90), look::px(34));
         grid->addWidget(on, r, 1);
         grid->addWidget(off, r, 1);
@@ -52,7 +52,7 @@ TableBackOptions::TableBackOptions(QWidget* layer) : PopupBase(layer) {
     row(1, "Vibration", VibrateOn, VibrateOff, "vibration");
     row(2, "Music", musicOn, musicOff, "music");
     v->addLayout(grid);
-    v->addWidget(key(look::button("Close", panel(), Theme::Button::Secondary), "close"));
+    v->addWidget(key(look::button(tr("Close"), panel(), Theme::Button::Secondary), "close"));
     showSwitches();
 }
 
@@ -102,8 +102,8 @@ TableSideControls::TableSideControls(QWidget* table) : QWidget(table) {
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(look::px(6));
-    for (auto [text, k] : {std::pair{"☰", "menu"}, {"Chat", "chat"}, {"☺", "emoji"}}) {
-        auto* b = look::smallButton(text, this, Theme::Button::Gold, 17);
+    for (auto [text, k] : {std::pair{"☰", "menu"}, {QT_TR_NOOP("Chat"), "chat"}, {"☺", "emoji"}}) {
+        auto* b = look::smallButton(tr(text), this, Theme::Button::Gold, 17);
         b->setObjectName(k);
         b->setFixedSize(look::px(k == QString("chat") ? 64 : 42), look::px(36));
         bindUIKey(b, k, [this](const QString& key) { OnUIClick(key); });

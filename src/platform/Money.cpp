@@ -6,12 +6,14 @@
 #include <string>
 
 namespace {
-// Thousands separators in the integer digits of a plain decimal text.
+// Separators in the integer digits the Indian way: the last three digits, then
+// pairs (12,34,567; 1,00,000), in every language.
 std::string grouped(const std::string& digits) {
     std::string out;
     const int n = int(digits.size());
     for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        const int left = n - i;  // digits from here to the end
+        if (i > 0 && left >= 3 && (left == 3 || (left - 3) % 2 == 0)) out += ',';
         out += digits[size_t(i)];
     }
     return out;

@@ -1,8 +1,8 @@
 #pragma once
 // Rupee amounts, read and shown one way everywhere: rounded to the paisa from
-// the exact binary value, printed in the C locale with thousands separators,
-// whole amounts without decimals and any other with exactly two ("₹1,000,000",
-// "₹0.30"). Amounts typed by the player are whole rupees and parse only when
+// the exact binary value, printed in the C locale with the Indian grouping
+// (lakhs and crores), whole amounts without decimals and any other with exactly
+// two ("₹10,00,000", "₹12,34,567.50", "₹0.30"). Amounts typed by the player are whole rupees and parse only when
 // the whole text is a number that fits.
 #include <QString>
 #include <compare>

@@ -11,7 +11,7 @@ SnakeLadder_MatchMakingPrivate::SnakeLadder_MatchMakingPrivate(SnakeLadder_PlayU
     : Ludo_MatchMakingPrivate(parent, OtherGameTag{}), tableScreen_(table) {
     Inst = this;
     setObjectName("SnakeLadder_MatchMakingPrivate");
-    title->setText("Snake & Ladder");
+    title->setText(tr("Snake & Ladder"));
     // The network-lost overlay stays away while the room shows.
     ludoRoom_ = false;
     ScreenRegistry::answer(this, "snakeWaitingShown", [this] { return isOpened; });
@@ -40,7 +40,7 @@ void SnakeLadder_MatchMakingPrivate::Init() {
         t.gameMode = "classic";
     }
     Ludo_MatchMakingPrivate::Init(t);
-    entryLbl->setText("Entry Amount: " + GS::FormatNumber(t.bootValue));
+    entryLbl->setText(tr("Entry Amount: %1").arg(GS::FormatNumber(t.bootValue)));
 }
 
 void SnakeLadder_MatchMakingPrivate::Show(bool value) {

@@ -247,7 +247,7 @@ void SnakeLadder_SPlayer::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(tag, 6, 6);
         p.setPen(Qt::white);
         p.setFont(Theme::font(9, true));
-        p.drawText(tag, Qt::AlignCenter, "AUTO");
+        p.drawText(tag, Qt::AlignCenter, tr("AUTO"));
     }
 }
 
@@ -296,15 +296,15 @@ SnakeLadder_PlayUI::SnakeLadder_PlayUI(QWidget* parent) : QWidget(parent) {
     waitingLbl = notice(waitingPanel, "color:white; font-weight:bold; background:transparent;");
     waitingPanel->hide();
     TimeOutObj = notice(this, "color:white; background:#d93636; border-radius:12px; font-weight:bold;");
-    TimeOutObj->setText("Time Out! You lost a life");
+    TimeOutObj->setText(tr("Time Out! You lost a life"));
     TimeOutObj->hide();
     watchingObj = notice(this, "color:white; background:#d9365e; border-radius:8px; font-weight:bold;");
-    watchingObj->setText("WATCHING");
+    watchingObj->setText(tr("WATCHING"));
     watchingObj->hide();
     YourTurnToolTip = notice(this,
                              "color:#3a1a0a; background:#fff4dc; border:2px solid #ffc82e; border-radius:10px;"
                              "font-weight:bold;");
-    YourTurnToolTip->setText("Your Turn");
+    YourTurnToolTip->setText(tr("Your Turn"));
     YourTurnToolTip->hide();
     dateTime = notice(this, "color:rgba(255,255,255,150);");
 
@@ -343,7 +343,7 @@ void SnakeLadder_PlayUI::onScreenName(const QString& name) {
         if (GS::Inst) GS::Inst->currentState = UIState::SnakeLadderPlay;
         privateTableTxt->setText(privateTableCode.isEmpty() ? QString() : "CODE : " + privateTableCode);
         privateTableTxt->setVisible(!privateTableCode.isEmpty() && !isPlaying);
-        YourTurnToolTip->setText("Your Turn");
+        YourTurnToolTip->setText(tr("Your Turn"));
         showPot();
         if (parentWidget()) setGeometry(parentWidget()->rect());
         show();
@@ -476,7 +476,7 @@ void SnakeLadder_PlayUI::AddTablePlayerDetail(const Json& obj) {
     syncPawns();
     dice->move(v->diecPosRef(dice->size()));
     if (playersData.size() > 1) hideWaiting();
-    else showWaiting("Waiting for other players");
+    else showWaiting(tr("Waiting for other players"));
 }
 
 void SnakeLadder_PlayUI::InitPrivateUI() { watchingObj->setVisible(!localView()); }
@@ -509,11 +509,11 @@ Routine SnakeLadder_PlayUI::roundTimer(double time) {
     Ui::closeAlert();
     int n = GS::checkedInt(time, 0, 0, 86400);
     while (n > 0 && playersData.size() > 1) {
-        showWaiting("Game starting in " + QString::number(n) + " second");
+        showWaiting(tr("Game starting in %1 second").arg(n));
         co_await WaitRealSeconds{1};
         --n;
     }
-    if (n > 0 || playersData.size() <= 1) showWaiting("Waiting for other players");
+    if (n > 0 || playersData.size() <= 1) showWaiting(tr("Waiting for other players"));
     else hideWaiting();
     roundTimerId_ = 0;
 }
@@ -681,7 +681,7 @@ void SnakeLadder_PlayUI::OnUIClick(const QString& key) {
         if (dice) dice->OnDiceClick();
     } else if (key == "private") {
         Ui::copy(privateTableCode);
-        Ui::toast("Private code coppied", 2);
+        Ui::toast(tr("Private code coppied"), 2);
         ShareSheet::get().share({GS::Inst ? GS::Inst->shareIconFile() : QString(),
                                  DeviceInfo::productName() + DeviceInfo::appVersion(),
                                  privateShareText(privateTableCode, bootValue()), QString()});

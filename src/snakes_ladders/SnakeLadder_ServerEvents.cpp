@@ -153,7 +153,7 @@ void SnakeLadder_ServerEvents::onGT(const Json& data) {
     const double timer = GS::DOUBLE_ParseAndGetValue(data, "Timer", 0);
     if (tst != "winnerDeclare" && !_isTournament) t->UpdatePotValue(GS::DOUBLE_ParseAndGetValue(data, "pv", 0));
     if (tst == "winnerDeclare") {
-        if (GS::INT_ParseAndGetValue(data, "ap", 0) >= 4) t->showWaiting("Wait for next round to start");
+        if (GS::INT_ParseAndGetValue(data, "ap", 0) >= 4) t->showWaiting(tr("Wait for next round to start"));
     } else if (tst == "RoundStarted") {
         t->InitGame();
         t->SetReJoinData();
@@ -180,7 +180,7 @@ void SnakeLadder_ServerEvents::onLeaveTable(const Json& data) {
     Ui::closeAlert();
     Engine::get().stop(this, "WinnerDeclare");
     GS::OpenScreenUI("Dashboard");
-    if (_isForceLeave) Ui::alert("Table Expired! Please Join Another One", "Alert");
+    if (_isForceLeave) Ui::alert(tr("Table Expired! Please Join Another One"), tr("Alert"));
     else if (GS::BOOL_ParseAndGetValue(data, "auto", false)) Ludo_ServerEvents::tellSeatTaken();
     _isForceLeave = false;
 }

@@ -26,7 +26,7 @@ void SnakeLadder_WinnerRend::Init(const Json& row, bool) {
     profileIMage->Clear();
     profileIMage->LoadIMG(GS::STRING_ParseAndGetValue(row, "pp", ""), false);
     playerName->setText(GS::STRING_ParseAndGetValue(row, "name", ""));
-    playersID->setText("ID: " + GS::STRING_ParseAndGetValue(row, "referralCode", ""));
+    playersID->setText(tr("ID: %1").arg(GS::STRING_ParseAndGetValue(row, "referralCode", "")));
     const double prize = GS::DOUBLE_ParseAndGetValue(row, "userWinnerChips", 0);
     chipsIcon->setVisible(prize > 0);
     crown->setVisible(prize > 0);
@@ -37,9 +37,9 @@ void SnakeLadder_WinnerRend::Init(const Json& row, bool) {
         lbl->clear();
     } else if (row.contains("left")) {
         chipsText->clear();
-        lbl->setText(GS::BOOL_ParseAndGetValue(row, "autoLeave", false) ? "Auto Exit" : "Left");
+        lbl->setText(GS::BOOL_ParseAndGetValue(row, "autoLeave", false) ? tr("Auto Exit") : tr("Left"));
     } else {
-        lbl->setText("Lost");
+        lbl->setText(tr("Lost"));
         chipsText->clear();
         Theme::styleLabel(chipsText, 17, true, look::kRed);
         Theme::styleLabel(lbl, 15, true, look::kRed);
@@ -83,10 +83,10 @@ SnakeLadder_WinUI::SnakeLadder_WinUI(QWidget* layer) : PopupBase(layer) {
     mid->addWidget(board);
     auto* stats = new QGridLayout;
     auto stat = [&](int row, const QString& name) { return ResultsParts::stat(stats, this, row, name); };
-    wonGame = stat(0, "Games won");
-    loseGame = stat(1, "Games lost");
-    killByYou = stat(2, "Ladders climbed");
-    yourKilled = stat(3, "Snake bites");
+    wonGame = stat(0, tr("Games won"));
+    loseGame = stat(1, tr("Games lost"));
+    killByYou = stat(2, tr("Ladders climbed"));
+    yourKilled = stat(3, tr("Snake bites"));
     mid->addLayout(stats, 1);
     v->addLayout(mid);
 
@@ -95,7 +95,7 @@ SnakeLadder_WinUI::SnakeLadder_WinUI(QWidget* layer) : PopupBase(layer) {
         b->setObjectName(key);
         return b;
     };
-    v->addWidget(bindKey(named(look::button("Exit", panel(), Theme::Button::Danger), "exit"), "exit"));
+    v->addWidget(bindKey(named(look::button(tr("Exit"), panel(), Theme::Button::Danger), "exit"), "exit"));
 
     particles_ = new Confetti(this);
     particles_->hide();
@@ -129,7 +129,7 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
     const auto* ev = SnakeLadder_ServerEvents::Inst.data();
     const QString code =
         history ? GS::STRING_ParseAndGetValue(obj, "privateTableCode", "") : (ev ? ev->privateTableCode : QString());
-    mode->setText("Room Code: " + code);
+    mode->setText(tr("Room Code: %1").arg(code));
     if (!history && GS::Inst && GS::Inst->isSound) GS::Inst->PlaySFX(2);
 
     std::vector<Json> rows;
@@ -198,7 +198,7 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
     renders.insert(renders.begin(), order.begin(), order.end());
     if (won) particles_->play(3.0);
     // The banner tells the player the outcome either way.
-    title->setText(won ? "You Won" : "You Lost");
+    title->setText(won ? tr("You Won") : tr("You Lost"));
     Theme::styleLabel(title, 22, true, won ? look::kGreen : look::kRed);
     lostBanner->setVisible(true);
     if (table) table->CleanPlay(true);

@@ -67,7 +67,7 @@ void AddMoney::OnUIBtnClick(const QString& key) {
     if (!amountField->text().isEmpty()) {
         const auto typed = Money::parseWhole(amountField->text());
         if (!typed) {
-            Ui::toast("Please Add Valid Amount", 2);
+            Ui::toast(tr("Please Add Valid Amount"), 2);
             return;
         }
         amount = *typed;
@@ -78,7 +78,7 @@ void AddMoney::OnUIBtnClick(const QString& key) {
         return;
     }
     if (amount <= 0) {
-        Ui::toast("Please Add Valid Amount", 2);
+        Ui::toast(tr("Please Add Valid Amount"), 2);
         return;
     }
     if (!UpiPaymentApp::get().available()) {
@@ -88,20 +88,19 @@ void AddMoney::OnUIBtnClick(const QString& key) {
             manual["method"] = "manual";
             ManualPayment::open(manual, amount);
             Ui::alert(
-                "UPI payment apps are on your phone. Here you can pay by manual UPI transfer: send the amount, "
-                "then enter the UTR number.",
-                "Alert");
+                tr("UPI payment apps are on your phone. Here you can pay by manual UPI transfer: send the amount, "
+                   "then enter the UTR number."),
+                tr("Alert"));
             OnClose();
         } else {
-            Ui::alert(
-                "UPI payment apps are on your phone. Please add money from the phone app, or by manual UPI "
-                "transfer when it is offered.",
-                "Alert");
+            Ui::alert(tr("UPI payment apps are on your phone. Please add money from the phone app, or by manual UPI "
+                         "transfer when it is offered."),
+                      tr("Alert"));
         }
         return;
     }
     if (!UPIPayment::Inst || UPIPayment::Inst->adminUpi.isEmpty()) {
-        Ui::alert("Internal Error, Please Try After Some Time!", "Alert");
+        Ui::alert(tr("Internal Error, Please Try After Some Time!"), tr("Alert"));
         return;
     }
     Json req = Json::object();

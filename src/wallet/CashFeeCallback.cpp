@@ -80,7 +80,7 @@ Json CashFeeCallback::paymemt_Data() const {
 void CashFeeCallback::AddMoneyCalls(const QString&) {
     const Json req = paymemt_Data();
     qCDebug(lcCheckout).noquote() << "checkout:" << qs(LogMask::masked(req).dump());
-    Ui::showBusy(1000, "Payment Processing...");
+    Ui::showBusy(1000, tr("Payment Processing..."));
     QPointer<CashFeeCallback> self(this);
     CheckoutPlugin::Callbacks cb;
     cb.verify = [self](const QString& r) {
@@ -111,5 +111,5 @@ void CashFeeCallback::onPaymentSuccess(const QString& response) {
 void CashFeeCallback::onPaymentFailed(const QString&) {
     qCDebug(lcCheckout) << "checkout failed";
     Ui::hideBusy();
-    Ui::alert("Payment Failed.", "Alert");
+    Ui::alert(tr("Payment Failed."), tr("Alert"));
 }

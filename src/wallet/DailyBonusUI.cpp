@@ -116,7 +116,7 @@ DailyBonusUI* DailyBonusUI::open() {
     d->showStatus("Your Bonus Will Available After\n" + GS::getStringTimeSpan(GS::Inst ? GS::Inst->day_bonus_time : 0),
                   false);
     d->btnClose->show();
-    if (due) d->showStatus("Your Daily Spin Ready. Please Tap On Spin And Collect Bonus", true);
+    if (due) d->showStatus(tr("Your Daily Spin Ready. Please Tap On Spin And Collect Bonus"), true);
     return d;
 }
 

@@ -70,7 +70,7 @@ KYCUI::KYCUI(QWidget* layer) : PopupBase(layer) {
     // The server's word on the code is the result: say it, and the check is done.
     ScreenBus::on(this, "verifyAdhaarOtp", [this](const Json&, const Json& env) {
         const QString m = GS::STRING_ParseAndGetValue(env, "message", "");
-        Ui::alert(m.isEmpty() ? QString("Verification submitted") : m.left(300), "Alert");
+        Ui::alert(m.isEmpty() ? QString("Verification submitted") : m.left(300), tr("Alert"));
         OnClose();
     });
 }
@@ -80,7 +80,7 @@ void KYCUI::OnClick(const QString& key) {
         if (!ref_id.isEmpty()) return;  // locked once the code was asked for
         const QString n = adhharNumberField->text();
         if (n.isEmpty() || n.size() != 12) {
-            Ui::alert("Please enter valid Adhaar number", "Alert");
+            Ui::alert(tr("Please enter valid Adhaar number"), tr("Alert"));
             return;
         }
         Json req = Json::object();
@@ -88,12 +88,12 @@ void KYCUI::OnClick(const QString& key) {
         Wallet::sendOnce("verifyAdhaar", req);
     } else if (key == "submit") {
         if (ref_id.isEmpty()) {
-            Ui::alert("Please ask for the OTP first", "Alert");
+            Ui::alert(tr("Please ask for the OTP first"), tr("Alert"));
             return;
         }
         const QString otp = otpField->text();
         if (otp.isEmpty() || otp.size() != 6) {
-            Ui::alert("Please enter valid OTP", "Alert");
+            Ui::alert(tr("Please enter valid OTP"), tr("Alert"));
             return;
         }
         Json req = Json::object();

@@ -94,12 +94,12 @@ void ManualPayment::OnUIBtnClick(const QString& key) {
         Ui::copy(admin_UPI->text());
     } else if (key == "proceed") {
         if (finalAmount <= 0) {
-            Ui::alert("Amount should greater then zero", "Alert");
+            Ui::alert(tr("Amount should greater then zero"), tr("Alert"));
             return;
         }
         const QString utr = clientUTR->text().trimmed();
         if (utr.isEmpty()) {
-            Ui::alert("Please enter your UTR number", "Alert");
+            Ui::alert(tr("Please enter your UTR number"), tr("Alert"));
             return;
         }
         Json req = Json::object();

@@ -39,7 +39,7 @@ WithdrawBankDetailsScreen::WithdrawBankDetailsScreen(QWidget* layer) : PopupBase
     withdrawAmount->setAlignment(Qt::AlignHCenter);
     c->addWidget(withdrawAmount);
     auto* tabs = new QHBoxLayout;
-    const char* names[2] = {"UPI id", "Bank account"};
+    const char* names[2] = {QT_TR_NOOP("UPI id"), QT_TR_NOOP("Bank account")};
     for (int i = 0; i < 2; ++i) {
         tabButtons[size_t(i)] = Theme::button(tr(names[i]), panel(), Theme::Button::Secondary);
         tabButtons[size_t(i)]->setObjectName(QStringLiteral("tab%1").arg(i));
@@ -156,7 +156,7 @@ void WithdrawBankDetailsScreen::OnClick(const QString& key) {
     } else if (key == "AddUPI") {
         const QString upi = upiField->text().trimmed();
         if (upi.isEmpty()) {
-            Ui::alert("Please enter your UPI id", "Alert");
+            Ui::alert(tr("Please enter your UPI id"), tr("Alert"));
             return;
         }
         Json req = Json::object();
@@ -239,11 +239,11 @@ void BankDetailsScreen::OnClick(const QString& key) {
         if (Wallet::inFlight("addBankDetails")) return;
         for (QLineEdit* f : {accounterName, BankName, accountNumber, reAccountNumber, ifscCode})
             if (f->text().trimmed().isEmpty()) {
-                Ui::alert("Please fill all the fileds", "Alert");
+                Ui::alert(tr("Please fill all the fileds"), tr("Alert"));
                 return;
             }
         if (accountNumber->text().trimmed() != reAccountNumber->text().trimmed()) {
-            Ui::alert("Account number not matched", "Alert");
+            Ui::alert(tr("Account number not matched"), tr("Alert"));
             return;
         }
         Json bank = Json::object();

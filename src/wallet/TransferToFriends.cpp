@@ -58,17 +58,17 @@ void TransferToFriends::OnUIBtnClick(const QString& key) {
     const QString code = transferUserCode->text().trimmed();
     const QString mine = GS::Inst ? GS::Inst->referalCode.trimmed() : QString();
     if (code.isEmpty() || code.compare(mine, Qt::CaseInsensitive) == 0) {
-        Ui::toast("Please Enter Valid ID", 2);
+        Ui::toast(tr("Please Enter Valid ID"), 2);
         return;
     }
     if (!parsed || *parsed <= 0) {
-        Ui::toast("Please Add Valid Amount", 2);
+        Ui::toast(tr("Please Add Valid Amount"), 2);
         return;
     }
     amount = *parsed;
     const auto& me = GS::Inst->_myDetail;
     if (me.winnCash < Money::Cash::whole(amount)) {
-        Ui::alert("You don't have enough winning cash to transfer", "Alert");
+        Ui::alert(tr("You don't have enough winning cash to transfer"), tr("Alert"));
         return;
     }
     Json req = Json::object();

@@ -163,12 +163,12 @@ void UPIPayment::OnReceievepaymentRequest(const Json& data) {
 void UPIPayment::OnPayButtonClick() {
     if (adminUpi.isEmpty() || merchantTransactionId.isEmpty() || _amount <= Money::Cash()) {
         Ui::hideBusy();
-        Ui::alert("Internal Error, Please Try After Some Time!", "Alert");
+        Ui::alert(tr("Internal Error, Please Try After Some Time!"), tr("Alert"));
         return;
     }
     if (!UpiPaymentApp::get().available()) {
         Ui::hideBusy();
-        Ui::alert("UPI payment apps are on your phone. Please add money from the phone app.", "Alert");
+        Ui::alert(tr("UPI payment apps are on your phone. Please add money from the phone app."), tr("Alert"));
         return;
     }
     StartUPIPayment(Money::paymentAmountText(_amount.rupees()), adminUpi, "Kestrow", merchantTransactionId);
@@ -190,7 +190,7 @@ void UPIPayment::OnPaymentResult(const QString& response) {
 void UPIPayment::OnResponseHandle(const QString& data) {
     Ui::hideBusy();
     if (data.isEmpty()) {
-        Ui::toast("No payment was made", 2);
+        Ui::toast(tr("No payment was made"), 2);
         return;
     }
     SaveOrder(data.left(4096));

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <cmath>
 
+#include "core/Language.h"
 #include "core/PopupBase.h"
 #include "core/ScreenBus.h"
 #include "core/Theme.h"
@@ -78,7 +79,7 @@ QString shownDate(const QString& cd, std::optional<QTimeZone> zone) {
     return QStringLiteral("%1:%2 | %3")
         .arg(h, 2, 10, QChar('0'))
         .arg(d.time().minute(), 2, 10, QChar('0'))
-        .arg(QLocale::c().toString(d.date(), "dd-MMM-yyyy"));
+        .arg(Language::locale().toString(d.date(), "dd-MMM-yyyy"));
 }
 
 Tone statusTone(const QString& status) {
@@ -117,20 +118,24 @@ QString pictureAddress(const QString& url, const QString& base) {
 
 std::optional<qint64> withdrawalAmount(const QString& typed, Money::Cash winnCash) {
     if (typed.trimmed().isEmpty()) {
-        Ui::alert("Please enter withdrawal amount", "Alert");
+        Ui::alert(QCoreApplication::translate("WalletCommon", "Please enter withdrawal amount"),
+                  QCoreApplication::translate("WalletCommon", "Alert"));
         return std::nullopt;
     }
     const auto amount = Money::parseWhole(typed);
     if (!amount) {
-        Ui::alert("Please enter the amount in whole rupees", "Alert");
+        Ui::alert(QCoreApplication::translate("WalletCommon", "Please enter the amount in whole rupees"),
+                  QCoreApplication::translate("WalletCommon", "Alert"));
         return std::nullopt;
     }
     if (*amount <= 0) {
-        Ui::alert(QString::fromUtf8("Amount should greater then ₹1"), "Alert");
+        Ui::alert(QString::fromUtf8("Amount should greater then ₹1"),
+                  QCoreApplication::translate("WalletCommon", "Alert"));
         return std::nullopt;
     }
     if (winnCash < Money::Cash::whole(*amount)) {
-        Ui::alert("You don't have enough cash to withdraw", "Alert");
+        Ui::alert(QCoreApplication::translate("WalletCommon", "You don't have enough cash to withdraw"),
+                  QCoreApplication::translate("WalletCommon", "Alert"));
         return std::nullopt;
     }
     return amount;

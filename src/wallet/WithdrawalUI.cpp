@@ -59,7 +59,7 @@ void WithdrawalUI::OnUIBtnClick(const QString& key) {
     if (!amount) return;
     const QString upi = upiField->text().trimmed();
     if (upi.isEmpty()) {
-        Ui::alert("Please enter your upi", "Alert");
+        Ui::alert(tr("Please enter your upi"), tr("Alert"));
         return;
     }
     Json req = Json::object();

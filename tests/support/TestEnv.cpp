@@ -11,6 +11,7 @@
 #include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
+#include "core/Language.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/SharedWidgets.h"
@@ -56,6 +57,8 @@ void resetAll() {
     Ui::quitter = {};
     Secrets::close();
     Prefs::install(Prefs::memory());
+    // English, with the noting translator in place before a test builds its screens.
+    Language::apply(GameLanguage::English);
     Engine::get().reset();
     Rng::global().seed(1);
 }

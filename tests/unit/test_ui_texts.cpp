@@ -5,6 +5,7 @@
 
 #include "core/GS.h"
 #include "core/IMGLoader.h"
+#include "core/Language.h"
 #include "core/SharedWidgets.h"
 #include "core/Theme.h"
 #include "platform/Engine.h"
@@ -14,11 +15,6 @@ namespace {
 struct Texts : ::testing::Test {
     void SetUp() override { Prefs::install(Prefs::memory()); }
 };
-
-QString resource(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 // Share of a text's letters that fall in a Unicode block.
 double scriptShare(const QString& s, char16_t lo, char16_t hi) {
@@ -40,7 +36,6 @@ TEST_F(Texts, StoredLanguageChoosesTheTextsAndAnUnknownOneFallsBackToEnglish) {
         const char* send;
     };
     const Case cases[] = {
-        {std::nullopt, GameLanguage::English, "SEND"},
         {1, GameLanguage::Panjabi, "ਭੇਜੋ"},
         {2, GameLanguage::Hindi, "भेजें"},
         {7, GameLanguage::English, "SEND"},
@@ -57,10 +52,18 @@ TEST_F(Texts, StoredLanguageChoosesTheTextsAndAnUnknownOneFallsBackToEnglish) {
     }
 }
 
+TEST_F(Texts, AFirstStartTakesTheDesktopsLanguageAndStoresIt) {
+    const GameLanguage desktop = Language::fromLocaleName(QLocale::system().name());
+    GS gs;
+    EXPECT_EQ(gs.gameLanguage, desktop);
+    EXPECT_EQ(Prefs::get().getInt("gameLanguage", -5), int(desktop));
+}
+
 TEST_F(Texts, EveryLanguageHasEveryTextInItsOwnScript) {
-    const LocalizationData en = LocalizationData::fromJson(resource(":/lang/en.json"));
-    const LocalizationData pa = LocalizationData::fromJson(resource(":/lang/pa.json"));
-    const LocalizationData hi = LocalizationData::fromJson(resource(":/lang/hi.json"));
+    // The resources as GS reads them: made from the English texts and the catalogues.
+    const LocalizationData en = LocalizationData::fromJson(Localization::document(GameLanguage::English));
+    const LocalizationData pa = LocalizationData::fromJson(Localization::document(GameLanguage::Panjabi));
+    const LocalizationData hi = LocalizationData::fromJson(Localization::document(GameLanguage::Hindi));
     const QStringList keys = LocalizationData::allKeys();
     EXPECT_EQ(keys.size(), 24 + 7 + 8 + 3 + 11 + 3 + 9 + 14 + 8 + 7 + 2);
     for (const QString& k : keys) {

@@ -6,18 +6,25 @@
 #include "platform/Money.h"
 #include "wallet/WalletCommon.h"
 
-TEST(Money, ShownExactlyInTheCLocale) {
+TEST(Money, ShownExactlyInTheCLocaleAndGroupedTheIndianWay) {
     // A locale with a decimal comma must not leak into amounts.
     std::setlocale(LC_ALL, "de_DE.UTF-8");
     const std::pair<double, const char*> cases[] = {
         {0.1 + 0.2, "0.30"},
-        {1e6, "1,000,000"},
+        {1e6, "10,00,000"},
+        {1e5, "1,00,000"},
+        {99999, "99,999"},
+        {1000, "1,000"},
+        {100, "100"},
+        {1234567.5, "12,34,567.50"},
+        {123456789012, "1,23,45,67,89,012"},
+        {-1234567, "-12,34,567"},
         {3, "3"},
         {2.5, "2.50"},
         {0, "0"},
         {-0.0, "0"},
         {999.999, "1,000"},
-        {1234567.891, "1,234,567.89"},
+        {1234567.891, "12,34,567.89"},
         {-500, "-500"},
         {100.005, "100"},
         {12.3456, "12.35"},
