@@ -1948,6 +1948,10 @@
         <source>Please enter your UTR number</source>
         <translation>कृपया अपना UTR नंबर डालें</translation>
     </message>
+    <message>
+        <source>Send %1 on</source>
+        <translation>%1 यहाँ भेजें:</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPreLoader</name>
@@ -2142,6 +2146,10 @@
     <message>
         <source>Cash %1</source>
         <translation>कैश %1</translation>
+    </message>
+    <message>
+        <source>Comming Soon</source>
+        <translation>जल्द आ रहा है</translation>
     </message>
 </context>
 <context>

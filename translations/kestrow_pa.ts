@@ -1948,6 +1948,10 @@
         <source>Please enter your UTR number</source>
         <translation>ਕਿਰਪਾ ਕਰਕੇ ਆਪਣਾ UTR ਨੰਬਰ ਪਾਓ</translation>
     </message>
+    <message>
+        <source>Send %1 on</source>
+        <translation>%1 ਇੱਥੇ ਭੇਜੋ:</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPreLoader</name>
@@ -2142,6 +2146,10 @@
     <message>
         <source>Cash %1</source>
         <translation>ਕੈਸ਼ %1</translation>
+    </message>
+    <message>
+        <source>Comming Soon</source>
+        <translation>ਜਲਦੀ ਆ ਰਿਹਾ ਹੈ</translation>
     </message>
 </context>
 <context>

@@ -568,7 +568,7 @@ void PlayGroundBetNow::Balances() {
 void PlayGroundBetNow::onGameSelection(int index) {
     // Only Ludo is played on these tables for now.
     if (index != 0) {
-        Ui::toast("Comming Soon", 2);
+        Ui::toast(tr("Comming Soon"), 2);
         return;
     }
     game = "ludo";

@@ -61,7 +61,7 @@ ManualPayment::ManualPayment(QWidget* layer) : PopupBase(layer) {
 
 void ManualPayment::Init(const Json& payload, qint64 amount) {
     finalAmount = amount;
-    Theme::setPlain(amountTxt, "Send " + Money::rupees(Money::Cash::whole(amount)) + " on");
+    Theme::setPlain(amountTxt, tr("Send %1 on").arg(Money::rupees(Money::Cash::whole(amount))));
     method = GS::STRING_ParseAndGetValue(payload, "method", "");
     Theme::setPlain(admin_UPI, GS::STRING_ParseAndGetValue(payload, "UPI", "").left(80));
     LoadAdsBanner(GS::STRING_ParseAndGetValue(payload, "QR", ""));
