@@ -125,9 +125,12 @@ TEST_F(BackStack, AGoingPopupLeavesTheStackAtOnceWhereverItSits) {
         EXPECT_EQ(gs->screenUIStack.back().data(), above);
         settle();
         EXPECT_TRUE(below.isNull());
+        QPointer<ProfileUI> top = above;
         backKey();
-        settle();
+        // Read before the clock runs: the closed popup deletes itself after its fade.
         EXPECT_EQ(above->closes, 1);
+        settle();
+        EXPECT_TRUE(top.isNull());
         EXPECT_FALSE(quitQuestionShown());
         backKey();
         settle();
