@@ -5,8 +5,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "FaultyNetwork.h"
 #include "Peer.h"
@@ -17,6 +21,7 @@
 #include "core/NetworkPreLoader.h"
 #include "core/SocketHandler.h"
 #include "core/Toast.h"
+#include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LPlayer.h"
 #include "ludo_online/PinCell.h"
@@ -47,6 +52,9 @@ struct FaultyNetwork : ::testing::Test {
     QTemporaryDir dir;
     std::unique_ptr<Startup> program;
     QStringList broadcasts;
+    // One-way delay on the client's link, through a relay in the peer's namespace (0: none).
+    int delayMs = 0;
+    QProcess relay;
 
     static Peer::Options options() {
         Peer::Options o;
@@ -62,7 +70,8 @@ struct FaultyNetwork : ::testing::Test {
         ASSERT_TRUE(faultnet::heal());
         peer = std::make_unique<Peer>(options());
         ASSERT_TRUE(peer->ok()) << peer->error().toStdString();
-        peer->configPointsHere();
+        if (delayMs > 0) ASSERT_NO_FATAL_FAILURE(startRelay());
+        else peer->configPointsHere();
         peer->script("GAME_LOGIN", loginReply(""), 0, std::nullopt, 1);
         testenv::prepareProgram(dir.path(), *peer);
         program = testenv::startRememberedGuest(broadcasts);
@@ -79,6 +88,31 @@ struct FaultyNetwork : ::testing::Test {
         program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         peer.reset();
+        if (relay.state() != QProcess::NotRunning) {
+            relay.closeWriteChannel();
+            if (!relay.waitForFinished(3000)) relay.kill();
+        }
+    }
+    // The relay listens on the game address, so a partition still cuts the
+    // client off; it reaches the peer over the peer's own loopback.
+    void startRelay() {
+        QStringList cmd = faultnet::launcher();
+        cmd << "node" << QStringLiteral(KESTROW_PEER_DIR "/delay-relay.js") << "--listen" << faultnet::kGame
+            << "--target" << QStringLiteral("127.0.0.1:%1").arg(peer->port()) << "--delay" << QString::number(delayMs);
+        relay.start(cmd.takeFirst(), cmd);
+        ASSERT_TRUE(relay.waitForStarted(5000)) << "the relay did not start";
+        QByteArray line;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                line += relay.readAllStandardOutput();
+                return line.contains('\n') || relay.state() == QProcess::NotRunning;
+            },
+            10));
+        bool ok = false;
+        const int port = QString::fromUtf8(line).trimmed().section(' ', 1).toInt(&ok);
+        ASSERT_TRUE(line.startsWith("port ") && ok && port > 0)
+            << "relay: " << line.toStdString() << relay.readAllStandardError().toStdString();
+        peer->setConfig({{"host_local", faultnet::kGame}, {"port", std::to_string(port)}, {"proto", "http"}});
     }
     static LPlayUI* table() { return LPlayUI::Inst.data(); }
     static bool overlayShown() { return NetworkPreLoader::Inst && NetworkPreLoader::Inst->isVisible(); }
@@ -133,6 +167,94 @@ struct FaultyNetwork : ::testing::Test {
     }
 };
 }  // namespace
+
+// The same table over a link with 300 ms each way: ten partitions, in each
+// the player's pawn tapped in the outage; every table back, one login per
+// link, every move applied sent exactly once.
+struct DelayedNetwork : FaultyNetwork {
+    DelayedNetwork() { delayMs = 300; }
+    PinCell* selectablePawn() {
+        for (PinCell* pawn : table()->allPin())
+            if (pawn && pawn->pinIndicatorObj) return pawn;
+        return nullptr;
+    }
+    // The local turn (from the server unless a snapshot just gave it: a turn
+    // arriving after the roll would start it over), rolled, up to the pawn to choose.
+    void rollToAPawn() {
+        ASSERT_TRUE(waitFor([] { return !table()->ispinMoving; }, 10));
+        if (!table()->isDiceEnable())
+            peer->push(envelope("UTS", R"({"nt":1,"turnTime":60,"PiValue":[{"si":0,"dvp":[7,-1,-1,56]},
+            {"si":1,"dvp":[30,12,-1,-1]}]})"));
+        ASSERT_TRUE(waitFor([] { return table()->isDiceEnable(); }, 10)) << "no turn";
+        const int rolls = sent("RC");
+        table()->OnDiceTapped();
+        ASSERT_TRUE(waitFor([&] { return sent("RC") == rolls + 1 && selectablePawn(); }, 10))
+            << "no pawn to move: " << sent("RC") - rolls << " roll(s), dice " << table()->dice->steps << " turn "
+            << table()->isMyTurn << " rotating " << table()->isdiceRotating << " moving " << table()->ispinMoving
+            << " MUK " << sent("MUK");
+    }
+};
+
+TEST_F(DelayedNetwork, TenPartitionsAtATableLoseNoMove) {
+    constexpr int kPartitions = 10;
+    constexpr double kOutage = 12;
+    std::vector<double> backs, logins;
+    int applied = 0;
+    for (int i = 0; i < kPartitions; ++i) {
+        SCOPED_TRACE(testing::Message() << "partition " << i + 1);
+        const int rjtBefore = sent("RJT"), movesBefore = sent("MUK"), loginsBefore = sent("GAME_LOGIN");
+        ASSERT_NO_FATAL_FAILURE(rollToAPawn());
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(faultnet::partition());
+        ASSERT_TRUE(waitFor(overlayShown, 15)) << "no overlay 15 s into the partition";
+        PinCell* pawn = selectablePawn();
+        ASSERT_TRUE(pawn);
+        const int from = pawn->_pin.pinIndex;
+        table()->OnPawnTapped(pawn);
+        EXPECT_EQ(pawn->_pin.pinIndex, from) << "a pawn moved on a dead link";
+        waitFor([&] { return seconds(clock) >= kOutage; }, kOutage + 5);
+        ASSERT_TRUE(faultnet::heal());
+        QElapsedTimer back;
+        back.start();
+        double login = -1;  // when the peer had the new link's login: the rest is round trips
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (login < 0 && sent("GAME_LOGIN") > loginsBefore) login = seconds(back);
+                return sent("RJT") > rjtBefore && !overlayShown() && table() && table()->isPlaying;
+            },
+            40))
+            << "the table did not come back within 40 s of the network";
+        backs.push_back(seconds(back));
+        logins.push_back(login);
+        EXPECT_EQ(sent("RJT"), rjtBefore + 1);
+        EXPECT_FALSE(broadcasts.contains("Dashboard")) << "the lobby showed during the rejoin";
+        EXPECT_EQ(sent("MUK"), movesBefore) << "the move tapped in the outage went out";
+        // The move made again on the table that came back goes out once.
+        ASSERT_NO_FATAL_FAILURE(rollToAPawn());
+        pawn = selectablePawn();
+        const int start = pawn->_pin.pinIndex;
+        table()->OnPawnTapped(pawn);
+        applied += pawn->_pin.pinIndex != start || table()->ispinMoving;
+        ASSERT_TRUE(waitFor([&] { return sent("MUK") == movesBefore + 1; }, 5)) << "the move was lost";
+    }
+    waitFor([] { return false; }, 1);
+    EXPECT_EQ(applied, kPartitions);
+    EXPECT_EQ(sent("MUK"), applied) << "moves sent against moves applied";
+    oneLoginPerLink();
+    std::sort(backs.begin(), backs.end());
+    std::sort(logins.begin(), logins.end());
+    // Nearest rank: the 9th of 10 for p90.
+    const auto at = [](const std::vector<double>& v, double q) {
+        return v[std::clamp(size_t(std::ceil(q * double(v.size()))), size_t(1), v.size()) - 1];
+    };
+    const double p50 = at(backs, 0.5), p90 = at(backs, 0.9);
+    std::printf(
+        "[ figure ] 300 ms each way, %d partitions of %.0f s: table back after the network p50 %.1f s, "
+        "p90 %.1f s (max %.1f s); the new link's login at the peer after p50 %.1f s\n",
+        kPartitions, kOutage, p50, p90, backs.back(), at(logins, 0.5));
+    EXPECT_LE(p90, 3.0) << "network back -> table on screen, p90 at 300 ms delay";
+}
 
 TEST_F(FaultyNetwork, TwentySecondPartitionAtATable) { partitionAtTheTable(20); }
 
