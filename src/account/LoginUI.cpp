@@ -202,11 +202,6 @@ Routine LoginUI::rememberLoginRoutine() {
     } else GS::OnOpenUI()("LoginUI");
 }
 
-void LoginUI::LoadSuccessDashboard() {
-    Ui::hideBusy();
-    GS::OnOpenUI()("Dashboard");
-}
-
 // ------------------------------------------------------------ start-up
 void LoginUI::firstFrame() {
     GS* gs = GS::Inst;

@@ -58,7 +58,6 @@ public:
     std::optional<Config> _config;
     bool isReloginCalled = false;
 
-    Event<QString> OnCardTap;
     static Event<const Json&>& OnSocketResponse();
     static Event<const QString&>& OnOpenUI();
     static Event<GameLanguage>& OnUpdateLangauge();
@@ -149,8 +148,6 @@ public:
     static bool reachableFrom(std::optional<bool> platform, bool probe) { return platform.value_or(probe); }
     // What the platform reports: nothing where it has no back end or does not know yet.
     static std::optional<bool> platformReachability();
-    // The last result of the reachability probe.
-    bool INTERNETAvail() const { return isReachable; }
     // Wait before the next reachability probe while the link is down: capped, jittered.
     static double probeDelay(int round, double unit);
     // Test seam: force what the platform reports.
@@ -226,7 +223,6 @@ public:
     void RetriveLudoKingRules();
     // Counts a label from one whole number to another over `duration`, one step a frame.
     void ChipsAnimation(QLabel* txt, double duration, double _from, double _to);
-    void CardTap(const QString& nm);
 
 private:
     Routine probe();
