@@ -144,7 +144,7 @@ public:
     // --- reachability ---
     // The platform's answer where it has a reachability back end (false when it
     // reports no network at all); where it has none, the probe's last result.
-    bool internetAvail() const;
+    bool networkReachable() const;
     static bool reachableFrom(std::optional<bool> platform, bool probe) { return platform.value_or(probe); }
     // What the platform reports: nothing where it has no back end or does not know yet.
     static std::optional<bool> platformReachability();
