@@ -99,7 +99,7 @@ void FirebaseManager::onMessageReceived(const Json& data) {
 }
 
 void FirebaseManager::CustomeEvents(const QString& ename, const Json& obj) {
-    if (!firebaseInitialized || !GS::Inst || !GS::Inst->internetAvail()) return;
+    if (!firebaseInitialized || !GS::Inst || !GS::Inst->networkReachable()) return;
     std::vector<std::pair<QString, QString>> params;
     if (obj.is_object())
         for (auto it = obj.begin(); it != obj.end(); ++it) params.emplace_back(qs(it.key()), qs(it.value().dump()));

@@ -202,24 +202,19 @@ Routine LoginUI::rememberLoginRoutine() {
     } else GS::OnOpenUI()("LoginUI");
 }
 
-void LoginUI::LoadSuccessDashboard() {
-    Ui::hideBusy();
-    GS::OnOpenUI()("Dashboard");
-}
-
 // ------------------------------------------------------------ start-up
 void LoginUI::firstFrame() {
     GS* gs = GS::Inst;
     if (!gs) return;
     gs->isFromSplash = true;
-    if (gs->internetAvail() && gs->isReachable)
+    if (gs->networkReachable() && gs->isReachable)
         Engine::get().invoke(this, "showDashboard", 1.0, [this] { showDashboard(); });
     else GS::OnOpenUI()("Dashboard");
 }
 
 void LoginUI::showDashboard() {
     GS* gs = GS::Inst;
-    if (gs && (!gs->internetAvail() || !gs->isReachable)) GS::OnOpenUI()("Dashboard");
+    if (gs && (!gs->networkReachable() || !gs->isReachable)) GS::OnOpenUI()("Dashboard");
 }
 
 void LoginUI::HideSplash() {

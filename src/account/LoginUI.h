@@ -28,7 +28,6 @@ public:
     void GuestLogin();
     void LoginUser();
     void RememberLogin();
-    void LoadSuccessDashboard();
     void showDashboard();
     void OpenLoginUI(const QString& str);
     void OnUIBtnCLick(const QString& str);

@@ -127,11 +127,6 @@ ProfileStats::Shown ProfileStats::show(const ProfileRecord& r, UIState state) {
     return Shown::None;
 }
 
-void ProfilePopup::OpenProfileScreen(bool isEnable) {
-    if (isEnable) open();
-    else OnClose();
-}
-
 void ProfilePopup::OnClose() {
     if (!isOpen() || isClosing()) return;
     PopupBase::OnClose();

@@ -57,6 +57,5 @@ class ProfilePopup : public PopupBase {
     Q_OBJECT
 public:
     using PopupBase::PopupBase;
-    void OpenProfileScreen(bool isEnable);
     void OnClose() override;
 };

@@ -566,8 +566,3 @@ void ProfileUI::applyUpload(const HttpResult& r, ProfileUI* ui) {
     d["pp"] = ss(*name);
     Ui::send("changeProfile", d);
 }
-
-void ProfileUI::SendEmail(const QString& subject) {
-    SupportLinks::open(SupportLinks::mail(SupportLinks::mailAddress(), "Hey, I have report about " + subject,
-                                          "User Name - " + txt_ProfileName->text()));
-}

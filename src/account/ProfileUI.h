@@ -69,7 +69,6 @@ public:
     void OnProfileSelected(AvtarCell* cell);
     void OnCountrySelect(CountryCell* cell);
     void SaveName();
-    void SendEmail(const QString& subject);
 
     // The picture panel is open.
     bool panelShown() const;

@@ -348,10 +348,10 @@ bool AdsManager::isRewardAdAvailable() { return Inst && Inst->_admob_manager->is
 bool AdsManager::isAdsVisible() { return Prefs::get().getString("ADS", "YES") == "YES"; }
 
 void AdsManager::showInterstitialAd() {
-    if (isAdsVisible() && GS::Inst && GS::Inst->internetAvail()) _admob_manager->ShowInterstial();
+    if (isAdsVisible() && GS::Inst && GS::Inst->networkReachable()) _admob_manager->ShowInterstial();
 }
 void AdsManager::ADMOB_ShowBanner(int position) {
-    if (isAdsVisible() && GS::Inst && GS::Inst->internetAvail()) _admob_manager->ShowBanner(position);
+    if (isAdsVisible() && GS::Inst && GS::Inst->networkReachable()) _admob_manager->ShowBanner(position);
 }
 void AdsManager::ADMOB_BannerVisibility(bool isVisible, bool destroy) {
     if (destroy) _admob_manager->Destroybanner();

@@ -47,13 +47,13 @@ AlertUI::AlertUI(QWidget* layer) : PopupBase(layer) {
     tableExitAlert = makePanel(&leaveTitle_, &tableExitTxt, tr("Leave Table"),
                                {{"leave", tr("LEAVE")}, {"close", tr("STAY")}}, &tableExitImg);
     bgAlert = makePanel(&title, &Msg, tr("Alert"), {{"continue", tr("OK")}});
-    exitAlert = makePanel(&logoutTitle_, &ExitTxt, tr("Logout"), {{"exit", tr("YES")}, {"close", tr("NO")}});
+    logoutAlert = makePanel(&logoutTitle_, &ExitTxt, tr("Logout"), {{"exit", tr("YES")}, {"close", tr("NO")}});
     videoAlert =
         makePanel(&videoTitle_, &videoMessage, tr("Free Chips"), {{"freechip", tr("WATCH")}, {"close", tr("CANCEL")}});
     permissionAlert = makePanel(&permissionTitle_, &permissionText, tr("Permissions"),
                                 {{"allow", tr("ALLOW")}, {"close", tr("DENY")}});
-    ExitAlert = makePanel(&exitTitle_, &exitBody_, tr("Exit"), {{"exit", tr("YES")}, {"close", tr("NO")}});
-    for (QWidget* p : {tableExitAlert, bgAlert, exitAlert, videoAlert, permissionAlert, ExitAlert})
+    quitAlert = makePanel(&exitTitle_, &exitBody_, tr("Exit"), {{"exit", tr("YES")}, {"close", tr("NO")}});
+    for (QWidget* p : {tableExitAlert, bgAlert, logoutAlert, videoAlert, permissionAlert, quitAlert})
         holder->addWidget(p, 0, Qt::AlignHCenter);
 
     applyTexts();
@@ -107,10 +107,10 @@ void AlertUI::applyTexts() {
         for (auto* b : panelW->findChildren<QPushButton*>())
             if (b->property("uiKey").toString() == QLatin1String(key)) b->setText(QString(text).replace('&', "&&"));
     };
-    setButton(ExitAlert, "exit", orText(a.YES, "YES"));
-    setButton(ExitAlert, "close", orText(a.NO, "NO"));
-    setButton(exitAlert, "exit", orText(a.YES, "YES"));
-    setButton(exitAlert, "close", orText(a.NO, "NO"));
+    setButton(quitAlert, "exit", orText(a.YES, "YES"));
+    setButton(quitAlert, "close", orText(a.NO, "NO"));
+    setButton(logoutAlert, "exit", orText(a.YES, "YES"));
+    setButton(logoutAlert, "close", orText(a.NO, "NO"));
     setButton(bgAlert, "continue", orText(a.OK, "OK"));
     setButton(videoAlert, "freechip", orText(a.Watch, "WATCH"));
     setButton(videoAlert, "close", orText(a.Cancel, "CANCEL"));
@@ -119,12 +119,12 @@ void AlertUI::applyTexts() {
 }
 
 void AlertUI::hidePanels() {
-    for (QWidget* p : {tableExitAlert, bgAlert, exitAlert, videoAlert, permissionAlert, ExitAlert}) p->hide();
+    for (QWidget* p : {tableExitAlert, bgAlert, logoutAlert, videoAlert, permissionAlert, quitAlert}) p->hide();
 }
 
 QWidget* AlertUI::shownPanel() const {
     if (!isOpen()) return nullptr;
-    for (QWidget* p : {bgAlert, ExitAlert, exitAlert, tableExitAlert, videoAlert, permissionAlert})
+    for (QWidget* p : {bgAlert, quitAlert, logoutAlert, tableExitAlert, videoAlert, permissionAlert})
         if (p->isVisibleTo(const_cast<AlertUI*>(this))) return p;
     return nullptr;
 }
@@ -140,12 +140,12 @@ void AlertUI::InitAlert(const QString& msg, const QString& titleStr) {
     OpenAlert(bgAlert);
 }
 
-void AlertUI::InitExitAlert() { OpenAlert(ExitAlert); }
+void AlertUI::InitExitAlert() { OpenAlert(quitAlert); }
 
 void AlertUI::InitLogOutAlert() {
     Theme::setPlain(ExitTxt, tr("Are you sure \n want to logout?"));
     _isLogOut = true;
-    OpenAlert(exitAlert);
+    OpenAlert(logoutAlert);
 }
 
 void AlertUI::InitTableExitAlert(bool isRed, bool quitAfter) {

@@ -29,10 +29,10 @@ public:
     // Panels.
     QWidget* tableExitAlert = nullptr;
     QWidget* bgAlert = nullptr;
-    QWidget* exitAlert = nullptr;
+    QWidget* logoutAlert = nullptr;  // asks before logging out
     QWidget* videoAlert = nullptr;
     QWidget* permissionAlert = nullptr;
-    QWidget* ExitAlert = nullptr;
+    QWidget* quitAlert = nullptr;  // asks before closing the program
 
     bool isTap = false;
     bool _isLogOut = false;

@@ -34,7 +34,6 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::setMasterVolume(double v) { g_master = std::clamp(v, 0.0, 1.0); }
-double AudioSource::masterVolume() { return g_master; }
 
 void AudioSource::setClip(const QString& resource) {
     if (clip_ == resource) return;
@@ -117,8 +116,6 @@ void AudioFX::DiceUnRoll() { play(1); }
 void AudioFX::DiceRoll() { play(2); }
 void AudioFX::PieceAtFinalHome() { play(3); }
 void AudioFX::PieceCaptured() { play(4); }
-void AudioFX::ToggleSelectionChange() { play(5); }
-void AudioFX::ButtonClicked() { play(6); }
 void AudioFX::GameOver() { play(7); }
 
 void AudioFX::InitializeSounds() { AudioSource::setMasterVolume(Prefs::get().getFloat("soundvolume", 1.0)); }

@@ -37,7 +37,6 @@ public:
     static inline std::function<void(const QString& clip)> onPlayed;
     // Overall output volume, 0..1.
     static void setMasterVolume(double v);
-    static double masterVolume();
 
 private:
     SoundVoice* effectFor(const QString& resource);
@@ -63,12 +62,9 @@ public:
     void DiceRoll();
     void PieceAtFinalHome();
     void PieceCaptured();
-    void ToggleSelectionChange();
-    void ButtonClicked();
     void GameOver();
     // Master volume from the preference "soundvolume" (default 1).
     void InitializeSounds();
-    void SoundSliderValueChanged(float) {}
 
 private:
     void play(int index);

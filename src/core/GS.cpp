@@ -70,7 +70,7 @@ std::optional<bool> GS::platformReachability() {
     return Reachability::platform();
 }
 
-bool GS::internetAvail() const { return reachableFrom(platformReachability(), isReachable); }
+bool GS::networkReachable() const { return reachableFrom(platformReachability(), isReachable); }
 
 void GS::onPauseResumeQuit() {
     auto& p = Prefs::get();

@@ -58,7 +58,6 @@ public:
     std::optional<Config> _config;
     bool isReloginCalled = false;
 
-    Event<QString> OnCardTap;
     static Event<const Json&>& OnSocketResponse();
     static Event<const QString&>& OnOpenUI();
     static Event<GameLanguage>& OnUpdateLangauge();
@@ -145,12 +144,10 @@ public:
     // --- reachability ---
     // The platform's answer where it has a reachability back end (false when it
     // reports no network at all); where it has none, the probe's last result.
-    bool internetAvail() const;
+    bool networkReachable() const;
     static bool reachableFrom(std::optional<bool> platform, bool probe) { return platform.value_or(probe); }
     // What the platform reports: nothing where it has no back end or does not know yet.
     static std::optional<bool> platformReachability();
-    // The last result of the reachability probe.
-    bool INTERNETAvail() const { return isReachable; }
     // Wait before the next reachability probe while the link is down: capped, jittered.
     static double probeDelay(int round, double unit);
     // Test seam: force what the platform reports.
@@ -226,7 +223,6 @@ public:
     void RetriveLudoKingRules();
     // Counts a label from one whole number to another over `duration`, one step a frame.
     void ChipsAnimation(QLabel* txt, double duration, double _from, double _to);
-    void CardTap(const QString& nm);
 
 private:
     Routine probe();

@@ -276,10 +276,6 @@ QString GS::getShareRateUrl() const {
     return AppSettings::current().shareLink;
 }
 
-void GS::CardTap(const QString& nm) {
-    if (OnCardTap.hasSubscribers()) OnCardTap(nm);
-}
-
 namespace {
 // Counts a label up or down, one step a frame; the label's owner ends it.
 Routine chipsAnimation(QPointer<QLabel> txt, double duration, double from, double to) {

@@ -34,6 +34,15 @@ public:
 
     // Push on the back stack, show, fade the background from 0 to 1.
     void open();
+    // The one instance of popup T (its `Inst`), made on `layer` and opened when there is none yet.
+    template <class T>
+    static T* openOne(QWidget* layer) {
+        if (T::Inst) return T::Inst;
+        auto* p = new T(layer);
+        p->PopupBase::open();
+        p->panel()->show();
+        return p;
+    }
     // Back key and close buttons: fade from 1 to 0, then finish the close.
     virtual void OnClose();
     // Close without the fade (the entry leaves the back stack at once).

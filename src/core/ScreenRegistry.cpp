@@ -41,12 +41,6 @@ void answer(QObject* owner, const QString& question, std::function<bool()> fn) {
     list.push_back({owner, true, std::move(fn)});
 }
 
-void provideIsOpen(const QString& key, std::function<bool()> isOpen) {
-    auto& list = entries().answers[key];
-    std::erase_if(list, [](const Answer& a) { return !a.alive() || !a.owned; });
-    if (isOpen) list.push_back({nullptr, false, std::move(isOpen)});
-}
-
 bool ask(const QString& question) {
     auto& a = entries().answers;
     auto it = a.find(question);

@@ -27,9 +27,6 @@ inline bool run(const QString& key, const Json& args = Json::object()) { return 
 // Several screens may answer one question: it holds when any of them says so.
 void answer(QObject* owner, const QString& question, std::function<bool()> fn);
 bool ask(const QString& question);
-// An answer for the whole run, by a provider with no owner (a later one replaces it):
-// whether the key's screen is showing. isOpen is ask.
-void provideIsOpen(const QString& key, std::function<bool()> isOpen);
 inline bool isOpen(const QString& key) { return ask(key); }
 
 // Drops every opener and answer (test isolation).

@@ -150,7 +150,3 @@ bool TimerController::IsResetDaily() {
     }
     return false;
 }
-
-QDateTime TimerController::FetchCustomDate(int day, int month, int year) {
-    return QDateTime(QDate(year, month, day), QTime(0, 0));
-}

@@ -77,10 +77,8 @@ public:
 
     void InitTimer();
     void StartCollectChipTimer(int sec);
-    void AfterCollectChipStartTimer() { ++_index; }
     // True once on the first call of a new day (after the stored launch date).
     bool IsResetDaily();
-    static QDateTime FetchCustomDate(int day, int month, int year);
     // "LaunchDate" is written by the daily reset and by the daily-bonus collect, in one form.
     static void storeLaunchDate(const QDateTime& localTime);
 

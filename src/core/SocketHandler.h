@@ -72,8 +72,6 @@ public:
     static constexpr double kSuspectAfter = 4.5;
     // Connected, and not silent for longer than a heartbeat answer takes.
     bool isLinkSteady() const;
-    // Real engine time of the last frame from the server on this link.
-    double lastLife() const { return lastLife_; }
     // Links the heartbeat found dead, for the figures and the tests.
     int deadLinks() const { return deadLinks_; }
     // Drops seen (error and close events) since the start.
@@ -82,7 +80,6 @@ public:
 private:
     int linkDrops_ = 0;  // error and close events seen
     int loginLink_ = -1;  // linkDrops_ when the last automatic login went out
-    Routine waitForNetwork();
     Routine heartbeat();
     void heardFromServer(bool heartbeat);
     void onLinkUp();

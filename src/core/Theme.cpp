@@ -58,12 +58,6 @@ QString hex(const QColor& c) { return c.name(QColor::HexRgb); }
 // "#rrggbb", or "#aarrggbb" for a colour that lets the background through.
 QString sheetColor(const QColor& c) { return c.alpha() == 255 ? hex(c) : c.name(QColor::HexArgb); }
 
-void repolish(QWidget* w) {
-    w->style()->unpolish(w);
-    w->style()->polish(w);
-    w->update();
-}
-
 // A label's own look is kept on the label, so that a scale change restyles it
 // with the look it has now, not the one it was made with.
 constexpr const char* kLook = "themeLook";
@@ -234,12 +228,6 @@ void setPlain(QLabel* label, const QString& text) {
     if (!label) return;
     label->setTextFormat(Qt::PlainText);
     label->setText(boundedText(text));
-}
-
-void setRole(QLabel* label, Text role) {
-    if (!label) return;
-    label->setProperty("role", roleName(role));
-    repolish(label);
 }
 
 QLabel* label(const QString& text, QWidget* parent, double size, bool bold, const QColor& color) {

@@ -99,8 +99,6 @@ void setPlain(QLabel* label, const QString& text);
 // megabytes blocks the window for seconds): plainLabel() and setPlain() apply it.
 inline constexpr qsizetype kMaxShownText = 2000;
 QString boundedText(const QString& text);
-// Give an existing label a role; role changes take effect at once.
-void setRole(QLabel* label, Text role);
 
 // A label of its own size (design units), weight and colour, for text outside
 // the roles above. Shown as typed like plainLabel(), on one line unless the

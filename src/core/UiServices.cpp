@@ -45,9 +45,9 @@ bool moveMayGo() {
     toast(QCoreApplication::translate("Ui", "Waiting for the connection…"), 2);
     return false;
 }
-bool online() { return GS::Inst && (GS::Inst->internetAvail() || GS::Inst->isReachable); }
+bool online() { return GS::Inst && (GS::Inst->networkReachable() || GS::Inst->isReachable); }
 void openScreen(const QString& name) { GS::OpenScreenUI(name); }
-void exitAlert(bool red) {
+void confirmLeaveTable(bool red) {
     if (AlertUI::Inst) AlertUI::Inst->InitTableExitAlert(red);
 }
 void confirmLogout() {

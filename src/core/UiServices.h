@@ -26,7 +26,7 @@ bool moveMayGo();
 // The device is online (platform reachability or the probe).
 bool online();
 // The table-exit confirmation; `red` is the "Do You Want To Leave This Room?" form.
-void exitAlert(bool red);
+void confirmLeaveTable(bool red);
 // The log-out question; its confirm button logs out.
 void confirmLogout();
 // Unmute the background music unless music is switched off.

@@ -50,7 +50,6 @@ public:
     // Shows the panel for one seat (the same panel every time).
     static PrivateMessageUI* OpenScreen(int toSi);
     void OnUIBtnClick(const QString& key);
-    void SendGift(const QString&) {}
 
     // The dimming, 0 clear to 1 shown, and where the card is between its two places.
     double ValueUpdateAlpha() const { return alpha_; }

@@ -412,8 +412,6 @@ void WagerUI::OnSelectMode(int index) {
     }
 }
 
-void WagerUI::OpenModePopup(bool isBool) { modePopup->setVisible(isBool); }
-
 void WagerUI::PlayerCounts() {
     if (!GS::Inst) return;
     classicCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlineClassic)));

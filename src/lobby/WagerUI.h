@@ -57,7 +57,6 @@ public:
     void OnSelectPlayer(int index);
     void OnSelectPown(int index);
     void OnSelectMode(int index);
-    void OpenModePopup(bool isBool);
     void OnPlayNow();
     void onCloseBtnClick();
     Q_INVOKABLE void OnClose();

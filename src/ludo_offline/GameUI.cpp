@@ -270,8 +270,6 @@ void GameUI::HideScreen(QWidget* w) {
     if (w) w->hide();
 }
 
-void GameUI::OnClickExit() { QApplication::quit(); }
-
 void GameUI::resizeEvent(QResizeEvent*) { layoutAll(); }
 
 void GameUI::layoutAll() {

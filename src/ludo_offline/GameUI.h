@@ -41,13 +41,11 @@ public:
     void OnUICliCk(const QString& key);
     void OnClickPlay();
     void OnClickHomeFromGameover();
-    void OnClickHomeFromGameplay() {}
     void ConfirmationYes();
     void ConfirmationNo();
     void ShowConfirmation();
     static void ShowScreen(QWidget* w);
     static void HideScreen(QWidget* w);
-    void OnClickExit();
 
     PlayerColor selectedUserColor = PlayerColor::Red;
     GameType selectedGameType = GameType::Local;

@@ -56,7 +56,6 @@ public:
     void PlayRollDiceTween(int value);
     void ShowDiceResult(int faceIndex);
     bool spinning() const { return animSteps == -1; }
-    int shownFace() const { return face_; }
     void tap();
 
     double changeRate = 0.02;
@@ -97,7 +96,6 @@ public:
     // Where to tap the removed mark of a corner, and whether it shows.
     bool leftMarkShown(int corner) const { return leftMark_[corner]; }
     void setLeftMark(int corner, bool on);
-    int winBadgeRank(int corner) const { return badges_[corner]; }
 
     // Called once the game is over, with the finishing order.
     std::function<void(const std::vector<int>&)> onGameOver;

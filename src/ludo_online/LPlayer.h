@@ -60,7 +60,6 @@ public:
     void makeHomeLock();
     void openLock();
     void StopTimer();
-    bool isCotains(const BoardCell* c) const { return arm && arm->contains(c); }
     void onPause(bool paused);
 
 private:

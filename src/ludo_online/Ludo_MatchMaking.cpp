@@ -357,7 +357,7 @@ int Ludo_MatchMaking::chipsInFlight() const {
 
 void Ludo_MatchMaking::OnUIClick(const QString& str) {
     Ui::click();
-    if (str == "back") Ui::exitAlert(true);
+    if (str == "back") Ui::confirmLeaveTable(true);
 }
 
 void Ludo_MatchMaking::resizeEvent(QResizeEvent*) { relayout(); }

@@ -68,7 +68,6 @@ public:
     void Init() { Init(currentTable()); }
     void AddPlayer();
     void Show(bool value);
-    void Hide() { Show(false); }
     // Seat one player (a seated-player record with "_id", "name", "referralCode", "pp").
     virtual void AddPlayer(const Json& player);
     virtual void RemoveUser(const QString& userId);

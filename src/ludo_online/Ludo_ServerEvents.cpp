@@ -29,8 +29,6 @@ Ludo_MatchMaking* Ludo_ServerEvents::waitingScreen() {
     return Ludo_MatchMaking::Inst.data();
 }
 
-bool Ludo_ServerEvents::IsPointInRT(const BoardCell* a, const BoardCell* b) { return LudoGeometry::samePlace(a, b); }
-
 LudoPlayerInformation* Ludo_ServerEvents::storedPlayer(const QString& id) {
     for (auto& p : ludoplayerInfoList)
         if (p._id == id) return &p;

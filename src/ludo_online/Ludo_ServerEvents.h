@@ -53,8 +53,6 @@ public:
     // The waiting screen of this table (the private one at a private table), when it exists.
     static Ludo_MatchMaking* waitingScreen();
 
-    static bool IsPointInRT(const BoardCell* pointRect, const BoardCell* rt);
-
     // The stored record of a seat, or null.
     LudoPlayerInformation* storedPlayer(const QString& id);
     // Keeps the stored balance current so the next board reset seats with it.

@@ -72,7 +72,7 @@ void TableBackOptions::onUIClick(const QString& str) {
     if (str == "lobby") {
         // Gone at once, so the confirmation sits alone on the back stack.
         closeNow();
-        Ui::exitAlert(false);
+        Ui::confirmLeaveTable(false);
     } else if (str == "sound" && gs) {
         Ui::toggle(Ui::Setting::Sound);
     } else if (str == "vibration" && gs) {

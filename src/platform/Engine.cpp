@@ -286,11 +286,6 @@ std::uint64_t Engine::onUpdate(QObject* owner, std::function<void()> fn, std::fu
     return id;
 }
 
-void Engine::removeUpdate(std::uint64_t id) {
-    for (auto& u : updates_)
-        if (u.id == id) u.fn = nullptr;
-}
-
 void Engine::invoke(QObject* owner, const QString& name, double delay, std::function<void()> fn, bool realTime) {
     settle();
     const double now = realTime ? realTime_ : time_;

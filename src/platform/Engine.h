@@ -136,19 +136,16 @@ public:
     // Forget everything scheduled and start the clocks from zero (tests).
     void reset();
 
-    std::uint64_t frameCount() const { return frame_; }
     double time() const;  // game time, seconds
     double realTime() const;  // unscaled time, seconds
     double deltaTime() const { return delta_; }
-    double timeScale() const { return scale_; }
     void setTimeScale(double s);
 
-    // Per-frame update; returns an id for removeUpdate(). Without `wantsFrames`
+    // Per-frame update, for as long as its owner lives. Without `wantsFrames`
     // the update keeps the clock running; with it, the clock may sleep while it
     // answers false, and the update runs in whatever frames are made anyway.
     // Such an update must call wake() when something it watches changes.
     std::uint64_t onUpdate(QObject* owner, std::function<void()> fn, std::function<bool()> wantsFrames = {});
-    void removeUpdate(std::uint64_t id);
 
     // Delayed calls by name, as the screens use them.
     void invoke(QObject* owner, const QString& name, double delay, std::function<void()> fn, bool realTime = false);

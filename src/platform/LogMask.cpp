@@ -108,10 +108,6 @@ bool isMobileKey(const QString& key) {
     return false;
 }
 
-void addSecretKey(const QString& key) {
-    if (!exact().contains(key.toLower())) exact() << key.toLower();
-}
-
 QString maskMobile(const QString& number) {
     QString out = number;
     int seen = 0;

@@ -15,8 +15,6 @@ Json masked(const Json& v);
 bool isSecretKey(const QString& key);
 // Whether a key names a mobile number.
 bool isMobileKey(const QString& key);
-// Add a key (exact, case-insensitive) that later screens send.
-void addSecretKey(const QString& key);
 // A mobile number with all but its last three digits starred.
 QString maskMobile(const QString& number);
 // A free text with every run of 4 to 8 digits starred when the text names a

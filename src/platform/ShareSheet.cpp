@@ -79,8 +79,6 @@ void DesktopShareSheet::share(const ShareRequest& r) {
 namespace Screenshot {
 QString fileNameAt(const QDateTime& t) { return t.toString("yyyyMMdd_HHmmss") + "Screenshots.png"; }
 
-void setFolderForTests(const QString& folder) { folderOverride() = folder; }
-
 QString shareSubject() { return DeviceInfo::productName() + DeviceInfo::appVersion(); }
 
 QString folder() { return folderOverride().isEmpty() ? DeviceInfo::picturesPath() : folderOverride(); }

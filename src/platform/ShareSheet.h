@@ -61,8 +61,6 @@ QString folder();
 // in folder(). Returns the path, or empty when nothing could
 // be grabbed or written.
 QString capture(QWidget* root = nullptr);
-// Test seam: replaces the folder written to (empty: folder() as above).
-void setFolderForTests(const QString& folder);
 
 // The share-a-screenshot routine of the results and waiting screens: at the end
 // of this frame take the screenshot, one second later open the share sheet with

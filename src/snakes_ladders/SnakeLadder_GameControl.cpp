@@ -206,7 +206,6 @@ void SnakeLadder_GameControl::ResetBoard() {
     queue_.clear();
     if (running_) Engine::get().stop(running_);
     running_ = 0;
-    Engine::get().cancelInvoke(this, "ReArrangePeiceInSameNumber");
     for (auto* p : playersTokenList) p->reset();
     playersStartWaypointList = {0, 0, 0, 0};
     TurnIndicator(-1);

@@ -30,7 +30,6 @@ public:
     bool TurnIndicator = false;
     bool walking = false;
 
-    int WaypointIndex() const { return waypointIndex; }
     void setWaypointIndex(int cell) { waypointIndex = lastWayPoint = cell; }
     // Place on a cell at once (cell < 1 does nothing).
     void SetRejoinData(int move);
@@ -90,8 +89,6 @@ public:
     QPointF startPoint(int si) const;  // start position of a seat, in fractions
     QSizeF pawnSize() const;  // at scale 1, in pixels
     void placePawn(FollowThePath* p);
-
-    int blasts() const { return blasts_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

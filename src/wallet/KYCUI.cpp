@@ -23,13 +23,7 @@ QPushButton* plainKey(KYCUI* owner, QWidget* parent, const QString& key, const Q
 }
 }  // namespace
 
-KYCUI* KYCUI::open() {
-    if (Inst) return Inst;
-    auto* k = new KYCUI(MainWindow::lobbyLayer());
-    k->PopupBase::open();
-    k->panel()->show();
-    return k;
-}
+KYCUI* KYCUI::open() { return openOne<KYCUI>(MainWindow::lobbyLayer()); }
 
 KYCUI::KYCUI(QWidget* layer) : PopupBase(layer) {
     Inst = this;

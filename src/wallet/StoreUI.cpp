@@ -115,7 +115,6 @@ void StoreUI::grant(int amount, bool isDiamonds) {
 }
 
 void StoreUI::getFreeCoins() { grant(kFreeCoins, false); }
-void StoreUI::getFreeDiamonds() { grant(kFreeDiamonds, true); }
 
 ProductCell::ProductCell(QWidget* parent) : QWidget(parent) {
     auto* l = new QVBoxLayout(this);

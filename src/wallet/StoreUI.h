@@ -28,7 +28,6 @@ public:
     void OnUIBtnClick(const QString& key) override { OnUiClick(key); }
     void OnClose() override;
     void getFreeCoins();
-    void getFreeDiamonds();
     // The server grants it: the dashboard asks once the link is up.
     static void grant(int amount, bool isDiamonds);
 

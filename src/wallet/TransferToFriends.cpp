@@ -13,13 +13,7 @@
 #include "platform/Money.h"
 #include "wallet/WalletCommon.h"
 
-TransferToFriends* TransferToFriends::open() {
-    if (Inst) return Inst;
-    auto* t = new TransferToFriends(MainWindow::lobbyLayer());
-    t->PopupBase::open();
-    t->panel()->show();
-    return t;
-}
+TransferToFriends* TransferToFriends::open() { return openOne<TransferToFriends>(MainWindow::lobbyLayer()); }
 
 TransferToFriends::TransferToFriends(QWidget* layer) : PopupBase(layer) {
     Inst = this;

@@ -33,13 +33,7 @@ QProgressBar* bar(QWidget* parent, const QColor& fill) {
 }
 }  // namespace
 
-WalletUI* WalletUI::open() {
-    if (Inst) return Inst;
-    auto* w = new WalletUI(MainWindow::lobbyLayer());
-    w->PopupBase::open();
-    w->panel()->show();
-    return w;
-}
+WalletUI* WalletUI::open() { return openOne<WalletUI>(MainWindow::lobbyLayer()); }
 
 WalletUI::WalletUI(QWidget* layer) : PopupBase(layer) {
     Inst = this;

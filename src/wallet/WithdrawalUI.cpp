@@ -13,13 +13,7 @@
 #include "platform/Money.h"
 #include "wallet/WalletCommon.h"
 
-WithdrawalUI* WithdrawalUI::open() {
-    if (Inst) return Inst;
-    auto* w = new WithdrawalUI(MainWindow::lobbyLayer());
-    w->PopupBase::open();
-    w->panel()->show();
-    return w;
-}
+WithdrawalUI* WithdrawalUI::open() { return openOne<WithdrawalUI>(MainWindow::lobbyLayer()); }
 
 WithdrawalUI::WithdrawalUI(QWidget* layer) : PopupBase(layer) {
     Inst = this;

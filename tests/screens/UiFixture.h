@@ -59,5 +59,5 @@ struct UiFixture : ::testing::Test {
         flushDeletes();
     }
     AlertUI* alert() const { return AlertUI::Inst; }
-    bool quitQuestionShown() const { return alert() && alert()->shownPanel() == alert()->ExitAlert; }
+    bool quitQuestionShown() const { return alert() && alert()->shownPanel() == alert()->quitAlert; }
 };

@@ -133,8 +133,8 @@ TEST_F(Alerts, EachOpenerShowsItsPanelOnTheBackStack) {
     AlertUI* a = alert();
     const Case cases[] = {
         {"generic", [a] { a->InitAlert("Low balance", "Notice!"); }, a->bgAlert, a->Msg, "Low balance"},
-        {"quit", [a] { a->InitExitAlert(); }, a->ExitAlert, nullptr, {}},
-        {"log-out", [a] { a->InitLogOutAlert(); }, a->exitAlert, a->ExitTxt, "Are you sure \n want to logout?"},
+        {"quit", [a] { a->InitExitAlert(); }, a->quitAlert, nullptr, {}},
+        {"log-out", [a] { a->InitLogOutAlert(); }, a->logoutAlert, a->ExitTxt, "Are you sure \n want to logout?"},
         {"video, no text", [a] { a->InitVideoAlert(""); }, a->videoAlert, a->videoMessage,
          "Get upto 5000 coins by watching reward video ads!"},
         {"video", [a] { a->InitVideoAlert("Watch for 100"); }, a->videoAlert, a->videoMessage, "Watch for 100"},

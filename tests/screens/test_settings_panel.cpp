@@ -237,5 +237,5 @@ TEST_F(Settings, LogoutConfirmedFromTheAlertLeavesNothingOnTheBackStack) {
     // So the first back press on the entry screen asks to quit.
     QTest::keyClick(win.get(), Qt::Key_Escape);
     EXPECT_TRUE(AlertUI::Inst->isOpen());
-    EXPECT_EQ(AlertUI::Inst->shownPanel(), AlertUI::Inst->ExitAlert);
+    EXPECT_EQ(AlertUI::Inst->shownPanel(), AlertUI::Inst->quitAlert);
 }

@@ -21,7 +21,7 @@ protected:
         QCoreApplication::processEvents();
     }
     bool quitAsked() const {
-        return AlertUI::Inst->isOpen() && AlertUI::Inst->shownPanel() == AlertUI::Inst->ExitAlert;
+        return AlertUI::Inst->isOpen() && AlertUI::Inst->shownPanel() == AlertUI::Inst->quitAlert;
     }
     bool leaveAsked() const {
         return AlertUI::Inst->isOpen() && AlertUI::Inst->shownPanel() == AlertUI::Inst->tableExitAlert;

@@ -237,7 +237,7 @@ TEST(Reachability, ThePlatformAnswersWhereItHasABackEndAndTheProbeElsewhere) {
     GS gs;
     GS::setPlatformReachability(false);
     gs.isReachable = true;
-    EXPECT_FALSE(gs.internetAvail());  // an offline platform is offline, whatever the last probe said
+    EXPECT_FALSE(gs.networkReachable());  // an offline platform is offline, whatever the last probe said
     GS::setPlatformReachability(std::nullopt);
 }
 
