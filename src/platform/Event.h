@@ -21,9 +21,23 @@ public:
         }
         return *this;
     }
-    Event(Event&&) noexcept = default;
-    Event& operator=(Event&&) noexcept = default;
-    ~Event() = default;
+    // A move takes the list; a raise under way stays with the event it began on.
+    Event(Event&& o) noexcept : subs_(std::move(o.subs_)), drops_(o.drops_) {}
+    Event& operator=(Event&& o) noexcept {
+        subs_ = std::move(o.subs_);
+        drops_ = o.drops_;
+        return *this;
+    }
+    // A subscriber may destroy the event it hears (its owner going away): the
+    // raises under way stop, and the outermost keeps the functions that are
+    // still running until it returns.
+    ~Event() {
+        if (!frame_) return;
+        Frame* f = frame_;
+        for (; f->outer; f = f->outer) f->gone = true;
+        f->gone = true;
+        f->keep = std::move(subs_);
+    }
 
     void connect(QObject* owner, std::function<void(Args...)> fn) {
         // Each subscriber lives in its own block, so one added while raising
@@ -49,16 +63,12 @@ public:
         const std::uint64_t began = drops_;
         const std::size_t n = subs_.size();
         ++raising_;
-        struct Done {
-            Event* e;
-            ~Done() {
-                if (--e->raising_ == 0) e->compact();
-            }
-        } done{this};
+        Frame frame{this};
         for (std::size_t i = 0; i < n; ++i) {
             Sub& s = *subs_[i];
             if (s.dropped < began) continue;
             if (!s.owned || s.owner) s.fn(args...);
+            if (frame.gone) return;
         }
     }
 
@@ -69,6 +79,22 @@ private:
         bool owned;
         std::function<void(Args...)> fn;
         std::uint64_t dropped = kKept;  // when it was removed, counted in drops_
+    };
+    // One raise under way, on its stack; ends the raise's count unless the
+    // event is gone.
+    struct Frame {
+        Event* e;
+        Frame* outer = nullptr;
+        bool gone = false;
+        std::vector<std::unique_ptr<Sub>> keep;
+        explicit Frame(Event* ev) : e(ev), outer(ev->frame_) { ev->frame_ = this; }
+        ~Frame() {
+            if (gone) return;
+            e->frame_ = outer;
+            if (--e->raising_ == 0) e->compact();
+        }
+        Frame(const Frame&) = delete;
+        Frame& operator=(const Frame&) = delete;
     };
     template <typename P>
     void drop(P which) {
@@ -92,4 +118,5 @@ private:
     std::vector<std::unique_ptr<Sub>> subs_;
     std::uint64_t drops_ = 0;
     int raising_ = 0;
+    Frame* frame_ = nullptr;
 };

@@ -448,3 +448,28 @@ TEST(EventRaise, ACopyTakesTheKeptSubscribers) {
     EXPECT_EQ(heardA, 4);
     EXPECT_FALSE(ev.hasSubscribers());
 }
+
+TEST(EventRaise, ASubscriberMayDestroyTheEventItHears) {
+    // Once plain, once from a raise nested in another.
+    for (const bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "nested" : "plain");
+        auto ev = std::make_unique<Event<int>>();
+        std::vector<std::string> log;
+        const std::string name = "a";
+        ev->connect(nullptr, [&, name](int depth) {
+            if (nested && depth == 0) {
+                (*ev)(1);
+                log.push_back(name + " back");
+                return;
+            }
+            ev.reset();
+            log.push_back(name);  // its own captures outlive the event
+        });
+        ev->connect(nullptr, [&log](int) { log.push_back("b"); });
+        (*ev)(0);
+        EXPECT_FALSE(ev);
+        const std::vector<std::string> want =
+            nested ? std::vector<std::string>{"a", "a back"} : std::vector<std::string>{"a"};
+        EXPECT_EQ(log, want);
+    }
+}
