@@ -346,8 +346,15 @@ void Engine::invokeRepeating(QObject* owner, const QString& name, double delay, 
 void Engine::cancelInvoke(QObject* owner, const QString& name) {
     auto it = callNames_.find({owner, name});
     if (it == callNames_.end()) return;
-    for (auto id : it->second)
-        if (auto* c = byId(calls_, id); c && c->owner.data() == owner) c->dead = true;
+    // The cancelled leave the index at once: a name cancelled and set again on
+    // every event must not pile up dead entries to look through.
+    std::erase_if(it->second, [&](std::uint64_t id) {
+        auto* c = byId(calls_, id);
+        if (c && c->owner.data() != owner) return false;
+        if (c) c->dead = true;
+        return true;
+    });
+    if (it->second.empty()) callNames_.erase(it);
 }
 
 void Engine::cancelInvokes(QObject* owner) {
@@ -442,8 +449,13 @@ void Engine::stop(std::uint64_t id) {
 void Engine::stop(QObject* owner, const QString& name) {
     auto it = routineNames_.find({owner, name});
     if (it == routineNames_.end()) return;
-    for (auto id : it->second)
-        if (auto* r = byId(routines_, id); r && r->owner.data() == owner) r->dead = true;
+    std::erase_if(it->second, [&](std::uint64_t id) {
+        auto* r = byId(routines_, id);
+        if (r && r->owner.data() != owner) return false;
+        if (r) r->dead = true;
+        return true;
+    });
+    if (it->second.empty()) routineNames_.erase(it);
 }
 
 void Engine::stopAll(QObject* owner) {

@@ -473,3 +473,21 @@ TEST(EventRaise, ASubscriberMayDestroyTheEventItHears) {
         EXPECT_EQ(log, want);
     }
 }
+
+TEST(EngineBookkeeping, ANameSetAndCancelledOverAndOverKeepsOnlyTheLast) {
+    E().reset();
+    Counter c;
+    int calls = 0;
+    for (int i = 0; i < 500; ++i) {
+        E().cancelInvoke(&c, "turn");
+        E().invoke(&c, "turn", 1.0 + i * 0.001, [&] { ++calls; });
+        E().stop(&c, "walk");
+        E().start(&c, c.countdown(1, 0.5), "walk");
+    }
+    EXPECT_NEAR(E().dueIn(&c, "turn"), 1.499, 1e-9);
+    EXPECT_TRUE(E().isRunning(&c, "walk"));
+    E().advance(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(c.hits, 1);
+    EXPECT_FALSE(E().isInvoking(&c, "turn"));
+}
