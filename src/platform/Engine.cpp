@@ -14,6 +14,23 @@ namespace {
 // Frame steps of 1/60 s add up with rounding error; a wait is due within this.
 constexpr double kEps = 1e-7;
 constexpr double kPi = 3.14159265358979323846;
+
+// The engine's lists hold their entries in id order (ids only grow), so an
+// entry is found by halving.
+// Counts a pass over one of the lists while it runs, exceptions included.
+struct Pass {
+    int& depth;
+    explicit Pass(int& d) : depth(++d) {}
+    ~Pass() { --depth; }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+};
+
+template <typename V>
+auto byId(V& v, std::uint64_t id) -> decltype(v.data()) {
+    auto it = std::lower_bound(v.begin(), v.end(), id, [](const auto& e, std::uint64_t x) { return e.id < x; });
+    return it != v.end() && it->id == id ? &*it : nullptr;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- routines
@@ -144,6 +161,17 @@ Engine& Engine::get() {
 
 Engine::Engine() {}
 
+std::size_t Engine::NameHash::operator()(const NameKey& k) const noexcept {
+    return qHash(k.name) ^ (std::hash<const void*>{}(k.owner) * 0x9e3779b97f4a7c15ULL);
+}
+
+void Engine::unindex(NameIndex& index, const NameKey& key, std::uint64_t id) {
+    auto it = index.find(key);
+    if (it == index.end()) return;
+    std::erase(it->second, id);
+    if (it->second.empty()) index.erase(it);
+}
+
 void Engine::reset() {
     for (auto& r : routines_)
         if (r.h) r.h.destroy();
@@ -152,6 +180,8 @@ void Engine::reset() {
     calls_.clear();
     tweens_.clear();
     posted_.clear();
+    callNames_.clear();
+    routineNames_.clear();
     frame_ = 0;
     time_ = realTime_ = delta_ = realDelta_ = 0;
     scale_ = 1;
@@ -289,8 +319,10 @@ std::uint64_t Engine::onUpdate(QObject* owner, std::function<void()> fn, std::fu
 void Engine::invoke(QObject* owner, const QString& name, double delay, std::function<void()> fn, bool realTime) {
     settle();
     const double now = realTime ? realTime_ : time_;
-    calls_.push_back(
-        {nextId_++, owner, owner != nullptr, name, now + std::max(0.0, delay), -1, realTime, std::move(fn)});
+    const auto id = nextId_++;
+    calls_.push_back({id, owner, owner != nullptr, name, now + std::max(0.0, delay), -1, realTime, std::move(fn)});
+    calls_.back().key = owner;
+    callNames_[{owner, name}].push_back(id);
     scheduled();
 }
 
@@ -298,14 +330,26 @@ void Engine::invokeRepeating(QObject* owner, const QString& name, double delay, 
                              std::function<void()> fn, bool realTime) {
     settle();
     const double now = realTime ? realTime_ : time_;
-    calls_.push_back({nextId_++, owner, owner != nullptr, name, now + std::max(0.0, delay), std::max(interval, 1e-4),
-                      realTime, std::move(fn)});
+    const auto id = nextId_++;
+    calls_.push_back({id, owner, owner != nullptr, name, now + std::max(0.0, delay), std::max(interval, 1e-4), realTime,
+                      std::move(fn)});
+    calls_.back().key = owner;
+    callNames_[{owner, name}].push_back(id);
     scheduled();
 }
 
 void Engine::cancelInvoke(QObject* owner, const QString& name) {
-    for (auto& c : calls_)
-        if (c.owner.data() == owner && c.name == name) c.dead = true;
+    auto it = callNames_.find({owner, name});
+    if (it == callNames_.end()) return;
+    // The cancelled leave the index at once: a name cancelled and set again on
+    // every event must not pile up dead entries to look through.
+    std::erase_if(it->second, [&](std::uint64_t id) {
+        auto* c = byId(calls_, id);
+        if (c && c->owner.data() != owner) return false;
+        if (c) c->dead = true;
+        return true;
+    });
+    if (it->second.empty()) callNames_.erase(it);
 }
 
 void Engine::cancelInvokes(QObject* owner) {
@@ -314,8 +358,11 @@ void Engine::cancelInvokes(QObject* owner) {
 }
 
 bool Engine::isInvoking(QObject* owner, const QString& name) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
-        return !c.dead && alive(c.owner, c.owned) && c.owner.data() == owner && c.name == name;
+    auto it = callNames_.find({owner, name});
+    if (it == callNames_.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(), [&](std::uint64_t id) {
+        const auto* c = byId(calls_, id);
+        return c && !c->dead && alive(c->owner, c->owned) && c->owner.data() == owner;
     });
 }
 
@@ -326,38 +373,51 @@ bool Engine::isInvoking(QObject* owner) const {
 
 double Engine::dueIn(const QObject* owner, const QString& name) const {
     double best = std::numeric_limits<double>::infinity();
-    for (const auto& c : calls_)
-        if (!c.dead && alive(c.owner, c.owned) && c.owner.data() == owner && c.name == name)
-            best = std::min(best, c.due - (c.real ? realTime_ : time_));
+    auto it = callNames_.find({owner, name});
+    if (it == callNames_.end()) return best;
+    for (auto id : it->second) {
+        const auto* c = byId(calls_, id);
+        if (c && !c->dead && alive(c->owner, c->owned) && c->owner.data() == owner)
+            best = std::min(best, c->due - (c->real ? realTime_ : time_));
+    }
     return best;
 }
 
 void Engine::runCalls() {
     // Only calls due now and scheduled before this pass run; a call scheduled
     // from inside another runs on a later frame at the earliest.
-    std::vector<std::uint64_t> due;
+    struct Due {
+        double at;
+        std::uint64_t id;
+    };
+    std::vector<Due> due;
     for (const auto& c : calls_) {
         const double now = c.real ? realTime_ : time_;
-        if (!c.dead && c.due <= now + kEps) due.push_back(c.id);
+        if (!c.dead && c.due <= now + kEps) due.push_back({c.due, c.id});
     }
-    std::sort(due.begin(), due.end(), [this](std::uint64_t a, std::uint64_t b) {
-        auto fa = std::find_if(calls_.begin(), calls_.end(), [a](const Call& c) { return c.id == a; });
-        auto fb = std::find_if(calls_.begin(), calls_.end(), [b](const Call& c) { return c.id == b; });
-        return fa->due != fb->due ? fa->due < fb->due : a < b;
-    });
-    for (auto id : due) {
-        auto it = std::find_if(calls_.begin(), calls_.end(), [id](const Call& c) { return c.id == id; });
-        if (it == calls_.end() || it->dead) continue;
-        if (!alive(it->owner, it->owned)) {
-            it->dead = true;
-            continue;
+    std::sort(due.begin(), due.end(),
+              [](const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.id < b.id; });
+    {
+        const Pass pass(callPass_);
+        for (const auto& d : due) {
+            auto* c = byId(calls_, d.id);
+            if (!c || c->dead) continue;
+            if (!alive(c->owner, c->owned)) {
+                c->dead = true;
+                continue;
+            }
+            auto fn = c->fn;
+            if (c->interval < 0) c->dead = true;
+            else c->due += c->interval;
+            fn();  // may add or cancel calls: `c` is not used after this
         }
-        auto fn = it->fn;
-        if (it->interval < 0) it->dead = true;
-        else it->due += it->interval;
-        fn();  // may add or cancel calls: `it` is not used after this
     }
-    std::erase_if(calls_, [](const Call& c) { return c.dead || !alive(c.owner, c.owned); });
+    if (callPass_ > 0) return;
+    std::erase_if(calls_, [this](const Call& c) {
+        if (!c.dead && alive(c.owner, c.owned)) return false;
+        unindex(callNames_, {c.key, c.name}, c.id);
+        return true;
+    });
 }
 
 std::uint64_t Engine::start(QObject* owner, Routine r, const QString& name) {
@@ -365,24 +425,32 @@ std::uint64_t Engine::start(QObject* owner, Routine r, const QString& name) {
     if (!h) return 0;
     const auto id = nextId_++;
     routines_.push_back({id, owner, owner != nullptr, name, h});
+    routines_.back().key = owner;
+    routineNames_[{owner, name}].push_back(id);
     settle();
     // Run at once up to the first wait. Look the entry up again afterwards:
     // the routine may have started others.
     h.resume();
-    auto it = std::find_if(routines_.begin(), routines_.end(), [id](const Running& x) { return x.id == id; });
-    if (it != routines_.end() && h.done()) it->dead = true;
+    if (h.done())
+        if (auto* e = byId(routines_, id)) e->dead = true;
     scheduled();
     return id;
 }
 
 void Engine::stop(std::uint64_t id) {
-    for (auto& r : routines_)
-        if (r.id == id) r.dead = true;
+    if (auto* r = byId(routines_, id)) r->dead = true;
 }
 
 void Engine::stop(QObject* owner, const QString& name) {
-    for (auto& r : routines_)
-        if (r.owner.data() == owner && r.name == name) r.dead = true;
+    auto it = routineNames_.find({owner, name});
+    if (it == routineNames_.end()) return;
+    std::erase_if(it->second, [&](std::uint64_t id) {
+        auto* r = byId(routines_, id);
+        if (r && r->owner.data() != owner) return false;
+        if (r) r->dead = true;
+        return true;
+    });
+    if (it->second.empty()) routineNames_.erase(it);
 }
 
 void Engine::stopAll(QObject* owner) {
@@ -391,13 +459,16 @@ void Engine::stopAll(QObject* owner) {
 }
 
 bool Engine::isRunning(std::uint64_t id) const {
-    return std::any_of(routines_.begin(), routines_.end(),
-                       [&](const Running& r) { return r.id == id && !r.dead && alive(r.owner, r.owned); });
+    const auto* r = byId(routines_, id);
+    return r && !r->dead && alive(r->owner, r->owned);
 }
 
 bool Engine::isRunning(QObject* owner, const QString& name) const {
-    return std::any_of(routines_.begin(), routines_.end(), [&](const Running& r) {
-        return !r.dead && alive(r.owner, r.owned) && r.owner.data() == owner && r.name == name;
+    auto it = routineNames_.find({owner, name});
+    if (it == routineNames_.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(), [&](std::uint64_t id) {
+        const auto* r = byId(routines_, id);
+        return r && !r->dead && alive(r->owner, r->owned) && r->owner.data() == owner;
     });
 }
 
@@ -420,27 +491,34 @@ bool Engine::ready(const Running& r) const {
 }
 
 void Engine::runRoutines() {
-    std::vector<std::uint64_t> ids;
-    ids.reserve(routines_.size());
-    for (const auto& r : routines_) ids.push_back(r.id);
-    for (auto id : ids) {
-        auto it = std::find_if(routines_.begin(), routines_.end(), [id](const Running& x) { return x.id == id; });
-        if (it == routines_.end() || it->dead) continue;
-        if (!alive(it->owner, it->owned)) {
-            it->dead = true;
-            continue;
+    // Routines started during this pass first run on the next. Entries are only
+    // appended while the pass runs, so an index stays on its entry; the list may
+    // move when one is appended, so the entry is read afresh after each resume.
+    const std::size_t n = routines_.size();
+    {
+        const Pass pass(routinePass_);
+        for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
+            auto& r = routines_[i];
+            const auto id = r.id;
+            if (r.dead) continue;
+            if (!alive(r.owner, r.owned)) {
+                r.dead = true;
+                continue;
+            }
+            if (!ready(r)) continue;
+            auto h = r.h;
+            h.promise().wait = Routine::promise_type::Wait::None;
+            h.promise().until = nullptr;
+            h.resume();
+            if (h.done())
+                if (auto* done = byId(routines_, id)) done->dead = true;
         }
-        if (!ready(*it)) continue;
-        auto h = it->h;
-        h.promise().wait = Routine::promise_type::Wait::None;
-        h.promise().until = nullptr;
-        h.resume();
-        it = std::find_if(routines_.begin(), routines_.end(), [id](const Running& x) { return x.id == id; });
-        if (it != routines_.end() && h.done()) it->dead = true;
     }
-    std::erase_if(routines_, [](Running& r) {
+    if (routinePass_ > 0) return;
+    std::erase_if(routines_, [this](Running& r) {
         if (r.dead || !alive(r.owner, r.owned)) {
             if (r.h) r.h.destroy();
+            unindex(routineNames_, {r.key, r.name}, r.id);
             return true;
         }
         return false;
@@ -472,45 +550,51 @@ bool Engine::isTweening(QObject* owner) const {
 }
 
 void Engine::runTweens() {
-    // Tweens created during this pass start next frame.
-    auto snapshot = tweens_;
-    for (auto& t : snapshot) {
-        if (t->done) continue;
-        if (!alive(t->owner, t->owned)) {
-            t->done = true;
-            continue;
-        }
-        double dt = t->real ? realDelta_ : delta_;
-        if (t->delay > 0) {
-            t->delay -= dt;
-            if (t->delay > kEps) continue;
-            dt = -t->delay;  // what is left of this frame after the delay
-            t->delay = 0;
-        }
-        t->elapsed += dt;
-        // The summed frame times can stop a hair short of the duration: the
-        // last frame still lands on the end, exactly, as its callers compare it.
-        const bool ends = t->duration <= 0 || t->elapsed / t->duration >= 1.0 - 1e-12;
-        const double p = ends ? 1.0 : t->elapsed / t->duration;
-        const double k = applyEase(t->ease, p);
-        const double v = ends && k == 1.0 ? t->to : t->from + (t->to - t->from) * k;
-        if (t->update) {
-            auto fn = t->update;
-            fn(v);
-        }
-        if (t->done || !alive(t->owner, t->owned)) continue;  // cancelled from its own update
-        if (ends) {
-            if (t->loops < 0 || --t->loops > 0) {
-                t->elapsed = 0;
+    // Tweens created during this pass start next frame. They are only appended
+    // while it runs, so the entries it walks stay in place.
+    const std::size_t n = tweens_.size();
+    {
+        const Pass pass(tweenPass_);
+        for (std::size_t i = 0; i < n && i < tweens_.size(); ++i) {
+            const auto t = tweens_[i];  // held: a callback may reset the engine
+            if (t->done) continue;
+            if (!alive(t->owner, t->owned)) {
+                t->done = true;
                 continue;
             }
-            t->done = true;
-            if (t->complete) {
-                auto fn = t->complete;
-                fn();
+            double dt = t->real ? realDelta_ : delta_;
+            if (t->delay > 0) {
+                t->delay -= dt;
+                if (t->delay > kEps) continue;
+                dt = -t->delay;  // what is left of this frame after the delay
+                t->delay = 0;
+            }
+            t->elapsed += dt;
+            // The summed frame times can stop a hair short of the duration: the
+            // last frame still lands on the end, exactly, as its callers compare it.
+            const bool ends = t->duration <= 0 || t->elapsed / t->duration >= 1.0 - 1e-12;
+            const double p = ends ? 1.0 : t->elapsed / t->duration;
+            const double k = applyEase(t->ease, p);
+            const double v = ends && k == 1.0 ? t->to : t->from + (t->to - t->from) * k;
+            if (t->update) {
+                auto fn = t->update;
+                fn(v);
+            }
+            if (t->done || !alive(t->owner, t->owned)) continue;  // cancelled from its own update
+            if (ends) {
+                if (t->loops < 0 || --t->loops > 0) {
+                    t->elapsed = 0;
+                    continue;
+                }
+                t->done = true;
+                if (t->complete) {
+                    auto fn = t->complete;
+                    fn();
+                }
             }
         }
     }
+    if (tweenPass_ > 0) return;
     std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& t) { return t->done; });
 }
 

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -213,6 +214,7 @@ private:
         bool real;
         std::function<void()> fn;
         bool dead = false;
+        const QObject* key = nullptr;  // the owner as indexed by name, kept past its death
     };
     struct Running {
         std::uint64_t id;
@@ -221,6 +223,7 @@ private:
         QString name;
         Routine::Handle h;
         bool dead = false;
+        const QObject* key = nullptr;  // the owner as indexed by name, kept past its death
     };
     static bool alive(const QPointer<QObject>& p, bool owned) { return !owned || !p.isNull(); }
     bool ready(const Running& r) const;
@@ -229,6 +232,18 @@ private:
     void runRoutines();
     void runTweens();
     void runPosted();
+    // Calls and routines by (owner, name): ids of the entries still in their
+    // list, so a lookup by name never walks every entry.
+    struct NameKey {
+        const QObject* owner;
+        QString name;
+        bool operator==(const NameKey&) const = default;
+    };
+    struct NameHash {
+        std::size_t operator()(const NameKey& k) const noexcept;
+    };
+    using NameIndex = std::unordered_map<NameKey, std::vector<std::uint64_t>, NameHash>;
+    static void unindex(NameIndex& index, const NameKey& key, std::uint64_t id);
     void settle();  // while asleep: fold the slept wall time into the clocks
     void scheduled();  // something was added: a sleeping driver re-plans
 
@@ -239,6 +254,10 @@ private:
     std::vector<Call> calls_;
     std::vector<Running> routines_;
     std::vector<std::shared_ptr<TweenState>> tweens_;
+    NameIndex callNames_, routineNames_;
+    // Passes under way: a pass nested in another (a test ticking from inside a
+    // call) leaves the lists in place for the outer one.
+    int callPass_ = 0, routinePass_ = 0, tweenPass_ = 0;
     std::vector<std::function<void()>> posted_;
     std::function<double()> wall_;
     std::function<void()> onWake_;

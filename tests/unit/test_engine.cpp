@@ -4,9 +4,11 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Event.h"
 
 namespace {
 Engine& E() { return Engine::get(); }
@@ -287,4 +289,205 @@ TEST(EngineSleep, AsleepTheClocksFollowTheWallAndWhatIsScheduledIsDueOnTime) {
     EXPECT_EQ(ran, 1);
     EXPECT_FALSE(E().asleep());
     E().reset();
+}
+
+TEST(EngineBookkeeping, CancelAndStopDuringAPassTakeEffectAtOnce) {
+    E().reset();
+    Counter c, other;
+    std::vector<std::string> ran;
+    // Both due in the same frame: the first cancels the second, which must not run.
+    E().invoke(&c, "first", 0.5, [&] {
+        ran.push_back("first");
+        E().cancelInvoke(&c, "second");
+        E().stop(&other, "walk");
+    });
+    E().invoke(&c, "second", 0.5, [&] { ran.push_back("second"); });
+    E().start(&other, other.countdown(3, 0.5), "walk");
+    E().advance(0.51);
+    EXPECT_EQ(ran, std::vector<std::string>{"first"});
+    EXPECT_EQ(other.hits, 0);  // stopped by the call before its own wait ended
+    EXPECT_FALSE(E().isRunning(&other, "walk"));
+    EXPECT_FALSE(E().isInvoking(&c, "second"));
+    // The names are free again for new entries.
+    E().invoke(&c, "second", 0.1, [&] { ran.push_back("again"); });
+    E().start(&other, other.countdown(1, 0.1), "walk");
+    EXPECT_TRUE(E().isInvoking(&c, "second"));
+    EXPECT_TRUE(E().isRunning(&other, "walk"));
+    E().advance(0.2);
+    EXPECT_EQ(ran.back(), "again");
+    EXPECT_EQ(other.hits, 1);
+}
+
+TEST(EngineBookkeeping, LookupsByNameAndIdSurviveManyEntriesComingAndGoing) {
+    E().reset();
+    Counter a, b;
+    std::vector<std::uint64_t> ids;
+    for (int i = 0; i < 200; ++i) {
+        E().invoke(i % 2 ? &a : &b, QString::number(i % 7), 0.1 * (i % 5 + 1), [] {});
+        ids.push_back(E().start(&a, a.countdown(1, 0.1 * (i % 4 + 1)), QString::number(i % 3)));
+    }
+    E().cancelInvoke(&a, "3");
+    EXPECT_FALSE(E().isInvoking(&a, "3"));
+    EXPECT_TRUE(E().isInvoking(&b, "3"));  // the same name under another owner stays
+    for (std::size_t i = 0; i < ids.size(); i += 2) E().stop(ids[i]);
+    EXPECT_FALSE(E().isRunning(ids[0]));
+    EXPECT_TRUE(E().isRunning(ids[1]));
+    E().advance(0.25);  // some ran and left, the rest are still in their lists
+    EXPECT_FALSE(E().isRunning(ids[1]));  // waited 0.1 s
+    EXPECT_TRUE(E().isRunning(ids[3]));  // waits 0.4 s
+    EXPECT_TRUE(E().isInvoking(&b, "4"));
+    E().stopAll(&a);
+    E().cancelInvokes(&b);
+    E().cancelInvokes(&a);
+    for (int n = 0; n < 7; ++n) {
+        EXPECT_FALSE(E().isInvoking(&a, QString::number(n)));
+        EXPECT_FALSE(E().isInvoking(&b, QString::number(n)));
+        EXPECT_FALSE(E().isRunning(&a, QString::number(n)));
+    }
+    EXPECT_FALSE(E().isRunning(ids[3]));
+    // An owner destroyed with named entries: another owner reuses the name.
+    auto gone = std::make_unique<Counter>();
+    E().invoke(gone.get(), "tick", 0.1, [] {});
+    E().start(gone.get(), gone->countdown(2, 0.1), "tick");
+    gone.reset();
+    int hits = 0;
+    E().invoke(nullptr, "tick", 0.1, [&] { ++hits; });
+    EXPECT_TRUE(E().isInvoking(nullptr, "tick"));
+    EXPECT_FALSE(E().isRunning(nullptr, "tick"));
+    E().advance(0.2);
+    EXPECT_EQ(hits, 1);
+}
+
+TEST(EngineBookkeeping, ATickFromInsideACallOrUpdateKeepsTheOuterPassWhole) {
+    E().reset();
+    Counter c;
+    int inner = 0, after = 0, tweened = 0;
+    E().invoke(&c, "inner", 0.0, [&] { ++inner; });
+    E().invoke(&c, "outer", 0.0, [&] { E().tick(0.1); });
+    E().invoke(&c, "after", 0.0, [&] { ++after; });
+    E().tween(&c, 0, 1, 0.05).onUpdate([&](double) {
+        ++tweened;
+        if (tweened == 1) E().tick(0.01);
+    });
+    E().tick(0.01);
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(after, 1);
+    EXPECT_GE(tweened, 2);
+    EXPECT_FALSE(E().isInvoking(&c));
+    E().advance(1);
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(after, 1);
+    EXPECT_FALSE(E().isTweening(&c));
+}
+
+TEST(EventRaise, SubscribersChangedDuringARaise) {
+    // Subscriber "a" runs first and changes the list; each case says who hears
+    // the raise under way and who hears the next one.
+    struct Case {
+        const char* what;
+        std::function<void(Event<int>&, std::unique_ptr<QObject>& a, std::unique_ptr<QObject>& b,
+                           std::vector<std::string>& log)>
+            act;
+        std::vector<std::string> first, second;
+    };
+    const std::vector<Case> cases = {
+        {"a removes itself", [](auto& ev, auto& a, auto&, auto&) { ev.disconnect(a.get()); }, {"a", "b"}, {"b"}},
+        {"a removes b, who still hears this raise",
+         [](auto& ev, auto&, auto& b, auto&) { ev.disconnect(b.get()); },
+         {"a", "b"},
+         {"a"}},
+        {"a destroys b's owner", [](auto&, auto&, auto& b, auto&) { b.reset(); }, {"a"}, {"a"}},
+        {"a adds c, heard from the next raise",
+         [](auto& ev, auto&, auto&, auto& log) { ev.connect(nullptr, [&log](int) { log.push_back("c"); }); },
+         {"a", "b"},
+         {"a", "b", "c"}},
+        {"a clears", [](auto& ev, auto&, auto&, auto&) { ev.clear(); }, {"a", "b"}, {}},
+        {"a adds c and raises again inside",
+         [](auto& ev, auto&, auto&, auto& log) {
+             ev.connect(nullptr, [&log](int) { log.push_back("c"); });
+             ev(2);
+         },
+         {"a", "a", "b", "c", "b"},
+         {"a", "b", "c"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Event<int> ev;
+        auto a = std::make_unique<QObject>();
+        auto b = std::make_unique<QObject>();
+        std::vector<std::string> log;
+        bool acted = false;
+        const std::string name = "a";  // read after the change: the running function must stay whole
+        ev.connect(a.get(), [&, name](int) {
+            log.push_back(name);
+            if (!std::exchange(acted, true)) k.act(ev, a, b, log);
+        });
+        ev.connect(b.get(), [&log](int) { log.push_back("b"); });
+        ev(1);
+        EXPECT_EQ(log, k.first);
+        log.clear();
+        ev(1);
+        EXPECT_EQ(log, k.second);
+        EXPECT_EQ(ev.hasSubscribers(), !k.second.empty());
+    }
+}
+
+TEST(EventRaise, ACopyTakesTheKeptSubscribers) {
+    Event<int> ev;
+    QObject a, b;
+    int heardA = 0, heardB = 0;
+    ev.connect(&a, [&](int v) { heardA += v; });
+    ev.connect(&b, [&](int v) { heardB += v; });
+    ev.disconnect(&b);
+    Event<int> copy = ev;
+    copy(3);
+    EXPECT_EQ(heardA, 3);
+    EXPECT_EQ(heardB, 0);
+    ev.clear();
+    copy(1);  // the copy keeps its own list
+    EXPECT_EQ(heardA, 4);
+    EXPECT_FALSE(ev.hasSubscribers());
+}
+
+TEST(EventRaise, ASubscriberMayDestroyTheEventItHears) {
+    // Once plain, once from a raise nested in another.
+    for (const bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "nested" : "plain");
+        auto ev = std::make_unique<Event<int>>();
+        std::vector<std::string> log;
+        const std::string name = "a";
+        ev->connect(nullptr, [&, name](int depth) {
+            if (nested && depth == 0) {
+                (*ev)(1);
+                log.push_back(name + " back");
+                return;
+            }
+            ev.reset();
+            log.push_back(name);  // its own captures outlive the event
+        });
+        ev->connect(nullptr, [&log](int) { log.push_back("b"); });
+        (*ev)(0);
+        EXPECT_FALSE(ev);
+        const std::vector<std::string> want =
+            nested ? std::vector<std::string>{"a", "a back"} : std::vector<std::string>{"a"};
+        EXPECT_EQ(log, want);
+    }
+}
+
+TEST(EngineBookkeeping, ANameSetAndCancelledOverAndOverKeepsOnlyTheLast) {
+    E().reset();
+    Counter c;
+    int calls = 0;
+    for (int i = 0; i < 500; ++i) {
+        E().cancelInvoke(&c, "turn");
+        E().invoke(&c, "turn", 1.0 + i * 0.001, [&] { ++calls; });
+        E().stop(&c, "walk");
+        E().start(&c, c.countdown(1, 0.5), "walk");
+    }
+    EXPECT_NEAR(E().dueIn(&c, "turn"), 1.499, 1e-9);
+    EXPECT_TRUE(E().isRunning(&c, "walk"));
+    E().advance(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(c.hits, 1);
+    EXPECT_FALSE(E().isInvoking(&c, "turn"));
 }
