@@ -126,7 +126,7 @@ Routine SocketHandler::fallbackFetch(QString url, QString type) {
 }
 
 void SocketHandler::DataSplit(const Json& data) {
-    if (isDebugLog) qCInfo(lcServer).noquote() << "config : " + qs(LogMask::masked(data).dump());
+    if (isDebugLog) qCInfo(lcServer).noquote() << "config : " + LogMask::line(data);
     GS* gs = GS::Inst;
     if (!gs) return;
     gs->_config = Config(data, AppSettings::current().shareLink);
@@ -176,7 +176,7 @@ void SocketHandler::Init() {
         Json plain;
         const Json* msg = reply(frame, plain);
         if (!msg) return;
-        if (isDebugLog) qCInfo(lcServer).noquote() << "Received: " + qs(LogMask::masked(*msg).dump());
+        if (isDebugLog) qCInfo(lcServer).noquote() << "Received: " + LogMask::line(*msg);
         GS::OnSocketResponse()(*msg);
     });
     socket->setReconnectDelays(reopenFirst, reopenCapRefused);
@@ -246,7 +246,7 @@ void SocketHandler::Close(float) {
 void SocketHandler::CloseSoft() { socket->closeSoft(); }
 
 void SocketHandler::SendData(const Json& obj) {
-    if (isDebugLog) qCInfo(lcServer).noquote() << "[SocketIO] SEND : " + qs(LogMask::masked(obj).dump(2));
+    if (isDebugLog) qCInfo(lcServer).noquote() << "[SocketIO] SEND : " + LogMask::line(obj);
     if (isEncrypt) {
         try {
             Json wrapped = Json::object();

@@ -11,6 +11,9 @@ namespace LogMask {
 // digits; and one-time codes inside texts that name a code starred. Values
 // nested deeper than the JSON reader's limit are replaced too.
 Json masked(const Json& v);
+// The masked value as one log line: long texts and lists cut short (their size
+// said), so a huge message never makes a huge line or a long pause.
+QString line(const Json& v);
 // Whether a key names a secret.
 bool isSecretKey(const QString& key);
 // Whether a key names a mobile number.

@@ -39,7 +39,7 @@ void CashFeeCallback::OnClickProcess() {
 }
 
 void CashFeeCallback::OnReceieveCashFreeRequest(const Json& data) {
-    qCDebug(lcCheckout).noquote() << "order:" << qs(LogMask::masked(data).dump());
+    qCDebug(lcCheckout).noquote() << "order:" << LogMask::line(data);
     if (!data.is_object()) return;
     auto take = [&](const char* key, QString& field) {
         if (data.contains(key)) field = GS::STRING_ParseAndGetValue(data, key, "").left(256);
@@ -79,7 +79,7 @@ Json CashFeeCallback::paymemt_Data() const {
 
 void CashFeeCallback::AddMoneyCalls(const QString&) {
     const Json req = paymemt_Data();
-    qCDebug(lcCheckout).noquote() << "checkout:" << qs(LogMask::masked(req).dump());
+    qCDebug(lcCheckout).noquote() << "checkout:" << LogMask::line(req);
     Ui::showBusy(1000, tr("Payment Processing..."));
     QPointer<CashFeeCallback> self(this);
     CheckoutPlugin::Callbacks cb;
@@ -98,7 +98,7 @@ void CashFeeCallback::AddMoneyCalls(const QString&) {
 void CashFeeCallback::onPaymentVerify(const QString& response) {
     Ui::hideBusy();
     const Json j = Json::parse(response.left(65536).toStdString(), nullptr, false);
-    qCDebug(lcCheckout).noquote() << "verify:" << qs(LogMask::masked(j.is_discarded() ? Json() : j).dump());
+    qCDebug(lcCheckout).noquote() << "verify:" << LogMask::line(j.is_discarded() ? Json() : j);
 }
 
 void CashFeeCallback::onPaymentSuccess(const QString& response) {

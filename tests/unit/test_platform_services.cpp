@@ -77,6 +77,44 @@ TEST(LogMasking, DeepValuesAreCutNotWalkedToTheEnd) {
     EXPECT_LT(out.dump().size(), 1000u);
 }
 
+// A log line of a huge message stays short, says what it cut, and keeps no
+// secret the cut would have hidden from the masker.
+TEST(LogMasking, ALineOfAHugeMessageIsShortAndStillMasked) {
+    const std::string big(10 * 1000 * 1000, 'x');
+    const size_t kept = 256;  // bytes of a long text the line keeps
+    Json many = Json::array();
+    for (int i = 0; i < 100000; ++i) many.push_back(i);
+    Json wide = Json::object();
+    for (int i = 0; i < 1000; ++i) wide["k" + std::to_string(i)] = i;
+    // A code whose naming word lies past the cut.
+    const std::string lateWord = "482913 " + std::string(400, 'y') + " is your OTP";
+    const struct {
+        const char* name;
+        Json value;
+        const char* kept;  // what the line still says
+        std::string gone;  // what it must not say
+    } cases[] = {
+        {"long text", Json{{"en", "h"}, {"data", big}}, "(10000000 bytes)", std::string(kept + 1, 'x')},
+        {"long list", Json{{"data", many}}, "+99936 more", "99999"},
+        {"wide object", Json{{"data", wide}}, "+936 more", "k999"},
+        {"code named after the cut", Json{{"message", lateWord}}, "****** yyy", "482913"},
+        {"secret key", Json{{"token", big}}, "\"token\":\"***\"", "xxxx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString line = LogMask::line(c.value);
+        EXPECT_LT(line.size(), 4000);
+        EXPECT_TRUE(line.contains(QString::fromUtf8(c.kept))) << line.left(300).toStdString();
+        EXPECT_FALSE(line.contains(qs(c.gone))) << line.left(300).toStdString();
+    }
+    // A short message is logged whole, as the masker leaves it.
+    const Json small = Json::parse(R"({"en":"UC","data":{"chips":5,"otp":"1234"}})");
+    EXPECT_EQ(LogMask::line(small), qs(LogMask::masked(small).dump()));
+    // Text cut inside a character keeps the line valid UTF-8.
+    const std::string hindi = std::string(255, 'a') + "\xe0\xa4\xb9" + std::string(300, 'b');
+    EXPECT_FALSE(LogMask::line(Json(hindi)).contains(QChar::ReplacementCharacter));
+}
+
 TEST(LogMasking, PaymentAndIdentityDetails) {
     // Wire keys as the payment screens send and receive them.
     const Json env = Json::parse(R"({"en":"x","data":{"responce":"txnId=T1&txnRef=R9&Status=SUCCESS",
