@@ -2,7 +2,7 @@
 // Profiles from the demo server's own players: the own profile and other
 // players' (computer players included), name, picture and country changes.
 
-const { str, handlers } = require('../lib/fields');
+const { str, signedInRequests } = require('../lib/fields');
 
 const stats = (s) => ({
     gamePlayed: s.gamePlayed || 0, gameWon: s.gameWon || 0, killOpp: s.killOpp || 0, killedByOpp: s.killedByOpp || 0,
@@ -12,7 +12,7 @@ const ok = (en, data, message) => ({ en, status: 'success', message: message || 
 const fail = (en, message) => ({ en, status: 'error', message, data: {} });
 
 // Each answers with the whole envelope of its reply, or nothing.
-const requests = handlers({
+const onRequest = signedInRequests({
     userProfile(api, me, d) {
         const id = str(d, 'userId', 64) || me._id;
         const a = api.store.get(id);
@@ -56,13 +56,4 @@ const requests = handlers({
     },
 });
 
-module.exports = {
-    onRequest(api, socket, entry) {
-        const h = requests.get(entry.en);
-        const me = h && api.account(socket);
-        if (!me) return false;
-        const out = h(api, me, entry.data);
-        if (out) api.reply(socket, out);
-        return true;
-    },
-};
+module.exports = { onRequest };

@@ -4,7 +4,7 @@
 // leaderboard of its players, and notifications. What it has nothing for
 // (play-ground tables, live rooms, join requests, videos) answers as empty.
 
-const { str, bool, handlers } = require('../lib/fields');
+const { str, bool, signedInRequests } = require('../lib/fields');
 
 const ok = (en, data) => ({ en, status: 'success', message: '', data });
 const BOTS = [['Bot Meera', 2600], ['Bot Kabir', 1800], ['Bot Isha', 900]];
@@ -41,7 +41,7 @@ function notifications(me) {
 }
 
 // Each answers with the data of its reply, or with a whole envelope.
-const requests = handlers({
+const onRequest = signedInRequests({
     playWithFriendsGameHistory(api, me, d) {
         const all = bool(d, 'all');
         const playGround = bool(d, 'playGround');
@@ -63,15 +63,6 @@ const requests = handlers({
     getPlayGroundTableList: () => [],
     getLiveGameRoom: () => [],
     getTableJoinRequests: () => [],
-});
+}, (en, out) => (out && out.envelope ? out.envelope : ok(en, out)));
 
-module.exports = {
-    onRequest(api, socket, entry) {
-        const h = requests.get(entry.en);
-        const me = h && api.account(socket);
-        if (!me) return false;
-        const out = h(api, me, entry.data);
-        api.reply(socket, out && out.envelope ? out.envelope : ok(entry.en, out));
-        return true;
-    },
-};
+module.exports = { onRequest };

@@ -5,7 +5,7 @@
 // winning cash between two of its players; identity is never verified.
 // Payout accounts are kept in memory only, never in the players' file.
 
-const { str, int, handlers: table } = require('../lib/fields');
+const { str, int, signedInRequests } = require('../lib/fields');
 
 const ok = (en, data, message) => ({ en, status: 'success', message: message || '', data: data === undefined ? {} : data });
 const fail = (en, message) => ({ en, status: 'error', message, data: {} });
@@ -22,7 +22,7 @@ const whole = (d) => int(d, 'amount', 1, 1e6, 0);
 
 const keep = (list, row) => list.unshift(row) > 50 && list.pop();
 
-const handlers = table({
+const onRequest = signedInRequests({
     checkActivePaymentMethod: () => ok('checkActivePaymentMethod', { method: 'manual', merchantUPI: '', UPI: 'demo-server-takes-no-money', QR: '' }),
     saveTransactionData: (api, me, d) => {
         const amount = whole(d);
@@ -97,12 +97,4 @@ const handlers = table({
     verifyAdhaarOtp: () => fail('verifyAdhaarOtp', 'This demo server does not verify identity'),
 });
 
-module.exports = {
-    onRequest(api, socket, entry) {
-        const h = handlers.get(entry.en);
-        const me = h && api.account(socket);
-        if (!me) return false;
-        api.reply(socket, h(api, me, entry.data));
-        return true;
-    },
-};
+module.exports = { onRequest };

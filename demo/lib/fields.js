@@ -38,8 +38,19 @@ function oneOf(d, key, list, def) {
 
 // A handler table keyed by request name that never reaches inherited
 // properties ("constructor", "__proto__", "toString").
-function handlers(obj) {
-    return new Map(Object.entries(obj));
+// A game's onRequest over its table of request handlers: only a signed-in
+// player's requests are taken, and `wrap` turns what a handler gives into the
+// reply (none when it gives nothing).
+function signedInRequests(table, wrap = (en, out) => out) {
+    const requests = new Map(Object.entries(table));
+    return (api, socket, entry) => {
+        const h = requests.get(entry.en);
+        const me = h && api.account(socket);
+        if (!me) return false;
+        const out = wrap(entry.en, h(api, me, entry.data));
+        if (out) api.reply(socket, out);
+        return true;
+    };
 }
 
-module.exports = { hasOwn, body, str, int, bool, oneOf, handlers };
+module.exports = { hasOwn, body, str, int, bool, oneOf, signedInRequests };
