@@ -11,25 +11,11 @@ const { str, int } = require('../lib/fields');
 const { friendsStake, prizeOf } = require('../lib/stakes');
 
 const GAME = 'SnakesAndLadders';
-const CELLS = 100;
-const JUMPS = {
-    3: 21, 8: 55, 16: 26, 32: 48, 37: 76, 50: 70, 64: 83, 77: 95, 80: 99, 89: 91,
-    23: 5, 43: 38, 56: 25, 61: 59, 69: 12, 86: 54, 90: 72, 94: 73, 96: 84, 98: 58,
-};
-const LADDER_FEET = new Set([3, 8, 16, 32, 37, 50, 64, 77, 80, 89]);
+const { CELLS, move } = require('../lib/snakes-rules');
 const TURN_SECONDS = 30;
 const MAX_TIMEOUTS = 5;
 const STEP_MS = 250;
 const START_HINT = 'Roll a 1 to start your pawn';
-
-// The move rule the client plays: enter on a 1, exact roll to finish, only the end cell counts.
-function move(start, roll) {
-    if (start === 0 && roll !== 1) return { end: 0, steps: 0, jump: 0 };
-    if (start + roll > CELLS) return { end: start, steps: 0, jump: 0 };
-    const walked = start + roll;
-    const end = JUMPS[walked] || walked;
-    return { end, steps: roll, jump: end === walked ? 0 : (LADDER_FEET.has(walked) ? 1 : -1) };
-}
 
 const tables = new Map(); // id -> table
 const byCode = new Map(); // room code -> table
@@ -313,7 +299,6 @@ const requests = new Map(Object.entries({
 const AT_TABLE = new Set(['startLudoPrivateGame', 'rotateDice', 'saveMove', 'RJT', 'leaveTable']);
 
 module.exports = {
-    move,
     onRequest(api, socket, entry) {
         const h = requests.get(entry.en);
         const me = h && api.account(socket);

@@ -18,21 +18,7 @@
 'use strict';
 
 const GAME = 'SnakesAndLadders';
-const CELLS = 100;
-const JUMPS = {
-    3: 21, 8: 55, 16: 26, 32: 48, 37: 76, 50: 70, 64: 83, 77: 95, 80: 99, 89: 91,
-    23: 5, 43: 38, 56: 25, 61: 59, 69: 12, 86: 54, 90: 72, 94: 73, 96: 84, 98: 58,
-};
-const LADDER_FEET = new Set([3, 8, 16, 32, 37, 50, 64, 77, 80, 89]);
-
-// The move rule the client plays: enter on a 1, exact roll to finish, only the end cell counts.
-function move(start, roll) {
-    if (start === 0 && roll !== 1) return { end: 0, steps: 0, jump: 0 };
-    if (start + roll > CELLS) return { end: start, steps: 0, jump: 0 };
-    const walked = start + roll;
-    const end = JUMPS[walked] || walked;
-    return { end, steps: roll, jump: end === walked ? 0 : (LADDER_FEET.has(walked) ? 1 : -1) };
-}
+const { CELLS, move } = require('../../../demo/lib/snakes-rules');
 
 const defaults = () => ({ startSeconds: 3, turnSeconds: 30, autoTimeout: false, gapMs: 300, stepMs: 250 });
 let st = { players: new Map(), tables: [], dice: [], options: defaults(), nextCode: 246810, nextId: 1 };
@@ -214,7 +200,6 @@ function current() {
 let api0 = null;  // the api the last request came with, for the control calls
 
 module.exports = {
-    move,
     onRequest(api, socket, entry) {
         api0 = api;
         const d = entry.data && typeof entry.data === 'object' ? entry.data : {};
