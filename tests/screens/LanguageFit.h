@@ -32,8 +32,18 @@ inline QString nameOf(const QWidget* w) {
     return w->metaObject()->className() + QString(" ") + w->objectName();
 }
 
+// What a screen's check holds it to beyond the common rules.
+struct Fit {
+    // Further parts that must lie inside the window and apart from the others (seat cards, say).
+    std::function<bool(const QWidget*)> alsoPart;
+    // A button must have the room it asks for (text, padding and rims), not only its text's.
+    bool buttonHint = false;
+    // The smallest text size, in pixels, legible on a small phone.
+    int minPixelSize = 0;
+};
+
 // The parts a player reads or presses: shown buttons with a text and shown plain texts.
-inline std::vector<QWidget*> shownParts(const QWidget* screen) {
+inline std::vector<QWidget*> shownParts(const QWidget* screen, const Fit& fit = {}) {
     std::vector<QWidget*> out;
     for (QWidget* w : screen->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->width() <= 1) continue;
@@ -41,18 +51,20 @@ inline std::vector<QWidget*> shownParts(const QWidget* screen) {
         auto* button = qobject_cast<QAbstractButton*>(w);
         if (button && !button->text().isEmpty()) out.push_back(w);
         else if (label && !label->text().isEmpty() && !Qt::mightBeRichText(label->text())) out.push_back(w);
+        else if (fit.alsoPart && fit.alsoPart(w)) out.push_back(w);
     }
     return out;
 }
 
-inline void expectWholeAndApart(const QWidget* screen, const QWidget* window) {
+inline void expectWholeAndApart(const QWidget* screen, const QWidget* window, const Fit& fit = {}) {
     // What was shown last lays itself out on the next turn of the event loop.
     QCoreApplication::processEvents();
     ASSERT_TRUE(screen->isVisible());
     const QRect inside = window->rect();
-    const std::vector<QWidget*> parts = shownParts(screen);
+    const std::vector<QWidget*> parts = shownParts(screen, fit);
     std::vector<QRect> at;
     for (QWidget* w : parts) {
+        w->ensurePolished();
         const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
         at.push_back(r);
         // Clipped by a scrolling list's viewport is not cut: only what the window shows counts.
@@ -69,6 +81,10 @@ inline void expectWholeAndApart(const QWidget* screen, const QWidget* window) {
             // The text itself, whatever padding the style adds.
             EXPECT_LE(fm.horizontalAdvance(b->text()), b->width()) << qPrintable(nameOf(w)) << " cuts its text";
             EXPECT_LE(lineHeight(b->text(), b->font()), b->height()) << qPrintable(nameOf(w)) << " cuts its text";
+            if (fit.buttonHint) {
+                EXPECT_LE(b->sizeHint().width(), b->width()) << qPrintable(nameOf(w)) << " cuts its text";
+                EXPECT_LE(b->sizeHint().height(), b->height()) << qPrintable(nameOf(w)) << " cuts its text";
+            }
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             const QRect box = l->contentsRect();
             const QFontMetrics fm = l->fontMetrics();
@@ -82,6 +98,9 @@ inline void expectWholeAndApart(const QWidget* screen, const QWidget* window) {
                 const int need = lineHeight(l->text(), l->font());
                 EXPECT_LE(need, box.height())
                     << qPrintable(nameOf(w)) << " is cut: " << need << " high in " << box.height();
+            }
+            if (fit.minPixelSize > 0) {
+                EXPECT_GE(l->font().pixelSize(), fit.minPixelSize) << qPrintable(nameOf(w));
             }
         }
     }
