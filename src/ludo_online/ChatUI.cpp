@@ -43,6 +43,8 @@ ChatCellDetail ChatCellDetail::from(const Json& obj) {
     c._id = GS::STRING_ParseAndGetValue(obj, "_id", "");
     c.userId = GS::STRING_ParseAndGetValue(obj, "userId", "");
     c.msg = GS::STRING_ParseAndGetValue(obj, "msg", "hello");
+    if (c.msg.size() > kLongest)
+        c.msg = c.msg.left(c.msg[kLongest - 1].isHighSurrogate() ? kLongest - 1 : kLongest) + "…";
     c.userName = GS::STRING_ParseAndGetValue(obj, "userName", "you");
     c.time = parseTime(GS::STRING_ParseAndGetValue(obj, "time", ""));
     // A missing or unreadable time is dated now rather than dropping the message.
@@ -52,8 +54,7 @@ ChatCellDetail ChatCellDetail::from(const Json& obj) {
 
 int ChatCell::rowHeight(const QString& msg) { return 45 + 20 * int(msg.size() / 35); }
 
-void ChatCell::bind(const Json& entry) {
-    const ChatCellDetail d = ChatCellDetail::from(entry);
+void ChatCell::bind(const ChatCellDetail& d) {
     const bool mine = !d.userId.isEmpty() && d.userId == Ui::myId();
     layout = mine ? 1 : 0;
     const QString when = Language::locale().toString(d.time, QLocale::ShortFormat);
@@ -77,8 +78,7 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= rowCount()) return {};
-        if (role == Qt::DisplayRole)
-            return GS::STRING_ParseAndGetValue(chat_->chatList[std::size_t(index.row())], "msg", "hello");
+        if (role == Qt::DisplayRole) return chat_->chatList[std::size_t(index.row())].msg;
         return {};
     }
     void refill() {
@@ -288,9 +288,18 @@ void ChatUI::OnUIBtnClick(const QString& str) {
     }
 }
 
+void ChatUI::keep(const Json& obj) {
+    chatList.push_back(ChatCellDetail::from(obj));
+    if (chatList.size() > kKept) chatList.pop_front();
+}
+
 void ChatUI::RefreshScroll(const Json& obj) {
-    chatList.push_back(obj);
+    keep(obj);
     model_->refill();
+    scrollToEnd();
+}
+
+void ChatUI::scrollToEnd() {
     QScrollBar* bar = infinityScroll->verticalScrollBar();
     Engine::get().tween(infinityScroll, 0.9, 1.0, 0.3).onUpdate([bar](double t) {
         bar->setValue(int(bar->maximum() * t));
@@ -299,15 +308,15 @@ void ChatUI::RefreshScroll(const Json& obj) {
 
 void ChatUI::SetHistory(const Json& items) {
     // Every rejoin resends the whole history: it replaces what is shown.
-    ClearChat();
-    if (items.is_array())
-        for (auto it = items.rbegin(); it != items.rend(); ++it) RefreshScroll(*it);
-    InitUI();
-}
-
-void ChatUI::ClearChat() {
-    chatList = Json::array();
+    chatList.clear();
+    if (items.is_array()) {
+        // Last first: the newest kKept are the first kKept, read oldest first.
+        const std::size_t n = std::min(items.size(), kKept);
+        for (std::size_t i = n; i-- > 0;) keep(items[i]);
+    }
     model_->refill();
+    scrollToEnd();
+    InitUI();
 }
 
 void ChatUI::OnGameLocalization(GameLanguage) {

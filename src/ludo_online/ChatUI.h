@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QWidget>
+#include <deque>
 
 #include "core/Enums.h"
 #include "platform/Json.h"
@@ -24,6 +25,10 @@ struct ChatCellDetail {
     QString userName = "you";
     QDateTime time;  // local time
 
+    // The longest message kept, in characters: the server takes one line, and
+    // a row is painted whole.
+    static constexpr int kLongest = 500;
+
     static ChatCellDetail from(const Json& obj);
     // Year, month, day, hour, minute, second at fixed places of a UTC text
     // ("2026-12-26T10:07:27.000Z"), as local time; invalid when the text is
@@ -41,7 +46,7 @@ public:
 
     // Bind to entry `index` of the open chat's list.
     void ScrollCellIndex(int index);
-    void bind(const Json& entry);
+    void bind(const ChatCellDetail& d);
     // 45 units, and 20 more for every full 35 characters.
     static int rowHeight(const QString& msg);
 };
@@ -60,7 +65,9 @@ public:
     explicit ChatUI(QWidget* parent = nullptr);
     ~ChatUI() override;
 
-    Json chatList = Json::array();
+    // The table's messages, oldest first; only the newest kKept stay.
+    static constexpr std::size_t kKept = 200;
+    std::deque<ChatCellDetail> chatList;
     bool resetTap = false;
 
     void InitUI();
@@ -73,7 +80,6 @@ public:
     // The back key's close.
     Q_INVOKABLE void OnClose() { CloseUI(); }
     void OnGameLocalization(GameLanguage gl);
-    void ClearChat();
 
     // Scale 1: opened (or opening) and not closing.
     bool isOpen() const { return open_; }
@@ -96,6 +102,9 @@ private:
     int topRef() const;
     int bottomRef() const;
     void movePanel(int to, double seconds, bool easeOut);
+    // Adds one message to the list, dropping the oldest past kKept.
+    void keep(const Json& obj);
+    void scrollToEnd();
 
     ChatListModel* model_ = nullptr;
     QGraphicsOpacityEffect* fade_ = nullptr;

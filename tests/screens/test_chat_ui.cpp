@@ -20,7 +20,7 @@ struct Chat : TableSideTest {
     void TearDown() override { delete ChatUI::Inst.data(); }
     static QStringList msgs(const ChatUI& c) {
         QStringList out;
-        for (const auto& m : c.chatList) out << qs(m.value("msg", ""));
+        for (const auto& m : c.chatList) out << m.msg;
         return out;
     }
 };
@@ -100,7 +100,7 @@ TEST_F(Chat, RowsShowWhoWroteAndGrowWithTheText) {
     };
     for (Case c : {Case{0, 45}, {34, 45}, {35, 65}, {69, 65}, {70, 85}}) {
         ChatCell cell;
-        cell.bind(Json{{"msg", std::string(std::size_t(c.chars), 'x')}, {"userId", "u2"}});
+        cell.bind(ChatCellDetail::from(Json{{"msg", std::string(std::size_t(c.chars), 'x')}, {"userId", "u2"}}));
         EXPECT_EQ(cell.height, c.height) << c.chars << " characters";
     }
 
@@ -192,4 +192,27 @@ TEST_F(Chat, PictureOfTheOpenChat) {
     const QImage img = table.grab().toImage();
     ASSERT_TRUE(img.save(testenv::artifactDir() + "/table_chat.png"));
     EXPECT_NE(img.pixel(225, 700), img.pixel(225, 100));  // the panel covers the lower part
+}
+
+// A long table or a hostile server: the list keeps the newest messages only,
+// each at most a screenful, so the chat cannot take the memory.
+TEST_F(Chat, KeepsTheNewestMessagesAndCutsHugeOnes) {
+    ChatUI chat;
+    const std::size_t sent = ChatUI::kKept + 300;
+    for (std::size_t i = 0; i < sent; ++i)
+        chat.RefreshScroll(Json{{"msg", "line " + std::to_string(i)}, {"userId", "u2"}});
+    ASSERT_EQ(chat.chatList.size(), ChatUI::kKept);
+    EXPECT_EQ(msgs(chat).front(), QString("line %1").arg(sent - ChatUI::kKept));
+    EXPECT_EQ(msgs(chat).back(), QString("line %1").arg(sent - 1));
+
+    chat.RefreshScroll(Json{{"msg", std::string(1 << 20, 'z')}});
+    EXPECT_EQ(chat.chatList.back().msg.size(), ChatCellDetail::kLongest + 1);  // and the "…"
+
+    // A history longer than the list: its newest (it comes last first) in order.
+    Json history = Json::array();
+    for (std::size_t i = 0; i < sent; ++i) history.push_back(Json{{"msg", "h" + std::to_string(sent - 1 - i)}});
+    chat.SetHistory(history);
+    ASSERT_EQ(chat.chatList.size(), ChatUI::kKept);
+    EXPECT_EQ(msgs(chat).front(), QString("h%1").arg(sent - ChatUI::kKept));
+    EXPECT_EQ(msgs(chat).back(), QString("h%1").arg(sent - 1));
 }
