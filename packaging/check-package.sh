@@ -28,7 +28,7 @@ fail() {
 cpack -G DEB -B "$work/pkg" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 || fail "cpack failed"
 deb=$(ls "$work"/pkg/kestrow_*.deb)
 
-dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | sort >"$work/files"
+dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort >"$work/files"
 diff -u "$src/packaging/package-files.txt" "$work/files" || fail "the package's files differ from packaging/package-files.txt"
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6core6 libqt6widgets6 libqt6multimedia6 libssl3; do
