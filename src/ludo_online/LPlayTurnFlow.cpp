@@ -136,32 +136,29 @@ void LPlayUI::resendLostMove(int turnSeat) {
         }
 }
 
-void LPlayUI::PlayerTurn(const Json& reply) {
+void LPlayUI::PlayerTurn(const TurnEvent& e) {
     hideWaiting();
     // A new turn: the server has taken the move, or moved for the player.
     if (auto* ev = events()) ev->sentMove.reset();
-    const int nt = GS::INT_ParseAndGetValue(reply, "nt", 0);
-    const double turnTime = GS::DOUBLE_ParseAndGetValue(reply, "turnTime", 0);
-    if (reply.contains("PiValue") && reply["PiValue"].is_array()) {
-        for (const auto& item : reply["PiValue"]) {
-            LPlayer* v = seatView(GS::INT_ParseAndGetValue(item, "si", 0));
+    if (e.hasSeats) {
+        for (const auto& s : e.seats) {
+            LPlayer* v = seatView(s.seat);
             if (!v) continue;
-            v->isHomeLocked = GS::BOOL_ParseAndGetValue(item, "homeLock", false);
-            v->Ldv = GS::INT_ParseAndGetValue(item, "Ldv", 0);
+            v->isHomeLocked = s.homeLock;
+            v->Ldv = s.lastDice;
             if (v->isHomeLocked) v->makeHomeLock();
-            if (item.contains("dvp"))
-                if (const auto dvp = parseDvp(item["dvp"]))
-                    for (auto& p : v->playerPins)
-                        if (p) p->updateForcePinPosition((*dvp)[size_t(p->_pin.pinNumber & 3)]);
+            if (s.pawns)
+                for (auto& p : v->playerPins)
+                    if (p) p->updateForcePinPosition((*s.pawns)[size_t(p->_pin.pinNumber & 3)]);
         }
         RepositionPlayerKukari();
     }
-    LPlayer* turn = seatView(nt);
+    LPlayer* turn = seatView(e.seat);
     if (!turn || !turn->isLocalUser()) {
         isMyTurn = false;
         reRotate->Enable(false);
     }
-    startPlayerTurn(nt, 2, turnTime - 1.2);
+    startPlayerTurn(e.seat, 2, e.turnSeconds - 1.2);
 }
 
 void LPlayUI::startPlayerTurn(int seat, double, double turnTimer) {
@@ -203,19 +200,17 @@ void LPlayUI::DisablePinIndicater() {
     for (auto* p : allPin()) p->setIndicator(false);
 }
 
-void LPlayUI::OpponentPlayerMoveKukari(const Json& reply, bool autoMove) {
-    LPlayer* v = seatView(GS::checkedInt(GS::DOUBLE_ParseAndGetValue(reply, "si", 0), -1));
+void LPlayUI::OpponentPlayerMoveKukari(const MoveEvent& e) {
+    LPlayer* v = seatView(e.seat);
     if (!v) return;
-    const int dv = GS::INT_ParseAndGetValue(reply, "dv", 0);
-    if (!v->isLocalUser() && dice->isRotateInDelay) dice->RotateOtherUserDice(dv, false);
-    dice->steps = dv;
-    if (v->_subPlayer) v->_subPlayer->UpdateScore(GS::INT_ParseAndGetValue(reply, "score", 0));
+    if (!v->isLocalUser() && dice->isRotateInDelay) dice->RotateOtherUserDice(e.dice, false);
+    dice->steps = e.dice;
+    if (v->_subPlayer) v->_subPlayer->UpdateScore(e.score);
     if (v->isLocalUser() && events()) events()->sentMove.reset();  // the server has the move
-    if (v->isLocalUser() && !autoMove) return;
-    const int kukari = GS::checkedInt(GS::DOUBLE_ParseAndGetValue(reply, "kukari", 0), -1);
+    if (v->isLocalUser() && !e.autoMove) return;
     for (auto& p : v->playerPins)
-        if (p && p->_pin.pinNumber == kukari) {
-            p->MoveKukri(reply.contains("dvp") ? parseDvp(reply["dvp"]) : std::nullopt);
+        if (p && p->_pin.pinNumber == e.pawn) {
+            p->MoveKukri(e.pawns);
             return;
         }
 }
@@ -241,11 +236,10 @@ void LPlayUI::ShowTimeUp() {
     timeUpPopup->raise();
 }
 
-void LPlayUI::ShowPartialWinner(const Json& reply) {
-    LPlayer* v = seatView(GS::INT_ParseAndGetValue(reply, "si", 0));
-    // An event without "isWin" is no finishing report.
-    if (!v || !reply.contains("isWin")) return;
-    if (const int place = finishPlace(reply); place >= 1) v->ShowWinner(place - 1);
+void LPlayUI::ShowPartialWinner(const FinishEvent& e) {
+    LPlayer* v = seatView(e.seat);
+    if (!v || !e.reported) return;
+    if (e.place >= 1) v->ShowWinner(e.place - 1);
 }
 
 void LPlayUI::OpenWinUI(const Json& reply) {

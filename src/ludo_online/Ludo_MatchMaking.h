@@ -72,7 +72,7 @@ public:
     virtual void AddPlayer(const Json& player);
     virtual void RemoveUser(const QString& userId);
     virtual void StartRoundTIMER(double time);
-    virtual void CollectBootAmount(const Json& s);
+    virtual void CollectBootAmount(const std::vector<int>& seats);
     virtual void OnUIClick(const QString& str);
 
     bool isOpened = false;

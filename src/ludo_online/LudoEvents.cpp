@@ -1,0 +1,141 @@
+#include "ludo_online/LudoEvents.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GS.h"
+
+using namespace LudoEvent;
+
+namespace {
+// A seat index from obj[key]: `fallback` when missing, kNoSeat for a fraction
+// or a number outside 0..seats-1 (a number past the int range included, which
+// the whole-number reader would give as 0: somebody else's seat).
+int seatOf(const Json& obj, const char* key, int fallback, int seats = kBoardSeats) {
+    const double v = GS::DOUBLE_ParseAndGetValue(obj, key, fallback);
+    return v == std::trunc(v) && v >= 0 && v < seats ? int(v) : kNoSeat;
+}
+
+// Seconds from obj[key]: 0 when missing, not a number or outside 0..kMaxSeconds.
+double secondsOf(const Json& obj, const char* key) {
+    const double s = GS::DOUBLE_ParseAndGetValue(obj, key, 0);
+    return std::isfinite(s) && s >= 0 && s <= kMaxSeconds ? s : 0;
+}
+
+int diceOf(const Json& obj, const char* key) { return GS::INT_InRange(obj, key, 0, 0, kMaxDice, 0); }
+
+int scoreOf(const Json& obj) { return GS::INT_InRange(obj, "score", 0, 0, 1'000'000, 0); }
+
+std::optional<PawnPositions> pawnsOf(const Json& obj) {
+    return obj.is_object() && obj.contains("dvp") ? parseDvp(obj["dvp"]) : std::nullopt;
+}
+
+const Json* listOf(const Json& obj, const char* key) {
+    return obj.is_object() && obj.contains(key) && obj[key].is_array() ? &obj[key] : nullptr;
+}
+}  // namespace
+
+TableSeat TableSeat::from(const Json& data, int seats) {
+    TableSeat s;
+    if (!data.is_object() || !data.contains("si")) return s;
+    s.seat = seatOf(data, "si", kNoSeat, std::clamp(seats, 1, kBoardSeats));
+    s.userId = GS::STRING_ParseAndGetValue(data, "_id", "");
+    s.data = data;
+    return s;
+}
+
+TableSnapshot TableSnapshot::from(const Json& data) {
+    TableSnapshot t;
+    t.table = L_TableDetail(data);
+    t.privateCode = GS::STRING_ParseAndGetValue(data, "privateTableCode", "");
+    t.isPrivate = GS::INT_ParseAndGetValue(data, "_ip", 0) == 1;
+    t.gameSeconds = GS::INT_InRange(data, "gameTimer", 0, 0, int(kMaxSeconds), 0);
+    if (data.is_object() && data.contains("creatore") && data["creatore"].is_object()) {
+        const Json& c = data["creatore"];
+        t.hasCreator = true;
+        t.creatorId = GS::STRING_ParseAndGetValue(c, "_id", "");
+        t.creatorName = GS::STRING_ParseAndGetValue(c, "userName", "");
+    }
+    if (const Json* pi = listOf(data, "pi"))
+        for (const auto& item : *pi) {
+            if (t.seats.size() >= kMaxSeatRecords) break;
+            if (TableSeat s = TableSeat::from(item, t.table.seatCount()); s.valid()) t.seats.push_back(std::move(s));
+        }
+    t.hasPhase = data.is_object() && data.contains("tst");
+    t.phase = GS::STRING_ParseAndGetValue(data, "tst", "");
+    t.timer = secondsOf(data, "Timer");
+    t.gameId = GS::STRING_ParseAndGetValue(data, "qId", "");
+    t.turnSeat = seatOf(data, "tos", 0);
+    t.resendSeat = seatOf(data, "tos", kNoSeat);
+    t.gameClock = secondsOf(data, "gTimer");
+    return t;
+}
+
+TurnEvent TurnEvent::from(const Json& data) {
+    TurnEvent e;
+    e.seat = seatOf(data, "nt", 0);
+    e.turnSeconds = secondsOf(data, "turnTime");
+    const Json* list = listOf(data, "PiValue");
+    e.hasSeats = list != nullptr;
+    if (list)
+        for (const auto& item : *list) {
+            if (e.seats.size() >= std::size_t(kBoardSeats)) break;
+            e.seats.push_back({seatOf(item, "si", 0), GS::BOOL_ParseAndGetValue(item, "homeLock", false),
+                               diceOf(item, "Ldv"), pawnsOf(item)});
+        }
+    return e;
+}
+
+MoveEvent MoveEvent::from(const Json& data) {
+    MoveEvent e;
+    e.seat = GS::checkedInt(GS::DOUBLE_ParseAndGetValue(data, "si", 0), kNoSeat, 0, kBoardSeats - 1);
+    e.score = scoreOf(data);
+    e.dice = diceOf(data, "dv");
+    e.pawn = GS::checkedInt(GS::DOUBLE_ParseAndGetValue(data, "kukari", 0), -1, 0, 3);
+    e.pawns = pawnsOf(data);
+    e.autoMove = GS::BOOL_ParseAndGetValue(data, "autoMove", false);
+    return e;
+}
+
+RollEvent RollEvent::from(const Json& data) {
+    RollEvent e;
+    e.seat = seatOf(data, "si", 0);
+    e.value = data.is_object() && data.contains("diceValue") ? diceOf(data, "diceValue") : diceOf(data, "dv");
+    e.blank = GS::BOOL_ParseAndGetValue(data, "blankData", false);
+    e.expired = GS::BOOL_ParseAndGetValue(data, "onTurnExpire", false);
+    e.reRoll = GS::BOOL_ParseAndGetValue(data, "reRotation", false);
+    return e;
+}
+
+SeatEvent SeatEvent::from(const Json& data) {
+    return {seatOf(data, "si", 0), scoreOf(data), GS::INT_InRange(data, "TCount", 0, 0, kLives, kLives)};
+}
+
+RoundTimerEvent RoundTimerEvent::from(const Json& data) {
+    return {GS::STRING_ParseAndGetValue(data, "qId", ""), secondsOf(data, "rts")};
+}
+
+BootEvent BootEvent::from(const Json& data) {
+    BootEvent e;
+    const Json* list = listOf(data, "s");
+    if (!list) return e;
+    for (const auto& item : *list) {
+        if (e.seats.size() >= std::size_t(kBoardSeats)) break;
+        // Anything but a seat index is skipped: read as a default it would
+        // charge a seat that paid nothing.
+        bool ok = false;
+        const int si = GS::jsonText(item).trimmed().toInt(&ok);
+        if (ok && si >= 0 && si < kBoardSeats) e.seats.push_back(si);
+    }
+    return e;
+}
+
+FinishEvent FinishEvent::from(const Json& data) {
+    // A place past the board's seats is no place.
+    const int place = finishPlace(data);
+    return {seatOf(data, "si", 0), data.is_object() && data.contains("isWin"), place <= kBoardSeats ? place : 0};
+}
+
+LeaveEvent LeaveEvent::from(const Json& data) {
+    return {GS::STRING_ParseAndGetValue(data, "uid", ""), GS::BOOL_ParseAndGetValue(data, "auto", false)};
+}
