@@ -7,31 +7,29 @@
 
 using namespace LudoEvent;
 
-namespace {
-// A seat index from obj[key]: `fallback` when missing, kNoSeat for a fraction
-// or a number outside 0..seats-1 (a number past the int range included, which
-// the whole-number reader would give as 0: somebody else's seat).
-int seatOf(const Json& obj, const char* key, int fallback, int seats = kBoardSeats) {
+int LudoEvent::seatOf(const Json& obj, const char* key, int fallback, int seats) {
+    // A number past the int range included, which the whole-number reader would
+    // give as 0: somebody else's seat.
     const double v = GS::DOUBLE_ParseAndGetValue(obj, key, fallback);
     return v == std::trunc(v) && v >= 0 && v < seats ? int(v) : kNoSeat;
 }
 
-// Seconds from obj[key]: 0 when missing, not a number or outside 0..kMaxSeconds.
-double secondsOf(const Json& obj, const char* key) {
-    const double s = GS::DOUBLE_ParseAndGetValue(obj, key, 0);
-    return std::isfinite(s) && s >= 0 && s <= kMaxSeconds ? s : 0;
+double LudoEvent::secondsOf(const Json& obj, const char* key, double fallback) {
+    const double s = GS::DOUBLE_ParseAndGetValue(obj, key, fallback);
+    return std::isfinite(s) && s >= 0 && s <= kMaxSeconds ? s : fallback;
 }
 
+const Json* LudoEvent::listOf(const Json& obj, const char* key) {
+    return obj.is_object() && obj.contains(key) && obj[key].is_array() ? &obj[key] : nullptr;
+}
+
+namespace {
 int diceOf(const Json& obj, const char* key) { return GS::INT_InRange(obj, key, 0, 0, kMaxDice, 0); }
 
 int scoreOf(const Json& obj) { return GS::INT_InRange(obj, "score", 0, 0, 1'000'000, 0); }
 
 std::optional<PawnPositions> pawnsOf(const Json& obj) {
     return obj.is_object() && obj.contains("dvp") ? parseDvp(obj["dvp"]) : std::nullopt;
-}
-
-const Json* listOf(const Json& obj, const char* key) {
-    return obj.is_object() && obj.contains(key) && obj[key].is_array() ? &obj[key] : nullptr;
 }
 }  // namespace
 
@@ -44,23 +42,23 @@ TableSeat TableSeat::from(const Json& data, int seats) {
     return s;
 }
 
+std::optional<TableCreator> TableCreator::from(const Json& snapshot) {
+    if (!snapshot.is_object() || !snapshot.contains("creatore") || !snapshot["creatore"].is_object())
+        return std::nullopt;
+    const Json& c = snapshot["creatore"];
+    return TableCreator{GS::STRING_ParseAndGetValue(c, "_id", ""), GS::STRING_ParseAndGetValue(c, "userName", "")};
+}
+
 TableSnapshot TableSnapshot::from(const Json& data) {
     TableSnapshot t;
     t.table = L_TableDetail(data);
     t.privateCode = GS::STRING_ParseAndGetValue(data, "privateTableCode", "");
     t.isPrivate = GS::INT_ParseAndGetValue(data, "_ip", 0) == 1;
     t.gameSeconds = GS::INT_InRange(data, "gameTimer", 0, 0, int(kMaxSeconds), 0);
-    if (data.is_object() && data.contains("creatore") && data["creatore"].is_object()) {
-        const Json& c = data["creatore"];
-        t.hasCreator = true;
-        t.creatorId = GS::STRING_ParseAndGetValue(c, "_id", "");
-        t.creatorName = GS::STRING_ParseAndGetValue(c, "userName", "");
-    }
-    if (const Json* pi = listOf(data, "pi"))
-        for (const auto& item : *pi) {
-            if (t.seats.size() >= kMaxSeatRecords) break;
-            if (TableSeat s = TableSeat::from(item, t.table.seatCount()); s.valid()) t.seats.push_back(std::move(s));
-        }
+    t.creator = TableCreator::from(data);
+    const int seats = t.table.seatCount();
+    t.seats = recordsOf<TableSeat>(data, "pi", kMaxSeatRecords,
+                                   [seats](const Json& item) { return TableSeat::from(item, seats); });
     t.hasPhase = data.is_object() && data.contains("tst");
     t.phase = GS::STRING_ParseAndGetValue(data, "tst", "");
     t.timer = secondsOf(data, "Timer");

@@ -16,7 +16,34 @@ inline constexpr int kBoardSeats = 4;  // the board has four arms, whatever the 
 inline constexpr int kMaxDice = 6;
 inline constexpr int kLives = 5;  // missed turns before the server takes the seat
 inline constexpr double kMaxSeconds = 86400;  // countdowns, turn and game clocks
+
+// A seat index from obj[key]: `fallback` when missing; kNoSeat for a fraction or
+// a number outside 0..seats-1.
+int seatOf(const Json& obj, const char* key, int fallback, int seats = kBoardSeats);
+// Seconds from obj[key]: `fallback` when missing, unreadable or outside 0..kMaxSeconds.
+double secondsOf(const Json& obj, const char* key, double fallback = 0);
+// obj[key] when it is a list, else null.
+const Json* listOf(const Json& obj, const char* key);
+// The records `read` makes of the items of obj[key] that are valid, the first `max` of them.
+template <typename Record, typename Read>
+std::vector<Record> recordsOf(const Json& obj, const char* key, std::size_t max, Read read) {
+    std::vector<Record> out;
+    if (const Json* list = listOf(obj, key))
+        for (const auto& item : *list) {
+            if (out.size() >= max) break;
+            if (Record r = read(item); r.valid()) out.push_back(std::move(r));
+        }
+    return out;
+}
 }  // namespace LudoEvent
+
+// The creator a private table's snapshot names ("creatore").
+struct TableCreator {
+    QString id;  // "_id"
+    QString name;  // "userName"
+    // Nothing when the snapshot has no creator object.
+    static std::optional<TableCreator> from(const Json& snapshot);
+};
 
 // A seated player ("JT", one item of the snapshot's "pi"); the server's record
 // is kept whole, as the table changes it in place.
@@ -38,8 +65,7 @@ struct TableSnapshot {
     QString privateCode;  // "privateTableCode"
     bool isPrivate = false;  // "_ip" == 1
     int gameSeconds = 0;  // "gameTimer": the length of a time-based match
-    bool hasCreator = false;  // "creatore" is an object
-    QString creatorId, creatorName;
+    std::optional<TableCreator> creator;
     std::vector<TableSeat> seats;  // "pi" items with a seat in the table, at most four
     bool hasPhase = false;  // "tst" present: a table already under way
     QString phase;  // "tst", a TableState

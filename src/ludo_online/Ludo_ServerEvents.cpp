@@ -92,9 +92,9 @@ void Ludo_ServerEvents::onGT(const Json& data) {
     _isPrivate = snap.isPrivate;
     _gameTimer = snap.gameSeconds;
     _isCreator = _isPrivateTableCreator = false;
-    if (snap.hasCreator) {
-        _isPrivateTableCreator = GS::Inst && snap.creatorId == GS::Inst->_myDetail._id;
-        _privateTableCreatorName = snap.creatorName;
+    if (snap.creator) {
+        _isPrivateTableCreator = GS::Inst && snap.creator->id == GS::Inst->_myDetail._id;
+        _privateTableCreatorName = snap.creator->name;
         _isCreator = _isPrivateTableCreator;
     }
     if (GS::Inst) GS::Inst->_myDetail.si = 0;

@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/Event.h"
 #include "platform/Json.h"
+#include "snakes_ladders/SnakeLadderEvents.h"
 
 class Dice;
 class IMGLoader;
@@ -48,7 +49,7 @@ public:
 
     bool isLocalUser() const;
     bool seated() const { return !_player._id.isEmpty(); }
-    void bind(const Json& tablePlayer);
+    void bind(const SnakeSeat& seat);
     void clear();
     void ShowPlayerChip();
     void ImageUpdate();
@@ -113,19 +114,19 @@ public:
     static Event<const QString&, double>& onTimerStart();
 
     // --- the table events ---
-    void AddTablePlayerDetail(const Json& obj);
+    void AddTablePlayerDetail(const SnakeSeat& seat);
     void InitPrivateUI();
     void StartRoundTIMER(double time);
-    void CollectBootAmount(const Json& s);
+    void CollectBootAmount(const std::vector<int>& seats);
     void InitGame();
     void CleanPlay(bool isResetHandDetail);
     void UpdatePotValue(double amount);
     void SetReJoinData();
     void PlayerTurn(int seatIndex, double turnTime);
-    void RotateDice(const Json& push);
+    void RotateDice(const SnakeRoll& roll);
     void showTimeOut();
     void HideTimeOut();
-    void LeaveUser(const Json& obj);
+    void LeaveUser(const SnakeLeave& e);
     void ClearPlayTable();
     void OnUIClick(const QString& key);
     void PlaySFX(int id);

@@ -57,9 +57,9 @@ TEST(LudoEvents, SnapshotReadsItsFieldsOnceWithDefaults) {
     EXPECT_EQ(t.privateCode, "AB12");
     EXPECT_TRUE(t.isPrivate);
     EXPECT_EQ(t.gameSeconds, 300);
-    EXPECT_TRUE(t.hasCreator);
-    EXPECT_EQ(t.creatorId, "c");
-    EXPECT_EQ(t.creatorName, "Ravi");
+    ASSERT_TRUE(t.creator);
+    EXPECT_EQ(t.creator->id, "c");
+    EXPECT_EQ(t.creator->name, "Ravi");
     ASSERT_EQ(t.seats.size(), 2u);  // seat 2 is past the table, the rest no seats at all
     EXPECT_EQ(t.seats[1].userId, "b");
     EXPECT_TRUE(t.hasPhase);
@@ -89,7 +89,7 @@ TEST(LudoEvents, SnapshotReadsItsFieldsOnceWithDefaults) {
         const TableSnapshot s = TableSnapshot::from(parse(c.data));
         EXPECT_EQ(s.seats.size(), c.seats);
         EXPECT_EQ(s.hasPhase, c.hasPhase);
-        EXPECT_EQ(s.hasCreator, c.hasCreator);
+        EXPECT_EQ(s.creator.has_value(), c.hasCreator);
         EXPECT_EQ(s.turnSeat, c.turnSeat);
         EXPECT_EQ(s.resendSeat, c.resendSeat);
         EXPECT_EQ(s.gameSeconds, c.gameSeconds);
