@@ -247,11 +247,8 @@ void LPlayUI::OpenWinUI(const Json& reply) {
     showWaiting(tr("New game starts shortly"));
     // The results carry each player's balance after the match; the stored
     // records take it so the board reset below seats with current balances.
-    if (auto* ev = events(); ev && reply.contains("pi") && reply["pi"].is_array())
-        for (const auto& row : reply["pi"])
-            if (row.is_object() && row.contains("chips"))
-                ev->updateStoredChips(GS::STRING_ParseAndGetValue(row, "_id", ""),
-                                      GS::DOUBLE_ParseAndGetValue(row, "chips", 0));
+    if (auto* ev = events())
+        for (const auto& b : WinnerEvent::from(reply).balances) ev->updateStoredChips(b.userId, b.chips);
     QWidget* layer =
         GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
     Ludo_WinUI* win =

@@ -134,6 +134,20 @@ FinishEvent FinishEvent::from(const Json& data) {
     return {seatOf(data, "si", 0), data.is_object() && data.contains("isWin"), place <= kBoardSeats ? place : 0};
 }
 
+WinnerEvent WinnerEvent::from(const Json& data) {
+    WinnerEvent e;
+    e.balances = recordsOf<Balance>(data, "pi", std::size_t(kBoardSeats), [](const Json& row) {
+        // A row without a number in "chips" keeps the stored balance.
+        if (!row.is_object() || !row.contains("chips")) return Balance{};
+        const Json& v = row["chips"];
+        bool ok = v.is_number();
+        double chips = ok ? v.get<double>() : 0;
+        if (v.is_string()) chips = QString::fromStdString(v.get<std::string>()).trimmed().toDouble(&ok);
+        return ok && std::isfinite(chips) ? Balance{GS::STRING_ParseAndGetValue(row, "_id", ""), chips} : Balance{};
+    });
+    return e;
+}
+
 LeaveEvent LeaveEvent::from(const Json& data) {
     return {GS::STRING_ParseAndGetValue(data, "uid", ""), GS::BOOL_ParseAndGetValue(data, "auto", false)};
 }

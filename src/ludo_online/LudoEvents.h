@@ -144,6 +144,18 @@ struct FinishEvent {
     static FinishEvent from(const Json& data);
 };
 
+// "userWinner": what the table keeps of the results (the results screen reads
+// the rest): each seated player's balance after the match.
+struct WinnerEvent {
+    struct Balance {
+        QString userId;  // "_id"
+        double chips = 0;  // "chips"
+        bool valid() const { return !userId.isEmpty(); }
+    };
+    std::vector<Balance> balances;  // the "pi" rows with an id and a number in "chips", at most four
+    static WinnerEvent from(const Json& data);
+};
+
 // "leaveTable": a player left, or the server took his seat.
 struct LeaveEvent {
     QString userId;  // "uid"

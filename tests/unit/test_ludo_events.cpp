@@ -273,3 +273,17 @@ TEST(LudoEvents, RoundTimerAndBootCollection) {
         EXPECT_EQ(BootEvent::from(parse(c.data)).seats, c.seats);
     }
 }
+
+TEST(LudoEvents, WinnerBalances) {
+    const WinnerEvent e = WinnerEvent::from(parse(R"({"pi":[{"_id":"a","chips":90},{"_id":"b","chips":"120.5"},
+        {"_id":"c"},{"_id":"d","chips":"x"},{"_id":"e","chips":null},{"chips":5},"row",{"_id":"f","chips":0}]})"));
+    ASSERT_EQ(e.balances.size(), 3u);  // rows without a number or an id keep the stored balance
+    EXPECT_EQ(e.balances[0].userId, "a");
+    EXPECT_DOUBLE_EQ(e.balances[0].chips, 90);
+    EXPECT_DOUBLE_EQ(e.balances[1].chips, 120.5);
+    EXPECT_EQ(e.balances[2].userId, "f");
+    EXPECT_DOUBLE_EQ(e.balances[2].chips, 0);
+    EXPECT_TRUE(WinnerEvent::from(parse(R"({"pi":{"_id":"a","chips":1}})")).balances.empty());
+    EXPECT_EQ(WinnerEvent::from(parse(R"({"pi":)" + many(R"({"_id":"a","chips":1})", 10000) + "}")).balances.size(),
+              4u);
+}
