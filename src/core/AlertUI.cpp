@@ -87,7 +87,7 @@ QWidget* AlertUI::makePanel(QLabel** titleOut, QLabel** textOut, const QString& 
         b->setObjectName(key);
         b->setProperty("uiKey", key);
         b->setMinimumWidth(Theme::px(120));
-        connect(b, &QPushButton::clicked, this, [this, k = key] { OnAlertBtnClick(k); });
+        connect(b, &QPushButton::clicked, this, [this, k = key] { onButton(k); });
         row->addWidget(b);
     }
     col->addLayout(row);
@@ -172,7 +172,7 @@ void AlertUI::InitPermissionAlert(const QString& msg) {
     OpenAlert(permissionAlert);
 }
 
-void AlertUI::OnAlertBtnClick(const QString& str) {
+void AlertUI::onButton(const QString& str) {
     if (GS::Inst) GS::Inst->PlaySFX(0);
     if (str == "close" || str == "continue") {
         quitAfterLeave = false;

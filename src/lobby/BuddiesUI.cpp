@@ -63,7 +63,7 @@ void BuddiesUI::selectTab(int index) {
     for (int i = 0; i < 3; ++i) optionsImgs[i]->setEnabled(i != index);
 }
 
-void BuddiesUI::onBuddieOptionCLick(const QString& key) {
+void BuddiesUI::onButton(const QString& key) {
     if (key == "close") return OnClose();
     if (key != "online" && key != "allfriend" && key != "request") return;
     currentStatus = key;

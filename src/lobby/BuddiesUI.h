@@ -25,8 +25,7 @@ public:
     explicit BuddiesUI(QWidget* layer);
     static BuddiesUI* open();
 
-    void onBuddieOptionCLick(const QString& key);
-    void OnUIBtnClick(const QString& key) override { onBuddieOptionCLick(key); }
+    void onButton(const QString& key) override;
     // A reply of "buddyList" or "buddyNotification": each fills only its own tabs.
     void InitList(const QString& en, const Json& data);
     void OnClose() override;

@@ -48,7 +48,7 @@ LobbyMenu* LobbyMenu::open() {
     return m;
 }
 
-void LobbyMenu::OnUIBtnClick(const QString& key) {
+void LobbyMenu::onButton(const QString& key) {
     if (key == "close") return OnClose();
     // The dashboard's own key table does the rest.
     closeNow();

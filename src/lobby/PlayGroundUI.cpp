@@ -363,7 +363,7 @@ void PlayGroundUI::SelectedFooterButtons(int index) {
                 if (PopupBase::showing(p)) p->OnClose();
 }
 
-void PlayGroundUI::OnUIClick(const QString& key) {
+void PlayGroundUI::onButton(const QString& key) {
     if (key == "confirm") {
         if (isLocalCreator) {
             Ui::showBusy(10);
@@ -610,7 +610,7 @@ Json PlayGroundBetNow::tableRequest() const {
     return TableRequest::playGround(betValue, _selectedPawn, mode, game, color).toJson();
 }
 
-void PlayGroundBetNow::OnUiClick(const QString& key) {
+void PlayGroundBetNow::onButton(const QString& key) {
     if (key == "gameNext") {
         gamePopup->hide();
         betPopup->show();
@@ -769,6 +769,6 @@ void PlayGroundRequestUI::popCell(const Json& reply) {
     refreshEmpty();
 }
 
-void PlayGroundRequestUI::OnUIBtnClick(const QString& key) {
+void PlayGroundRequestUI::onButton(const QString& key) {
     if (key == "close") OnClose();
 }

@@ -24,8 +24,7 @@ public:
     void pushCell(const Json& data);
     void popCell(const Json& data);
     void updateReqCount();
-    void OnUIClick(const QString& key);
-    void OnUIBtnClick(const QString& key) override { OnUIClick(key); }
+    void onButton(const QString& key) override;
     void joinNowConfirm(const QString& id, const QString& creator, const QString& code);
     void SelectedFooterButtons(int index);
 
@@ -72,8 +71,7 @@ public:
     explicit PlayGroundBetNow(QWidget* layer);
     static PlayGroundBetNow* open();
 
-    void OnUiClick(const QString& key);
-    void OnUIBtnClick(const QString& key) override { OnUiClick(key); }
+    void onButton(const QString& key) override;
     void onPlusBet(int bet);
     void OnEndEditTExt();
     void OnSelectPown(int index);
@@ -112,7 +110,7 @@ public:
 
     void Init(const Json& data);
     void popCell(const Json& data);
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
     // Accepts whose server echo must not seat the player a second time.
     static QSet<QString>& acceptedCodes();
 

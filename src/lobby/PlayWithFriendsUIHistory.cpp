@@ -60,7 +60,7 @@ void PlayWithFriendsUIHistory::Init(const Json& reply) {
     refreshEmpty();
 }
 
-void PlayWithFriendsUIHistory::OnUIBtnClick(const QString& key) {
+void PlayWithFriendsUIHistory::onButton(const QString& key) {
     if (key == "close") OnClose();
 }
 

@@ -15,7 +15,7 @@ public:
     static PlayWithFriendsUIHistory* show(const Json& data);
 
     void Init(const Json& data);
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
     void OnClose() override;
     void Close() { ListPopup::OnClose(); }
 };

@@ -42,7 +42,7 @@ void VideoUI::InitList(const Json& reply) {
     refreshEmpty();
 }
 
-void VideoUI::OnUIBtnClick(const QString& key) {
+void VideoUI::onButton(const QString& key) {
     if (key == "close") OnClose();
 }
 

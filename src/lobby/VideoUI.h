@@ -20,7 +20,7 @@ public:
     static inline QPointer<VideoUI> Inst;
     explicit VideoUI(QWidget* layer);
     void InitList(const Json& data);
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
     void OnClose() override;
 };
 

@@ -55,7 +55,7 @@ PassNPlay::PassNPlay(QWidget* parent) : PopupBase(parent) {
     closeButton->setObjectName("close");
     closeButton->setFixedSize(48, 48);
     closeButton->setStyleSheet(kChoiceStyle);
-    connect(closeButton, &QPushButton::clicked, this, [this] { OnUiClick("close"); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { onButton("close"); });
     head->addWidget(closeButton);
     l->addLayout(head);
 
@@ -194,7 +194,7 @@ void PassNPlay::refreshNameFields() {
     if (previous) QWidget::setTabOrder(previous, playButton);
 }
 
-void PassNPlay::OnUiClick(const QString& key) {
+void PassNPlay::onButton(const QString& key) {
     click();
     if (key == "close") {
         setAttribute(Qt::WA_TransparentForMouseEvents);

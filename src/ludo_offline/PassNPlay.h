@@ -29,7 +29,7 @@ public:
     void OnSelectPlayer(int index);
     void onGotiSelection(int index);
     void OnSelectPown(int index);
-    void OnUiClick(const QString& key);
+    void onButton(const QString& key) override;
     void OnPlayOptionsClick();
     void AlertClose();
 

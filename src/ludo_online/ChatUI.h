@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "core/ButtonHandler.h"
 #include "core/Enums.h"
 #include "platform/Json.h"
 
@@ -46,7 +47,7 @@ public:
     static int rowHeight(const QString& msg);
 };
 
-class ChatUI : public QWidget {
+class ChatUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<ChatUI> Inst;
@@ -68,7 +69,7 @@ public:
     // "chatHistory": the list becomes the items, last first, and the panel opens.
     void SetHistory(const Json& items);
     // "send" (the button: sends and closes), "enter" (the keyboard: sends a typed line, stays open), "close".
-    void OnUIBtnClick(const QString& str);
+    void onButton(const QString& str) override;
     void CloseUI();
     // The back key's close.
     Q_INVOKABLE void OnClose() { CloseUI(); }

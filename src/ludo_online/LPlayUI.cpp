@@ -77,9 +77,9 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     // In the corner, clear of the re-roll button's diamond count above the middle on a short screen.
     dateTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ludoBackBtn = look::smallButton(QString::fromUtf8("\u2190"), this, Theme::Button::Primary, 20);
-    connect(ludoBackBtn, &QPushButton::clicked, this, [this] { OnUIClick("back"); });
+    connect(ludoBackBtn, &QPushButton::clicked, this, [this] { onButton("back"); });
     ludoPrivateCodeTxt = look::smallButton("", this, Theme::Button::Gold, 13);
-    connect(ludoPrivateCodeTxt, &QPushButton::clicked, this, [this] { OnUIClick("private"); });
+    connect(ludoPrivateCodeTxt, &QPushButton::clicked, this, [this] { onButton("private"); });
     ludoPrivateCodeTxt->hide();
 
     dice = new DiceScript(this);
@@ -676,7 +676,7 @@ QString LPlayUI::privateShareText(const QString& code, double bootValue) {
            (GS::Inst ? GS::Inst->getShareRateUrl() : QString());
 }
 
-void LPlayUI::OnUIClick(const QString& key) {
+void LPlayUI::onButton(const QString& key) {
     if (GS::Inst) GS::Inst->PlaySFX(0);
     if (key == "private") {
         const QString code = events() ? events()->privateTableCode : QString();

@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "core/ButtonHandler.h"
 #include "core/Enums.h"
 #include "ludo_online/LudoBoardView.h"
 #include "ludo_online/LudoRecords.h"
@@ -25,7 +26,7 @@ class LSubPlayer;
 class DiceScript;
 class Ludo_ReRotateDice;
 
-class LPlayUI : public QWidget {
+class LPlayUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<LPlayUI> Inst;
@@ -97,7 +98,7 @@ public:
     void CollectBootAmount(const Json& s);
     void UpdatePotAmount();
     void LeaveUser(const Json& data);
-    void OnUIClick(const QString& key);
+    void onButton(const QString& key) override;
     void showWaiting(const QString& text);
     void hideWaiting();
     void setGameId(const QString& qId);

@@ -528,7 +528,7 @@ void Ludo_WinUI::showSound() {
     SoundOff->setVisible(!on);
 }
 
-void Ludo_WinUI::OnChooseBtnClick(const QString& str) {
+void Ludo_WinUI::onButton(const QString& str) {
     if (str == "share" || str == "teleGram") {
         Screenshot::shareAfterFrame(this, shareText(), str == "teleGram" ? kTelegramPackage : "");
     } else if ((str == "playAgain" || str == "playAgainPopup") && !_isHistory) {

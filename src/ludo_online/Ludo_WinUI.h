@@ -73,8 +73,7 @@ public:
     ~Ludo_WinUI() override;
 
     void OpenWinUI(const Json& obj, bool isHistory);
-    void OnChooseBtnClick(const QString& str);
-    void OnUIBtnClick(const QString& key) override { OnChooseBtnClick(key); }
+    void onButton(const QString& str) override;
     void OnClose() override;
 
     // Header texts: (`mode`, `mode2`, whether the parent of `mode` shows).

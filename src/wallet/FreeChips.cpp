@@ -56,7 +56,7 @@ FreeChips* FreeChips::open() {
 
 void FreeChips::setBalance(double chips) { Theme::setPlain(userBalance, GS::FormatNumber(chips)); }
 
-void FreeChips::OnBtnClick(const QString& str) {
+void FreeChips::onButton(const QString& str) {
     if (str == "freechip") {
         if (DashboardUI::Inst) DashboardUI::Inst->OnDashboardBtnClick("coins");
         onClosePopup();

@@ -115,7 +115,7 @@ TEST_F(ProfileRoad, NameAvatarAndAnUploadedPictureReachTheHeader) {
     const QImage shown = header->pixmap().toImage();
     EXPECT_EQ(shown.size(), QSize(128, 128));
     EXPECT_GT(shown.pixelColor(3, 64).red(), 200);  // the black sides were cropped away
-    p->OnUIBtnClick("close");
+    p->onButton("close");
     pause(0.6);
     app.shot("road_profile_header");
 }

@@ -308,7 +308,7 @@ TEST_F(LobbyRooms, AJoinRequestIsConfirmedOnlyWhenTheServerTookIt) {
     auto* pg = PlayGroundUI::Inst.data();
     pg->findChild<QPushButton*>("btnJoin")->click();
     ASSERT_TRUE(pg->JoinNow->isVisible());
-    pg->OnUIClick("confirm");
+    pg->onButton("confirm");
     ASSERT_EQ(names(), QStringList{"requestToJoinPrivateTable"});
     EXPECT_EQ(link->sent[0].data["data"].dump(), R"({"tbId":"t-2","game":"ludo"})");
     EXPECT_FALSE(alert()->isOpen());
@@ -321,7 +321,7 @@ TEST_F(LobbyRooms, EachJoinAnswerSaysItOnceHoweverOftenThePlayerConfirmed) {
     auto* pg = PlayGroundUI::Inst.data();
     for (int i = 0; i < 3; ++i) {
         pg->findChild<QPushButton*>("btnJoin")->click();
-        pg->OnUIClick("confirm");
+        pg->onButton("confirm");
     }
     ASSERT_EQ(names().count("requestToJoinPrivateTable"), 3);
     const auto alertsRaised = [&] {
@@ -410,11 +410,11 @@ TEST_F(LobbyRooms, TheCreatorSendsThePlayGroundTableAndItsCloseShowsTheList) {
     gs->_myDetail.cash = Money::Cash::whole(300);
     auto* c = PlayGroundBetNow::open();
     settle(0.5);
-    c->OnUiClick("betNext");
+    c->onButton("betNext");
     EXPECT_TRUE(alert()->isOpen()) << "no stake";
     alert()->CloseAlert();
     c->bootAmount->setText("50");
-    c->OnUiClick("betNext");
+    c->onButton("betNext");
     EXPECT_TRUE(c->modePopup->isVisibleTo(c));
     c->OnSelectMode(2);  // quick forces one pawn
     c->OnSelectPown(2);
@@ -425,7 +425,7 @@ TEST_F(LobbyRooms, TheCreatorSendsThePlayGroundTableAndItsCloseShowsTheList) {
               R"({"bv":50,"ms":2,"modeType":1,"_ip":1,"gameType":"privateTable","gameMode":"quick","game":"ludo",)"
               R"("isPractice":false,"scoreBased":false,"timeBased":false,"gameTimer":300,"color":"red"})");
     auto* again = PlayGroundBetNow::open();
-    again->OnUiClick("close");
+    again->onButton("close");
     EXPECT_EQ(names().last(), "getPlayGroundTableList");
 }
 
@@ -605,7 +605,7 @@ TEST_F(LobbyRooms, PrivateMessagesSlideUpAndDownAndSendNothing) {
     p->stakes[0]->btn->click();
     EXPECT_FALSE(p->stakes[0]->btn->isEnabled());
     EXPECT_TRUE(p->stakes[1]->btn->isEnabled());
-    p->OnUIBtnClick("gift");
+    p->onButton("gift");
     Engine::get().advance(1);
     EXPECT_TRUE(p->isVisible()) << "another key only clicks";
     for (const char* key : {"close", "send", "all"}) {
@@ -640,10 +640,10 @@ TEST_F(LobbyRooms, BuddyTabsFillOnlyFromTheirOwnReplies) {
     ASSERT_TRUE(b);
     EXPECT_EQ(texts(b, "id"), (QStringList{"ID: RV", "ID: MB", "ID: "}));
     shot("buddies");
-    b->onBuddieOptionCLick("online");
+    b->onButton("online");
     feed("buddyList", three);
     EXPECT_EQ(b->rowCount(), 1);
-    b->onBuddieOptionCLick("request");
+    b->onButton("request");
     // The online tab's reply arriving late does not fill the requests tab.
     feed("buddyList", three);
     EXPECT_EQ(b->rowCount(), 0);
@@ -791,7 +791,7 @@ TEST_F(LobbyRooms, LeaderboardAndNotifications) {
     EXPECT_EQ(rows[2]->property("kind").toString(), "own");
     EXPECT_FALSE(lb->subTypeTab[1]->isEnabled());
     shot("leaderboard");
-    lb->OnUIBtnClick("monthly");
+    lb->onButton("monthly");
     EXPECT_EQ(link->sent.back().data["data"].dump(), R"({"type":"normal","subType":"month"})");
     feed("leaderBoardForGame", {{"type", "normal"}, {"subType", "month"}, {"historyData", Json::array()}});
     EXPECT_EQ(lb->rowCount(), 0);

@@ -734,7 +734,7 @@ TEST_F(LudoTableFixture, ExpiredTableLeavesWithTheAlertUnlessCreator) {
     RecordingShareSheet sheet;
     ShareSheet::set(&sheet);
     table()->ludoBootVal = 1500;
-    table()->OnUIClick("private");
+    table()->onButton("private");
     ShareSheet::set(nullptr);
     ASSERT_EQ(sheet.shared.size(), 1u);
     const QString text = sheet.shared[0].text;

@@ -256,7 +256,7 @@ TEST_F(Results, PlayAgainLeaveAndTheNextMatch) {
 
     auto* live = open(result, false, 2);
     EXPECT_TRUE(live->playAgainBtn->isVisibleTo(live));
-    live->OnChooseBtnClick("playAgain");
+    live->onButton("playAgain");
     ASSERT_EQ(sentData("playAgain").size(), 1u);
     EXPECT_EQ(sentData("playAgain")[0].dump(), R"({"tbId":"tb9"})");
     EXPECT_EQ(gs.screenUIStack.size(), 1u);
@@ -271,7 +271,7 @@ TEST_F(Results, PlayAgainLeaveAndTheNextMatch) {
     gs.installAudio();
     gs.BgSfx->setMute(true);
     live = open(result, false, 2);
-    live->OnChooseBtnClick("exit");
+    live->onButton("exit");
     EXPECT_EQ(sentData("leaveTable").size(), 1u);
     EXPECT_EQ(sentData("leaveTable")[0].dump(), "{}");
     EXPECT_FALSE(gs.BgSfx->mute());
@@ -279,7 +279,7 @@ TEST_F(Results, PlayAgainLeaveAndTheNextMatch) {
     auto* past = open(result, true, 2);
     // A past game offers no play again: the last live table is another one.
     EXPECT_FALSE(past->playAgainBtn->isVisibleTo(past));
-    past->OnChooseBtnClick("playAgain");
+    past->onButton("playAgain");
     EXPECT_EQ(sentData("playAgain").size(), 1u);
     Ludo_WinUI::CloseForNextMatch();
     EXPECT_TRUE(Ludo_WinUI::Inst);

@@ -417,7 +417,7 @@ TEST_F(Rewards, TheWheelLandsOnTheServersSlotAndTheCollectWaitsForTheServer) {
 
     link->connected = false;
     d->collectBtn->click();
-    d->OnDailyOptionsClick("collect");
+    d->onButton("collect");
     settle(3);
     EXPECT_TRUE(sent("collectSpinerBonus").empty());
     EXPECT_TRUE(gs->isDailyBonus) << "nothing is collected before the server says so";
@@ -562,7 +562,7 @@ TEST_F(Rewards, ClosingBeforeTheSpinKeepsTheBonusDue) {
     gs->isDailyBonus = true;
     auto* d = DailyBonusUI::open();
     settle(1);
-    d->OnDailyOptionsClick("close");
+    d->onButton("close");
     settle(1);
     EXPECT_FALSE(DailyBonusUI::Inst);
     EXPECT_TRUE(gs->isDailyBonus);

@@ -181,7 +181,7 @@ TEST_F(AccountFixture, BlockShowsOneNoticeAndNothingReconnects) {
     Engine::get().advance(15);
     EXPECT_EQ(link->opens, opensBefore);
     EXPECT_EQ(lastRequest("GAME_LOGIN"), nullptr);
-    first->OnAlertBtnClick("exit");
+    first->onButton("exit");
     EXPECT_EQ(quits, 1);
     delete first.data();
 }
@@ -229,7 +229,7 @@ TEST_F(Settings, LogoutConfirmedFromTheAlertLeavesNothingOnTheBackStack) {
     panel->OnSettingBtnClick("logout");
     ASSERT_TRUE(AlertUI::Inst && AlertUI::Inst->isOpen());
     Engine::get().advance(0.5);
-    AlertUI::Inst->OnAlertBtnClick("exit");  // the question's confirm button
+    AlertUI::Inst->onButton("exit");  // the question's confirm button
     Engine::get().advance(1);
     EXPECT_EQ(gs->currentState, UIState::Login);
     EXPECT_TRUE(gs->screenUIStack.empty());

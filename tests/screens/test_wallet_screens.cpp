@@ -892,7 +892,7 @@ TEST_F(WalletTest, IdentityCheckLocksTheNumberOnceTheCodeIsAskedFor) {
     QPushButton* submit = find<QPushButton>(k, "submit");
     // Submitting before a code was asked for sends nothing, not an empty reference.
     typeInto(k->otpField, "123456");
-    k->OnClick("submit");
+    k->onButton("submit");
     EXPECT_EQ(alertText(), "Please ask for the OTP first");
     closeAlert();
     for (const char* n : {"", "12345678901", "1234567890123"}) {
@@ -966,14 +966,14 @@ TEST_F(WalletTest, PayoutAccountsAndTheirAnswers) {
     press(p->btnAddBank);
     ASSERT_TRUE(BankDetailsScreen::Inst);
     BankDetailsScreen* b = BankDetailsScreen::Inst;
-    b->OnClick("editBankDetails");
+    b->onButton("editBankDetails");
     EXPECT_EQ(b->accountNumber->text(), "001122334455");
     typeInto(b->reAccountNumber, "001122334456");
-    b->OnClick("AddBankDetail");
+    b->onButton("AddBankDetail");
     EXPECT_EQ(alertText(), "Account number not matched");
     closeAlert();
     typeInto(b->reAccountNumber, "001122334455");
-    b->OnClick("AddBankDetail");
+    b->onButton("AddBankDetail");
     ASSERT_EQ(sent("addBankDetails").size(), 1u);
     EXPECT_FALSE(b->isClosing());
     reply("addBankDetails", Json::parse(R"({"type":"BANK","bankDetails":{"accountNumber":"77","bankName":"Co-op",
