@@ -57,7 +57,7 @@ AlertUI::AlertUI(QWidget* layer) : PopupBase(layer) {
         holder->addWidget(p, 0, Qt::AlignHCenter);
 
     applyTexts();
-    GS::OnUpdateLangauge().connect(this, [this](GameLanguage) { applyTexts(); });
+    GS::onLanguageChanged().connect(this, [this](GameLanguage) { applyTexts(); });
     hidePanels();
 }
 

@@ -39,7 +39,7 @@ Event<bool>& GS::OnApplicationPause() {
     static Event<bool> e;
     return e;
 }
-Event<GameLanguage>& GS::OnUpdateLangauge() {
+Event<GameLanguage>& GS::onLanguageChanged() {
     static Event<GameLanguage> e;
     return e;
 }

@@ -455,9 +455,9 @@ void DashboardUI::showDefaultPicture() {
 void DashboardUI::PlayerCounts() {
     if (!GS::Inst) return;
     const auto& g = *GS::Inst;
-    playOnlineCount->setText(countText(g.playOnlineClassic + g.playOnlinePopuler + g.playOnlineQuick));
+    playOnlineCount->setText(countText(g.playOnlineClassic + g.playOnlinePopular + g.playOnlineQuick));
     playWithFriendsCount->setText(
-        countText(g.playWithFriendsClassic + g.playWithFriendsPopuler + g.playWithFriendsQuick));
+        countText(g.playWithFriendsClassic + g.playWithFriendsPopular + g.playWithFriendsQuick));
     snakeLadderCount->setText(countText(g.snakeNLadder));
 }
 

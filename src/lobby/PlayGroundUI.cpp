@@ -552,7 +552,7 @@ PlayGroundBetNow* PlayGroundBetNow::open() {
 
 void PlayGroundBetNow::PlayerCounts() {
     if (!GS::Inst) return;
-    const int n[3] = {GS::Inst->playWithFriendsClassic, GS::Inst->playWithFriendsPopuler,
+    const int n[3] = {GS::Inst->playWithFriendsClassic, GS::Inst->playWithFriendsPopular,
                       GS::Inst->playWithFriendsQuick};
     for (int i = 0; i < 3; ++i) Theme::setPlain(counts[i], "Players: " + QString::number(n[i]));
 }

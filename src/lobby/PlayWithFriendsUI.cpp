@@ -53,7 +53,7 @@ PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, 
     mv->addWidget(setUp, 0, Qt::AlignLeft);
     selectModeBtn = choiceRow(modePopup, mv, tr("Mode"), {tr("Classic"), tr("Popular"), tr("Quick")}, "mode");
     auto* counts = new QHBoxLayout;
-    for (QLabel** l : {&classicCount, &populerCount, &quickCount}) {
+    for (QLabel** l : {&classicCount, &popularCount, &quickCount}) {
         *l = Theme::label(tr("Players: 0"), modePopup, 12, false, Theme::kGreen);
         (*l)->setAlignment(Qt::AlignCenter);
         counts->addWidget(*l);
@@ -123,7 +123,7 @@ void PlayWithFriendsUI::OnSelectMode(int index) {
 void PlayWithFriendsUI::PlayerCounts() {
     if (!GS::Inst) return;
     classicCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsClassic)));
-    populerCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsPopuler)));
+    popularCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsPopular)));
     quickCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsQuick)));
 }
 

@@ -20,7 +20,7 @@ public:
     QWidget* modePopup = nullptr;
     QPushButton* next = nullptr;  // gives way to the create button once the modes show
     QLabel* classicCount = nullptr;
-    QLabel* populerCount = nullptr;
+    QLabel* popularCount = nullptr;
     QLabel* quickCount = nullptr;
 
     void OnSelectPlayer(int index);

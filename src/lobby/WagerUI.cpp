@@ -205,7 +205,7 @@ void WagerUI::buildView() {
     auto* modes = new QHBoxLayout(modePopup);
     modes->setContentsMargins(0, 0, 0, 0);
     const char* names[] = {QT_TR_NOOP("Classic"), QT_TR_NOOP("Popular"), QT_TR_NOOP("Quick")};
-    QLabel** counts[] = {&classicCount, &populerCount, &quickCount};
+    QLabel** counts[] = {&classicCount, &popularCount, &quickCount};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(modePopup);
         b->setObjectName(QString("mode_") + names[i]);
@@ -415,7 +415,7 @@ void WagerUI::OnSelectMode(int index) {
 void WagerUI::PlayerCounts() {
     if (!GS::Inst) return;
     classicCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlineClassic)));
-    populerCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlinePopuler)));
+    popularCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlinePopular)));
     quickCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlineQuick)));
 }
 

@@ -35,7 +35,7 @@ public:
     QLabel* _userDiamonds = nullptr;
     QLabel* _userDiamonds1 = nullptr;
     QLabel* classicCount = nullptr;
-    QLabel* populerCount = nullptr;
+    QLabel* popularCount = nullptr;
     QLabel* quickCount = nullptr;
     std::vector<QPushButton*> pownbtnList;
     std::vector<QWidget*> checkedObj, unCheckedObj;

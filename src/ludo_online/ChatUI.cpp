@@ -185,7 +185,7 @@ ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
     fade_ = new QGraphicsOpacityEffect(panelRect);
     panelRect->setGraphicsEffect(fade_);
     setOpacity(0);
-    GS::OnUpdateLangauge().connect(this, [this](GameLanguage gl) { OnGameLocalization(gl); });
+    GS::onLanguageChanged().connect(this, [this](GameLanguage gl) { OnGameLocalization(gl); });
     OnGameLocalization(GS::Inst ? GS::Inst->gameLanguage : GameLanguage::English);
     look::fillParent(this);
     hide();  // closed: scale 0

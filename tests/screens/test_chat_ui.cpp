@@ -166,12 +166,12 @@ TEST_F(Chat, LabelsFollowTheLanguage) {
     EXPECT_EQ(chat.SEND->text(), gs._localData.chat.SEND);
     gs._localData.chat.SEND = QString::fromUtf8("भेजें");
     gs._localData.chat.CHATMESSAGES = QString::fromUtf8("चैट संदेश");
-    GS::OnUpdateLangauge()(GameLanguage::Hindi);
+    GS::onLanguageChanged()(GameLanguage::Hindi);
     EXPECT_EQ(chat.SEND->text(), QString::fromUtf8("भेजें"));
     EXPECT_EQ(chat.CHATMESSAGES->text(), QString::fromUtf8("चैट संदेश"));
     // A text the language lacks falls back to English rather than to nothing.
     gs._localData.chat.Entertext.clear();
-    GS::OnUpdateLangauge()(GameLanguage::Hindi);
+    GS::onLanguageChanged()(GameLanguage::Hindi);
     EXPECT_EQ(chat.chatInputField->placeholderText(), "Enter text...");
 }
 

@@ -73,10 +73,10 @@ TEST_F(DashboardTest, OtherScreenNamesHideItAndParticlesStayOffAfterReturning) {
 
 TEST_F(DashboardTest, LiveCountsSumTheModes) {
     gs->playOnlineClassic = 120;
-    gs->playOnlinePopuler = 30;
+    gs->playOnlinePopular = 30;
     gs->playOnlineQuick = 7;
     gs->playWithFriendsClassic = 4;
-    gs->playWithFriendsPopuler = 5;
+    gs->playWithFriendsPopular = 5;
     gs->playWithFriendsQuick = 6;
     gs->snakeNLadder = 42;
     dash->PlayerCounts();
@@ -235,7 +235,7 @@ TEST_F(DashboardTest, ServerMessagesReachTheHeaderAndTheCounters) {
     EXPECT_EQ(dash->playWithFriendsCount->text(), "Players: 3");
     EXPECT_EQ(dash->snakeLadderCount->text(), "Players: 9");
     ASSERT_FALSE(WagerUI::Inst.isNull());
-    EXPECT_EQ(WagerUI::Inst->populerCount->text(), "Players: 4");
+    EXPECT_EQ(WagerUI::Inst->popularCount->text(), "Players: 4");
     gs->SocketHandler_OnSocketResponse(
         Json::parse(R"({"en":"collectBonus","status":"success","data":{"bonus":250,"type":"chips"}})"));
     EXPECT_EQ(dash->flyingSprites(), 1);

@@ -221,7 +221,7 @@ TEST_F(FriendsTables, LiveCountsShowOnTheLudoModes) {
     gs->SocketHandler_OnSocketResponse(Json::parse(
         R"({"en":"getLiveUserCount","status":"success","data":{"playWithFriend":{"classic":7,"popular":2,"quick":1}}})"));
     EXPECT_EQ(p->classicCount->text(), "Players: 7");
-    EXPECT_EQ(p->populerCount->text(), "Players: 2");
+    EXPECT_EQ(p->popularCount->text(), "Players: 2");
     EXPECT_EQ(p->quickCount->text(), "Players: 1");
 }
 

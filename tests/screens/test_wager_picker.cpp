@@ -190,10 +190,10 @@ TEST_F(WagerTest, ChosenColourSurvivesARestartAndABadStoredValueIsClamped) {
 
 TEST_F(WagerTest, CountersShowEachModesPlayers) {
     gs->playOnlineClassic = 11;
-    gs->playOnlinePopuler = 22;
+    gs->playOnlinePopular = 22;
     gs->playOnlineQuick = 33;
     WagerUI* w = openPicker();
     EXPECT_EQ(w->classicCount->text(), "Players: 11");
-    EXPECT_EQ(w->populerCount->text(), "Players: 22");
+    EXPECT_EQ(w->popularCount->text(), "Players: 22");
     EXPECT_EQ(w->quickCount->text(), "Players: 33");
 }
