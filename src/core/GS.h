@@ -51,7 +51,7 @@ public:
     QString referalCode;
     QString GameIconPath;  // where shareIconFile() writes the icon
     PlayerDetail _myDetail;
-    int myGotiColor = 0;
+    int myPawnColor = 0;
     bool isSound = true, isVibrate = true, isMusic = true;
     bool isSocketDisconnect = false;
     bool onceTry = false;

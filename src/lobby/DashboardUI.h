@@ -46,7 +46,7 @@ public:
 
     // --- entry points bound to controls ---
     void OnDashboardBtnClick(const QString& key);
-    void OnGotiPlayNow(int goti);
+    void OnPawnsPlayNow(int pawns);
     void OnTimeScoreBasePlay(const QString& type);
     void OnPlayNow(const QString& type = {});
 
@@ -85,7 +85,7 @@ private:
     // Sets the small buttons' font so every word fits its button.
     void fitSmallButtons();
     QPushButton* keyButton(QPushButton* b, const QString& key);
-    void openWager(int pownWin, const QString& modeType);
+    void openWager(int pawnsToWin, const QString& modeType);
     void showCachedHeader();
     void showDefaultPicture();
     void buildPaths();

@@ -74,8 +74,8 @@ public:
     void onButton(const QString& key) override;
     void onPlusBet(int bet);
     void OnEndEditTExt();
-    void OnSelectPown(int index);
-    void onGotiSelection(int index);
+    void OnSelectPawnColor(int index);
+    void onPawnsSelection(int index);
     void OnSelectMode(int index);
     // 0 Ludo; any other game is not offered yet and changes nothing.
     void onGameSelection(int index);
@@ -96,7 +96,7 @@ public:
     QFrame* betPopup = nullptr;
     QFrame* modePopup = nullptr;
     std::array<QPushButton*, 4> pownbtnList{};
-    std::array<QPushButton*, 4> gotiBtn{};
+    std::array<QPushButton*, 4> pawnsBtn{};
     std::array<QPushButton*, 3> selectModeBtn{};
     std::array<QLabel*, 3> counts{};
 };

@@ -191,7 +191,7 @@ void WagerUI::buildView() {
         bl->addStretch(1);
         bl->addWidget(on, 0, Qt::AlignRight);
         bl->addWidget(off, 0, Qt::AlignRight);
-        connect(b, &QPushButton::clicked, this, [this, i] { OnSelectPown(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { OnSelectPawnColor(i); });
         pownbtnList.push_back(b);
         checkedObj.push_back(on);
         unCheckedObj.push_back(off);
@@ -290,7 +290,7 @@ void WagerUI::open() {
     Engine::get().tween(this, 0, 1, currentSeconds()).onUpdate([this](double t) {
         ValueUpdateAlphaBG(t, applyEase(Ease::OutBack, t));
     });
-    OnSelectPown(clampColorIndex(GS::Inst->myGotiColor));
+    OnSelectPawnColor(clampColorIndex(GS::Inst->myPawnColor));
     OnSelectPlayer(0);
     OnSelectMode(0);
     PlayerCounts();
@@ -393,9 +393,9 @@ void WagerUI::OnSelectPlayer(int index) {
     showAmounts();
 }
 
-void WagerUI::OnSelectPown(int index) {
+void WagerUI::OnSelectPawnColor(int index) {
     index = clampColorIndex(index);
-    GS::Inst->myGotiColor = index;
+    GS::Inst->myPawnColor = index;
     color = colorList[index];
     for (int i = 0; i < int(pownbtnList.size()); ++i) {
         pownbtnList[i]->setEnabled(i != index);
@@ -421,9 +421,9 @@ void WagerUI::PlayerCounts() {
 
 void WagerUI::OnPlayNow() {
     if (closing_) return;
-    if (mode == "quick") pownWin = 1;
+    if (mode == "quick") pawnsToWin = 1;
     Ui::showBusy(10);
-    const TableRequest r = TableRequest::wager(betValue, maxSeat, pownWin, modeType == "score_based",
+    const TableRequest r = TableRequest::wager(betValue, maxSeat, pawnsToWin, modeType == "score_based",
                                                GS::Inst->isTimeBaseGame, color, mode);
     Ui::send(r.eventName(), r.toJson());
     CloseUI();

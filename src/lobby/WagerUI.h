@@ -20,7 +20,7 @@ public:
     // --- state ---
     double betValue = 10;  // a rung of stakes()
     int maxSeat = 2;
-    int pownWin = 4;
+    int pawnsToWin = 4;
     QString modeType;  // the preset: "one_goti" ... "foure_goti", "time_based", "score_based"
     QString color;
     const QStringList colorList{"blue", "green", "red", "yellow"};
@@ -55,7 +55,7 @@ public:
 
     void onPlusBet(bool isPlus);
     void OnSelectPlayer(int index);
-    void OnSelectPown(int index);
+    void OnSelectPawnColor(int index);
     void OnSelectMode(int index);
     void OnPlayNow();
     void onCloseBtnClick();

@@ -27,8 +27,8 @@ public:
     ~PassNPlay() override;
 
     void OnSelectPlayer(int index);
-    void onGotiSelection(int index);
-    void OnSelectPown(int index);
+    void onPawnsSelection(int index);
+    void OnSelectPawnColor(int index);
     void onButton(const QString& key) override;
     void OnPlayOptionsClick();
     void AlertClose();

@@ -88,8 +88,8 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     localTimerSFX->setClip(":/sounds/timer_warning.wav");
     boardStartSFX = new AudioSource(this);
     boardStartSFX->setClip(":/sounds/board_start.wav");
-    pinSFX = new AudioSource(this);
-    pinSFX->setClip(":/sounds/safe.wav");
+    pawnSFX = new AudioSource(this);
+    pawnSFX->setClip(":/sounds/safe.wav");
     connect(dice, &DiceScript::tapped, this, [this] { OnDiceTapped(); });
     connect(dice, &DiceScript::resultShown, this, [this] { MarkMovablePawns(); });
     connect(reRotate, &Ludo_ReRotateDice::reRollPressed, this, [this] { RollDice(true); });
@@ -141,8 +141,8 @@ constexpr double kPulseBeat = 1.0 / 12;
 bool LPlayUI::anythingPulses() const {
     for (auto* v : LPlayerList)
         if (v && v->BoxIndicateObj) return true;
-    for (auto* p : allPin())
-        if (p->pinIndicatorObj) return true;
+    for (auto* p : allPawns())
+        if (p->pawnIndicatorObj) return true;
     return dice->Arrow;
 }
 
@@ -179,8 +179,8 @@ double LPlayUI::untilBeat(double atLeast) const {
 
 void LPlayUI::pulse() {
     bool any = board->updateTurnFrames();
-    for (auto* p : allPin())
-        if (p->pinIndicatorObj) {
+    for (auto* p : allPawns())
+        if (p->pawnIndicatorObj) {
             p->update();
             any = true;
         }
@@ -236,7 +236,7 @@ LPlayer* LPlayUI::currentPlayer() const {
     return nullptr;
 }
 
-std::vector<PinCell*> LPlayUI::allPin() const { return board->pins(); }
+std::vector<PinCell*> LPlayUI::allPawns() const { return board->pawns(); }
 
 void LPlayUI::PlayTableSound(AudioSource* source) {
     if (source && GS::Inst && GS::Inst->isSound) source->Play();
@@ -461,8 +461,8 @@ void LPlayUI::ClearPlay() {
     dice->setScale(0);
     topPlayersVisible = botomPlayersVisible = false;
     for (auto* v : LPlayerList) v->ClearLudoPlayer();
-    for (auto* p : allPin()) delete p;
-    for (auto* v : LPlayerList) v->playerPins.clear();
+    for (auto* p : allPawns()) delete p;
+    for (auto* v : LPlayerList) v->playerPawns.clear();
     gamePlayers.clear();
     if (auto* ev = events(); ev && int(ev->ludoplayerInfoList.size()) < ev->L_Table.ms)
         showWaiting(tr("Please Waiting For Other Players"));
@@ -495,11 +495,11 @@ void LPlayUI::PlayerJoinTable(LudoPlayerInformation& info) {
         info.data.erase("dvp");
     }
     InitPlayerData(slot, dvp);
-    InitPin(slot);
+    InitPawn(slot);
     board->update();
 }
 
-void LPlayUI::ResetAllKukari() {
+void LPlayUI::ResetAllPawns() {
     if (auto* ev = events()) {
         const auto start = startPositions(ev->L_Table.gameMode);
         for (auto& info : ev->ludoplayerInfoList)
@@ -525,7 +525,7 @@ void LPlayUI::InitPlayerData(int slot, const std::optional<PawnPositions>& index
     LPlayer* v = LPlayerList[size_t(slot)];
     LudoTablePlayerInfo rec(v->_playerData.userType);
     rec.homePositions.assign(v->arm->homePositions.begin(), v->arm->homePositions.end());
-    rec.pinColor = v->userPinColor;
+    rec.pawnColor = v->userPawnColor;
     rec.movePositions = LudoBoard::get().movePositions(slot);
     rec.homeLockMovePositions = LudoBoard::get().homeLockMovePositions(slot);
     rec.userID = v->_playerData.userID;
@@ -534,34 +534,34 @@ void LPlayUI::InitPlayerData(int slot, const std::optional<PawnPositions>& index
     gamePlayers.push_back(std::move(rec));
 }
 
-void LPlayUI::InitPin(int) {
+void LPlayUI::InitPawn(int) {
     if (gamePlayers.empty()) return;
     const auto& rec = gamePlayers.back();
     LPlayer* v = nullptr;
     for (auto* lp : LPlayerList)
         if (lp->_playerData.userID == rec.userID && lp->_playerData.seatIndex == rec.seatIndex) v = lp;
     if (!v) return;
-    v->playerPins.clear();
+    v->playerPawns.clear();
     for (int i = 0; i < 4; ++i) {
-        PIN pin;
-        pin.pinNumber = i;
-        pin.pinColor = rec.pinColor;
-        pin.pinType = rec.userType;
-        pin.seatIndex = rec.seatIndex;
-        pin.pinIndex = rec.kukriPos[size_t(i)];
-        pin.movePath.push_back(rec.homePositions[size_t(i)]);
-        pin.movePath.insert(pin.movePath.end(), rec.movePositions.begin(), rec.movePositions.end());
-        pin.homeLockMovePath = rec.homeLockMovePositions;
-        auto* view = new PinCell(board, board->pinParent);
-        view->InitPin(pin, pin.pinIndex + 1);
-        v->playerPins.push_back(view);
+        PIN pawn;
+        pawn.pawnNumber = i;
+        pawn.pawnColor = rec.pawnColor;
+        pawn.pawnType = rec.userType;
+        pawn.seatIndex = rec.seatIndex;
+        pawn.pawnIndex = rec.kukriPos[size_t(i)];
+        pawn.movePath.push_back(rec.homePositions[size_t(i)]);
+        pawn.movePath.insert(pawn.movePath.end(), rec.movePositions.begin(), rec.movePositions.end());
+        pawn.homeLockMovePath = rec.homeLockMovePositions;
+        auto* view = new PinCell(board, board->pawnParent);
+        view->InitPawn(pawn, pawn.pawnIndex + 1);
+        v->playerPawns.push_back(view);
     }
-    RepositionPlayerKukari();
+    RepositionPlayerPawn();
 }
 
-void LPlayUI::RepositionPlayerKukari() { board->stackPawns(); }
+void LPlayUI::RepositionPlayerPawn() { board->stackPawns(); }
 
-void LPlayUI::RepositionEnableKookriCells(const std::vector<PinCell*>& moveble) { board->stackSelectable(moveble); }
+void LPlayUI::RepositionEnablePawnCells(const std::vector<PinCell*>& moveble) { board->stackSelectable(moveble); }
 
 // ---------------------------------------------------------------- countdown, boot, pot
 void LPlayUI::StartRoundTIMER(double seconds) {
@@ -655,10 +655,10 @@ void LPlayUI::LeaveUser(const Json& reply) {
 }
 
 void LPlayUI::RemoveParticularUser(LPlayer* v) {
-    for (auto& p : v->playerPins) delete p.data();
+    for (auto& p : v->playerPawns) delete p.data();
     // Only the leaver's clock stops; the player on turn keeps his ring.
     v->StopTimer();
-    v->playerPins.clear();
+    v->playerPawns.clear();
     if (auto* ev = events()) {
         const QString id = v->_playerData.userID;
         std::erase_if(ev->ludoplayerInfoList, [&](const LudoPlayerInformation& i) { return i._id == id; });

@@ -121,7 +121,7 @@ protected:
 private:
     static const BoardCell* cellOf(const MiniPawn& pw) {
         const LudoBoard& b = LudoBoard::get();
-        if (pw.pathIndex < 0) return b.arm(pw.slot).homePositions[size_t(pw.pinNumber & 3)];
+        if (pw.pathIndex < 0) return b.arm(pw.slot).homePositions[size_t(pw.pawnNumber & 3)];
         const auto path = b.movePositions(pw.slot);
         const int i = std::min(pw.pathIndex, 56);
         return i < int(path.size()) ? path[size_t(i)] : nullptr;

@@ -52,7 +52,7 @@ struct MiniSeat {
 // A pawn of the small board: where it stands.
 struct MiniPawn {
     int slot = 0;
-    int pinNumber = 0;
+    int pawnNumber = 0;
     int pathIndex = -1;  // capped at 56
     UserType colour = UserType::Blue;
 };

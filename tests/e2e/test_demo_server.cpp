@@ -51,8 +51,8 @@ bool tapOnce() {
     LPlayer* me = t->LPlayerList[0];
     if (!me) return false;
     PinCell* best = nullptr;
-    for (const auto& p : me->playerPins)
-        if (p && p->pinIndicatorObj && (!best || p->_pin.pinIndex > best->_pin.pinIndex)) best = p;
+    for (const auto& p : me->playerPawns)
+        if (p && p->pawnIndicatorObj && (!best || p->_pawn.pawnIndex > best->_pawn.pawnIndex)) best = p;
     if (!best) return false;
     QTest::mouseClick(best, Qt::LeftButton, {}, best->rect().center());
     return true;

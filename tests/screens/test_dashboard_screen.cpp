@@ -133,7 +133,7 @@ TEST_F(DashboardTest, FooterTabsMarkOnlyTheChosenTab) {
 TEST_F(DashboardTest, PresetsOpenOnePickerWithTheirPawnsAndMode) {
     struct Case {
         const char* button;
-        int pownWin;
+        int pawnsToWin;
         const char* modeType;
         bool timed;
     } cases[] = {{"goti1", 1, "one_goti", false},     {"goti2", 2, "two_goti", false},
@@ -146,7 +146,7 @@ TEST_F(DashboardTest, PresetsOpenOnePickerWithTheirPawnsAndMode) {
         press(dash->button(c.button));
         ASSERT_FALSE(WagerUI::Inst.isNull());
         EXPECT_EQ(WagerUI::Inst->maxSeat, 2);
-        EXPECT_EQ(WagerUI::Inst->pownWin, c.pownWin);
+        EXPECT_EQ(WagerUI::Inst->pawnsToWin, c.pawnsToWin);
         EXPECT_EQ(WagerUI::Inst->modeType, QString(c.modeType));
         EXPECT_EQ(gs->isTimeBaseGame, c.timed);
         EXPECT_FALSE(gs->isPrivate);
@@ -155,7 +155,7 @@ TEST_F(DashboardTest, PresetsOpenOnePickerWithTheirPawnsAndMode) {
         gs->isPrivate = true;
         press(dash->button("goti1"));
         EXPECT_EQ(WagerUI::Inst.data(), first);
-        EXPECT_EQ(first->pownWin, c.pownWin);
+        EXPECT_EQ(first->pawnsToWin, c.pawnsToWin);
         EXPECT_FALSE(gs->isPrivate);
         delete first;
     }

@@ -173,7 +173,7 @@ TEST_F(FriendsTables, SnakesPawnButtonsChooseTheTokensToBringHome) {
 }
 
 TEST_F(FriendsTables, LudoSetUpReachesTheRequest) {
-    gs->myGotiColor = 2;
+    gs->myPawnColor = 2;
     PlayWithFriendsUI* p = openLudo();
     ASSERT_TRUE(p);
     EXPECT_EQ(p->color, "red");
@@ -196,7 +196,7 @@ TEST_F(FriendsTables, LudoSetUpReachesTheRequest) {
     EXPECT_TRUE(next->isVisibleTo(p));
     EXPECT_FALSE(create->isVisibleTo(p));
     p->onButton("next");
-    p->onGotiSelection(2);
+    p->onPawnsSelection(2);
     p->OnSelectMode(2);  // quick plays one pawn whatever was chosen
     p->OnSelectPlayer(1);
     p->OnPlayOptionsClick();
@@ -208,12 +208,12 @@ TEST_F(FriendsTables, LudoSetUpReachesTheRequest) {
     EXPECT_EQ(r["game"], "ludo");
 
     p = openLudo();
-    p->OnSelectPown(1);
+    p->OnSelectPawnColor(1);
     p->onButton("join");
     p->joinCodeField->setText("777");
     p->onButton("jointable");
     EXPECT_EQ(sent("joinPrivateTable").at(0).dump(), R"({"code":"777","color":"green","game":"ludo"})");
-    EXPECT_EQ(gs->myGotiColor, 1);
+    EXPECT_EQ(gs->myPawnColor, 1);
 }
 
 TEST_F(FriendsTables, LiveCountsShowOnTheLudoModes) {

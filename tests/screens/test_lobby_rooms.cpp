@@ -417,7 +417,7 @@ TEST_F(LobbyRooms, TheCreatorSendsThePlayGroundTableAndItsCloseShowsTheList) {
     c->onButton("betNext");
     EXPECT_TRUE(c->modePopup->isVisibleTo(c));
     c->OnSelectMode(2);  // quick forces one pawn
-    c->OnSelectPown(2);
+    c->OnSelectPawnColor(2);
     shot("play_ground_creator");
     c->OnPlayOptionsClick();
     ASSERT_EQ(names(), QStringList{"createPrivateTable"});
@@ -440,7 +440,7 @@ TEST_F(LobbyRooms, HistoryRowsReadAsTheServerMeansThem) {
               {"_id":"p3","name":"second","referralCode":"S2"}]})");
     auto v = PlayWithFriendsUIHistoryCell::read(ludo, "me");
     EXPECT_EQ(v.mode, "Populer");
-    EXPECT_EQ(v.goti, "500 2 Goti");
+    EXPECT_EQ(v.pawns, "500 2 Goti");
     EXPECT_TRUE(v.won);
     EXPECT_EQ(v.date, "05-03-2024 \n 07:37 PM");
     EXPECT_EQ(v.sDate, "");
@@ -450,7 +450,7 @@ TEST_F(LobbyRooms, HistoryRowsReadAsTheServerMeansThem) {
         "referralCode":"W1"},"pi":[{"_id":"a","referralCode":"A"},{"_id":"b","referralCode":"B"}],
         "leaveUser":[{"_id":"c","referralCode":"C"},{"_id":"d","referralCode":"D"}]})");
     v = PlayWithFriendsUIHistoryCell::read(snake, "me");
-    EXPECT_EQ(v.goti, "10 Snake");
+    EXPECT_EQ(v.pawns, "10 Snake");
     EXPECT_EQ(v.mode, "& Ladder");
     EXPECT_EQ(v.name, "winner");
     EXPECT_FALSE(v.won);
