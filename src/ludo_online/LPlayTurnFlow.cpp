@@ -230,7 +230,7 @@ void LPlayUI::showTimeOut() {
 
 void LPlayUI::HideTimeOut() {
     TimeOutObj->hide();
-    for (auto* v : LPlayerList)
+    for (auto* v : seats)
         if (v->isLocalUser() && v->_subPlayer) {
             v->_subPlayer->autoShown = false;
             v->_subPlayer->update();

@@ -57,9 +57,8 @@ public:
     AudioSource* localTimerSFX = nullptr;  // the local turn clock runs low
     AudioSource* boardStartSFX = nullptr;  // a match starts
     AudioSource* pawnSFX = nullptr;  // a pawn lands on a safe cell
-    std::array<LSubPlayer*, 4> playersList{};  // panels by panel index
-    std::array<LPlayer*, 4> originalPlayerList{};  // seat views by slot
-    std::array<LPlayer*, 4> LPlayerList{};
+    std::array<LSubPlayer*, 4> seatCards{};  // the player cards round the board, by panel index
+    std::array<LPlayer*, 4> seats{};  // the seat controllers, by slot (made once, never reordered)
 
     // --- run-time state ---
     UserType currentTurnType = UserType::None;

@@ -32,7 +32,7 @@ void LPlayer::Init(int, int idx) {
     // Every seat's panel stands by its own corner, whatever the number of seats:
     // at a two-seat table the opponent opposite sits at the top, by his pawns.
     index = idx;
-    if (table) _subPlayer = table->playersList[size_t(index)];
+    if (table) _subPlayer = table->seatCards[size_t(index)];
     if (_subPlayer) {
         _subPlayer->_playerIndex = index;
         _subPlayer->setShown(false);

@@ -99,7 +99,7 @@ public:
     QPushButton* SoundOff = nullptr;
     QPushButton* playAgainBtn = nullptr;  // live results only
     std::vector<Ludo_WinnerRend*> renders;  // in screen order after sorting
-    std::array<MiniSeat, 4> originalPlayerList;  // the small board's seats by slot
+    std::array<MiniSeat, 4> miniSeats;  // the small board's seats, by slot
     std::vector<MiniPawn> pawns;
     int localSI = 0;
     int _ms = 2;

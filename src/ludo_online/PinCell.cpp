@@ -131,7 +131,7 @@ bool PinCell::MoveKukri(const std::optional<PawnPositions>& dvp) {
     const int p = _pawn.pawnIndex;
     const int s = DiceScript::Inst->steps;
     LPlayer* v = nullptr;
-    for (auto* lp : t->LPlayerList)
+    for (auto* lp : t->seats)
         if (lp && lp->_playerData.userType == _pawn.pawnType) v = lp;
     const bool quick = Ludo_ServerEvents::Inst && Ludo_ServerEvents::Inst->L_Table.isQuick();
     const auto plan = LudoRules::planMove(p, s, v && v->isHomeLocked, quick);

@@ -48,7 +48,7 @@ bool tapOnce() {
         QTest::mouseClick(t->dice, Qt::LeftButton);
         return true;
     }
-    LPlayer* me = t->LPlayerList[0];
+    LPlayer* me = t->seats[0];
     if (!me) return false;
     PinCell* best = nullptr;
     for (const auto& p : me->playerPawns)

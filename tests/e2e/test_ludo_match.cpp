@@ -63,7 +63,7 @@ struct Client {
     Json requests(const QString& en) { return peer.receivedEvents("req", en); }
     void push(const std::string& en, const std::string& data) { peer.push(envelope(en, data)); }
     static LPlayUI* table() { return LPlayUI::Inst.data(); }
-    static LPlayer* slot(int k) { return table() ? table()->LPlayerList[size_t(k)] : nullptr; }
+    static LPlayer* slot(int k) { return table() ? table()->seats[size_t(k)] : nullptr; }
     static PinCell* pawn(int k, int n) {
         auto* s = slot(k);
         return s && size_t(n) < s->playerPawns.size() ? s->playerPawns[size_t(n)].data() : nullptr;

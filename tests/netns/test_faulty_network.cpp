@@ -154,7 +154,7 @@ struct FaultyNetwork : ::testing::Test {
         EXPECT_EQ(sent("RJT"), rjtBefore + 1);
         EXPECT_EQ(peer->receivedEvents("req", "RJT").back()["data"]["tbid"], "t1");
         EXPECT_FALSE(broadcasts.contains("Dashboard")) << "the lobby showed during the rejoin";
-        EXPECT_EQ(table()->LPlayerList[0]->playerPawns[0]->_pawn.pawnIndex, 30);
+        EXPECT_EQ(table()->seats[0]->playerPawns[0]->_pawn.pawnIndex, 30);
         EXPECT_EQ(sent("RC"), 0) << "the roll tapped in the outage went out";
         ASSERT_TRUE(waitFor([] { return table()->isDiceEnable(); }, 5));
         table()->OnDiceTapped();

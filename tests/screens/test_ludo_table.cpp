@@ -805,7 +805,7 @@ TEST_F(LudoTableFixture, MatchPicturesForAPlayer) {
     EXPECT_TRUE(win->grab().toImage().save(testenv::artifactDir() + "/ludo_table_small.png"));
     clockClearOfReRoll();
     EXPECT_LE(table()->board->geometry().right(), 360);
-    EXPECT_LE(table()->playersList[0]->geometry().bottom(), 640);
+    EXPECT_LE(table()->seatCards[0]->geometry().bottom(), 640);
     EXPECT_EQ(table()->ludoTablePotTxt->text(), QString::fromUtf8("Pot : ₹100"));
 }
 
