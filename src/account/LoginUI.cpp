@@ -169,7 +169,7 @@ void LoginUI::appendDevicePart(Json& data) {
 void LoginUI::GameLogin(Json data) {
     if (!data.is_object()) data = Json::object();
     appendDevicePart(data);
-    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("GAME_LOGIN", data);
+    Ui::send("GAME_LOGIN", data);
 }
 
 void LoginUI::GuestLogin() {

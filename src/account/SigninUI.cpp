@@ -182,7 +182,7 @@ void SigninUI::sendGenerateOtp() {
     Json payload = Json::object();
     payload["mobile"] = ss(mobileNumber->text());
     payload["cCode"] = ss(kCountryCode);
-    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("generateOtp", payload);
+    Ui::send("generateOtp", payload);
     SmsStandIn::codeRequested();
 }
 
@@ -216,13 +216,13 @@ void SigninUI::onButton(const QString& key) {
         payload["otp"] = ss(otp->text());
         payload["mobile"] = ss(mobileNumber->text());
         payload["cCode"] = ss(kCountryCode);
-        if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("verifyOtp", payload);
+        Ui::send("verifyOtp", payload);
     } else if (key == "validate") {
         if (referalCode->text().isEmpty()) return;
         referraldata = Json::object();
         Json payload = Json::object();
         payload["referralCode"] = ss(referalCode->text());
-        if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("validateReferralCode", payload);
+        Ui::send("validateReferralCode", payload);
     } else if (key == "register") {
         if (userName->text().trimmed().isEmpty() || mobileNumber->text().isEmpty() || otp->text().isEmpty()) {
             Ui::toast(tr("Please Fill All Fields"));

@@ -14,6 +14,7 @@
 #include "core/PreLoader.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
+#include "core/UiServices.h"
 #include "platform/Engine.h"
 #include "platform/Rng.h"
 
@@ -185,7 +186,7 @@ void AlertUI::onButton(const QString& str) {
             ScreenRegistry::run("endOfflineTable");
         } else {
             if (PreLoader::Inst) PreLoader::Inst->EnablePreloader("", 10);
-            if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("leaveTable", Json::object());
+            Ui::send("leaveTable", Json::object());
         }
         OnClose();
         // The window was closing: the leave request goes out, then the program ends.

@@ -52,7 +52,7 @@ void LPlayUI::RollDice(bool isReRoll) {
     d["diceValue"] = value;
     d["si"] = GS::Inst ? GS::Inst->_myDetail.si : 0;
     d["reRotation"] = isReRoll;
-    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("RC", d);
+    Ui::send("RC", d);
     dice->RotateOtherUserDice(value, false);
     dice->Arrow = false;
     update();
@@ -111,7 +111,7 @@ bool LPlayUI::MoveLocalPawn(PinCell* p) {
         d["okukari"] = victim->_pawn.pawnNumber;
         d["osi"] = victim->_pawn.seatIndex;
     }
-    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("MUK", d);
+    Ui::send("MUK", d);
     if (auto* ev = events())
         ev->sentMove = Ludo_ServerEvents::SentMove{d, p->_pawn.pawnNumber, from,
                                                    SocketHandler::Inst ? SocketHandler::Inst->linkDrops() : 0,
@@ -132,7 +132,7 @@ void LPlayUI::resendLostMove(int turnSeat) {
         if (pawn && pawn->_pawn.pawnNumber == m.pawn) {
             if (pawn->_pawn.pawnIndex != m.from) return;  // applied before the drop
             qInfo() << "a move sent before the link dropped was not applied: sending it again";
-            GS::Inst->SocketHandler_OnSocketEmit("MUK", m.data);
+            Ui::send("MUK", m.data);
             return;
         }
 }

@@ -255,7 +255,7 @@ void LSubPlayer::OpenProfile() {
     Ui::showBusy(10);
     Json d = Json::object();
     d["userId"] = _player._id.toStdString();
-    GS::Inst->SocketHandler_OnSocketEmit("userProfile", d);
+    Ui::send("userProfile", d);
 }
 
 void LSubPlayer::mouseReleaseEvent(QMouseEvent* e) {

@@ -239,7 +239,7 @@ void Ludo_ServerEvents::tellSeatTaken() {
 void Ludo_ServerEvents::onLeaveUserFromTb() {
     if (!LPlayUI::Inst || !GS::Inst) return;
     Ui::showBusy(10);
-    GS::Inst->SocketHandler_OnSocketEmit("leaveTable", Json::object());
+    Ui::send("leaveTable", Json::object());
     if (!_isCreator) _isForceLeave = true;
 }
 
