@@ -245,7 +245,7 @@ void BuddyReqCell::Init(const Json& reply, int lay) {
         auto* b = Theme::button(text, this, kind);
         b->setObjectName(key);
         const QString k = key;
-        connect(b, &QPushButton::clicked, this, [this, k] { onBuddyOptionClick(k); });
+        connect(b, &QPushButton::clicked, this, [this, k] { onButton(k); });
         l->addWidget(b);
     }
     // Near the top of its layer, full width less a margin; it grows in from its middle.
@@ -267,7 +267,7 @@ void BuddyReqCell::scaleTo(double v) {
     setGeometry(shownRect.x(), shownRect.y() + (shownRect.height() - hh) / 2, shownRect.width(), hh);
 }
 
-void BuddyReqCell::onBuddyOptionClick(const QString& key) {
+void BuddyReqCell::onButton(const QString& key) {
     Ui::click();
     if (key == "acceptbuddyreq" || key == "declinebuddyreq") {
         Ui::send("handelBuddyReq", Json{{"accepted", key == "acceptbuddyreq" ? 1 : 0}, {"s", ss(s)}, {"_id", ss(_id)}});

@@ -88,7 +88,7 @@ QPushButton* DashboardUI::keyButton(QPushButton* b, const QString& key) {
     buttons_[key] = b;
     b->setObjectName(key);
     b->setCursor(Qt::PointingHandCursor);
-    connect(b, &QPushButton::clicked, this, [this, key] { OnDashboardBtnClick(key); });
+    connect(b, &QPushButton::clicked, this, [this, key] { onButton(key); });
     return b;
 }
 
@@ -320,7 +320,7 @@ void DashboardUI::buildView() {
                 pxs(17) + "; } QPushButton:disabled { color: #ffc82e; }");
         });
         const QString k = key;
-        connect(b, &QPushButton::clicked, this, [this, k] { OnDashboardBtnClick(k); });
+        connect(b, &QPushButton::clicked, this, [this, k] { onButton(k); });
         auto* mark = new QFrame(footer);
         scaled([mark] {
             mark->setFixedHeight(Theme::px(4));
@@ -479,7 +479,7 @@ Event<int>& DashboardUI::FooterSelected() {
 // ------------------------------------------------------------------ buttons
 void DashboardUI::comingSoon() { Ui::toast(tr("Coming Soon"), 2); }
 
-void DashboardUI::OnDashboardBtnClick(const QString& key) {
+void DashboardUI::onButton(const QString& key) {
     Ui::click();
     if (!Ui::online()) {
         if (showNoInternetRout) Engine::get().stop(showNoInternetRout);
@@ -515,7 +515,7 @@ void DashboardUI::OnDashboardBtnClick(const QString& key) {
             if (Inst) Inst->getFreeCoins();
         };
         AdsManager::Inst->showRewardAd();
-        OnDashboardBtnClick("coins");
+        onButton("coins");
         return;
     }
     if (key == "exit") {

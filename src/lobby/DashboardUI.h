@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "core/ButtonHandler.h"
 #include "platform/Engine.h"
 #include "platform/Event.h"
 
@@ -18,7 +19,7 @@ class QPushButton;
 class IMGLoader;
 class WagerUI;
 
-class DashboardUI : public QWidget {
+class DashboardUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<DashboardUI> Inst;
@@ -45,7 +46,7 @@ public:
     bool _isChipsAnim = true;
 
     // --- entry points bound to controls ---
-    void OnDashboardBtnClick(const QString& key);
+    void onButton(const QString& key) override;
     void OnPawnsPlayNow(int pawns);
     void OnTimeScoreBasePlay(const QString& type);
     void OnPlayNow(const QString& type = {});

@@ -401,7 +401,7 @@ void PlayGroundUI::onButton(const QString& key) {
         ScreenRegistry::open("friendrequest");
     } else if (key == "profile" || key == "setting" || key == "diamonds" || key == "notification" ||
                key == "addMoney") {
-        if (DashboardUI::Inst) DashboardUI::Inst->OnDashboardBtnClick(key);
+        if (DashboardUI::Inst) DashboardUI::Inst->onButton(key);
     } else if (key == "close") {
         OnClose();
     }
@@ -627,7 +627,7 @@ void PlayGroundBetNow::onButton(const QString& key) {
         }
     } else if (key == "close") {
         // Back to the list, which shows the player's tables.
-        if (DashboardUI::Inst) DashboardUI::Inst->OnDashboardBtnClick("playGround");
+        if (DashboardUI::Inst) DashboardUI::Inst->onButton("playGround");
         OnClose();
     }
 }

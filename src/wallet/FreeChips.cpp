@@ -58,7 +58,7 @@ void FreeChips::setBalance(double chips) { Theme::setPlain(userBalance, GS::Form
 
 void FreeChips::onButton(const QString& str) {
     if (str == "freechip") {
-        if (DashboardUI::Inst) DashboardUI::Inst->OnDashboardBtnClick("coins");
+        if (DashboardUI::Inst) DashboardUI::Inst->onButton("coins");
         onClosePopup();
     } else if (str == "close") {
         onClosePopup();

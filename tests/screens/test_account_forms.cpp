@@ -194,7 +194,7 @@ TEST_F(Forms, SupportFormChecksTheMessageLength) {
     link->connected = true;
     panel->InitUI(false);
     Engine::get().advance(0.5);
-    panel->OnSettingBtnClick("contactUs");
+    panel->onButton("contactUs");
     SupportPopup* s = SupportPopup::Inst;
     ASSERT_TRUE(s);
     s->message->setPlainText("short");

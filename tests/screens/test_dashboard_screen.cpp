@@ -185,7 +185,7 @@ TEST_F(DashboardTest, InTheProgramOnlyTheDailyBonusKeySaysComingSoon) {
         if (QPushButton* b = dash->button(c.key)) {
             press(b);
         } else {
-            dash->OnDashboardBtnClick(c.key);
+            dash->onButton(c.key);
         }
         EXPECT_EQ(toastShown() == "Coming Soon", c.comingSoon);
         if (c.comingSoon) {

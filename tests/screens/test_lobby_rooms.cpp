@@ -701,7 +701,7 @@ TEST_F(LobbyRooms, NoticesOfRequestsAndInvitations) {
     auto* invite = win->findChild<BuddyReqCell*>();
     ASSERT_TRUE(invite);
     EXPECT_TRUE(invite->msgTxt->text().contains("PRIVATE"));
-    invite->onBuddyOptionClick("acceptinvitereq1");
+    invite->onButton("acceptinvitereq1");
     EXPECT_EQ(link->sent.back().data["data"].dump(), R"({"userName":"mina","tbid":"tbl-7"})");
 }
 
@@ -733,7 +733,7 @@ TEST_F(LobbyRooms, NoticesGrowInAndGoTheirOwnWay) {
         EXPECT_GT(cell->height(), 2);
         Engine::get().advance(BuddyReqCell::kAnimSeconds / 2 + 0.05);
         EXPECT_EQ(cell->geometry(), full);
-        cell->onBuddyOptionClick(c.answer);
+        cell->onButton(c.answer);
         // Most of the way (a shrink first swells a little, as its curve does).
         Engine::get().advance(BuddyReqCell::kAnimSeconds * 0.8);
         ASSERT_TRUE(cell);
@@ -759,14 +759,14 @@ TEST_F(LobbyRooms, RulesOpenAndCloseWithTheirAnimations) {
     Engine::get().advance(RulesScript::kAnimSeconds / 2);
     EXPECT_GT(r->blur(), 0.9) << "the dimming comes in fast, then settles";
     EXPECT_NEAR(r->cardScale(), 0.5, 0.05);
-    r->OnHelpBtnClick("next");  // the page scroll runs beside the opening, not instead of it
+    r->onButton("next");  // the page scroll runs beside the opening, not instead of it
     Engine::get().advance(RulesScript::kAnimSeconds / 2 + 0.05);
     EXPECT_DOUBLE_EQ(r->blur(), 1.0);
     EXPECT_DOUBLE_EQ(r->cardScale(), 1.0);
     EXPECT_EQ(r->page, 1);
     EXPECT_EQ(r->card()->width(), std::min(r->width() - 2 * Theme::px(14), Theme::px(430)));
     EXPECT_EQ(r->card()->geometry().center().x(), r->rect().center().x());
-    r->OnHelpBtnClick("close");
+    r->onButton("close");
     Engine::get().advance(RulesScript::kAnimSeconds / 2);
     ASSERT_TRUE(r) << "it shrinks away first";
     EXPECT_NEAR(r->cardScale(), 0.5, 0.05);
@@ -798,7 +798,7 @@ TEST_F(LobbyRooms, LeaderboardAndNotifications) {
     EXPECT_TRUE(lb->errorMsg->isVisibleTo(lb));
     lb->closeNow();
 
-    dash->OnDashboardBtnClick("notification");
+    dash->onButton("notification");
     ASSERT_TRUE(NotificationScreen::Inst);
     EXPECT_EQ(link->sent.back().data.value("en", ""), "getNotificationData");
     feed("getNotificationData", Json::parse(R"({"PlayerNotofication":[{"type":"Bonus","title":"You got 50 chips"},
@@ -828,7 +828,7 @@ TEST_F(LobbyRooms, VideosSkipRowsWithoutAnAddressAndOpenOnlyWebLinks) {
 }
 
 TEST_F(LobbyRooms, RulesPagesTurnBySwipeOrKeysWithinTheirBounds) {
-    dash->OnDashboardBtnClick("help");
+    dash->onButton("help");
     auto* r = RulesScript::Inst.data();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->page, 0);
@@ -840,12 +840,12 @@ TEST_F(LobbyRooms, RulesPagesTurnBySwipeOrKeysWithinTheirBounds) {
     EXPECT_EQ(r->page, 0);
     r->swipe(200);
     EXPECT_EQ(r->page, 0);
-    for (int i = 0; i < 6; ++i) r->OnHelpBtnClick("next");
+    for (int i = 0; i < 6; ++i) r->onButton("next");
     EXPECT_EQ(r->page, 4);
     settle(0.5);
     EXPECT_DOUBLE_EQ(r->sb, 1.0);
     shot("rules");
-    r->OnHelpBtnClick("close");
+    r->onButton("close");
     settle(1);
     flushDeletes();
     EXPECT_FALSE(RulesScript::Inst);

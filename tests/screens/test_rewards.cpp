@@ -321,7 +321,7 @@ TEST_F(Rewards, GrantsWaitForTheLinkAndAreSentOnceItIsBack) {
 // ------------------------------------------------------------------ store and free chips
 TEST_F(Rewards, StoreTabsAndPictures) {
     // The footer's store tab opens it and stays selected while it is open.
-    dash->OnDashboardBtnClick("coins");
+    dash->onButton("coins");
     ASSERT_TRUE(StoreUI::Inst);
     auto* store = StoreUI::Inst.data();
     EXPECT_EQ(dash->selectedFooter(), 4);
@@ -338,10 +338,10 @@ TEST_F(Rewards, StoreTabsAndPictures) {
     EXPECT_FALSE(StoreUI::Inst);
     EXPECT_EQ(dash->selectedFooter(), 0);
     // Another footer tab closes it.
-    dash->OnDashboardBtnClick("diamonds");
+    dash->onButton("diamonds");
     ASSERT_TRUE(StoreUI::Inst);
     EXPECT_EQ(StoreUI::Inst->selectedTab(), 1);
-    dash->OnDashboardBtnClick("home");
+    dash->onButton("home");
     settle(1);
     EXPECT_FALSE(StoreUI::Inst);
 }
