@@ -66,7 +66,7 @@ void Ludo_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
         t->PlayerTurn(TurnEvent::from(data));
     } else if (en == "AD") onAD(data);
     else if (en == "RD") onRD(data);
-    else if (en == "MUK") t->OpponentPlayerMoveKukari(MoveEvent::from(data));
+    else if (en == "MUK") t->OpponentPlayerMovePawn(MoveEvent::from(data));
     else if (en == "KUK") {
         const SeatEvent e = SeatEvent::from(data);
         if (LPlayer* v = t->seatView(e.seat); v && v->_subPlayer) v->_subPlayer->UpdateScore(e.score);
@@ -163,7 +163,7 @@ void Ludo_ServerEvents::onRTS(const Json& data) {
     Ludo_WinUI::CloseForNextMatch();
     QPointer<LPlayUI> tp(t);
     Engine::get().invoke(t, "ResetAllKukari", 0.2, [tp] {
-        if (tp) tp->ResetAllKukari();
+        if (tp) tp->ResetAllPawns();
     });
     const RoundTimerEvent e = RoundTimerEvent::from(data);
     t->setGameId(e.gameId);
@@ -237,7 +237,7 @@ void Ludo_ServerEvents::tellSeatTaken() {
 void Ludo_ServerEvents::onLeaveUserFromTb() {
     if (!LPlayUI::Inst || !GS::Inst) return;
     Ui::showBusy(10);
-    GS::Inst->SocketHandler_OnSocketEmit("leaveTable", Json::object());
+    Ui::send("leaveTable", Json::object());
     if (!_isCreator) _isForceLeave = true;
 }
 

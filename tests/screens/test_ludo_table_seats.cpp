@@ -64,7 +64,7 @@ TEST_F(LudoTableFixture, SeatsOutsideTheTableTakeNobodysPlace) {
             EXPECT_EQ(v->_playerData.userID, id) << "seat " << si;
         }
         int shown = 0;
-        for (const LPlayer* v : table()->LPlayerList) shown += !v->_playerData.isEmpty();
+        for (const LPlayer* v : table()->seats) shown += !v->_playerData.isEmpty();
         EXPECT_EQ(shown, int(c.seated.size()));
         EXPECT_EQ(events->ludoplayerInfoList.size(), c.stored);
     }
