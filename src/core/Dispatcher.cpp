@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "core/AudioFX.h"
+#include "core/BalancePush.h"
 #include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/ScreenBus.h"
@@ -59,18 +60,8 @@ void appendTexts(const Json& data, const char* key, QStringList& out) {
     for (const auto& item : *it) out << GS::jsonText(item);
 }
 
-// A key with a value; balance pushes without their key leave the balance alone.
+// A key with a value.
 bool has(const Json& data, const char* key) { return data.is_object() && data.contains(key); }
-// A balance push changes a balance only with a number: null, text or a missing key keep it.
-bool hasNumber(const Json& data, const char* key) {
-    if (!has(data, key)) return false;
-    const Json& v = data[key];
-    if (v.is_number()) return std::isfinite(v.get<double>());
-    if (!v.is_string()) return false;
-    bool ok = false;
-    const double d = QString::fromStdString(v.get<std::string>()).trimmed().toDouble(&ok);
-    return ok && std::isfinite(d);
-}
 
 // For the events whose core part never keeps the screens from hearing them.
 template <typename F>
@@ -87,12 +78,11 @@ const std::unordered_map<std::string, Handler>& table() {
     static const std::unordered_map<std::string, Handler> t = {
         {"GAME_LOGIN", always([](GS& gs, A env, A data, M) { gs.onLoginReply(env, data); })},
         {"UC", always([](GS& gs, A, A data, M) {
-             // A push without "chips" would otherwise write 0 over the balance.
-             if (hasNumber(data, "chips")) gs._myDetail.chips = GS::DOUBLE_ParseAndGetValue(data, "chips", 0);
+             if (const auto chips = BalancePush::from(data).chips) gs._myDetail.chips = *chips;
              refreshHeader();
          })},
         {"UD", always([](GS& gs, A, A data, M) {
-             if (hasNumber(data, "diamond")) gs._myDetail.diamond = GS::DOUBLE_ParseAndGetValue(data, "diamond", 0);
+             if (const auto diamonds = BalancePush::from(data).diamonds) gs._myDetail.diamond = *diamonds;
              refreshHeader();
          })},
         {"UCash", always([](GS& gs, A, A data, M) { gs.onCashPush(data); })},
@@ -349,14 +339,13 @@ void GS::endRejoin(bool seatLost) {
 }
 
 void GS::onCashPush(const Json& data) {
-    if (hasNumber(data, "cash")) _myDetail.cash = Money::readCash(data, "cash", _myDetail.cash);
+    const BalancePush push = BalancePush::from(data);
+    if (push.cash) _myDetail.cash = *push.cash;
     refreshHeader();
-    const QString type = STRING_ParseAndGetValue(data, "type", "");
-    const Money::Cash action = Money::readCash(data, "actionCash");
-    if (type == "Deposit")
-        Ui::alert(tr("You have successfully added %1 to your wallet").arg(Money::rupees(action)), tr("Alert"));
+    if (push.cause == "Deposit")
+        Ui::alert(tr("You have successfully added %1 to your wallet").arg(Money::rupees(push.moved)), tr("Alert"));
     // Summed in paise: a running double drifts off the server's balance.
-    if (type == "userWinner" || type == "Withdrawal" || type == "TransferToFriend") _myDetail.winnCash += action;
+    if (push.movesWinnings()) _myDetail.winnCash += push.moved;
 }
 
 bool GS::onBlocked(const QString&) {
