@@ -336,9 +336,9 @@ void GS::onLoginReply(const Json& env, const Json& data) {
     RejoinAsk& ask = rejoinAsk;
     const bool askedAhead = !tbid.isEmpty() && ask.ahead && ask.link == currentLink() && ask.table == tbid;
     if (askedAhead) ask.loginSeen = true;
+    if (!tbid.isEmpty()) isFromSplash = false;
     // Asked ahead and its snapshot has come: the table is back already.
     if (!tbid.isEmpty() && !(askedAhead && ask.rebuilt)) {
-        isFromSplash = false;
         isRejoin = true;
         if (!askedAhead) askRejoin(tbid, false);
         else if (ask.refused) askRejoinAgain();
