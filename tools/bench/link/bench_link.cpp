@@ -321,6 +321,10 @@ int main(int argc, char** argv) {
 
     FrameDriver frames;
     frames.start();
+    const double paced = std::max(seconds, 3.0);
+    const auto pacedAlone = runLinkAlone(peer, envs, paced, rate);
+    const auto pacedRef = runReference(peer, file.fileName(), paced, rate);
+    if (!pacedAlone || !pacedRef) return 1;
     Program program;
     const Stages unseated = measureStages(program, envs, false);
     program.seat();
@@ -352,20 +356,19 @@ int main(int argc, char** argv) {
     std::printf("link alone: CPU per event %.2fx the reference's per frame (goal <= 0.4)\n", a.cpuPerFrameUs() / refUs);
     std::printf("decode per event: our reader %.2f us, nlohmann's parser %.2f us\n", unseated.decode, unseated.general);
     // The same stream paced: each event wakes the program on its own, so this
-    // is what a table's events cost a player's machine.
-    {
-        const double paced = std::max(seconds, 3.0);
-        std::printf("paced at %.0f events a second for %.1f s, each frame alone\n", rate, paced);
-        auto a = runLinkAlone(peer, envs, paced, rate);
-        auto w = linkOnly ? std::optional<Result>(Result{}) : runWholePath(program, peer, envs, paced, rate);
-        auto b = runReference(peer, file.fileName(), paced, rate);
-        if (!a || !w || !b) return 1;
-        print("link alone", *a);
-        if (!linkOnly) print("whole path", *w);
-        print("socket.io-client", *b);
-        std::printf("paced: link alone %.2fx, whole path %.2fx the reference's CPU per frame\n",
-                    a->cpuPerFrameUs() / b->cpuPerFrameUs(), w->cpuPerFrameUs() / b->cpuPerFrameUs());
-    }
+    // is what a table's events cost a player's machine. The process's CPU is
+    // counted, so the link alone ran before the table existed; the whole path
+    // starts once the flood's walks are over.
+    if (!linkOnly) testenv::pumpFor(3);
+    auto pacedWhole = linkOnly ? std::optional<Result>(Result{}) : runWholePath(program, peer, envs, paced, rate);
+    if (!pacedWhole) return 1;
+    std::printf("paced at %.0f events a second for %.1f s, each frame alone\n", rate, paced);
+    print("link alone", *pacedAlone);
+    if (!linkOnly) print("whole path", *pacedWhole);
+    print("socket.io-client", *pacedRef);
+    std::printf("paced: link alone %.2fx, whole path %.2fx the reference's CPU per frame\n",
+                pacedAlone->cpuPerFrameUs() / pacedRef->cpuPerFrameUs(),
+                pacedWhole->cpuPerFrameUs() / pacedRef->cpuPerFrameUs());
     if (linkOnly) return 0;
     const Stages seated = measureStages(program, envs, true);
     std::printf("whole path: CPU per event %.2fx the reference's per frame (goal <= 1.0)\n", w.cpuPerFrameUs() / refUs);
