@@ -366,10 +366,11 @@ int main(int argc, char** argv) {
     print("link alone", *pacedAlone);
     if (!linkOnly) print("whole path", *pacedWhole);
     print("socket.io-client", *pacedRef);
-    std::printf("paced: link alone %.2fx, whole path %.2fx the reference's CPU per frame\n",
-                pacedAlone->cpuPerFrameUs() / pacedRef->cpuPerFrameUs(),
-                pacedWhole->cpuPerFrameUs() / pacedRef->cpuPerFrameUs());
+    std::printf("paced: link alone %.2fx the reference's CPU per frame\n",
+                pacedAlone->cpuPerFrameUs() / pacedRef->cpuPerFrameUs());
     if (linkOnly) return 0;
+    std::printf("paced: whole path %.2fx the reference's CPU per frame\n",
+                pacedWhole->cpuPerFrameUs() / pacedRef->cpuPerFrameUs());
     const Stages seated = measureStages(program, envs, true);
     std::printf("whole path: CPU per event %.2fx the reference's per frame (goal <= 1.0)\n", w.cpuPerFrameUs() / refUs);
     std::printf("stages per delivered event (decode, dispatch and subscribers in process on the same stream)\n");
