@@ -142,14 +142,4 @@ int fittingFontPx(const std::vector<QPushButton*>& buttons, int maxPx) {
     }
     return best;
 }
-
-QString cardStyle(const QColor& c) {
-    return QString(
-               "QPushButton { color: #fff8ec; font-weight: bold; border-radius: 14px;"
-               " border: 2px solid %1; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-               " stop:0 %2, stop:1 %3); padding: 6px; }"
-               " QPushButton:pressed { background: %3; }"
-               " QPushButton:disabled { color: #fff8ec; }")
-        .arg(c.darker(170).name(), c.lighter(125).name(), c.darker(120).name());
-}
 }  // namespace LobbyArt

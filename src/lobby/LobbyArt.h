@@ -1,5 +1,5 @@
 #pragma once
-// Pictures the lobby paints itself: coins, diamonds, pawns and the card look.
+// Pictures the lobby paints itself: coins, diamonds and pawns.
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -25,8 +25,6 @@ QString pxs(double designUnits);
 // The corner of a round widget `size` design units across; a style sheet drops
 // a radius over half the side, which would leave the widget square.
 QString radius(double size);
-// Style sheet of a big rounded action card in `color`.
-QString cardStyle(const QColor& color);
 // Runs `fit` now and again whenever the window's scale changes, for as long as
 // `owner` lives: sizes and fonts given in design units stay in proportion.
 void onScale(QObject* owner, std::function<void()> fit);
