@@ -131,7 +131,7 @@ QWidget* SigninUI::buildNamePanel() {
     auto* v = new QVBoxLayout(nameAndMailVerify);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(Theme::px(12));
-    v->addWidget(text(nameAndMailVerify, "Welcome! Choose the name other players will see.", Theme::Text::Body));
+    v->addWidget(text(nameAndMailVerify, tr("Welcome! Choose the name other players will see."), Theme::Text::Body));
     userName = new QLineEdit(nameAndMailVerify);
     userName->setObjectName("userName");
     userName->setPlaceholderText(tr("Player name"));
