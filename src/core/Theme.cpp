@@ -374,11 +374,14 @@ QString rimText(int rimPx, const QColor& rim) {
 }  // namespace
 
 void fill(QWidget* w, const QColor& color, int radiusPx, int rimPx, const QColor& rim) {
-    const QString body =
-        QString("background: %1; border-radius: %2;").arg(sheetColor(color), pxText(radiusPx)) + rimText(rimPx, rim);
+    QString body = "background: " + sheetColor(color) + ";";
+    if (radiusPx > 0) body += " border-radius: " + pxText(radiusPx) + ";";
+    body += rimText(rimPx, rim);
     const QString name = w->objectName();
     w->setStyleSheet(name.isEmpty() ? body : "#" + name + " { " + body + " }");
 }
+
+void listRow(QFrame* row, const QColor& color) { fill(row, color, 10, 1, kPanelEdge); }
 
 void footerBar(QWidget* w, int rulePx) {
     w->setStyleSheet(QString("#%1 { background: %2; border-top: %3 solid %4; }")
@@ -495,5 +498,17 @@ void messageBox(QPlainTextEdit* e, int fontPx) {
     e->setStyleSheet(QString("QPlainTextEdit { background: white; color: %1; border: 2px solid %2;"
                              " border-radius: 8px; font-size: %3; }")
                          .arg(hex(kInk), hex(kPanelEdge), pxText(fontPx)));
+}
+
+void codeBox(QLabel* l) {
+    l->setStyleSheet(QString("QLabel { background: #ffffff; border: %1 solid %2; border-radius: %3; font-size: %4;"
+                             " font-weight: 800; color: %5; }")
+                         .arg(pxText(px(2)), hex(kPanelEdge), pxText(px(10)), pxText(px(24)), hex(kInk)));
+}
+
+void clearField(QLineEdit* e) {
+    e->setStyleSheet(
+        "QLineEdit { background: transparent; border: none; color: transparent;"
+        " selection-background-color: transparent; }");
 }
 }  // namespace Theme

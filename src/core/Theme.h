@@ -156,6 +156,8 @@ namespace Theme {
 // A rounded fill behind `w` alone, with a rim when `rimPx` > 0. A widget with an
 // object name keeps the look off its children; one without is taken as a leaf.
 void fill(QWidget* w, const QColor& color, int radiusPx, int rimPx = 0, const QColor& rim = {});
+// A row of a list on a card: `color` in a thin gold rim.
+void listRow(QFrame* row, const QColor& color);
 // A dark strip along the foot of a screen under a gold rule.
 void footerBar(QWidget* w, int rulePx);
 // A player's picture on a cream ground in a gold rim.
@@ -204,4 +206,8 @@ void selectedOption(QPushButton* b);
 void clearScroll(QScrollArea* s);
 // A text box for a message on a card.
 void messageBox(QPlainTextEdit* e, int fontPx);
+// One box of a typed code: a big digit on white in a gold rim.
+void codeBox(QLabel* l);
+// A field drawn by what lies under it: no fill, border, text or selection of its own.
+void clearField(QLineEdit* e);
 }  // namespace Theme

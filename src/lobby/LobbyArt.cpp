@@ -112,10 +112,6 @@ QIcon pawnIcon(int colorIndex, int sizePx) {
     return icon;
 }
 
-QString pxs(double designUnits) { return QString::number(Theme::px(designUnits)) + "px"; }
-
-QString radius(double size) { return QString::number(Theme::px(size) / 2) + "px"; }
-
 void onScale(QObject* owner, std::function<void()> fit) {
     fit();
     Theme::scaleChanged().connect(owner, [fit](double) { fit(); });
