@@ -106,7 +106,7 @@ void OppProfileUI::Init(const Json& reply) {
     profileLoader->LoadIMG(r.pp, r.isRobot);
 }
 
-void OppProfileUI::OnUIBtnClick(const QString& key) {
+void OppProfileUI::onButton(const QString& key) {
     if (key == "addBuddy" || key == "removeBuddy") {
         addBuddyObj->hide();
         removeBuddyObj->hide();
@@ -115,5 +115,5 @@ void OppProfileUI::OnUIBtnClick(const QString& key) {
         Ui::send(key, d);
         return;
     }
-    ProfilePopup::OnUIBtnClick(key);
+    ProfilePopup::onButton(key);
 }

@@ -84,13 +84,13 @@ void AvtarCell::Init(const QPixmap& sprite, int index) {
 
 void AvtarCell::setTick(bool on) { btnRight->setVisible(on); }
 
-void AvtarCell::OnClick() {
+void AvtarCell::onTap() {
     setTick(true);
     if (onClick) onClick(this);
 }
 
 void AvtarCell::mouseReleaseEvent(QMouseEvent* e) {
-    if (rect().contains(e->position().toPoint())) OnClick();
+    if (rect().contains(e->position().toPoint())) onTap();
 }
 
 // ------------------------------------------------------------ the popup
@@ -170,7 +170,7 @@ QLayout* ProfileUI::buildDetails(QFrame* card) {
     editRow->addWidget(saveBtn);
     right->addLayout(editRow);
     connect(nameField, &QLineEdit::returnPressed, this, [this] {
-        if (saveBtn->isVisible()) OnUIBtnClick("editname");
+        if (saveBtn->isVisible()) onButton("editname");
     });
     referalCodeText = Theme::plainLabel(tr("ID : "), card, Theme::Text::Body);
     referalCodeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -420,7 +420,7 @@ void ProfileUI::sendName(const QString& name) {
 }
 
 // ------------------------------------------------------------ buttons
-void ProfileUI::OnUIBtnClick(const QString& key) {
+void ProfileUI::onButton(const QString& key) {
     if (key == "close") {
         OnClose();
     } else if (key == "logout") {

@@ -82,7 +82,7 @@ QWidget* RegisterUI::buildCodePanel(QWidget* host) {
                  Qt::AlignHCenter);
     otpBoxes = new OtpBoxes(otpVerify);
     otp = otpBoxes->field;
-    connect(otp, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("register"); });
+    connect(otp, &QLineEdit::returnPressed, this, [this] { onButton("register"); });
     v->addWidget(otpBoxes);
     timerText = centred(otpVerify, "", Theme::Text::Caption);
     v->addWidget(timerText);
@@ -142,7 +142,7 @@ void RegisterUI::sendCode(bool resend) {
     startTimer();
 }
 
-void RegisterUI::OnUIBtnCLick(const QString& key) {
+void RegisterUI::onButton(const QString& key) {
     if (key == "validate") {
         if (referalCode->text().isEmpty()) return;
         referraldata = Json::object();

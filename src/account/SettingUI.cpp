@@ -60,7 +60,7 @@ void SettingUI::build() {
 }
 
 std::function<void(const QString&)> SettingUI::keyHandler() {
-    return [this](const QString& key) { OnSettingBtnClick(key); };
+    return [this](const QString& key) { onButton(key); };
 }
 
 QPushButton* SettingUI::keyButton(const QString& text, const QString& key, Theme::Button kind, QWidget* parent) {
@@ -203,7 +203,7 @@ void SettingUI::showLanguage() {
     }
 }
 
-void SettingUI::OnSettingBtnClick(const QString& key) {
+void SettingUI::onButton(const QString& key) {
     if (resetTap) return;
     Ui::click();
     if (key == "sound") {

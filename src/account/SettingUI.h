@@ -7,13 +7,14 @@
 #include <array>
 #include <functional>
 
+#include "core/ButtonHandler.h"
 #include "core/Theme.h"
 
 class QLabel;
 class QVBoxLayout;
 class QPushButton;
 
-class SettingUI : public QWidget {
+class SettingUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<SettingUI> Inst;
@@ -35,7 +36,7 @@ public:
     bool isSiblingChange = false;
 
     void InitUI(bool isSiblingChange);
-    void OnSettingBtnClick(const QString& key);
+    void onButton(const QString& key) override;
     void CloseSetting();
     Q_INVOKABLE void OnClose() { CloseSetting(); }
     void ResetTAP() { resetTap = false; }

@@ -69,7 +69,7 @@ void SigninUI::build() {
 }
 
 std::function<void(const QString&)> SigninUI::keyHandler() {
-    return [this](const QString& key) { OnUIBtnCLick(key); };
+    return [this](const QString& key) { onButton(key); };
 }
 
 QWidget* SigninUI::buildNumberPanel() {
@@ -90,7 +90,7 @@ QWidget* SigninUI::buildNumberPanel() {
     mobileNumber->setPlaceholderText(tr("Mobile number"));
     mobileNumber->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     mobileNumber->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), mobileNumber));
-    connect(mobileNumber, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("getOtp"); });
+    connect(mobileNumber, &QLineEdit::returnPressed, this, [this] { onButton("getOtp"); });
     row->addWidget(mobileNumber, 1);
     v->addLayout(row);
     v->addWidget(Ui::keyButton(tr("Get OTP"), numberVerify, "getOtp", Theme::Button::Primary, handler));
@@ -114,7 +114,7 @@ QWidget* SigninUI::buildCodePanel() {
     auto* boxesHost = codeBoxes = new OtpBoxes(otpVerify);
     otp = boxesHost->field;
     otpValueList = boxesHost->boxes;
-    connect(otp, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("signIn"); });
+    connect(otp, &QLineEdit::returnPressed, this, [this] { onButton("signIn"); });
     v->addWidget(boxesHost);
 
     timerText = text(otpVerify, "", Theme::Text::Caption);
@@ -144,9 +144,9 @@ QWidget* SigninUI::buildNamePanel() {
     referalCode->setPlaceholderText(tr("Referral code"));
     connect(referalCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
     // Enter plays; in the referral field it applies a code not yet applied.
-    connect(userName, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("register"); });
+    connect(userName, &QLineEdit::returnPressed, this, [this] { onButton("register"); });
     connect(referalCode, &QLineEdit::returnPressed, this,
-            [this] { OnUIBtnCLick(!isReferalValidated && !referalCode->text().isEmpty() ? "validate" : "register"); });
+            [this] { onButton(!isReferalValidated && !referalCode->text().isEmpty() ? "validate" : "register"); });
     row->addWidget(referalCode, 1);
     btnValidate = Ui::keyButton(tr("Apply"), nameAndMailVerify, "validate", Theme::Button::Gold, handler);
     row->addWidget(btnValidate);
@@ -189,11 +189,11 @@ void SigninUI::sendGenerateOtp() {
     Json payload = Json::object();
     payload["mobile"] = ss(mobileNumber->text());
     payload["cCode"] = ss(kCountryCode);
-    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("generateOtp", payload);
+    Ui::send("generateOtp", payload);
     SmsStandIn::codeRequested();
 }
 
-void SigninUI::OnUIBtnCLick(const QString& key) {
+void SigninUI::onButton(const QString& key) {
     Ui::click();
     if (key == "getOtp") {
         if (mobileNumber->text().size() != 10) {
@@ -223,13 +223,13 @@ void SigninUI::OnUIBtnCLick(const QString& key) {
         payload["otp"] = ss(otp->text());
         payload["mobile"] = ss(mobileNumber->text());
         payload["cCode"] = ss(kCountryCode);
-        if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("verifyOtp", payload);
+        Ui::send("verifyOtp", payload);
     } else if (key == "validate") {
         if (referalCode->text().isEmpty()) return;
         referraldata = Json::object();
         Json payload = Json::object();
         payload["referralCode"] = ss(referalCode->text());
-        if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("validateReferralCode", payload);
+        Ui::send("validateReferralCode", payload);
     } else if (key == "register") {
         if (userName->text().trimmed().isEmpty() || mobileNumber->text().isEmpty() || otp->text().isEmpty()) {
             Ui::toast(tr("Please Fill All Fields"));

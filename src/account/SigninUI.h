@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/ButtonHandler.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 
@@ -17,7 +18,7 @@ class QLineEdit;
 class QPushButton;
 class OtpBoxes;
 
-class SigninUI : public QWidget {
+class SigninUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<SigninUI> Inst;
@@ -48,7 +49,7 @@ public:
     void show();
     void hide();
     void OnClose();
-    void OnUIBtnCLick(const QString& key);
+    void onButton(const QString& key) override;
     void onOtpBoxUpdated();
     void onReferralCodeChange();
     void StartTimer(int seconds);

@@ -157,7 +157,7 @@ QWidget* FriendsTablePopup::buildJoinTab(bool withDiamonds) {
     codeRow->addWidget(search);
     jv->addLayout(codeRow);
     connect(joinCodeField, &QLineEdit::returnPressed, this, [this] {
-        if (!joinCodeField->text().trimmed().isEmpty()) OnUiClick("jointable");
+        if (!joinCodeField->text().trimmed().isEmpty()) onButton("jointable");
     });
     auto* joinBtn = Theme::button(tr("JOIN"), joinObj, Theme::Button::Primary);
     joinBtn->setObjectName("jointable");
@@ -183,7 +183,7 @@ void FriendsTablePopup::buildFooter() {
 void FriendsTablePopup::firstFrame() {
     showBalances();
     showStake();
-    OnUiClick("create");
+    onButton("create");
 }
 
 void FriendsTablePopup::showBalances() {
@@ -195,7 +195,7 @@ void FriendsTablePopup::showBalances() {
 
 void FriendsTablePopup::showStake() { bootAmount->setText(GS::FormatNumber(betValue)); }
 
-void FriendsTablePopup::OnUiClick(const QString& key) {
+void FriendsTablePopup::onButton(const QString& key) {
     if (key == "create") {
         markChoice(tabBtns, 0);
         privateObj->show();

@@ -80,7 +80,7 @@ GameUI::GameUI(QWidget* parent) : QWidget(parent) {
     auto* share = new QPushButton(tr("Share"), mainSelectionScreenPanel);
     share->setObjectName("share");
     share->setStyleSheet(kToggleStyle);
-    connect(share, &QPushButton::clicked, this, [this] { OnUICliCk("share"); });
+    connect(share, &QPushButton::clicked, this, [this] { onButton("share"); });
     l->addWidget(share);
 
     gameplayBoard = new OfflineBoardView(this);
@@ -183,7 +183,7 @@ void GameUI::OnValueChangedPlayerCountToggle(QPushButton* t) {
     syncToggles();
 }
 
-void GameUI::OnUICliCk(const QString& key) {
+void GameUI::onButton(const QString& key) {
     if (key == "playNow") {
         if (selectedGameType == GameType::Local) OnClickPlay();
     } else if (key == "share") {

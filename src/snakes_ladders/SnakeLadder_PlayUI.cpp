@@ -281,13 +281,13 @@ SnakeLadder_PlayUI::SnakeLadder_PlayUI(QWidget* parent) : QWidget(parent) {
     backBtn = new QPushButton(QString::fromUtf8("\u2190"), this);
     backBtn->setObjectName("back");
     backBtn->setStyleSheet("QPushButton{color:white; background:#6c3fd1; border-radius:16px; font-weight:bold;}");
-    bindUIKey(backBtn, "back", [this](const QString& k) { OnUIClick(k); });
+    bindUIKey(backBtn, "back", [this](const QString& k) { onButton(k); });
     privateTableTxt = new QPushButton(this);
     privateTableTxt->setObjectName("private");
     privateTableTxt->setStyleSheet(
         "QPushButton{color:white; background:rgba(20,10,50,170); border-radius:10px;"
         "padding:3px 8px; font-weight:bold;}");
-    bindUIKey(privateTableTxt, "private", [this](const QString& k) { OnUIClick(k); });
+    bindUIKey(privateTableTxt, "private", [this](const QString& k) { onButton(k); });
     privateTableTxt->hide();
 
     waitingPanel = new QWidget(this);
@@ -675,7 +675,7 @@ QString SnakeLadder_PlayUI::privateShareText(const QString& code, double bv) {
            (GS::Inst ? GS::Inst->getShareRateUrl() : QString());
 }
 
-void SnakeLadder_PlayUI::OnUIClick(const QString& key) {
+void SnakeLadder_PlayUI::onButton(const QString& key) {
     if (key == "diceClick") {
         Ui::click();
         if (dice) dice->OnDiceClick();
