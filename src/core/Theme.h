@@ -146,3 +146,68 @@ void forEachBand(const QRegion& exposed, Fn&& fn) {
             fn(QRect(r.left(), y, r.width(), std::min(kLines, r.bottom() + 1 - y)));
 }
 }  // namespace Theme
+
+// Looks used by the lobby and account screens
+// Sizes are in pixels: a caller scales them with px() where the look follows the
+// window, and passes them as they are where it stays fixed.
+class QPlainTextEdit;
+class QScrollArea;
+namespace Theme {
+// A rounded fill behind `w` alone, with a rim when `rimPx` > 0. A widget with an
+// object name keeps the look off its children; one without is taken as a leaf.
+void fill(QWidget* w, const QColor& color, int radiusPx, int rimPx = 0, const QColor& rim = {});
+// A row of a list on a card: `color` in a thin gold rim.
+void listRow(QFrame* row, const QColor& color);
+// A dark strip along the foot of a screen under a gold rule.
+void footerBar(QWidget* w, int rulePx);
+// A player's picture on a cream ground in a gold rim.
+void pictureFrame(QLabel* l, int rimPx, int radiusPx);
+// A tag of text on a fill: a result, a count, a medal's rank.
+void tag(QLabel* l, const QColor& fill, const QColor& text, int radiusPx, const QString& padding = {}, int rimPx = 0,
+         const QColor& rim = {});
+// A warning strip over a screen: white bold text on red.
+void alertStrip(QLabel* l);
+// Text in one colour, the rest of the label's look untouched.
+void textColor(QWidget* w, const QColor& color);
+
+// A button with no face of its own: the parts inside it are the look.
+void bareButton(QPushButton* b);
+// A round button `sidePx` across.
+struct RoundLook {
+    QColor fill, text, rim;
+    int fontPx = 0;
+    int rimPx = 0;
+    bool bold = false;
+    // At the end of its range the button looks spent.
+    bool greyWhenDisabled = false;
+};
+void roundButton(QPushButton* b, int sidePx, const RoundLook& look);
+// A big rounded action card in `color`; `fontPx` 0 keeps the button's font and
+// an invalid `text` keeps cream lettering.
+void cardButton(QPushButton* b, const QColor& color, int fontPx = 0, const QColor& text = {});
+// A gold shortcut in a row of equal buttons, its text `fontPx` high.
+void shortcutButton(QPushButton* b, int fontPx);
+// A tab of a footer bar: pale text, the chosen (disabled) tab in gold.
+void tabButton(QPushButton* b, int fontPx);
+// One of a set of choices on white; the chosen one (disabled) in gold.
+void choiceButton(QPushButton* b);
+// A theme button that shows it is the chosen one while disabled, not greyed out.
+void chosenButton(QPushButton* b, bool chosen);
+// A round colour swatch `sidePx` across; the chosen one (disabled) in a gold ring.
+void swatchButton(QPushButton* b, const QColor& color, int sidePx);
+// A theme button with its side padding narrowed to `padPx`, for tight rows.
+void sidePadding(QPushButton* b, int padPx);
+// A theme button with its own text size and no padding, for a glyph in a small square.
+void glyphButton(QPushButton* b, int fontPx);
+// A selected option (disabled) in the banner's orange.
+void selectedOption(QPushButton* b);
+
+// A scroll area that shows the card behind it.
+void clearScroll(QScrollArea* s);
+// A text box for a message on a card.
+void messageBox(QPlainTextEdit* e, int fontPx);
+// One box of a typed code: a big digit on white in a gold rim.
+void codeBox(QLabel* l);
+// A field drawn by what lies under it: no fill, border, text or selection of its own.
+void clearField(QLineEdit* e);
+}  // namespace Theme
