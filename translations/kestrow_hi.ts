@@ -2941,6 +2941,10 @@
         <source>Please Fill All Fields</source>
         <translation>कृपया सभी जानकारी भरें</translation>
     </message>
+    <message>
+        <source>Welcome! Choose the name other players will see.</source>
+        <translation>स्वागत है! वह नाम चुनें जो दूसरे खिलाड़ी देखेंगे।</translation>
+    </message>
 </context>
 <context>
     <name>SnakeLadder_MatchMakingPrivate</name>

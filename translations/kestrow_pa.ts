@@ -2941,6 +2941,10 @@
         <source>Please Fill All Fields</source>
         <translation>ਕਿਰਪਾ ਕਰਕੇ ਸਾਰੀ ਜਾਣਕਾਰੀ ਭਰੋ</translation>
     </message>
+    <message>
+        <source>Welcome! Choose the name other players will see.</source>
+        <translation>ਜੀ ਆਇਆਂ ਨੂੰ! ਉਹ ਨਾਮ ਚੁਣੋ ਜੋ ਹੋਰ ਖਿਡਾਰੀ ਦੇਖਣਗੇ।</translation>
+    </message>
 </context>
 <context>
     <name>SnakeLadder_MatchMakingPrivate</name>
