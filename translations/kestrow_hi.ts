@@ -2151,6 +2151,10 @@
         <source>Comming Soon</source>
         <translation>जल्द आ रहा है</translation>
     </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>खिलाड़ी: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayGroundRequestUI</name>

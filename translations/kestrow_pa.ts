@@ -2151,6 +2151,10 @@
         <source>Comming Soon</source>
         <translation>ਜਲਦੀ ਆ ਰਿਹਾ ਹੈ</translation>
     </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>ਖਿਡਾਰੀ: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayGroundRequestUI</name>

@@ -563,7 +563,7 @@ void PlayGroundBetNow::PlayerCounts() {
     if (!GS::Inst) return;
     const int n[3] = {GS::Inst->playWithFriendsClassic, GS::Inst->playWithFriendsPopular,
                       GS::Inst->playWithFriendsQuick};
-    for (int i = 0; i < 3; ++i) Theme::setPlain(counts[i], "Players: " + QString::number(n[i]));
+    for (int i = 0; i < 3; ++i) Theme::setPlain(counts[i], tr("Players: %1").arg(n[i]));
 }
 
 void PlayGroundBetNow::Balances() {
