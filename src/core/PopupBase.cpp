@@ -5,7 +5,9 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -162,6 +164,32 @@ QAbstractButton* PopupBase::bindKey(QAbstractButton* button, const QString& key)
 void PopupBase::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Theme::kDim);
+}
+
+void PopupBase::keyPressEvent(QKeyEvent* e) {
+    // A line edit lets Enter pass on after its returnPressed; the card's form
+    // takes it here, once per press.
+    auto* field = qobject_cast<QLineEdit*>(focusWidget());
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (!enter || e->isAutoRepeat() || !showing(this) || !field || !isAncestorOf(field)) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    const QString key = enterKey(field);
+    if (!key.isEmpty()) {
+        if (GS::Inst) GS::Inst->PlaySFX(0);
+        onButton(key);
+        return;
+    }
+    // The card's next text field in focus order; none after its last.
+    for (QWidget* w = field->nextInFocusChain(); w && w != field && isAncestorOf(w); w = w->nextInFocusChain()) {
+        auto* next = qobject_cast<QLineEdit*>(w);
+        if (next && next->isVisible() && next->isEnabled() && !next->isReadOnly()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void PopupBase::mousePressEvent(QMouseEvent* e) {

@@ -18,6 +18,7 @@
 class QAbstractButton;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QVBoxLayout;
 class QGraphicsOpacityEffect;
 
@@ -79,10 +80,18 @@ protected:
     virtual void onClosed() {}
     // A tap on the dimmed background outside the card; nothing by default.
     virtual void onBackgroundTap() {}
+    // The button key Enter presses in `field`, a text field of the card: the
+    // form's submit from its last field. None (the default) moves on to the
+    // card's next text field, as a phone keyboard's Next does.
+    virtual QString enterKey(const QLineEdit* field) const {
+        (void)field;
+        return {};
+    }
 
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void setOpacity(double v);

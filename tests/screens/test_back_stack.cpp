@@ -1,6 +1,8 @@
 // Screen broadcast, the back stack and the back key, popups' fades.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include "UiFixture.h"
@@ -16,6 +18,23 @@ public:
         ++closes;
         PopupBase::OnClose();
     }
+};
+
+// A two-field form: Enter in the name moves on, Enter in the amount sends.
+class FormPopup : public PopupBase {
+    Q_OBJECT
+public:
+    explicit FormPopup(QWidget* layer) : PopupBase(layer) {
+        name = new QLineEdit(panel());
+        hidden = new QLineEdit(panel());
+        hidden->hide();
+        amount = new QLineEdit(panel());
+        for (QLineEdit* f : {name, hidden, amount}) content()->addWidget(f);
+    }
+    QString enterKey(const QLineEdit* field) const override { return field == amount ? "send" : QString(); }
+    void onButton(const QString& key) override { pressed << key; }
+    QLineEdit *name, *hidden, *amount;
+    QStringList pressed;
 };
 
 // Not a popup, but closes by name the way the back key asks.
@@ -270,4 +289,27 @@ TEST_F(BackStack, APopupsCardFitsTheWindowAfterAResize) {
         EXPECT_GE(card.width(), std::min(Theme::px(360), popup->width() - 2 * Theme::px(14)));
     }
     popup->closeNow();
+}
+
+TEST_F(BackStack, EnterMovesThroughAFormAndSubmitsFromItsLastField) {
+    auto* form = new FormPopup(MainWindow::lobbyLayer());
+    form->open();
+    settle();
+    form->activateWindow();
+    auto enter = [](QLineEdit* f, bool repeat = false) {
+        f->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString("\r"), repeat);
+        QApplication::sendEvent(f, &press);
+    };
+    enter(form->name);
+    EXPECT_TRUE(form->pressed.isEmpty()) << "an earlier field sends nothing";
+    EXPECT_EQ(form->focusWidget(), form->amount) << "and moves on past the hidden field";
+    enter(form->amount);
+    EXPECT_EQ(form->pressed, QStringList{"send"});
+    enter(form->amount, true);
+    EXPECT_EQ(form->pressed.size(), 1) << "a held key presses once";
+    form->OnClose();
+    enter(form->amount);
+    EXPECT_EQ(form->pressed.size(), 1) << "a closing form takes no more";
+    settle();
 }
