@@ -307,31 +307,17 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     title->setAlignment(Qt::AlignCenter);
     v->addWidget(title);
 
-    rowsBox_ = new QWidget(panel());
-    auto* rv = new QVBoxLayout(rowsBox_);
-    rv->setContentsMargins(0, 0, 0, 0);
-    rv->setSpacing(look::px(4));
-    for (int i = 0; i < rows; ++i) {
-        auto* r = new Ludo_WinnerRend(rowsBox_);
-        r->hide();
-        views_.push_back(r);
-        rv->addWidget(r);
-    }
-    v->addWidget(rowsBox_);
+    rowsBox_ = ResultsParts::rowColumn(this, v, 4);
+    ResultsParts::addRows(rowsBox_, rows, views_);
 
-    auto* mid = new QHBoxLayout;
     board_ = new MiniBoard(this, panel());
-    board_->setFixedSize(look::px(190), look::px(190));
-    mid->addWidget(board_);
-    auto* stats = new QGridLayout;
+    auto* stats = ResultsParts::boardAndStats(v, board_, 190);
     auto stat = [&](int row, const QString& name) { return ResultsParts::stat(stats, this, row, name); };
     wonGame = stat(0, tr("Games won"));
     loseGame = stat(1, tr("Games lost"));
     killByYou = stat(2, tr("Times captured"));
     yourKilled = stat(3, tr("Pawns captured"));
     medal = stat(4, tr("Medals"));
-    mid->addLayout(stats, 1);
-    v->addLayout(mid);
 
     countDownTxt = Theme::label("", panel(), 14, true, look::kInk);
     countDownTxt->setAlignment(Qt::AlignCenter);
@@ -395,6 +381,29 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
     // A screen still open from the last match is filled again, not stacked twice.
     if (!isOpen()) open();
     const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst;
+    showHeader(obj, isHistory);
+    countDownTxt->clear();
+
+    std::vector<Json> rows = ResultsParts::entries(obj);
+    // The table's seat count places the seats; the rows may be fewer (a seat left empty).
+    int seats = isHistory || !ev ? GS::INT_ParseAndGetValue(obj, "ms", 0) : ev->L_Table.ms;
+    InitBoard(rows, seats);
+    fillRows(rows, isHistory);
+
+    std::stable_sort(renders.begin(), renders.end(), [](const Ludo_WinnerRend* a, const Ludo_WinnerRend* b) {
+        return a->winnerNumber < b->winnerNumber;
+    });
+    ResultsParts::putFirst(rowsBox_, renders);
+    if (won) playEffects();
+    const QString text = place == 2 ? tr("Second Winner") : place == 3 ? tr("Third Winner") : tr("You Lost");
+    title->setText(text);
+    title->setVisible(place > 1);
+    board_->update();
+}
+
+// The mode line (or lines) over the rows: game, pawns to win and room code.
+void Ludo_WinUI::showHeader(const Json& obj, bool isHistory) {
+    const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst;
     gameMode = GS::STRING_ParseAndGetValue(obj, "gameMode", "");
     const int pawnsToWin = isHistory || !ev ? GS::INT_ParseAndGetValue(obj, "modeType", 0) : ev->L_Table.modeType;
     const bool isPrivate = !isHistory && ev && ev->_isPrivate;
@@ -405,20 +414,11 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
     mode->setVisible(h.modeShown);
     mode2->setText(h.mode2);
     mode2->setVisible(!h.mode2.isEmpty());
-    countDownTxt->clear();
+}
 
-    std::vector<Json> rows;
-    if (obj.contains("pi") && obj["pi"].is_array())
-        for (const auto& r : obj["pi"]) rows.push_back(r);
-    if (obj.contains("leaveUser") && obj["leaveUser"].is_array())
-        for (auto r : obj["leaveUser"]) {
-            if (r.is_object()) r["left"] = true;
-            rows.push_back(r);
-        }
-    // The table's seat count places the seats; the rows may be fewer (a seat left empty).
-    int seats = isHistory || !ev ? GS::INT_ParseAndGetValue(obj, "ms", 0) : ev->L_Table.ms;
-    InitBoard(rows, seats);
-
+// One row per entry in the order given; the signed-in player's entry also sets
+// the place, the outcome and the statistics.
+void Ludo_WinUI::fillRows(const std::vector<Json>& rows, bool isHistory) {
     renders.clear();
     place = 4;
     won = false;
@@ -436,43 +436,31 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
         if (isHistory && seat) view->profileIMage->LoadIMG(seat->player.userPP, seat->player.isRobo);
         if (!seat) continue;
         const bool mine = !Ui::myId().isEmpty() && seat->player.userID == Ui::myId();
-        if (mine) {
-            const bool isWin = GS::BOOL_ParseAndGetValue(row, "isWin", false);
-            const bool win = GS::BOOL_ParseAndGetValue(row, "win", false);
-            if (isWin || win) {
-                won = true;
-                place = isWin ? GS::INT_ParseAndGetValue(row, "winPosition", 0) : 1;
-            }
-            if (row.contains("stat") && row["stat"].is_object()) {
-                const Json& st = row["stat"];
-                // The games count this match on top of the server's figures; the
-                // captures the server counts as they happen, so its figures hold them.
-                const double played = GS::DOUBLE_ParseAndGetValue(st, "gamePlayed", 0) + 1;
-                const double wins = GS::DOUBLE_ParseAndGetValue(st, "gameWon", 0) + (won ? 1 : 0);
-                wonGame->setText(ResultsParts::count(wins));
-                loseGame->setText(ResultsParts::count(played - wins));
-                killByYou->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "killedByOpp", 0)));
-                yourKilled->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "killOpp", 0)));
-                medal->setText("0");
-            }
-        }
+        if (mine) showOwnRow(row);
         renders.push_back(view);
     }
     for (std::size_t i = next; i < views_.size(); ++i) views_[i]->hide();
+}
 
-    std::stable_sort(renders.begin(), renders.end(), [](const Ludo_WinnerRend* a, const Ludo_WinnerRend* b) {
-        return a->winnerNumber < b->winnerNumber;
-    });
-    auto* rv = static_cast<QVBoxLayout*>(rowsBox_->layout());
-    for (std::size_t i = 0; i < renders.size(); ++i) {
-        rv->removeWidget(renders[i]);
-        rv->insertWidget(int(i), renders[i]);
+// The signed-in player's outcome and statistics from his entry.
+void Ludo_WinUI::showOwnRow(const Json& row) {
+    const bool isWin = GS::BOOL_ParseAndGetValue(row, "isWin", false);
+    const bool win = GS::BOOL_ParseAndGetValue(row, "win", false);
+    if (isWin || win) {
+        won = true;
+        place = isWin ? GS::INT_ParseAndGetValue(row, "winPosition", 0) : 1;
     }
-    if (won) playEffects();
-    const QString text = place == 2 ? tr("Second Winner") : place == 3 ? tr("Third Winner") : tr("You Lost");
-    title->setText(text);
-    title->setVisible(place > 1);
-    board_->update();
+    if (!row.contains("stat") || !row["stat"].is_object()) return;
+    const Json& st = row["stat"];
+    // The games count this match on top of the server's figures; the
+    // captures the server counts as they happen, so its figures hold them.
+    const double played = GS::DOUBLE_ParseAndGetValue(st, "gamePlayed", 0) + 1;
+    const double wins = GS::DOUBLE_ParseAndGetValue(st, "gameWon", 0) + (won ? 1 : 0);
+    wonGame->setText(ResultsParts::count(wins));
+    loseGame->setText(ResultsParts::count(played - wins));
+    killByYou->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "killedByOpp", 0)));
+    yourKilled->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "killOpp", 0)));
+    medal->setText("0");
 }
 
 void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {
