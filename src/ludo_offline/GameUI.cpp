@@ -34,6 +34,24 @@ GameUI::GameUI(QWidget* parent) : QWidget(parent) {
     Inst = this;
     setObjectName("GameUI");
 
+    buildSetup();
+    buildBoard();
+    buildGameOver();
+    buildConfirmation();
+
+    HideScreen(gameplayBoard);
+    HideScreen(homeButton);
+    HideScreen(gameOverScreenPanel);
+    InitializeUserSelection();
+    // Seam: the program's frame driver already runs at 60 frames a second.
+    if (parent) setGeometry(parent->rect());
+    show();
+}
+
+GameUI::~GameUI() = default;
+
+// The setup card: the chips, the game, colour and player choices, play and share.
+void GameUI::buildSetup() {
     mainSelectionScreenPanel = new QFrame(this);
     mainSelectionScreenPanel->setStyleSheet(kPanelStyle);
     auto* l = new QVBoxLayout(mainSelectionScreenPanel);
@@ -82,14 +100,20 @@ GameUI::GameUI(QWidget* parent) : QWidget(parent) {
     share->setStyleSheet(kToggleStyle);
     connect(share, &QPushButton::clicked, this, [this] { OnUICliCk("share"); });
     l->addWidget(share);
+}
 
+// The board and the home key over it.
+void GameUI::buildBoard() {
     gameplayBoard = new OfflineBoardView(this);
     gameplayBoard->onGameOver = [this](const std::vector<int>& order) { showGameOver(order); };
     homeButton = new QPushButton(tr("Home"), this);
     homeButton->setObjectName("home");
     homeButton->setStyleSheet(kToggleStyle);
     connect(homeButton, &QPushButton::clicked, this, [this] { ShowConfirmation(); });
+}
 
+// The game-over card: the places and a way home.
+void GameUI::buildGameOver() {
     gameOverScreenPanel = new QFrame(this);
     gameOverScreenPanel->setStyleSheet(kPanelStyle);
     auto* g = new QVBoxLayout(gameOverScreenPanel);
@@ -102,7 +126,10 @@ GameUI::GameUI(QWidget* parent) : QWidget(parent) {
     again->setStyleSheet(kToggleStyle);
     connect(again, &QPushButton::clicked, this, [this] { OnClickHomeFromGameover(); });
     g->addWidget(again);
+}
 
+// The leave question and the dimming behind it.
+void GameUI::buildConfirmation() {
     confirmationUIBK = new QFrame(this);
     confirmationUIBK->setStyleSheet("background: rgba(20, 10, 0, 150);");
     confirmationUI = new QFrame(this);
@@ -124,17 +151,7 @@ GameUI::GameUI(QWidget* parent) : QWidget(parent) {
     c->addWidget(no);
     confirmationUIBK->hide();
     confirmationUI->hide();
-
-    HideScreen(gameplayBoard);
-    HideScreen(homeButton);
-    HideScreen(gameOverScreenPanel);
-    InitializeUserSelection();
-    // Seam: the program's frame driver already runs at 60 frames a second.
-    if (parent) setGeometry(parent->rect());
-    show();
 }
-
-GameUI::~GameUI() = default;
 
 QPushButton* GameUI::toggle(QWidget* parent, const QString& text, std::function<void(QPushButton*)> onOn) {
     auto* b = new QPushButton(text, parent);

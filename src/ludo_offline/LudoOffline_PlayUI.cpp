@@ -59,6 +59,35 @@ LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(tableLayerOr(p
     setObjectName("LudoOffline_PlayUI");
     setAttribute(Qt::WA_StyledBackground);
 
+    buildTopBar();
+    buildTable();
+    buildMenu();
+    buildRemoveList();
+    buildRemoveConfirm();
+    buildLeaveConfirm();
+    buildResults();
+
+    refreshSound();
+    if (parentWidget()) setGeometry(parentWidget()->rect());
+    board_->hide();
+
+    if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(true);
+    Engine::get().tween(this, 0, 1, 0.25).onUpdate([this](double v) { AlphaUpdate(v); }).onComplete([this] {
+        AlphaUpdate(1);
+    });
+    Engine::get().onUpdate(this, [this] { frame(); });
+    frame();
+    // A layer that is already on screen does not show children created under it by itself.
+    topBar_->show();
+    turnBanner->show();
+    show();
+    raise();
+}
+
+LudoOffline_PlayUI::~LudoOffline_PlayUI() = default;
+
+// The strip along the top: the menu key, the clock, the sound switch and share.
+void LudoOffline_PlayUI::buildTopBar() {
     topBar_ = new QWidget(this);
     auto* bar = new QHBoxLayout(topBar_);
     bar->setContentsMargins(8, 6, 8, 6);
@@ -74,7 +103,10 @@ LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(tableLayerOr(p
     bar->addWidget(SoundOn);
     bar->addWidget(SoundOff);
     bar->addWidget(makeButton(topBar_, tr("Share"), "share"));
+}
 
+// The turn banner, the board, a player row by each corner and the dimming behind panels.
+void LudoOffline_PlayUI::buildTable() {
     turnBanner = new QLabel(this);
     turnBanner->setObjectName("turnBanner");
     turnBanner->setAlignment(Qt::AlignCenter);
@@ -92,14 +124,20 @@ LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(tableLayerOr(p
     dim_ = new QFrame(this);
     dim_->setStyleSheet("background: rgba(20, 10, 0, 150);");
     dim_->hide();
+}
 
+// The menu panel: remove a player, leave, or go back to the game.
+void LudoOffline_PlayUI::buildMenu() {
     leavePopup = makePanel(tr("Menu"));
     btnLeaveUser = makeButton(leavePopup, tr("Remove a player"), "remove");
     btnLeaveUser->setObjectName("btnLeaveUser");
     leavePopup->layout()->addWidget(btnLeaveUser);
     leavePopup->layout()->addWidget(makeButton(leavePopup, tr("Leave game"), "leave"));
     leavePopup->layout()->addWidget(makeButton(leavePopup, tr("Back to the game"), "back", true));
+}
 
+// The panel that asks which player is leaving.
+void LudoOffline_PlayUI::buildRemoveList() {
     removePlayerPopup = makePanel(tr("Who is leaving?"));
     for (int j = 0; j < 4; ++j) {
         removePlayersCell[j] = new RemoveUserCell(removePlayerPopup);
@@ -109,7 +147,10 @@ LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(tableLayerOr(p
     auto* cancelRemove = makeButton(removePlayerPopup, tr("Cancel"), {});
     connect(cancelRemove, &QPushButton::clicked, this, [this] { showOnly(nullptr); });
     removePlayerPopup->layout()->addWidget(cancelRemove);
+}
 
+// The panel that asks once more before a player is removed.
+void LudoOffline_PlayUI::buildRemoveConfirm() {
     // Removing a player cannot be undone: one more tap to be sure.
     removeConfirm = makePanel(tr("Remove player?"));
     removeConfirmText_ = new QLabel(removeConfirm);
@@ -136,7 +177,10 @@ LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(tableLayerOr(p
         showOnly(removePlayerPopup);
     });
     removeConfirm->layout()->addWidget(noRemove);
+}
 
+// The panel that asks before the game is left.
+void LudoOffline_PlayUI::buildLeaveConfirm() {
     // Without the shared alerts (a bare test window) the table asks itself.
     leaveConfirm = makePanel(tr("Leave this game?"));
     auto* note = new QLabel(tr("The game is not saved."), leaveConfirm);
@@ -150,7 +194,10 @@ LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(tableLayerOr(p
     auto* stay = makeButton(leaveConfirm, tr("Keep playing"), {});
     connect(stay, &QPushButton::clicked, this, [this] { showOnly(nullptr); });
     leaveConfirm->layout()->addWidget(stay);
+}
 
+// The results panel: the places in order, and done.
+void LudoOffline_PlayUI::buildResults() {
     gameOverScreenPanel = makePanel(tr("Results"));
     for (int i = 0; i < 4; ++i) {
         winnerListArray[i] = new LudoOffline_WinnerCell(gameOverScreenPanel);
@@ -160,25 +207,7 @@ LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(tableLayerOr(p
     done->setObjectName("resultsDone");
     connect(done, &QPushButton::clicked, this, [this] { DestroyAll(); });
     gameOverScreenPanel->layout()->addWidget(done);
-
-    refreshSound();
-    if (parentWidget()) setGeometry(parentWidget()->rect());
-    board_->hide();
-
-    if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(true);
-    Engine::get().tween(this, 0, 1, 0.25).onUpdate([this](double v) { AlphaUpdate(v); }).onComplete([this] {
-        AlphaUpdate(1);
-    });
-    Engine::get().onUpdate(this, [this] { frame(); });
-    frame();
-    // A layer that is already on screen does not show children created under it by itself.
-    topBar_->show();
-    turnBanner->show();
-    show();
-    raise();
 }
-
-LudoOffline_PlayUI::~LudoOffline_PlayUI() = default;
 
 QPushButton* LudoOffline_PlayUI::makeButton(QWidget* parent, const QString& text, const QString& key, bool primary) {
     auto* b = new QPushButton(text, parent);

@@ -47,6 +47,21 @@ PassNPlay::PassNPlay(QWidget* parent) : PopupBase(parent) {
     l->setContentsMargins(20, 14, 20, 20);
     l->setSpacing(10);
 
+    buildHeader(l);
+    buildCountChoice(l);
+    buildColourChoice(l);
+    buildNameFields(l);
+    buildPlay(l);
+
+    if (parent) setGeometry(parent->rect());
+    OnSelectPlayer(2);
+    onGotiSelection(0);
+}
+
+PassNPlay::~PassNPlay() = default;
+
+// The title and the close key.
+void PassNPlay::buildHeader(QVBoxLayout* l) {
     auto* head = new QHBoxLayout;
     auto* title = new QLabel(tr("Pass and Play"), card_);
     title->setStyleSheet("font-size: 26px; font-weight: bold; color: #4a2c14;");
@@ -58,7 +73,10 @@ PassNPlay::PassNPlay(QWidget* parent) : PopupBase(parent) {
     connect(closeButton, &QPushButton::clicked, this, [this] { OnUiClick("close"); });
     head->addWidget(closeButton);
     l->addLayout(head);
+}
 
+// How many play: a key for two, three and four.
+void PassNPlay::buildCountChoice(QVBoxLayout* l) {
     auto* countLabel = new QLabel(tr("How many players?"), card_);
     countLabel->setStyleSheet("font-size: 18px; font-weight: bold;");
     l->addWidget(countLabel);
@@ -71,7 +89,10 @@ PassNPlay::PassNPlay(QWidget* parent) : PopupBase(parent) {
         counts->addWidget(playerList[i]);
     }
     l->addLayout(counts);
+}
 
+// The first player's colour: a round key per colour.
+void PassNPlay::buildColourChoice(QVBoxLayout* l) {
     auto* colourLabel = new QLabel(tr("First player's colour"), card_);
     colourLabel->setStyleSheet("font-size: 18px; font-weight: bold;");
     l->addWidget(colourLabel);
@@ -92,7 +113,10 @@ PassNPlay::PassNPlay(QWidget* parent) : PopupBase(parent) {
         colours->addWidget(pownbtnList[i]);
     }
     l->addLayout(colours);
+}
 
+// A name field per colour, each after a chip of its colour.
+void PassNPlay::buildNameFields(QVBoxLayout* l) {
     auto* namesLabel = new QLabel(tr("Names (optional)"), card_);
     namesLabel->setStyleSheet("font-size: 18px; font-weight: bold;");
     l->addWidget(namesLabel);
@@ -116,7 +140,10 @@ PassNPlay::PassNPlay(QWidget* parent) : PopupBase(parent) {
         connect(playersName[i], &QLineEdit::returnPressed, this, [this] { OnPlayOptionsClick(); });
         l->addWidget(nameRows_[i]);
     }
+}
 
+// The play key, which starts the table.
+void PassNPlay::buildPlay(QVBoxLayout* l) {
     playButton = new QPushButton(tr("PLAY"), card_);
     playButton->setObjectName("play");
     playButton->setMinimumHeight(58);
@@ -126,13 +153,7 @@ PassNPlay::PassNPlay(QWidget* parent) : PopupBase(parent) {
         "QPushButton:pressed { background: #c8400f; }");
     connect(playButton, &QPushButton::clicked, this, [this] { OnPlayOptionsClick(); });
     l->addWidget(playButton);
-
-    if (parent) setGeometry(parent->rect());
-    OnSelectPlayer(2);
-    onGotiSelection(0);
 }
-
-PassNPlay::~PassNPlay() = default;
 
 int PassNPlay::colorListIndex(PlayerColor c) {
     return static_cast<int>(std::find(colorList.begin(), colorList.end(), c) - colorList.begin());
