@@ -65,22 +65,7 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     const int ms = events() ? events()->L_Table.ms : 4;
     for (int s = 0; s < 4; ++s) originalPlayerList[size_t(s)]->Init(ms, s);
 
-    const QColor faint(look::kOnDark.red(), look::kOnDark.green(), look::kOnDark.blue(), 150);
-    gameIDText = passive(Theme::label("", this, 11, false, faint));
-    ludoTablePotTxt = passive(Theme::badge("", this, 14, true, look::kGold, look::kPanelDark, 10));
-    winningAmountText = passive(Theme::label("", this, 11, true, look::kGold));
-    winningAmountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    winningCaption = passive(Theme::label(tr("Winner gets"), this, 10, false, faint));
-    winningCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    versionTxt = passive(Theme::label(tr("version: %1").arg(DeviceInfo::appVersion()), this, 10, false, faint));
-    dateTime = passive(Theme::label("", this, 10, false, faint));
-    // In the corner, clear of the re-roll button's diamond count above the middle on a short screen.
-    dateTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ludoBackBtn = look::smallButton(QString::fromUtf8("\u2190"), this, Theme::Button::Primary, 20);
-    connect(ludoBackBtn, &QPushButton::clicked, this, [this] { OnUIClick("back"); });
-    ludoPrivateCodeTxt = look::smallButton("", this, Theme::Button::Gold, 13);
-    connect(ludoPrivateCodeTxt, &QPushButton::clicked, this, [this] { OnUIClick("private"); });
-    ludoPrivateCodeTxt->hide();
+    buildCorners();
 
     dice = new DiceScript(this);
     reRotate = new Ludo_ReRotateDice(this);
@@ -95,23 +80,7 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     connect(reRotate, &Ludo_ReRotateDice::reRollPressed, this, [this] { RollDice(true); });
     connect(board, &LudoBoardView::pawnTapped, this, [this](PinCell* p) { OnPawnTapped(p); });
 
-    waitingPanel = look::darkPanel(this, 14);
-    waitingPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    waitingLbl = passive(Theme::label("", waitingPanel, 17, true, look::kOnDark));
-    waitingLbl->setAlignment(Qt::AlignCenter);
-    waitingLbl->setWordWrap(true);
-    waitingPanel->hide();
-    gameTimerPanel = look::darkPanel(this, 10);
-    gameTimerText = passive(Theme::label("", gameTimerPanel, 16, true, look::kGold));
-    gameTimerText->setAlignment(Qt::AlignCenter);
-    gameTimerPanel->hide();
-    TimeOutObj = passive(Theme::badge(tr("Time Out! You lost a life"), this, 16, true, look::kOnDark, look::kRed, 12));
-    TimeOutObj->hide();
-    timeUpPopup =
-        passive(Theme::badge(tr("Time Up!"), this, 22, true, look::kOnDark, look::kPanelDark, 16, look::kGold));
-    timeUpPopup->hide();
-    watchingObj = passive(Theme::badge(tr("WATCHING"), this, 11, true, look::kOnDark, look::kRed, 8));
-    watchingObj->hide();
+    buildNotices();
 
     GS::OnOpenUI().connect(this, [this](const QString& name) { onScreenName(name); });
     qApp->installEventFilter(this);
@@ -131,6 +100,47 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
         this, [this] { watchTable(); }, [] { return false; });
     layoutChildren();
     TableSideControls::Attach(this);  // waiting screens, chat, emoji and the table menu
+}
+
+// The texts and keys around the board: game id, pot, prize, version, clock, back and room code.
+void LPlayUI::buildCorners() {
+    const QColor faint(look::kOnDark.red(), look::kOnDark.green(), look::kOnDark.blue(), 150);
+    gameIDText = passive(Theme::label("", this, 11, false, faint));
+    ludoTablePotTxt = passive(Theme::badge("", this, 14, true, look::kGold, look::kPanelDark, 10));
+    winningAmountText = passive(Theme::label("", this, 11, true, look::kGold));
+    winningAmountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    winningCaption = passive(Theme::label(tr("Winner gets"), this, 10, false, faint));
+    winningCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    versionTxt = passive(Theme::label(tr("version: %1").arg(DeviceInfo::appVersion()), this, 10, false, faint));
+    dateTime = passive(Theme::label("", this, 10, false, faint));
+    // In the corner, clear of the re-roll button's diamond count above the middle on a short screen.
+    dateTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ludoBackBtn = look::smallButton(QString::fromUtf8("\u2190"), this, Theme::Button::Primary, 20);
+    connect(ludoBackBtn, &QPushButton::clicked, this, [this] { OnUIClick("back"); });
+    ludoPrivateCodeTxt = look::smallButton("", this, Theme::Button::Gold, 13);
+    connect(ludoPrivateCodeTxt, &QPushButton::clicked, this, [this] { OnUIClick("private"); });
+    ludoPrivateCodeTxt->hide();
+}
+
+// The notices over the board, hidden until a table event shows them: waiting, game timer, time-outs, watching.
+void LPlayUI::buildNotices() {
+    waitingPanel = look::darkPanel(this, 14);
+    waitingPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    waitingLbl = passive(Theme::label("", waitingPanel, 17, true, look::kOnDark));
+    waitingLbl->setAlignment(Qt::AlignCenter);
+    waitingLbl->setWordWrap(true);
+    waitingPanel->hide();
+    gameTimerPanel = look::darkPanel(this, 10);
+    gameTimerText = passive(Theme::label("", gameTimerPanel, 16, true, look::kGold));
+    gameTimerText->setAlignment(Qt::AlignCenter);
+    gameTimerPanel->hide();
+    TimeOutObj = passive(Theme::badge(tr("Time Out! You lost a life"), this, 16, true, look::kOnDark, look::kRed, 12));
+    TimeOutObj->hide();
+    timeUpPopup =
+        passive(Theme::badge(tr("Time Up!"), this, 22, true, look::kOnDark, look::kPanelDark, 16, look::kGold));
+    timeUpPopup->hide();
+    watchingObj = passive(Theme::badge(tr("WATCHING"), this, 11, true, look::kOnDark, look::kRed, 8));
+    watchingObj->hide();
 }
 
 namespace {

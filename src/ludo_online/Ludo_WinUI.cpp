@@ -42,12 +42,18 @@ protected:
         p.setPen(QPen(look::kInk, 2 / k));
         p.setBrush(Qt::white);
         p.drawRoundedRect(QRectF(QPointF(0, 0), b.size()), 10, 10);
-        auto colourOf = [this](int slot) {
-            return look::seatColor(int(win_->originalPlayerList[size_t(slot)].userType));
-        };
+        paintYards(p, k);
+        paintSeatMarks(p);
+        paintPawns(p, k);
+    }
+
+private:
+    // The board in each seat's colour: base yard, path and home column (`k`: board units to pixels).
+    void paintYards(QPainter& p, double k) {
+        const LudoBoard& b = LudoBoard::get();
         for (int slot = 0; slot < 4; ++slot) {
             const BoardArm& arm = b.arm(slot);
-            const QColor c = colourOf(slot);
+            const QColor c = look::seatColor(int(win_->originalPlayerList[size_t(slot)].userType));
             // The base yard around the four base cells.
             QRectF yard;
             for (const BoardCell* cell : arm.homePositions)
@@ -73,7 +79,11 @@ protected:
             for (const BoardCell* cell : arm.homePositions)
                 if (cell) p.drawEllipse(cell->rect.adjusted(3, 3, -3, -3));
         }
-        // Crowns of the seats that finished and the marks of those who left.
+    }
+
+    // Crowns of the seats that finished and the marks of those who left.
+    void paintSeatMarks(QPainter& p) {
+        const LudoBoard& b = LudoBoard::get();
         for (int slot = 0; slot < 4; ++slot) {
             const MiniSeat& seat = win_->originalPlayerList[size_t(slot)];
             if (!seat.shown) continue;
@@ -91,7 +101,11 @@ protected:
                 LudoArt::paintCrown(p, square.center(), seat.place);
             }
         }
-        // Pawns, stacked as on the table.
+    }
+
+    // Pawns, stacked as on the table.
+    void paintPawns(QPainter& p, double k) {
+        const LudoBoard& b = LudoBoard::get();
         std::vector<std::pair<const BoardCell*, const MiniPawn*>> placed;
         for (const MiniPawn& pw : win_->pawns) placed.push_back({cellOf(pw), &pw});
         for (const auto& [cell, pw] : placed) {
@@ -118,7 +132,6 @@ protected:
         }
     }
 
-private:
     static const BoardCell* cellOf(const MiniPawn& pw) {
         const LudoBoard& b = LudoBoard::get();
         if (pw.pathIndex < 0) return b.arm(pw.slot).homePositions[size_t(pw.pinNumber & 3)];
