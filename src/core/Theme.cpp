@@ -360,3 +360,145 @@ QPixmap icon(const QString& name, QSize sizePx) {
 }
 
 }  // namespace Theme
+
+// Looks used by the table, pass-and-play, wallet and results screens
+#include <QProgressBar>
+#include <QScrollArea>
+
+namespace Theme {
+namespace {
+void addSheet(QWidget* w, const QString& sheet) { w->setStyleSheet(w->styleSheet() + sheet); }
+}  // namespace
+
+void fixedText(QWidget* label, int sizePx, bool bold, const QColor& color) {
+    QString sheet = QString("font-size: %1px;").arg(sizePx);
+    if (bold) sheet += " font-weight: bold;";
+    if (color.isValid()) sheet += QString(" color: %1;").arg(sheetColor(color));
+    label->setStyleSheet(sheet);
+}
+
+void offlineCard(QFrame* card) {
+    // By a property of its own, so the labels and rows inside keep their looks.
+    card->setProperty("offlineCard", true);
+    addSheet(card,
+             "QFrame[offlineCard=\"true\"] { background: #fff8ea; border: 3px solid #4a2c14; border-radius: 18px; }");
+}
+
+void offlineInk(QWidget* w) { addSheet(w, "QLabel { color: #2b1a0a; border: none; background: transparent; }"); }
+
+void offlineDim(QWidget* veil) { veil->setStyleSheet("background: rgba(20, 10, 0, 150);"); }
+
+void offlineKey(QPushButton* b) {
+    b->setStyleSheet(
+        "QPushButton { background: #fff3da; color: #2b1a0a; border: 2px solid #4a2c14; border-radius: 14px;"
+        " font-size: 18px; font-weight: bold; padding: 8px 14px; min-height: 34px; }"
+        "QPushButton:disabled { color: #a89a88; border-color: #b9a58c; background: #efe5d4; }"
+        "QPushButton:pressed { background: #ffd98a; }");
+}
+
+void offlineMainKey(QPushButton* b) {
+    b->setStyleSheet(
+        "QPushButton { background: #e8541e; color: white; border: 2px solid #7a2a08; border-radius: 14px;"
+        " font-size: 20px; font-weight: bold; padding: 10px 16px; min-height: 38px; }"
+        "QPushButton:pressed { background: #c8400f; }");
+}
+
+namespace {
+// A cream key whose `chosen` state turns orange; `box` holds its height and padding.
+QString creamChoice(int radius, int fontPx, const char* box, const char* chosen) {
+    return QString(
+               "QPushButton { background: #fff3da; color: #2b1a0a; border: 2px solid #4a2c14; border-radius: %1px;"
+               " font-size: %2px; font-weight: bold; %3 }"
+               "QPushButton:%4 { background: #e8541e; color: white; border: 3px solid #7a2a08; }")
+        .arg(radius)
+        .arg(fontPx)
+        .arg(box, chosen);
+}
+
+// The big orange key that starts a game.
+QString orangeStart(int fontPx) {
+    return QString(
+               "QPushButton { background: #e8541e; color: white; border: 3px solid #7a2a08;"
+               " border-radius: 16px; font-size: %1px; font-weight: bold; }")
+        .arg(fontPx);
+}
+}  // namespace
+
+void offlineToggle(QPushButton* b) {
+    b->setStyleSheet(creamChoice(12, 17, "min-height: 44px; padding: 0 8px;", "checked"));
+}
+
+void offlineChoice(QPushButton* b) { b->setStyleSheet(creamChoice(14, 22, "min-height: 48px;", "disabled")); }
+
+void offlineStartKey(QPushButton* b) { b->setStyleSheet(orangeStart(24)); }
+
+void offlinePlayKey(QPushButton* b) {
+    b->setStyleSheet(orangeStart(26) + "QPushButton:pressed { background: #c8400f; }");
+}
+
+void offlineColourKey(QPushButton* b, const QColor& colour) {
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 3px solid #4a2c14; border-radius: 26px;"
+                                    " color: white; font-size: 26px; font-weight: bold; }"
+                                    "QPushButton:disabled { background: %1; border: 5px solid #2b1a0a;"
+                                    " border-radius: 26px; color: white; }")
+                         .arg(colour.name()));
+}
+
+void offlineColourChip(QLabel* chip, const QColor& colour) {
+    chip->setStyleSheet(
+        QStringLiteral("background: %1; border: 2px solid #4a2c14; border-radius: 15px;").arg(colour.name()));
+}
+
+void offlineNameField(QLineEdit* field) {
+    field->setStyleSheet(
+        "QLineEdit { font-size: 18px; padding: 6px; border: 2px solid #8a643c;"
+        " border-radius: 10px; background: white; color: #2b1a0a; }");
+}
+
+void offlineTurnBanner(QLabel* banner, const QColor& colour) {
+    banner->setStyleSheet(QStringLiteral("color: white; font-size: 24px; font-weight: bold; background: %1;"
+                                         " border: 3px solid #2b1a0a; border-radius: 14px; padding: 2px;")
+                              .arg(colour.name()));
+}
+
+void offlineTurnTag(QLabel* tag) {
+    tag->setStyleSheet("color: #2b1a0a; background: #ffe9a8; border-radius: 6px; padding: 1px 6px;");
+}
+
+void listRow(QFrame* row) {
+    // By the row's own name, so the labels inside (frames too) draw no card of their own.
+    row->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: #fffaf0; border: 1px solid #e2c48e; border-radius: %2px; }")
+            .arg(row->objectName())
+            .arg(px(10)));
+}
+
+void clearScrollArea(QScrollArea* area) {
+    area->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
+}
+
+void progressBar(QProgressBar* bar, const QColor& fill) {
+    bar->setStyleSheet(QStringLiteral("QProgressBar { background: #ead8b8; border: none; border-radius: %1px; }"
+                                      "QProgressBar::chunk { background: %2; border-radius: %1px; }")
+                           .arg(px(6))
+                           .arg(fill.name()));
+}
+
+void pictureBox(QWidget* box) { box->setStyleSheet("background: white; border: 1px solid #e2c48e;"); }
+
+void stepMark(QLabel* mark, bool failed) {
+    mark->setStyleSheet(QString("background: %1; color: white; font-weight: bold; border-radius: %2px;")
+                            .arg(hex(failed ? kRed : kGreen))
+                            .arg(px(11)));
+}
+
+void stepLine(QWidget* line, const QColor& colour) {
+    line->setStyleSheet(QString("background: %1;").arg(sheetColor(colour)));
+}
+
+void ownRowHighlight(QWidget* highlight) {
+    highlight->setStyleSheet(QString("#%1{background:rgba(255,200,46,90);border:2px solid #c88a1e;border-radius:%2px;}")
+                                 .arg(highlight->objectName())
+                                 .arg(px(10)));
+}
+}  // namespace Theme

@@ -16,23 +16,11 @@
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
+#include "core/Theme.h"
 #include "core/UiServices.h"
 #include "ludo_offline/OfflineBoardView.h"
 #include "platform/Engine.h"
 #include "platform/ShareSheet.h"
-
-namespace {
-const char* kButtonStyle =
-    "QPushButton { background: #fff3da; color: #2b1a0a; border: 2px solid #4a2c14; border-radius: 14px;"
-    " font-size: 18px; font-weight: bold; padding: 8px 14px; min-height: 34px; }"
-    "QPushButton:disabled { color: #a89a88; border-color: #b9a58c; background: #efe5d4; }"
-    "QPushButton:pressed { background: #ffd98a; }";
-const char* kPrimaryStyle =
-    "QPushButton { background: #e8541e; color: white; border: 2px solid #7a2a08; border-radius: 14px;"
-    " font-size: 20px; font-weight: bold; padding: 10px 16px; min-height: 38px; }"
-    "QPushButton:pressed { background: #c8400f; }";
-const char* kPanelStyle = "QFrame#panel { background: #fff8ea; border: 3px solid #4a2c14; border-radius: 18px; }";
-}  // namespace
 
 namespace {
 QWidget* tableLayerOr(QWidget* parent) {
@@ -94,7 +82,7 @@ void LudoOffline_PlayUI::buildTopBar() {
     bar->addWidget(makeButton(topBar_, tr("☰ Menu"), "back"));
     dateTime = new QLabel(topBar_);
     dateTime->setAlignment(Qt::AlignCenter);
-    dateTime->setStyleSheet("color: #fff3da; font-size: 13px;");
+    Theme::fixedText(dateTime, 13, false, Theme::kOfflineCream);
     bar->addWidget(dateTime, 1);
     SoundOn = makeButton(topBar_, tr("🔊"), "sound");
     SoundOff = makeButton(topBar_, tr("🔇"), "sound");
@@ -122,7 +110,7 @@ void LudoOffline_PlayUI::buildTable() {
     }
 
     dim_ = new QFrame(this);
-    dim_->setStyleSheet("background: rgba(20, 10, 0, 150);");
+    Theme::offlineDim(dim_);
     dim_->hide();
 }
 
@@ -156,7 +144,7 @@ void LudoOffline_PlayUI::buildRemoveConfirm() {
     removeConfirmText_ = new QLabel(removeConfirm);
     removeConfirmText_->setWordWrap(true);
     removeConfirmText_->setAlignment(Qt::AlignCenter);
-    removeConfirmText_->setStyleSheet("font-size: 17px; color: #2b1a0a;");
+    Theme::fixedText(removeConfirmText_, 17, false, Theme::kOfflineInk);
     removeConfirm->layout()->addWidget(removeConfirmText_);
     auto* yesRemove = makeButton(removeConfirm, tr("Yes, remove"), {}, true);
     yesRemove->setObjectName("confirmRemove");
@@ -185,7 +173,7 @@ void LudoOffline_PlayUI::buildLeaveConfirm() {
     leaveConfirm = makePanel(tr("Leave this game?"));
     auto* note = new QLabel(tr("The game is not saved."), leaveConfirm);
     note->setAlignment(Qt::AlignCenter);
-    note->setStyleSheet("font-size: 17px; color: #2b1a0a;");
+    Theme::fixedText(note, 17, false, Theme::kOfflineInk);
     leaveConfirm->layout()->addWidget(note);
     auto* yesLeave = makeButton(leaveConfirm, tr("Leave"), {}, true);
     yesLeave->setObjectName("confirmLeave");
@@ -211,7 +199,7 @@ void LudoOffline_PlayUI::buildResults() {
 
 QPushButton* LudoOffline_PlayUI::makeButton(QWidget* parent, const QString& text, const QString& key, bool primary) {
     auto* b = new QPushButton(text, parent);
-    b->setStyleSheet(primary ? kPrimaryStyle : kButtonStyle);
+    primary ? Theme::offlineMainKey(b) : Theme::offlineKey(b);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::NoFocus);
     if (!key.isEmpty()) {
@@ -231,13 +219,13 @@ QPushButton* LudoOffline_PlayUI::button(const QString& key) const {
 QFrame* LudoOffline_PlayUI::makePanel(const QString& title) {
     auto* f = new QFrame(this);
     f->setObjectName("panel");
-    f->setStyleSheet(kPanelStyle);
+    Theme::offlineCard(f);
     auto* l = new QVBoxLayout(f);
     l->setContentsMargins(18, 14, 18, 18);
     l->setSpacing(10);
     auto* t = new QLabel(title, f);
     t->setAlignment(Qt::AlignCenter);
-    t->setStyleSheet("font-size: 24px; font-weight: bold; color: #4a2c14; border: none;");
+    Theme::fixedText(t, 24, true, Theme::kOfflineRim);
     l->addWidget(t);
     f->hide();
     return f;
@@ -306,9 +294,7 @@ void LudoOffline_PlayUI::showTurn(int seat) {
                             : cells[seat]->name();
     turnName_ = who;
     turnBanner->setText(tr("%1's turn").arg(who));
-    turnBanner->setStyleSheet(QStringLiteral("color: white; font-size: 24px; font-weight: bold; background: %1;"
-                                             " border: 3px solid #2b1a0a; border-radius: 14px; padding: 2px;")
-                                  .arg(col.name()));
+    Theme::offlineTurnBanner(turnBanner, col);
 }
 
 // ---------------------------------------------------------------- buttons
