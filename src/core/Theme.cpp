@@ -501,4 +501,59 @@ void ownRowHighlight(QWidget* highlight) {
                                  .arg(highlight->objectName())
                                  .arg(px(10)));
 }
+
+void chatList(QWidget* list) { list->setStyleSheet("QListView{background:rgba(255,244,220,235);border-radius:10px;}"); }
+
+void emojiCard(QWidget* card) {
+    card->setStyleSheet(QString("#%1{background:rgba(255,244,220,245);border:3px solid #c88a1e;border-radius:16px;}")
+                            .arg(card->objectName()));
+}
+
+void goldWhenChecked(QPushButton* b) { addSheet(b, "QPushButton:checked{background:#ffc82e;}"); }
+
+void snakeBackKey(QPushButton* b, const DesignMap& px) {
+    b->setStyleSheet(QString("QPushButton{color:white; background:#6c3fd1; border-radius:%1px; font-size:%2px;"
+                             "font-weight:bold;}")
+                         .arg(px(14))
+                         .arg(px(20)));
+}
+
+void snakePotChip(QLabel* chip, const DesignMap& px) {
+    chip->setStyleSheet(QString("color:#ffd66b; background:rgba(20,10,50,170); border-radius:10px; padding:2px 8px;"
+                                "font-weight:bold;font-size:%1px;")
+                            .arg(px(15)));
+}
+
+void snakeRoomKey(QPushButton* b, const DesignMap& px) {
+    b->setStyleSheet(QString("QPushButton{color:white; background:rgba(20,10,50,170); border-radius:%1px;"
+                             "font-size:%2px; font-weight:bold;}")
+                         .arg(px(10))
+                         .arg(px(13)));
+}
+
+void snakeWaitingText(QLabel* text, const DesignMap& px) {
+    text->setStyleSheet(QString("color:white; font-weight:bold; background:transparent; font-size:%1px;").arg(px(17)));
+}
+
+void snakeTimeOut(QLabel* notice, const DesignMap& px) {
+    notice->setStyleSheet(
+        QString("color:white; background:#d93636; border-radius:12px; font-weight:bold; font-size:%1px;").arg(px(16)));
+}
+
+void snakeClock(QLabel* clock, const DesignMap& px) {
+    clock->setStyleSheet(QString("color:rgba(255,255,255,150); font-size:%1px;").arg(px(10)));
+}
+
+void snakeTurnTip(QLabel* tip, const DesignMap& px) {
+    tip->setStyleSheet(QString("color:#3a1a0a; background:#fff4dc; border:2px solid #ffc82e; border-radius:%1px;"
+                               "font-weight:bold; font-size:%2px;")
+                           .arg(px(10))
+                           .arg(px(13)));
+}
+
+void snakeWaitingPanel(QWidget* panel) { panel->setStyleSheet("background:rgba(20,10,50,215); border-radius:14px;"); }
+
+void snakeWatching(QLabel* tag) {
+    tag->setStyleSheet("color:white; background:#d9365e; border-radius:8px; font-weight:bold;");
+}
 }  // namespace Theme

@@ -202,4 +202,22 @@ void stepLine(QWidget* line, const QColor& colour);
 
 // The gold highlight behind the signed-in player's row of the results.
 void ownRowHighlight(QWidget* highlight);
+// The cream, see-through list of the table chat.
+void chatList(QWidget* list);
+// The cream card of the emoji picker, with the gold rim.
+void emojiCard(QWidget* card);
+// Adds a gold fill for the checked state to a key's own look.
+void goldWhenChecked(QPushButton* b);
+
+// The Snake & Ladder table's own looks, sized by the table's design map `px`.
+void snakeBackKey(QPushButton* b, const DesignMap& px);
+void snakePotChip(QLabel* chip, const DesignMap& px);
+void snakeRoomKey(QPushButton* b, const DesignMap& px);
+void snakeWaitingText(QLabel* text, const DesignMap& px);
+void snakeTimeOut(QLabel* notice, const DesignMap& px);
+void snakeClock(QLabel* clock, const DesignMap& px);
+void snakeTurnTip(QLabel* tip, const DesignMap& px);
+// The veil behind the table's waiting text, and the "watching" tag.
+void snakeWaitingPanel(QWidget* panel);
+void snakeWatching(QLabel* tag);
 }  // namespace Theme

@@ -208,9 +208,7 @@ Ludo_WinnerRend::Ludo_WinnerRend(QWidget* parent) : QWidget(parent) {
     setMinimumHeight(look::px(58));
     winnerObj = new QWidget(this);
     winnerObj->setObjectName("ownRow");
-    winnerObj->setStyleSheet(
-        QString("#ownRow{background:rgba(255,200,46,90);border:2px solid #c88a1e;border-radius:%1px;}")
-            .arg(look::px(10)));
+    Theme::ownRowHighlight(winnerObj);
     winnerObj->lower();
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(look::px(8), look::px(4), look::px(8), look::px(4));

@@ -36,9 +36,7 @@ void setTagged(QLabel* l, const QString& tagged) {
 // ------------------------------------------------------------------ row
 WithdrawHistoryCell::WithdrawHistoryCell(QWidget* parent) : QFrame(parent) {
     setObjectName("withdrawRow");
-    setStyleSheet(
-        QStringLiteral("QFrame#withdrawRow { background: #fffaf0; border: 1px solid #e2c48e; border-radius: %1px; }")
-            .arg(Theme::px(10)));
+    Theme::listRow(this);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(8));
     l->setSpacing(Theme::px(2));
@@ -223,23 +221,22 @@ void WithdrawalDetails::buildMarks() {
         m->setObjectName(QString("mark%1").arg(i));
         m->setAlignment(Qt::AlignCenter);
         m->setFixedSize(Theme::px(22), Theme::px(22));
-        m->setStyleSheet(QString("background: %1; color: white; font-weight: bold; border-radius: %2px;")
-                             .arg(red ? "#c62828" : "#2e9e3f")
-                             .arg(Theme::px(11)));
+        Theme::stepMark(m, red);
         m->hide();
         return m;
     };
     for (int i = 0; i < 5; ++i) greenRedRights[size_t(i)] = mark(i, i == 4);
-    const auto line = [this](const char* name, const char* colour) {
+    const auto line = [this](const char* name, const QColor& colour) {
         auto* l = new QFrame(panel());
         l->setObjectName(name);
         l->setFixedSize(Theme::px(3), Theme::px(18));
-        l->setStyleSheet(QString("background: %1;").arg(colour));
+        Theme::stepLine(l, colour);
         return l;
     };
-    greenLines = {line("greenLine0", "#2e9e3f"), line("greenLine1", "#2e9e3f")};
-    whiteLine1 = line("whiteLine1", "#d8cbb4");
-    whiteLine2 = line("whiteLine2", "#d8cbb4");
+    const QColor ahead(0xd8, 0xcb, 0xb4);
+    greenLines = {line("greenLine0", Theme::kGreen), line("greenLine1", Theme::kGreen)};
+    whiteLine1 = line("whiteLine1", ahead);
+    whiteLine2 = line("whiteLine2", ahead);
     for (QFrame* l : greenLines) l->hide();
     whiteLine2->hide();
 }
