@@ -21,7 +21,7 @@ AccountPanel::AccountPanel(QWidget* parent, const QString& title) : QWidget(pare
     body_ = new QVBoxLayout(card_);
     body_->setContentsMargins(Theme::px(20), Theme::px(12), Theme::px(20), Theme::px(20));
     body_->setSpacing(Theme::px(10));
-    body_->addLayout(Ui::titleRow(card_, title, [this](const QString& key) { OnUIBtnCLick(key); }));
+    body_->addLayout(Ui::titleRow(card_, title, [this](const QString& key) { onButton(key); }));
     if (parent) {
         setGeometry(parent->rect());
         parent->installEventFilter(this);  // keeps covering it when the window resizes
@@ -38,7 +38,7 @@ QPushButton* AccountPanel::keyButton(const QString& text, QWidget* parent, const
     connect(b, &QPushButton::clicked, this, [this, key] {
         if (closing_) return;
         Ui::click();
-        OnUIBtnCLick(key);
+        onButton(key);
     });
     return b;
 }

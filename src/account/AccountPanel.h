@@ -3,12 +3,13 @@
 // reset and change): a dimmed cover with a cream card, faded in on its first
 // frame and faded out and deleted on close. These forms stay off the back stack.
 #include <QWidget>
+#include "core/ButtonHandler.h"
 
 class QFrame;
 class QVBoxLayout;
 class QPushButton;
 
-class AccountPanel : public QWidget {
+class AccountPanel : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     explicit AccountPanel(QWidget* parent, const QString& title);
@@ -18,9 +19,8 @@ public:
     bool isOpen() const { return !closing_; }
     // Stops taking input, fades out and deletes itself.
     void closePanel();
-    // A button named `key` that plays the click sound and calls OnUIBtnCLick(key).
+    // A button named `key` that plays the click sound and calls onButton(key).
     QPushButton* keyButton(const QString& text, QWidget* parent, const QString& key, int kind);
-    virtual void OnUIBtnCLick(const QString& key) = 0;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -15,7 +15,7 @@ BlockUserAlert::BlockUserAlert(QWidget* layer) : NoticeBase(layer) {
     Msg = addText();
     auto* exit = addButton(tr("Exit"), Theme::Button::Danger);
     exit->setObjectName("exit");
-    connect(exit, &QPushButton::clicked, this, [this] { OnAlertBtnClick("exit"); });
+    connect(exit, &QPushButton::clicked, this, [this] { onButton("exit"); });
     ScreenRegistry::answer(this, "blockNoticeOpen", [] { return true; });
 }
 
@@ -36,7 +36,7 @@ void BlockUserAlert::InitAlert(const QString& msg, const QString& title) {
     Ui::fade(_BG, 0, 1, Ui::transition());
 }
 
-void BlockUserAlert::OnAlertBtnClick(const QString& key) {
+void BlockUserAlert::onButton(const QString& key) {
     Ui::click();
     if (key == "exit") Ui::quitApp();
 }

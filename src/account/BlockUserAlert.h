@@ -3,8 +3,9 @@
 #include <QPointer>
 
 #include "account/Notice.h"
+#include "core/ButtonHandler.h"
 
-class BlockUserAlert : public NoticeBase {
+class BlockUserAlert : public NoticeBase, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<BlockUserAlert> Inst;
@@ -19,6 +20,6 @@ public:
     QWidget* _BG = nullptr;
 
     void InitAlert(const QString& msg, const QString& title);
-    void OnAlertBtnClick(const QString& key);
+    void onButton(const QString& key) override;
     void close();
 };

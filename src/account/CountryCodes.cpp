@@ -555,11 +555,11 @@ void CountryCell::Init(const QString& cName, const QString& key) {
 
 void CountryCell::setTick(bool on) { btnRight->setVisible(on); }
 
-void CountryCell::OnClick() {
+void CountryCell::onTap() {
     setTick(true);
     if (onClick) onClick(this);
 }
 
 void CountryCell::mouseReleaseEvent(QMouseEvent* e) {
-    if (rect().contains(e->position().toPoint())) OnClick();
+    if (rect().contains(e->position().toPoint())) onTap();
 }

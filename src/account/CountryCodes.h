@@ -40,7 +40,7 @@ public:
 
     void Init(const QString& cName, const QString& key);
     void setTick(bool on);
-    void OnClick();
+    void onTap();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;

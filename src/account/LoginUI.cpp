@@ -126,9 +126,9 @@ void LoginUI::build() {
     v->setSpacing(Theme::px(14));
     v->addStretch(1);
     v->addWidget(Ui::keyButton(tr("Login with Mobile Number"), entryUI, "login", Theme::Button::Gold,
-                               [this](const QString& key) { OnUIBtnCLick(key); }));
+                               [this](const QString& key) { onButton(key); }));
     QPushButton* email = Ui::keyButton(tr("Register with E-mail"), entryUI, "register", Theme::Button::Secondary,
-                                       [this](const QString& key) { OnUIBtnCLick(key); });
+                                       [this](const QString& key) { onButton(key); });
     email->setObjectName("registerEmail");  // the sign-in panel has its own "register"
     v->addWidget(email);
     QLabel* note = Theme::plainLabel(tr("Play fair, have fun. Your number is only used to sign you in."), entryUI,
@@ -169,7 +169,7 @@ void LoginUI::appendDevicePart(Json& data) {
 void LoginUI::GameLogin(Json data) {
     if (!data.is_object()) data = Json::object();
     appendDevicePart(data);
-    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("GAME_LOGIN", data);
+    Ui::send("GAME_LOGIN", data);
 }
 
 void LoginUI::GuestLogin() {
@@ -233,7 +233,7 @@ void LoginUI::OpenLoginUI(const QString& str) {
     }
 }
 
-void LoginUI::OnUIBtnCLick(const QString& str) {
+void LoginUI::onButton(const QString& str) {
     Ui::click();
     if (str == "login" && signin) signin->show();
     if (str == "register") RegisterUI::Open(this);

@@ -5,12 +5,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "core/ButtonHandler.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 
 class SigninUI;
 
-class LoginUI : public QWidget {
+class LoginUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<LoginUI> Inst;
@@ -30,7 +31,7 @@ public:
     void RememberLogin();
     void showDashboard();
     void OpenLoginUI(const QString& str);
-    void OnUIBtnCLick(const QString& str);
+    void onButton(const QString& str) override;
     void HideSplash();
 
     // The start screen's own first frame: the offline dashboard or the splash.

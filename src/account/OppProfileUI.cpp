@@ -108,7 +108,7 @@ void OppProfileUI::Init(const Json& reply) {
     profileLoader->LoadIMG(r.pp, r.isRobot);
 }
 
-void OppProfileUI::OnUIBtnClick(const QString& key) {
+void OppProfileUI::onButton(const QString& key) {
     if (key == "addBuddy" || key == "removeBuddy") {
         addBuddyObj->hide();
         removeBuddyObj->hide();
@@ -117,5 +117,5 @@ void OppProfileUI::OnUIBtnClick(const QString& key) {
         Ui::send(key, d);
         return;
     }
-    ProfilePopup::OnUIBtnClick(key);
+    ProfilePopup::onButton(key);
 }

@@ -29,5 +29,5 @@ public:
 
     // Fills the popup from a profile record and opens it (once).
     void Init(const Json& reply);
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
 };

@@ -114,7 +114,7 @@ ForgotPassword* ForgotPassword::Open(QWidget* parent) {
     return new ForgotPassword(parent);
 }
 
-void ForgotPassword::OnUIBtnCLick(const QString& key) {
+void ForgotPassword::onButton(const QString& key) {
     if (key == "getOtp") {
         if (mobileNumber->text().isEmpty()) {
             Ui::toast(tr("Please Enter Mobile Number"));
@@ -188,7 +188,7 @@ ChangePasswordUI* ChangePasswordUI::Open(QWidget* parent) {
     return new ChangePasswordUI(parent);
 }
 
-void ChangePasswordUI::OnUIBtnCLick(const QString& key) {
+void ChangePasswordUI::onButton(const QString& key) {
     if (key == "confirm") {
         if (oldPass->text().isEmpty() || newPass->text().isEmpty() || confirmPass->text().isEmpty()) {
             Ui::toast(tr("Please Fill All Fields"));

@@ -35,7 +35,7 @@ public:
     PasswordFiled *password = nullptr, *cPassword = nullptr;
     QPushButton* btnGetOTP = nullptr;
 
-    void OnUIBtnCLick(const QString& key) override;
+    void onButton(const QString& key) override;
     void OtpVerifySuccess();
     void EnabledOtpBtn();
 
@@ -51,5 +51,5 @@ public:
     static ChangePasswordUI* Open(QWidget* parent);
 
     PasswordFiled *oldPass = nullptr, *newPass = nullptr, *confirmPass = nullptr;
-    void OnUIBtnCLick(const QString& key) override;
+    void onButton(const QString& key) override;
 };

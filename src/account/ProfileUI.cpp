@@ -86,13 +86,13 @@ void AvtarCell::Init(const QPixmap& sprite, int index) {
 
 void AvtarCell::setTick(bool on) { btnRight->setVisible(on); }
 
-void AvtarCell::OnClick() {
+void AvtarCell::onTap() {
     setTick(true);
     if (onClick) onClick(this);
 }
 
 void AvtarCell::mouseReleaseEvent(QMouseEvent* e) {
-    if (rect().contains(e->position().toPoint())) OnClick();
+    if (rect().contains(e->position().toPoint())) onTap();
 }
 
 // ------------------------------------------------------------ the popup
@@ -152,7 +152,7 @@ void ProfileUI::build() {
     editRow->addWidget(saveBtn);
     right->addLayout(editRow);
     connect(nameField, &QLineEdit::returnPressed, this, [this] {
-        if (saveBtn->isVisible()) OnUIBtnClick("editname");
+        if (saveBtn->isVisible()) onButton("editname");
     });
     referalCodeText = Theme::plainLabel(tr("ID : "), card, Theme::Text::Body);
     referalCodeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -396,7 +396,7 @@ void ProfileUI::sendName(const QString& name) {
 }
 
 // ------------------------------------------------------------ buttons
-void ProfileUI::OnUIBtnClick(const QString& key) {
+void ProfileUI::onButton(const QString& key) {
     if (key == "close") {
         OnClose();
     } else if (key == "logout") {

@@ -32,7 +32,7 @@ public:
 
     void Init(const QPixmap& sprite, int index);
     void setTick(bool on);
-    void OnClick();
+    void onTap();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -64,7 +64,7 @@ public:
     std::vector<CountryCell*> countryCellList;
 
     void Init(const Json& reply);
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
     void OnProfileOptionBtnClick(const QString& key);
     void OnProfileSelected(AvtarCell* cell);
     void OnCountrySelect(CountryCell* cell);

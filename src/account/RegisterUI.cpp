@@ -79,7 +79,7 @@ RegisterUI::RegisterUI(QWidget* parent) : AccountPanel(parent, tr("Register")) {
                      Qt::AlignHCenter);
         otpBoxes = new OtpBoxes(otpVerify);
         otp = otpBoxes->field;
-        connect(otp, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("register"); });
+        connect(otp, &QLineEdit::returnPressed, this, [this] { onButton("register"); });
         v->addWidget(otpBoxes);
         timerText = centred(otpVerify, "", Theme::Text::Caption);
         v->addWidget(timerText);
@@ -140,7 +140,7 @@ void RegisterUI::sendCode(bool resend) {
     startTimer();
 }
 
-void RegisterUI::OnUIBtnCLick(const QString& key) {
+void RegisterUI::onButton(const QString& key) {
     if (key == "validate") {
         if (referalCode->text().isEmpty()) return;
         referraldata = Json::object();

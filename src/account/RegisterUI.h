@@ -33,7 +33,7 @@ public:
     bool isReferalValidated = false;
     std::uint64_t _timerRout = 0;
 
-    void OnUIBtnCLick(const QString& key) override;
+    void onButton(const QString& key) override;
     void RegisterUser();
     void OnClose();
     void onOtpBoxUpdated();

@@ -42,7 +42,7 @@ SettingUI::~SettingUI() = default;
 
 void SettingUI::build() {
     setObjectName("SettingUI");
-    const auto handler = [this](const QString& key) { OnSettingBtnClick(key); };
+    const auto handler = [this](const QString& key) { onButton(key); };
     auto button = [&](const QString& text, const QString& key, Theme::Button kind = Theme::Button::Secondary) {
         return Ui::keyButton(text, this, key, kind, handler);
     };
@@ -188,7 +188,7 @@ void SettingUI::showLanguage() {
     }
 }
 
-void SettingUI::OnSettingBtnClick(const QString& key) {
+void SettingUI::onButton(const QString& key) {
     if (resetTap) return;
     Ui::click();
     if (key == "sound") {

@@ -5,11 +5,12 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include "core/ButtonHandler.h"
 
 class QLabel;
 class QPushButton;
 
-class SettingUI : public QWidget {
+class SettingUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<SettingUI> Inst;
@@ -31,7 +32,7 @@ public:
     bool isSiblingChange = false;
 
     void InitUI(bool isSiblingChange);
-    void OnSettingBtnClick(const QString& key);
+    void onButton(const QString& key) override;
     void CloseSetting();
     Q_INVOKABLE void OnClose() { CloseSetting(); }
     void ResetTAP() { resetTap = false; }

@@ -51,7 +51,7 @@ SigninUI::~SigninUI() = default;
 
 void SigninUI::build() {
     setObjectName("SigninUI");
-    const auto handler = [this](const QString& key) { OnUIBtnCLick(key); };
+    const auto handler = [this](const QString& key) { onButton(key); };
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(Theme::px(22), Theme::px(22), Theme::px(22), Theme::px(22));
     outer->addStretch(1);
@@ -83,7 +83,7 @@ void SigninUI::build() {
         mobileNumber->setPlaceholderText(tr("Mobile number"));
         mobileNumber->setInputMethodHints(Qt::ImhDialableCharactersOnly);
         mobileNumber->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), mobileNumber));
-        connect(mobileNumber, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("getOtp"); });
+        connect(mobileNumber, &QLineEdit::returnPressed, this, [this] { onButton("getOtp"); });
         row->addWidget(mobileNumber, 1);
         v->addLayout(row);
         v->addWidget(Ui::keyButton(tr("Get OTP"), numberVerify, "getOtp", Theme::Button::Primary, handler));
@@ -106,7 +106,7 @@ void SigninUI::build() {
         auto* boxesHost = codeBoxes = new OtpBoxes(otpVerify);
         otp = boxesHost->field;
         otpValueList = boxesHost->boxes;
-        connect(otp, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("signIn"); });
+        connect(otp, &QLineEdit::returnPressed, this, [this] { onButton("signIn"); });
         v->addWidget(boxesHost);
 
         timerText = text(otpVerify, "", Theme::Text::Caption);
@@ -136,10 +136,9 @@ void SigninUI::build() {
         referalCode->setPlaceholderText(tr("Referral code"));
         connect(referalCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
         // Enter plays; in the referral field it applies a code not yet applied.
-        connect(userName, &QLineEdit::returnPressed, this, [this] { OnUIBtnCLick("register"); });
-        connect(referalCode, &QLineEdit::returnPressed, this, [this] {
-            OnUIBtnCLick(!isReferalValidated && !referalCode->text().isEmpty() ? "validate" : "register");
-        });
+        connect(userName, &QLineEdit::returnPressed, this, [this] { onButton("register"); });
+        connect(referalCode, &QLineEdit::returnPressed, this,
+                [this] { onButton(!isReferalValidated && !referalCode->text().isEmpty() ? "validate" : "register"); });
         row->addWidget(referalCode, 1);
         btnValidate = Ui::keyButton(tr("Apply"), nameAndMailVerify, "validate", Theme::Button::Gold, handler);
         row->addWidget(btnValidate);
@@ -183,11 +182,11 @@ void SigninUI::sendGenerateOtp() {
     Json payload = Json::object();
     payload["mobile"] = ss(mobileNumber->text());
     payload["cCode"] = ss(kCountryCode);
-    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("generateOtp", payload);
+    Ui::send("generateOtp", payload);
     SmsStandIn::codeRequested();
 }
 
-void SigninUI::OnUIBtnCLick(const QString& key) {
+void SigninUI::onButton(const QString& key) {
     Ui::click();
     if (key == "getOtp") {
         if (mobileNumber->text().size() != 10) {
@@ -217,13 +216,13 @@ void SigninUI::OnUIBtnCLick(const QString& key) {
         payload["otp"] = ss(otp->text());
         payload["mobile"] = ss(mobileNumber->text());
         payload["cCode"] = ss(kCountryCode);
-        if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("verifyOtp", payload);
+        Ui::send("verifyOtp", payload);
     } else if (key == "validate") {
         if (referalCode->text().isEmpty()) return;
         referraldata = Json::object();
         Json payload = Json::object();
         payload["referralCode"] = ss(referalCode->text());
-        if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("validateReferralCode", payload);
+        Ui::send("validateReferralCode", payload);
     } else if (key == "register") {
         if (userName->text().trimmed().isEmpty() || mobileNumber->text().isEmpty() || otp->text().isEmpty()) {
             Ui::toast(tr("Please Fill All Fields"));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/ButtonHandler.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 
@@ -16,7 +17,7 @@ class QLineEdit;
 class QPushButton;
 class OtpBoxes;
 
-class SigninUI : public QWidget {
+class SigninUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<SigninUI> Inst;
@@ -47,7 +48,7 @@ public:
     void show();
     void hide();
     void OnClose();
-    void OnUIBtnCLick(const QString& key);
+    void onButton(const QString& key) override;
     void onOtpBoxUpdated();
     void onReferralCodeChange();
     void StartTimer(int seconds);

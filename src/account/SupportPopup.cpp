@@ -77,7 +77,7 @@ void SupportPopup::OnOptionSelect(int index) {
     for (int i = 0; i < int(tabButtonsList.size()); ++i) tabButtonsList[size_t(i)]->setEnabled(i != index);
 }
 
-void SupportPopup::OnUIBtnClick(const QString& key) {
+void SupportPopup::onButton(const QString& key) {
     if (key == "submit") {
         if (email->text().trimmed().isEmpty()) {
             Ui::toast(tr("Please enter your email id"));
@@ -137,7 +137,7 @@ ContactUs* ContactUs::Open(QWidget* layer) {
     return p;
 }
 
-void ContactUs::OnUIClick(const QString& key) {
+void ContactUs::onButton(const QString& key) {
     if (key == "gameIssue" || key == "depositIssue") {
         SupportLinks::open(SupportLinks::chat(SupportLinks::phone(), "hello"));
     } else if (key == "telegram") {

@@ -28,7 +28,7 @@ public:
     QPlainTextEdit* message = nullptr;
 
     void OnOptionSelect(int index);
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
     void CloseSetting();
 };
 
@@ -40,6 +40,5 @@ public:
     explicit ContactUs(QWidget* layer);
     static ContactUs* Open(QWidget* layer);
 
-    void OnUIClick(const QString& key);
-    void OnUIBtnClick(const QString& key) override { OnUIClick(key); }
+    void onButton(const QString& key) override;
 };

@@ -167,15 +167,15 @@ private:
 };
 }  // namespace
 
-// ------------------------------------------------------------------ AdmobAdManagar
-AdmobAdManagar::AdmobAdManagar(QObject* parent, RewardedAdProvider* provider) : QObject(parent) {
+// ------------------------------------------------------------------ AdNetwork
+AdNetwork::AdNetwork(QObject* parent, RewardedAdProvider* provider) : QObject(parent) {
     if (!provider) {
         auto* desktop = new DesktopRewardedAd;
         owned_.reset(desktop);
         provider = desktop;
     }
     provider_ = provider;
-    QPointer<AdmobAdManagar> self(this);
+    QPointer<AdNetwork> self(this);
     RewardedAdProvider::Listener l;
     // Either report may come from the provider's own thread.
     l.earned = [self, this](double amount, const QString& type) {
@@ -241,24 +241,24 @@ AdmobAdManagar::AdmobAdManagar(QObject* parent, RewardedAdProvider* provider) : 
     GS::OnApplicationPause().connect(this, [this](bool paused) { onPause(paused); });
 }
 
-AdmobAdManagar::~AdmobAdManagar() {
+AdNetwork::~AdNetwork() {
     // The provider may outlive this manager (a test's): it must not call back into it.
     if (provider_) provider_->setListener({});
 }
 
-void AdmobAdManagar::start() {
+void AdNetwork::start() {
     const AppSettings& s = AppSettings::current();
     isTesting = s.isTesting;
     const AdUnits& units = isTesting ? s.testAdUnitIds : s.adUnitIds;
     openAppUnitId = units.appOpen;
     bannerUnitId = units.banner;
-    interstialUnitId = units.interstitial;
+    interstitialUnitId = units.interstitial;
     rewardUnitId = units.rewarded;
     requestInterstitial();
     requestRewarded();
 }
 
-AdRequest AdmobAdManagar::request(const QString& unitId) const {
+AdRequest AdNetwork::request(const QString& unitId) const {
     AdRequest r;
     r.unitId = unitId;
     if (isTesting) {
@@ -269,13 +269,13 @@ AdRequest AdmobAdManagar::request(const QString& unitId) const {
     return r;
 }
 
-void AdmobAdManagar::requestRewarded() {
+void AdNetwork::requestRewarded() {
     if (!provider_->isLoaded()) provider_->load(request(rewardUnitId));
 }
 
-void AdmobAdManagar::requestInterstitial() { provider_->loadInterstitial(request(interstialUnitId)); }
+void AdNetwork::requestInterstitial() { provider_->loadInterstitial(request(interstitialUnitId)); }
 
-bool AdmobAdManagar::ShowRewardBasedVideo(OnRewardedVideoCOMPLETE cb) {
+bool AdNetwork::ShowRewardBasedVideo(OnRewardedVideoCOMPLETE cb) {
     if (!provider_->isLoaded()) {
         requestRewarded();
         return false;
@@ -285,15 +285,15 @@ bool AdmobAdManagar::ShowRewardBasedVideo(OnRewardedVideoCOMPLETE cb) {
     return true;
 }
 
-bool AdmobAdManagar::isAdmob_RewardAdLoaded() const { return provider_->isLoaded(); }
+bool AdNetwork::isRewardAdLoaded() const { return provider_->isLoaded(); }
 
-void AdmobAdManagar::handOver() {
+void AdNetwork::handOver() {
     // One reward per earned report, on the main thread.
     if (!rewardFinish.exchange(false)) return;
     if (onRewardCompletCallback) onRewardCompletCallback();
 }
 
-bool AdmobAdManagar::ShowInterstial() {
+bool AdNetwork::ShowInterstitial() {
     if (!provider_->interstitialLoaded()) {
         requestInterstitial();
         return false;
@@ -302,23 +302,23 @@ bool AdmobAdManagar::ShowInterstial() {
     return true;
 }
 
-void AdmobAdManagar::RequestBanner(int position) {
+void AdNetwork::RequestBanner(int position) {
     provider_->destroyBanner();
     provider_->requestBanner(request(bannerUnitId), position);
 }
-void AdmobAdManagar::ShowBanner(int position) { RequestBanner(position); }
-void AdmobAdManagar::BannerVisibility(bool visible) { provider_->setBannerVisible(visible); }
-void AdmobAdManagar::Destroybanner() { provider_->destroyBanner(); }
+void AdNetwork::ShowBanner(int position) { RequestBanner(position); }
+void AdNetwork::BannerVisibility(bool visible) { provider_->setBannerVisible(visible); }
+void AdNetwork::Destroybanner() { provider_->destroyBanner(); }
 
-void AdmobAdManagar::LoadOpenAdAd() { provider_->loadAppOpen(request(openAppUnitId)); }
+void AdNetwork::LoadOpenAdAd() { provider_->loadAppOpen(request(openAppUnitId)); }
 
-void AdmobAdManagar::ShowOpenAppAd() {
+void AdNetwork::ShowOpenAppAd() {
     if (!appOpenLoaded || isShowingAd) return;
     Engine::get().cancelInvoke(this, "ShowOpenAppAd");
     provider_->showAppOpen();
 }
 
-void AdmobAdManagar::onPause(bool paused) {
+void AdNetwork::onPause(bool paused) {
     if (paused) {
         lastMinimize = now();
         return;
@@ -331,29 +331,29 @@ void AdmobAdManagar::onPause(bool paused) {
 // ------------------------------------------------------------------ AdsManager
 AdsManager::AdsManager(QObject* parent, RewardedAdProvider* provider) : QObject(parent) {
     Inst = this;
-    _admob_manager = new AdmobAdManagar(this, provider);
-    Engine::get().invoke(this, "firstFrame", 0, [this] { _admob_manager->start(); });
+    _network = new AdNetwork(this, provider);
+    Engine::get().invoke(this, "firstFrame", 0, [this] { _network->start(); });
 }
 
 void AdsManager::showRewardAd() {
-    _admob_manager->ShowRewardBasedVideo([this] { OnReward_CompleteCallback(); });
+    _network->ShowRewardBasedVideo([this] { OnReward_CompleteCallback(); });
 }
 
 void AdsManager::OnReward_CompleteCallback() {
     if (onRewardCompletCallback) onRewardCompletCallback();
 }
 
-bool AdsManager::isRewardAdAvailable() { return Inst && Inst->_admob_manager->isAdmob_RewardAdLoaded(); }
+bool AdsManager::isRewardAdAvailable() { return Inst && Inst->_network->isRewardAdLoaded(); }
 
 bool AdsManager::isAdsVisible() { return Prefs::get().getString("ADS", "YES") == "YES"; }
 
 void AdsManager::showInterstitialAd() {
-    if (isAdsVisible() && GS::Inst && GS::Inst->networkReachable()) _admob_manager->ShowInterstial();
+    if (isAdsVisible() && GS::Inst && GS::Inst->networkReachable()) _network->ShowInterstitial();
 }
 void AdsManager::ADMOB_ShowBanner(int position) {
-    if (isAdsVisible() && GS::Inst && GS::Inst->networkReachable()) _admob_manager->ShowBanner(position);
+    if (isAdsVisible() && GS::Inst && GS::Inst->networkReachable()) _network->ShowBanner(position);
 }
 void AdsManager::ADMOB_BannerVisibility(bool isVisible, bool destroy) {
-    if (destroy) _admob_manager->Destroybanner();
-    else _admob_manager->BannerVisibility(isVisible);
+    if (destroy) _network->Destroybanner();
+    else _network->BannerVisibility(isVisible);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Rewarded videos for free chips and diamonds, and the kinds of ad no screen
 // shows yet (interstitials, banners, app-open ads). `AdsManager` is what screens
-// call; `AdmobAdManagar` owns the network, keeps one video and one interstitial
+// call; `AdNetwork` owns the network, keeps one video and one interstitial
 // loaded and hands every earned reward to the main thread on the next frame.
 // The amount and the request belong to the screen that asked; this only says
 // "a reward was earned".
@@ -17,21 +17,21 @@
 
 using OnRewardedVideoCOMPLETE = std::function<void()>;
 
-class AdmobAdManagar : public QObject {
+class AdNetwork : public QObject {
     Q_OBJECT
 public:
     // Not owned when a test passes its provider; the desktop stand-in otherwise.
     // The units and the test request come from the settings file.
-    explicit AdmobAdManagar(QObject* parent = nullptr, RewardedAdProvider* provider = nullptr);
-    ~AdmobAdManagar() override;
+    explicit AdNetwork(QObject* parent = nullptr, RewardedAdProvider* provider = nullptr);
+    ~AdNetwork() override;
 
     // The first frame: choose the units, ask for an interstitial and a video.
     void start();
     // False (and a new request) when no video is loaded; else shows it.
     bool ShowRewardBasedVideo(OnRewardedVideoCOMPLETE cb);
-    bool isAdmob_RewardAdLoaded() const;
+    bool isRewardAdLoaded() const;
     // Shows a loaded interstitial (true), else asks for one (false).
-    bool ShowInterstial();
+    bool ShowInterstitial();
     // A new banner at a position, replacing the one before.
     void RequestBanner(int position);
     void ShowBanner(int position);
@@ -49,7 +49,7 @@ public:
     RewardedAdProvider* provider() const { return provider_; }
 
     bool isTesting = false;
-    QString openAppUnitId, bannerUnitId, interstialUnitId, rewardUnitId;
+    QString openAppUnitId, bannerUnitId, interstitialUnitId, rewardUnitId;
     bool isShowingAd = false;
     bool appOpenLoaded = false;
     // When the app last went to the background and how long it stayed there.
@@ -87,5 +87,5 @@ public:
     // Shows or hides the banner; `destroy` removes it instead.
     void ADMOB_BannerVisibility(bool isVisible, bool destroy);
 
-    AdmobAdManagar* _admob_manager = nullptr;
+    AdNetwork* _network = nullptr;
 };

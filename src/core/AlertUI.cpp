@@ -14,6 +14,7 @@
 #include "core/PreLoader.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
+#include "core/UiServices.h"
 #include "platform/Engine.h"
 #include "platform/Rng.h"
 
@@ -57,7 +58,7 @@ AlertUI::AlertUI(QWidget* layer) : PopupBase(layer) {
         holder->addWidget(p, 0, Qt::AlignHCenter);
 
     applyTexts();
-    GS::OnUpdateLangauge().connect(this, [this](GameLanguage) { applyTexts(); });
+    GS::onLanguageChanged().connect(this, [this](GameLanguage) { applyTexts(); });
     hidePanels();
 }
 
@@ -87,7 +88,7 @@ QWidget* AlertUI::makePanel(QLabel** titleOut, QLabel** textOut, const QString& 
         b->setObjectName(key);
         b->setProperty("uiKey", key);
         b->setMinimumWidth(Theme::px(120));
-        connect(b, &QPushButton::clicked, this, [this, k = key] { OnAlertBtnClick(k); });
+        connect(b, &QPushButton::clicked, this, [this, k = key] { onButton(k); });
         row->addWidget(b);
     }
     col->addLayout(row);
@@ -172,7 +173,7 @@ void AlertUI::InitPermissionAlert(const QString& msg) {
     OpenAlert(permissionAlert);
 }
 
-void AlertUI::OnAlertBtnClick(const QString& str) {
+void AlertUI::onButton(const QString& str) {
     if (GS::Inst) GS::Inst->PlaySFX(0);
     if (str == "close" || str == "continue") {
         quitAfterLeave = false;
@@ -185,7 +186,7 @@ void AlertUI::OnAlertBtnClick(const QString& str) {
             ScreenRegistry::run("endOfflineTable");
         } else {
             if (PreLoader::Inst) PreLoader::Inst->EnablePreloader("", 10);
-            if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("leaveTable", Json::object());
+            Ui::send("leaveTable", Json::object());
         }
         OnClose();
         // The window was closing: the leave request goes out, then the program ends.

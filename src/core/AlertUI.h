@@ -1,7 +1,7 @@
 #pragma once
 // The one persistent alert with its six panels: a titled message, the quit
 // question, the log-out question, the leave-table question, a rewarded-video
-// offer and a permission request. Every button goes to OnAlertBtnClick(key):
+// offer and a permission request. Every button goes to onButton(key):
 // "close", "continue", "leave", "exit", "logOut", "allow", "freechip".
 #include <QPixmap>
 #include <QPointer>
@@ -47,8 +47,7 @@ public:
     void InitVideoAlert(const QString& msg);
     void InitPermissionAlert(const QString& msg);
 
-    void OnAlertBtnClick(const QString& str);
-    void OnUIBtnClick(const QString& key) override { OnAlertBtnClick(key); }
+    void onButton(const QString& str) override;
     // Close at once, every panel.
     void CloseAlert();
     // Grants a random chips amount through the dashboard, then closes.

@@ -3,7 +3,7 @@
 // server reply says it: the player's balances or picture changed, the live
 // player counts changed, the configuration arrived... Server replies themselves
 // go on the ScreenBus; these are typed and, like the bus, end with their owner.
-// GS's OnOpenUI, OnUpdateLangauge and OnApplicationPause are of the same kind.
+// GS's OnOpenUI, onLanguageChanged and OnApplicationPause are of the same kind.
 #include <QString>
 
 #include "platform/Event.h"

@@ -40,10 +40,10 @@ void storeLiveCounts(GS& gs, const Json& data) {
     const Json& online = data.is_object() && data.contains("playOnline") ? data["playOnline"] : empty;
     const Json& friends = data.is_object() && data.contains("playWithFriend") ? data["playWithFriend"] : empty;
     gs.playOnlineClassic = GS::INT_ParseAndGetValue(online, "classic", 0);
-    gs.playOnlinePopuler = GS::INT_ParseAndGetValue(online, "popular", 0);
+    gs.playOnlinePopular = GS::INT_ParseAndGetValue(online, "popular", 0);
     gs.playOnlineQuick = GS::INT_ParseAndGetValue(online, "quick", 0);
     gs.playWithFriendsClassic = GS::INT_ParseAndGetValue(friends, "classic", 0);
-    gs.playWithFriendsPopuler = GS::INT_ParseAndGetValue(friends, "popular", 0);
+    gs.playWithFriendsPopular = GS::INT_ParseAndGetValue(friends, "popular", 0);
     gs.playWithFriendsQuick = GS::INT_ParseAndGetValue(friends, "quick", 0);
     gs.snakeNLadder = GS::INT_ParseAndGetValue(data, "SnakesAndLadders", 0);
     CoreEvents::playerCountsChanged()();

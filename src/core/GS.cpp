@@ -39,7 +39,7 @@ Event<bool>& GS::OnApplicationPause() {
     static Event<bool> e;
     return e;
 }
-Event<GameLanguage>& GS::OnUpdateLangauge() {
+Event<GameLanguage>& GS::onLanguageChanged() {
     static Event<GameLanguage> e;
     return e;
 }
@@ -50,7 +50,7 @@ GS::GS(QObject* parent) : QObject(parent) {
     session = GameSession(p.getInt("session", 0));
     _myDetail = PlayerDetail();
     tableList.clear();
-    myGotiColor = p.getInt("gotiColor", 0);
+    myPawnColor = p.getInt("gotiColor", 0);
     isSound = p.getInt("sound", 1) == 1;
     isMusic = p.getInt("music", 1) == 1;
     isVibrate = p.getInt("vibrate", 1) == 1;
@@ -77,7 +77,7 @@ void GS::onPauseResumeQuit() {
     p.setInt("sound", isSound ? 1 : 0);
     p.setInt("music", isMusic ? 1 : 0);
     p.setInt("vibrate", isVibrate ? 1 : 0);
-    p.setInt("gotiColor", myGotiColor);
+    p.setInt("gotiColor", myPawnColor);
     p.save();
 }
 

@@ -51,7 +51,7 @@ public:
     QString referalCode;
     QString GameIconPath;  // where shareIconFile() writes the icon
     PlayerDetail _myDetail;
-    int myGotiColor = 0;
+    int myPawnColor = 0;
     bool isSound = true, isVibrate = true, isMusic = true;
     bool isSocketDisconnect = false;
     bool onceTry = false;
@@ -60,7 +60,7 @@ public:
 
     static Event<const Json&>& OnSocketResponse();
     static Event<const QString&>& OnOpenUI();
-    static Event<GameLanguage>& OnUpdateLangauge();
+    static Event<GameLanguage>& onLanguageChanged();
     // The app goes to the background (true: minimised or suspended) or comes
     // back (false). Table screens close the link on a pause after a resume.
     static Event<bool>& OnApplicationPause();
@@ -84,8 +84,8 @@ public:
     bool isNew = false;
     double day_bonus_time = 0;
     QString _gameName;
-    int playOnlineClassic = 0, playOnlinePopuler = 0, playOnlineQuick = 0;
-    int playWithFriendsClassic = 0, playWithFriendsPopuler = 0, playWithFriendsQuick = 0;
+    int playOnlineClassic = 0, playOnlinePopular = 0, playOnlineQuick = 0;
+    int playWithFriendsClassic = 0, playWithFriendsPopular = 0, playWithFriendsQuick = 0;
     int snakeNLadder = 0;
     int playGroundRequestCount = 0;
     QStringList SkipLoaderEvents{"getMyChallenges", "getLiveChallenges"};

@@ -113,7 +113,7 @@ void GS::UpdateLanguage() {
 }
 
 void GS::UpdateLanguage(GameLanguage gl) {
-    if (!OnUpdateLangauge().hasSubscribers()) return;
+    if (!onLanguageChanged().hasSubscribers()) return;
     UpdateLanguage();
-    OnUpdateLangauge()(gl);
+    onLanguageChanged()(gl);
 }

@@ -307,7 +307,7 @@ void choose(GameLanguage gl) {
     apply(gl);
     // The texts the language resources name, for the screens that read them.
     if (GS::Inst) GS::Inst->UpdateLanguage();
-    GS::OnUpdateLangauge()(gl);
+    GS::onLanguageChanged()(gl);
 }
 
 GameLanguage current() { return state().current; }

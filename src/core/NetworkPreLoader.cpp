@@ -37,7 +37,7 @@ NetworkPreLoader::NetworkPreLoader(QWidget* layer) : QWidget(layer) {
 
     if (GS::Inst) _localData = GS::Inst->_localData;
     applyTexts();
-    GS::OnUpdateLangauge().connect(this, [this](GameLanguage gl) { OnGameLocalization(gl); });
+    GS::onLanguageChanged().connect(this, [this](GameLanguage gl) { OnGameLocalization(gl); });
     // The link's state changes only on link events, which wake the clock.
     Engine::get().onUpdate(
         this, [this] { Update(); }, [] { return false; });

@@ -147,14 +147,14 @@ void PopupBase::finishClose() {
     if (deleteOnClose_) deleteLater();
 }
 
-void PopupBase::OnUIBtnClick(const QString& key) {
+void PopupBase::onButton(const QString& key) {
     if (key == "close") OnClose();
 }
 
 QAbstractButton* PopupBase::bindKey(QAbstractButton* button, const QString& key) {
     QPointer<PopupBase> self(this);
     bindUIKey(button, key, [self](const QString& k) {
-        if (self) self->OnUIBtnClick(k);
+        if (self) self->onButton(k);
     });
     return button;
 }

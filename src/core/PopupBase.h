@@ -8,11 +8,12 @@
 //   p->OnClose();                                       // pop, fade out, delete
 //
 // A subclass must carry Q_OBJECT: its class name is its back-stack type name.
-// Buttons bound with bindKey() play the click sound, then call OnUIBtnClick(key).
+// Buttons bound with bindKey() play the click sound, then call onButton(key).
 // Screens that are not popups use bindUIKey() for the same convention.
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include "core/ButtonHandler.h"
 
 class QAbstractButton;
 class QFrame;
@@ -23,7 +24,7 @@ class QGraphicsOpacityEffect;
 // Click sound first, then `handler(key)`.
 void bindUIKey(QAbstractButton* button, const QString& key, std::function<void(const QString&)> handler);
 
-class PopupBase : public QWidget {
+class PopupBase : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     explicit PopupBase(QWidget* layer);
@@ -48,7 +49,7 @@ public:
     // Close without the fade (the entry leaves the back stack at once).
     void closeNow();
 
-    virtual void OnUIBtnClick(const QString& key);
+    void onButton(const QString& key) override;
     QAbstractButton* bindKey(QAbstractButton* button, const QString& key);
 
     // The card's width in design units (430 by default).

@@ -63,7 +63,7 @@ void BuddiesUI::selectTab(int index) {
     for (int i = 0; i < 3; ++i) optionsImgs[i]->setEnabled(i != index);
 }
 
-void BuddiesUI::onBuddieOptionCLick(const QString& key) {
+void BuddiesUI::onButton(const QString& key) {
     if (key == "close") return OnClose();
     if (key != "online" && key != "allfriend" && key != "request") return;
     currentStatus = key;
@@ -245,7 +245,7 @@ void BuddyReqCell::Init(const Json& reply, int lay) {
         auto* b = Theme::button(text, this, kind);
         b->setObjectName(key);
         const QString k = key;
-        connect(b, &QPushButton::clicked, this, [this, k] { onBuddyOptionClick(k); });
+        connect(b, &QPushButton::clicked, this, [this, k] { onButton(k); });
         l->addWidget(b);
     }
     // Near the top of its layer, full width less a margin; it grows in from its middle.
@@ -267,7 +267,7 @@ void BuddyReqCell::scaleTo(double v) {
     setGeometry(shownRect.x(), shownRect.y() + (shownRect.height() - hh) / 2, shownRect.width(), hh);
 }
 
-void BuddyReqCell::onBuddyOptionClick(const QString& key) {
+void BuddyReqCell::onButton(const QString& key) {
     Ui::click();
     if (key == "acceptbuddyreq" || key == "declinebuddyreq") {
         Ui::send("handelBuddyReq", Json{{"accepted", key == "acceptbuddyreq" ? 1 : 0}, {"s", ss(s)}, {"_id", ss(_id)}});

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+#include "core/ButtonHandler.h"
 #include "lobby/LobbyList.h"
 #include "platform/Json.h"
 
@@ -25,8 +26,7 @@ public:
     explicit BuddiesUI(QWidget* layer);
     static BuddiesUI* open();
 
-    void onBuddieOptionCLick(const QString& key);
-    void OnUIBtnClick(const QString& key) override { onBuddieOptionCLick(key); }
+    void onButton(const QString& key) override;
     // A reply of "buddyList" or "buddyNotification": each fills only its own tabs.
     void InitList(const QString& en, const Json& data);
     void OnClose() override;
@@ -49,7 +49,7 @@ QFrame* Init(ListPopup* list, const buddiesDetail& d, Kind kind);
 
 // The notice over the lobby or a table: layout 0 a buddy request, 1 an
 // invitation to watch a game. It hides itself after 10 s.
-class BuddyReqCell : public QFrame {
+class BuddyReqCell : public QFrame, public ButtonHandler {
     Q_OBJECT
 public:
     static constexpr double kShownSeconds = 10;
@@ -60,7 +60,7 @@ public:
     static BuddyReqCell* arrive(const Json& data, int layout);
 
     void Init(const Json& data, int layout);
-    void onBuddyOptionClick(const QString& key);
+    void onButton(const QString& key) override;
     void HideRequest();
 
     int layout = 0;

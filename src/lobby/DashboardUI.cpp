@@ -88,7 +88,7 @@ QPushButton* DashboardUI::keyButton(QPushButton* b, const QString& key) {
     buttons_[key] = b;
     b->setObjectName(key);
     b->setCursor(Qt::PointingHandCursor);
-    connect(b, &QPushButton::clicked, this, [this, key] { OnDashboardBtnClick(key); });
+    connect(b, &QPushButton::clicked, this, [this, key] { onButton(key); });
     return b;
 }
 
@@ -201,22 +201,22 @@ void DashboardUI::buildView() {
     buttons_["quickMatch"] = quick;
     connect(quick, &QPushButton::clicked, this, [this] { OnPlayNow("quick"); });
     ol->addWidget(quick);
-    auto* gotiRow = new QHBoxLayout;
-    for (int goti = 1; goti <= 4; ++goti) {
-        auto* b = new QPushButton(goti == 1 ? tr("1 Pawn") : tr("%1 Pawns").arg(goti), online);
-        const QString key = "goti" + QString::number(goti);
+    auto* pawnsRow = new QHBoxLayout;
+    for (int pawns = 1; pawns <= 4; ++pawns) {
+        auto* b = new QPushButton(pawns == 1 ? tr("1 Pawn") : tr("%1 Pawns").arg(pawns), online);
+        const QString key = "goti" + QString::number(pawns);
         b->setObjectName(key);
-        const QString style = LobbyArt::cardStyle(LobbyArt::pickerColor(goti - 1)) +
-                              (goti == 4 ? " QPushButton { color: #3a1a0a; }" : "");
+        const QString style = LobbyArt::cardStyle(LobbyArt::pickerColor(pawns - 1)) +
+                              (pawns == 4 ? " QPushButton { color: #3a1a0a; }" : "");
         scaled([=] {
             b->setMinimumHeight(Theme::px(40));
             b->setStyleSheet(style + " QPushButton { font-size: " + pxs(17) + "; }");
         });
         buttons_[key] = b;
-        connect(b, &QPushButton::clicked, this, [this, goti] { OnGotiPlayNow(goti); });
-        gotiRow->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, pawns] { OnPawnsPlayNow(pawns); });
+        pawnsRow->addWidget(b);
     }
-    ol->addLayout(gotiRow);
+    ol->addLayout(pawnsRow);
     auto* tsRow = new QHBoxLayout;
     for (const auto& [k, text] : {std::pair<QString, QString>{"timeBase", tr("Time Based")},
                                   std::pair<QString, QString>{"scoreBase", tr("Score Based")}}) {
@@ -238,7 +238,7 @@ void DashboardUI::buildView() {
                               " solid #c88a1e; border-radius: " + pxs(16) + "; }");
         ol->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(10));
         ol->setSpacing(Theme::px(6));
-        gotiRow->setSpacing(Theme::px(6));
+        pawnsRow->setSpacing(Theme::px(6));
         tsRow->setSpacing(Theme::px(6));
         quick->setMinimumHeight(Theme::px(48));
         quick->setStyleSheet(LobbyArt::cardStyle(QColor(0x2e, 0x9e, 0x3f)) + " QPushButton { font-size: " + pxs(18) +
@@ -320,7 +320,7 @@ void DashboardUI::buildView() {
                 pxs(17) + "; } QPushButton:disabled { color: #ffc82e; }");
         });
         const QString k = key;
-        connect(b, &QPushButton::clicked, this, [this, k] { OnDashboardBtnClick(k); });
+        connect(b, &QPushButton::clicked, this, [this, k] { onButton(k); });
         auto* mark = new QFrame(footer);
         scaled([mark] {
             mark->setFixedHeight(Theme::px(4));
@@ -455,9 +455,9 @@ void DashboardUI::showDefaultPicture() {
 void DashboardUI::PlayerCounts() {
     if (!GS::Inst) return;
     const auto& g = *GS::Inst;
-    playOnlineCount->setText(countText(g.playOnlineClassic + g.playOnlinePopuler + g.playOnlineQuick));
+    playOnlineCount->setText(countText(g.playOnlineClassic + g.playOnlinePopular + g.playOnlineQuick));
     playWithFriendsCount->setText(
-        countText(g.playWithFriendsClassic + g.playWithFriendsPopuler + g.playWithFriendsQuick));
+        countText(g.playWithFriendsClassic + g.playWithFriendsPopular + g.playWithFriendsQuick));
     snakeLadderCount->setText(countText(g.snakeNLadder));
 }
 
@@ -479,7 +479,7 @@ Event<int>& DashboardUI::FooterSelected() {
 // ------------------------------------------------------------------ buttons
 void DashboardUI::comingSoon() { Ui::toast(tr("Coming Soon"), 2); }
 
-void DashboardUI::OnDashboardBtnClick(const QString& key) {
+void DashboardUI::onButton(const QString& key) {
     Ui::click();
     if (!Ui::online()) {
         if (showNoInternetRout) Engine::get().stop(showNoInternetRout);
@@ -515,7 +515,7 @@ void DashboardUI::OnDashboardBtnClick(const QString& key) {
             if (Inst) Inst->getFreeCoins();
         };
         AdsManager::Inst->showRewardAd();
-        OnDashboardBtnClick("coins");
+        onButton("coins");
         return;
     }
     if (key == "exit") {
@@ -550,11 +550,11 @@ Routine DashboardUI::showNoInternet() {
 
 bool DashboardUI::bannerShown() const { return noInternetConnection && noInternetConnection->isVisibleTo(this); }
 
-void DashboardUI::openWager(int pownWin, const QString& modeType) {
+void DashboardUI::openWager(int pawnsToWin, const QString& modeType) {
     if (WagerUI::Inst) return;
     auto* w = new WagerUI(popupLayer());
     w->maxSeat = 2;
-    w->pownWin = pownWin;
+    w->pawnsToWin = pawnsToWin;
     w->modeType = modeType;
     w->open();
 }
@@ -567,13 +567,13 @@ bool DashboardUI::blockedOffline() {
     return true;
 }
 
-void DashboardUI::OnGotiPlayNow(int goti) {
+void DashboardUI::OnPawnsPlayNow(int pawns) {
     Ui::click();
     if (blockedOffline()) return;
     GS::Inst->isPrivate = false;
     GS::Inst->isTimeBaseGame = false;
     static const char* presets[] = {"one_goti", "two_goti", "three_goti"};
-    openWager(goti, (goti >= 1 && goti <= 3) ? presets[goti - 1] : "foure_goti");
+    openWager(pawns, (pawns >= 1 && pawns <= 3) ? presets[pawns - 1] : "foure_goti");
 }
 
 void DashboardUI::OnTimeScoreBasePlay(const QString& type) {

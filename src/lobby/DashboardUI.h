@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "core/ButtonHandler.h"
 #include "platform/Engine.h"
 #include "platform/Event.h"
 
@@ -18,7 +19,7 @@ class QPushButton;
 class IMGLoader;
 class WagerUI;
 
-class DashboardUI : public QWidget {
+class DashboardUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<DashboardUI> Inst;
@@ -45,8 +46,8 @@ public:
     bool _isChipsAnim = true;
 
     // --- entry points bound to controls ---
-    void OnDashboardBtnClick(const QString& key);
-    void OnGotiPlayNow(int goti);
+    void onButton(const QString& key) override;
+    void OnPawnsPlayNow(int pawns);
     void OnTimeScoreBasePlay(const QString& type);
     void OnPlayNow(const QString& type = {});
 
@@ -85,7 +86,7 @@ private:
     // Sets the small buttons' font so every word fits its button.
     void fitSmallButtons();
     QPushButton* keyButton(QPushButton* b, const QString& key);
-    void openWager(int pownWin, const QString& modeType);
+    void openWager(int pawnsToWin, const QString& modeType);
     void showCachedHeader();
     void showDefaultPicture();
     void buildPaths();

@@ -146,7 +146,7 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title, bool 
     codeRow->addWidget(search);
     jv->addLayout(codeRow);
     connect(joinCodeField, &QLineEdit::returnPressed, this, [this] {
-        if (!joinCodeField->text().trimmed().isEmpty()) OnUiClick("jointable");
+        if (!joinCodeField->text().trimmed().isEmpty()) onButton("jointable");
     });
     auto* joinBtn = Theme::button(tr("JOIN"), joinObj, Theme::Button::Primary);
     joinBtn->setObjectName("jointable");
@@ -172,7 +172,7 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title, bool 
 void FriendsTablePopup::firstFrame() {
     showBalances();
     showStake();
-    OnUiClick("create");
+    onButton("create");
 }
 
 void FriendsTablePopup::showBalances() {
@@ -184,7 +184,7 @@ void FriendsTablePopup::showBalances() {
 
 void FriendsTablePopup::showStake() { bootAmount->setText(GS::FormatNumber(betValue)); }
 
-void FriendsTablePopup::OnUiClick(const QString& key) {
+void FriendsTablePopup::onButton(const QString& key) {
     if (key == "create") {
         markChoice(tabBtns, 0);
         privateObj->show();

@@ -35,8 +35,7 @@ public:
     std::vector<QLabel*> chips, diamonds;
     QLineEdit* joinCodeField = nullptr;
 
-    void OnUiClick(const QString& key);
-    void OnUIBtnClick(const QString& key) override { OnUiClick(key); }
+    void onButton(const QString& key) override;
     void onPlusBet(bool isPlus);
     // Creates the table with the popup's set-up.
     void OnPlayOptionsClick();

@@ -62,7 +62,7 @@ void LeaderboardUI::Init(const Json& reply) {
     refreshEmpty();
 }
 
-void LeaderboardUI::OnUIBtnClick(const QString& key) {
+void LeaderboardUI::onButton(const QString& key) {
     if (key == "leaderBoard") retrive("normal", "daily");
     else if (key == "leaderBoardWinRatio") retrive("ludo_king_challenges", "daily");
     else if (key == "daily") retrive(currentType, "daily");

@@ -15,7 +15,7 @@ public:
     static void retrive(const QString& type, const QString& subType);
 
     void Init(const Json& data);
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
 
     std::array<QPushButton*, 2> optionsImgs{};
     std::array<QPushButton*, 3> subTypeTab{};

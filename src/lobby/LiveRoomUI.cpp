@@ -146,7 +146,7 @@ void LiveRoomUI::fill(QFrame* f, const Json& room) {
     }
 }
 
-void LiveRoomUI::OnUIBtnClick(const QString& key) {
+void LiveRoomUI::onButton(const QString& key) {
     if (key == "close") OnClose();
 }
 
@@ -212,7 +212,7 @@ void InviteUI::InitUI(const Json& reply) {
     refreshEmpty();
 }
 
-void InviteUI::onUIClick(const QString& key) {
+void InviteUI::onButton(const QString& key) {
     if (key == "search") {
         const QString q = inviteFriendField->text();
         for (auto& r : inviteList)

@@ -18,7 +18,7 @@ public:
 
     void Init(const Json& data);
     void UpdateData(const Json& data);
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
     // "Winning ₹" and the plain number of the pot less the commission.
     static QString prizeText(double bv, int ms, double commissionPer);
 
@@ -41,8 +41,7 @@ public:
     static InviteUI* open(const Json& data);
 
     void InitUI(const Json& data);
-    void onUIClick(const QString& key);
-    void OnUIBtnClick(const QString& key) override { onUIClick(key); }
+    void onButton(const QString& key) override;
 
     struct Row {
         QString _id, userName, pp;

@@ -114,7 +114,7 @@ void provideLobbyScreens() {
     });
     ScreenRegistry::provide("notification", [](A) { NotificationScreen::open(); });
     ScreenRegistry::provide("friendrequest", [](A) {
-        if (!PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::open()->onBuddieOptionCLick("request");
+        if (!PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::open()->onButton("request");
     });
     ScreenRegistry::provide("request", [](A) {
         Ui::showBusy(10);

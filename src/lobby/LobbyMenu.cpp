@@ -48,9 +48,9 @@ LobbyMenu* LobbyMenu::open() {
     return m;
 }
 
-void LobbyMenu::OnUIBtnClick(const QString& key) {
+void LobbyMenu::onButton(const QString& key) {
     if (key == "close") return OnClose();
     // The dashboard's own key table does the rest.
     closeNow();
-    if (DashboardUI::Inst) DashboardUI::Inst->OnDashboardBtnClick(key);
+    if (DashboardUI::Inst) DashboardUI::Inst->onButton(key);
 }

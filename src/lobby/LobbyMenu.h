@@ -10,5 +10,5 @@ public:
     static inline QPointer<LobbyMenu> Inst;
     explicit LobbyMenu(QWidget* layer);
     static LobbyMenu* open();
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
 };

@@ -31,7 +31,7 @@
 #include "platform/Money.h"
 
 namespace {
-QString gotiText(int modeType) {
+QString pawnsText(int modeType) {
     return modeType == 4 ? QCoreApplication::translate("PlayGroundUI", "Full")
                          : QCoreApplication::translate("PlayGroundUI", "%1 Goti").arg(modeType);
 }
@@ -285,12 +285,12 @@ void PlayGroundUI::pushCell(const Json& reply) {
     auto* info = new QVBoxLayout;
     auto* boot = RowParts::text(f, GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(reply, "bv", 0)), true);
     boot->setObjectName("boot");
-    auto* goti = RowParts::text(f, gotiText(GS::INT_ParseAndGetValue(reply, "modeType", 0)), false, true);
-    goti->setObjectName("goti");
+    auto* pawns = RowParts::text(f, pawnsText(GS::INT_ParseAndGetValue(reply, "modeType", 0)), false, true);
+    pawns->setObjectName("goti");
     auto* mode = RowParts::text(f, GS::STRING_ParseAndGetValue(reply, "gameMode", ""), false, true);
     mode->setObjectName("mode");
     info->addWidget(boot);
-    info->addWidget(goti);
+    info->addWidget(pawns);
     info->addWidget(mode);
     static_cast<QHBoxLayout*>(f->layout())->addLayout(info);
     auto* btn = RowParts::button(f, own ? tr("You") : tr("Join"), own ? "btnYou" : "btnJoin", !own);
@@ -363,7 +363,7 @@ void PlayGroundUI::SelectedFooterButtons(int index) {
                 if (PopupBase::showing(p)) p->OnClose();
 }
 
-void PlayGroundUI::OnUIClick(const QString& key) {
+void PlayGroundUI::onButton(const QString& key) {
     if (key == "confirm") {
         if (isLocalCreator) {
             Ui::showBusy(10);
@@ -401,7 +401,7 @@ void PlayGroundUI::OnUIClick(const QString& key) {
         ScreenRegistry::open("friendrequest");
     } else if (key == "profile" || key == "setting" || key == "diamonds" || key == "notification" ||
                key == "addMoney") {
-        if (DashboardUI::Inst) DashboardUI::Inst->OnDashboardBtnClick(key);
+        if (DashboardUI::Inst) DashboardUI::Inst->onButton(key);
     } else if (key == "close") {
         OnClose();
     }
@@ -489,23 +489,23 @@ PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
         pownbtnList[i]->setObjectName("colour_" + colorName(i));
         connect(pownbtnList[i], &QPushButton::clicked, this, [this, i] {
             Ui::click();
-            OnSelectPown(i);
+            OnSelectPawnColor(i);
         });
         colours->addWidget(pownbtnList[i]);
     }
     ml->addLayout(colours);
     ml->addWidget(Theme::plainLabel(tr("Pawns to bring home"), modePopup, Theme::Text::Heading));
-    auto* gotis = new QHBoxLayout;
+    auto* pawnsBox = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
-        gotiBtn[i] = Theme::button(QString::number(i + 1), modePopup, Theme::Button::Secondary);
-        gotiBtn[i]->setObjectName(QString("goti%1").arg(i + 1));
-        connect(gotiBtn[i], &QPushButton::clicked, this, [this, i] {
+        pawnsBtn[i] = Theme::button(QString::number(i + 1), modePopup, Theme::Button::Secondary);
+        pawnsBtn[i]->setObjectName(QString("goti%1").arg(i + 1));
+        connect(pawnsBtn[i], &QPushButton::clicked, this, [this, i] {
             Ui::click();
-            onGotiSelection(i);
+            onPawnsSelection(i);
         });
-        gotis->addWidget(gotiBtn[i]);
+        pawnsBox->addWidget(pawnsBtn[i]);
     }
-    ml->addLayout(gotis);
+    ml->addLayout(pawnsBox);
     ml->addWidget(Theme::plainLabel(tr("Mode"), modePopup, Theme::Text::Heading));
     auto* modes = new QHBoxLayout;
     const QString modeNames[3] = {tr("Classic"), tr("Popular"), tr("Quick")};
@@ -532,9 +532,9 @@ PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
     modePopup->hide();
 
     onGameSelection(0);
-    OnSelectPown(GS::Inst ? clampColorIndex(GS::Inst->myGotiColor) : 0);
+    OnSelectPawnColor(GS::Inst ? clampColorIndex(GS::Inst->myPawnColor) : 0);
     OnSelectMode(0);
-    onGotiSelection(3);
+    onPawnsSelection(3);
     PlayerCounts();
     Balances();
     CoreEvents::headerChanged().connect(this, [this] { Balances(); });
@@ -552,7 +552,7 @@ PlayGroundBetNow* PlayGroundBetNow::open() {
 
 void PlayGroundBetNow::PlayerCounts() {
     if (!GS::Inst) return;
-    const int n[3] = {GS::Inst->playWithFriendsClassic, GS::Inst->playWithFriendsPopuler,
+    const int n[3] = {GS::Inst->playWithFriendsClassic, GS::Inst->playWithFriendsPopular,
                       GS::Inst->playWithFriendsQuick};
     for (int i = 0; i < 3; ++i) Theme::setPlain(counts[i], "Players: " + QString::number(n[i]));
 }
@@ -586,31 +586,31 @@ void PlayGroundBetNow::OnEndEditTExt() {
     betValue = ok ? v : 0;
 }
 
-void PlayGroundBetNow::OnSelectPown(int index) {
+void PlayGroundBetNow::OnSelectPawnColor(int index) {
     index = clampColorIndex(index);
     color = colorName(index);
-    if (GS::Inst) GS::Inst->myGotiColor = index;
+    if (GS::Inst) GS::Inst->myPawnColor = index;
     for (int i = 0; i < 4; ++i) pownbtnList[i]->setEnabled(i != index);
 }
 
-void PlayGroundBetNow::onGotiSelection(int index) {
+void PlayGroundBetNow::onPawnsSelection(int index) {
     // Quick tables are won with one pawn.
     if (mode == "quick") index = 0;
     _selectedPawn = index + 1;
-    for (int i = 0; i < 4; ++i) gotiBtn[i]->setEnabled(i != index);
+    for (int i = 0; i < 4; ++i) pawnsBtn[i]->setEnabled(i != index);
 }
 
 void PlayGroundBetNow::OnSelectMode(int index) {
     mode = QStringList{"classic", "populer", "quick"}[std::clamp(index, 0, 2)];
     for (int i = 0; i < 3; ++i) selectModeBtn[i]->setEnabled(i != index);
-    if (mode == "quick") onGotiSelection(0);
+    if (mode == "quick") onPawnsSelection(0);
 }
 
 Json PlayGroundBetNow::tableRequest() const {
     return TableRequest::playGround(betValue, _selectedPawn, mode, game, color).toJson();
 }
 
-void PlayGroundBetNow::OnUiClick(const QString& key) {
+void PlayGroundBetNow::onButton(const QString& key) {
     if (key == "gameNext") {
         gamePopup->hide();
         betPopup->show();
@@ -627,7 +627,7 @@ void PlayGroundBetNow::OnUiClick(const QString& key) {
         }
     } else if (key == "close") {
         // Back to the list, which shows the player's tables.
-        if (DashboardUI::Inst) DashboardUI::Inst->OnDashboardBtnClick("playGround");
+        if (DashboardUI::Inst) DashboardUI::Inst->onButton("playGround");
         OnClose();
     }
 }
@@ -769,6 +769,6 @@ void PlayGroundRequestUI::popCell(const Json& reply) {
     refreshEmpty();
 }
 
-void PlayGroundRequestUI::OnUIBtnClick(const QString& key) {
+void PlayGroundRequestUI::onButton(const QString& key) {
     if (key == "close") OnClose();
 }

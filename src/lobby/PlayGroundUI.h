@@ -24,8 +24,7 @@ public:
     void pushCell(const Json& data);
     void popCell(const Json& data);
     void updateReqCount();
-    void OnUIClick(const QString& key);
-    void OnUIBtnClick(const QString& key) override { OnUIClick(key); }
+    void onButton(const QString& key) override;
     void joinNowConfirm(const QString& id, const QString& creator, const QString& code);
     void SelectedFooterButtons(int index);
 
@@ -72,12 +71,11 @@ public:
     explicit PlayGroundBetNow(QWidget* layer);
     static PlayGroundBetNow* open();
 
-    void OnUiClick(const QString& key);
-    void OnUIBtnClick(const QString& key) override { OnUiClick(key); }
+    void onButton(const QString& key) override;
     void onPlusBet(int bet);
     void OnEndEditTExt();
-    void OnSelectPown(int index);
-    void onGotiSelection(int index);
+    void OnSelectPawnColor(int index);
+    void onPawnsSelection(int index);
     void OnSelectMode(int index);
     // 0 Ludo; any other game is not offered yet and changes nothing.
     void onGameSelection(int index);
@@ -98,7 +96,7 @@ public:
     QFrame* betPopup = nullptr;
     QFrame* modePopup = nullptr;
     std::array<QPushButton*, 4> pownbtnList{};
-    std::array<QPushButton*, 4> gotiBtn{};
+    std::array<QPushButton*, 4> pawnsBtn{};
     std::array<QPushButton*, 3> selectModeBtn{};
     std::array<QLabel*, 3> counts{};
 };
@@ -112,7 +110,7 @@ public:
 
     void Init(const Json& data);
     void popCell(const Json& data);
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
     // Accepts whose server echo must not seat the player a second time.
     static QSet<QString>& acceptedCodes();
 

@@ -31,11 +31,11 @@ PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, 
         QPushButton* b = pownbtnList[size_t(i)];
         b->setIcon(LobbyArt::pawnIcon(i, Theme::px(30)));
         b->setIconSize(QSize(Theme::px(30), Theme::px(30)));
-        bindUIKey(b, "colour", [this, i](const QString&) { OnSelectPown(i); });
+        bindUIKey(b, "colour", [this, i](const QString&) { OnSelectPawnColor(i); });
     }
-    gotiBtn = choiceRow(stepOne, one, tr("Pawns to bring home"), {"1", "2", "3", "4"}, "goti");
-    for (int i = 0; i < int(gotiBtn.size()); ++i)
-        bindUIKey(gotiBtn[size_t(i)], "goti", [this, i](const QString&) { onGotiSelection(i); });
+    pawnsBtn = choiceRow(stepOne, one, tr("Pawns to bring home"), {"1", "2", "3", "4"}, "goti");
+    for (int i = 0; i < int(pawnsBtn.size()); ++i)
+        bindUIKey(pawnsBtn[size_t(i)], "goti", [this, i](const QString&) { onPawnsSelection(i); });
 
     // "next" shows the modes, and the create button under them takes its place.
     next = Theme::button(tr("NEXT"), panel(), Theme::Button::Primary);
@@ -53,7 +53,7 @@ PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, 
     mv->addWidget(setUp, 0, Qt::AlignLeft);
     selectModeBtn = choiceRow(modePopup, mv, tr("Mode"), {tr("Classic"), tr("Popular"), tr("Quick")}, "mode");
     auto* counts = new QHBoxLayout;
-    for (QLabel** l : {&classicCount, &populerCount, &quickCount}) {
+    for (QLabel** l : {&classicCount, &popularCount, &quickCount}) {
         *l = Theme::label(tr("Players: 0"), modePopup, 12, false, Theme::kGreen);
         (*l)->setAlignment(Qt::AlignCenter);
         counts->addWidget(*l);
@@ -75,9 +75,9 @@ PlayWithFriendsUI::~PlayWithFriendsUI() {
 
 void PlayWithFriendsUI::firstFrame() {
     OnSelectPlayer(0);
-    OnSelectPown(GS::Inst ? clampColorIndex(GS::Inst->myGotiColor) : 0);
+    OnSelectPawnColor(GS::Inst ? clampColorIndex(GS::Inst->myPawnColor) : 0);
     OnSelectMode(0);
-    onGotiSelection(3);
+    onPawnsSelection(3);
     PlayerCounts();
     FriendsTablePopup::firstFrame();
 }
@@ -101,29 +101,29 @@ void PlayWithFriendsUI::OnSelectPlayer(int index) {
     markChoice(playerList, index);
 }
 
-void PlayWithFriendsUI::OnSelectPown(int index) {
+void PlayWithFriendsUI::OnSelectPawnColor(int index) {
     index = clampColorIndex(index);
-    if (GS::Inst) GS::Inst->myGotiColor = index;
+    if (GS::Inst) GS::Inst->myPawnColor = index;
     color = colorList[index];
     markChoice(pownbtnList, index);
 }
 
-void PlayWithFriendsUI::onGotiSelection(int index) {
+void PlayWithFriendsUI::onPawnsSelection(int index) {
     const int position = mode == "quick" ? 0 : std::clamp(index, 0, 3);
     _selectedPawn = position + 1;
-    markChoice(gotiBtn, position);
+    markChoice(pawnsBtn, position);
 }
 
 void PlayWithFriendsUI::OnSelectMode(int index) {
     mode = index == 0 ? "classic" : index == 1 ? "populer" : "quick";
     markChoice(selectModeBtn, std::clamp(index, 0, 2));
-    if (mode == "quick") onGotiSelection(0);
+    if (mode == "quick") onPawnsSelection(0);
 }
 
 void PlayWithFriendsUI::PlayerCounts() {
     if (!GS::Inst) return;
     classicCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsClassic)));
-    populerCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsPopuler)));
+    popularCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsPopular)));
     quickCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsQuick)));
 }
 

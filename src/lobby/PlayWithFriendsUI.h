@@ -15,17 +15,17 @@ public:
 
     QString color;
     const QStringList colorList{"blue", "green", "red", "yellow"};
-    std::vector<QPushButton*> playerList, pownbtnList, gotiBtn, selectModeBtn;
+    std::vector<QPushButton*> playerList, pownbtnList, pawnsBtn, selectModeBtn;
     QWidget* stepOne = nullptr;  // seats, colour and pawns; the modes take its place
     QWidget* modePopup = nullptr;
     QPushButton* next = nullptr;  // gives way to the create button once the modes show
     QLabel* classicCount = nullptr;
-    QLabel* populerCount = nullptr;
+    QLabel* popularCount = nullptr;
     QLabel* quickCount = nullptr;
 
     void OnSelectPlayer(int index);
-    void OnSelectPown(int index);
-    void onGotiSelection(int index);
+    void OnSelectPawnColor(int index);
+    void onPawnsSelection(int index);
     void OnSelectMode(int index);
     void PlayerCounts();
     void OnClose() override;

@@ -60,7 +60,7 @@ void PlayWithFriendsUIHistory::Init(const Json& reply) {
     refreshEmpty();
 }
 
-void PlayWithFriendsUIHistory::OnUIBtnClick(const QString& key) {
+void PlayWithFriendsUIHistory::onButton(const QString& key) {
     if (key == "close") OnClose();
 }
 
@@ -75,16 +75,16 @@ namespace PlayWithFriendsUIHistoryCell {
 View read(const Json& row, const QString& myId) {
     View v;
     v._id = GS::STRING_ParseAndGetValue(row, "_id", "");
-    const QString goti = GS::INT_ParseAndGetValue(row, "modeType", 0) == 4
-                             ? QObject::tr("Full")
-                             : QString::number(GS::INT_ParseAndGetValue(row, "modeType", 0)) + " Goti";
+    const QString pawns = GS::INT_ParseAndGetValue(row, "modeType", 0) == 4
+                              ? QObject::tr("Full")
+                              : QString::number(GS::INT_ParseAndGetValue(row, "modeType", 0)) + " Goti";
     const QString stake = GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(row, "bv", 0));
     const bool ludo = row.is_object() && row.contains("gameMode");
     if (ludo) {
         v.mode = GS::FirstLetterToUpper(GS::STRING_ParseAndGetValue(row, "gameMode", ""));
-        v.goti = stake + " " + goti;
+        v.pawns = stake + " " + pawns;
     } else {
-        v.goti = stake + " Snake";
+        v.pawns = stake + " Snake";
         v.mode = "& Ladder";
     }
     const Json empty = Json::object();
@@ -146,13 +146,13 @@ QFrame* Init(ListPopup* list, const Json& row) {
     auto* outer = static_cast<QHBoxLayout*>(f->layout());
     auto* col = new QVBoxLayout;
     auto* head = new QHBoxLayout;
-    auto* goti = RowParts::text(f, v.goti, true);
-    goti->setObjectName("goti");
-    goti->setWordWrap(false);
+    auto* pawns = RowParts::text(f, v.pawns, true);
+    pawns->setObjectName("goti");
+    pawns->setWordWrap(false);
     auto* mode = RowParts::text(f, v.mode, false);
     mode->setObjectName("mode");
     mode->setWordWrap(false);
-    head->addWidget(goti);
+    head->addWidget(pawns);
     head->addWidget(mode);
     head->addStretch(1);
     col->addLayout(head);

@@ -15,7 +15,7 @@ public:
     static PlayWithFriendsUIHistory* show(const Json& data);
 
     void Init(const Json& data);
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
     void OnClose() override;
     void Close() { ListPopup::OnClose(); }
 };
@@ -23,7 +23,7 @@ public:
 namespace PlayWithFriendsUIHistoryCell {
 // What a row shows, read from one game (kept apart from the widgets so it can be checked).
 struct View {
-    QString _id, mode, goti, name, idTxt, picture, screenShotTxt, date, sDate, roomCode;
+    QString _id, mode, pawns, name, idTxt, picture, screenShotTxt, date, sDate, roomCode;
     bool won = false, twoSeats = false;
     // The players behind the profile buttons: the main player first, then the opponents.
     struct Player {

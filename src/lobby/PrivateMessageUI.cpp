@@ -84,7 +84,7 @@ PrivateMessageUI::PrivateMessageUI(QWidget* layer) : QWidget(layer) {
     close->setIcon(QIcon(Theme::icon("close", QSize(Theme::px(40), Theme::px(40)))));
     close->setIconSize(QSize(Theme::px(40), Theme::px(40)));
     close->setFixedSize(Theme::px(40), Theme::px(40));
-    bindUIKey(close, "close", [this](const QString& k) { OnUIBtnClick(k); });
+    bindUIKey(close, "close", [this](const QString& k) { onButton(k); });
     head->addWidget(close, 0, Qt::AlignTop);
     l->addLayout(head);
     container = new QWidget(popUp);
@@ -106,7 +106,7 @@ PrivateMessageUI::PrivateMessageUI(QWidget* layer) : QWidget(layer) {
     for (const auto& [key, text] : {std::pair{"send", tr("Send")}, std::pair{"all", tr("Send to all")}}) {
         auto* b = Theme::button(text, popUp, Theme::Button::Secondary);
         b->setObjectName(key);
-        bindUIKey(b, key, [this](const QString& k) { OnUIBtnClick(k); });
+        bindUIKey(b, key, [this](const QString& k) { onButton(k); });
         row->addWidget(b);
     }
     l->addLayout(row);
@@ -163,7 +163,7 @@ void PrivateMessageUI::slideTo(int y, double seconds, bool opening) {
     if (!opening) fade.onComplete([this] { CloseScreen(); });
 }
 
-void PrivateMessageUI::OnUIBtnClick(const QString& key) {
+void PrivateMessageUI::onButton(const QString& key) {
     if (GS::Inst) GS::Inst->PlaySFX(0);
     // Nothing goes to the server from here yet.
     if (key == "close" || key == "send" || key == "all") OnClose();

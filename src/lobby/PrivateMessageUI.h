@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "core/ButtonHandler.h"
 #include "platform/Json.h"
 
 class QLabel;
@@ -38,7 +39,7 @@ public:
     QPushButton* btn = nullptr;
 };
 
-class PrivateMessageUI : public QWidget {
+class PrivateMessageUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<PrivateMessageUI> Inst;
@@ -49,7 +50,7 @@ public:
     explicit PrivateMessageUI(QWidget* layer);
     // Shows the panel for one seat (the same panel every time).
     static PrivateMessageUI* OpenScreen(int toSi);
-    void OnUIBtnClick(const QString& key);
+    void onButton(const QString& key) override;
 
     // The dimming, 0 clear to 1 shown, and where the card is between its two places.
     double ValueUpdateAlpha() const { return alpha_; }

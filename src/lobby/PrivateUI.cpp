@@ -15,7 +15,7 @@ PrivateUI::PrivateUI(QWidget* layer) : FriendsTablePopup(layer, tr("Snake & Ladd
     markChoice(playersBtns, 0);
     pawnBtns = choiceRow(panel(), setupBox(), tr("Tokens to bring home"), {"1", "2", "3", "4"}, "pawns");
     for (int i = 0; i < int(pawnBtns.size()); ++i)
-        bindUIKey(pawnBtns[size_t(i)], "pawns", [this, i](const QString&) { onPownSelection(i); });
+        bindUIKey(pawnBtns[size_t(i)], "pawns", [this, i](const QString&) { onPawnSelection(i); });
     markChoice(pawnBtns, int(_selectedPawn) - 1);
 }
 
@@ -33,7 +33,7 @@ void PrivateUI::onPlayersSelection(int index) {
     markChoice(playersBtns, index);
 }
 
-void PrivateUI::onPownSelection(int index) {
+void PrivateUI::onPawnSelection(int index) {
     _selectedPawn = index + 1;
     markChoice(pawnBtns, index);
 }

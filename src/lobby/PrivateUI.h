@@ -16,7 +16,7 @@ public:
     // Shows and fades in; this popup stays off the back stack, so the back key leaves it open.
     void openAway();
     void onPlayersSelection(int index);
-    void onPownSelection(int index);
+    void onPawnSelection(int index);
     using FriendsTablePopup::OnPlayOptionsClick;
     void OnPlayOptionsClick(int) { FriendsTablePopup::OnPlayOptionsClick(); }
 

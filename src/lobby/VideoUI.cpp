@@ -42,7 +42,7 @@ void VideoUI::InitList(const Json& reply) {
     refreshEmpty();
 }
 
-void VideoUI::OnUIBtnClick(const QString& key) {
+void VideoUI::onButton(const QString& key) {
     if (key == "close") OnClose();
 }
 
@@ -200,7 +200,7 @@ RulesScript::RulesScript(QWidget* parent) : QWidget(parent) {
         auto* b = Theme::button(text, card, key == QString("close") ? Theme::Button::Danger : Theme::Button::Secondary);
         b->setObjectName(key);
         const QString k = key;
-        connect(b, &QPushButton::clicked, this, [this, k] { OnHelpBtnClick(k); });
+        connect(b, &QPushButton::clicked, this, [this, k] { onButton(k); });
         keys->addWidget(b);
     }
     l->addLayout(keys);
@@ -247,7 +247,7 @@ RulesScript* RulesScript::open() {
     return r;
 }
 
-void RulesScript::OnHelpBtnClick(const QString& key) {
+void RulesScript::onButton(const QString& key) {
     Ui::click();
     if (key == "close") return close_();
     if (key == "back" && page > 0) --page;
@@ -284,7 +284,7 @@ void RulesScript::close_() {
 void RulesScript::mousePressEvent(QMouseEvent* e) { firstX_ = int(e->position().x()); }
 void RulesScript::mouseReleaseEvent(QMouseEvent* e) { swipe(int(e->position().x()) - firstX_); }
 void RulesScript::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) OnHelpBtnClick("close");
+    if (e->key() == Qt::Key_Escape) onButton("close");
     else QWidget::keyPressEvent(e);
 }
 void RulesScript::paintEvent(QPaintEvent*) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "core/ButtonHandler.h"
 #include "lobby/LobbyList.h"
 #include "platform/Json.h"
 
@@ -20,7 +21,7 @@ public:
     static inline QPointer<VideoUI> Inst;
     explicit VideoUI(QWidget* layer);
     void InitList(const Json& data);
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
     void OnClose() override;
 };
 
@@ -55,7 +56,7 @@ private:
 };
 
 // The rules, five pages leafed through with buttons or a swipe.
-class RulesScript : public QWidget {
+class RulesScript : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<RulesScript> Inst;
@@ -63,7 +64,7 @@ public:
     explicit RulesScript(QWidget* parent);
     static RulesScript* open();
 
-    void OnHelpBtnClick(const QString& key);
+    void onButton(const QString& key) override;
     int page = 0;
     int noOfPage = 4;
     // The scroll position, 0 (first page) to 1 (last).

@@ -191,7 +191,7 @@ void WagerUI::buildView() {
         bl->addStretch(1);
         bl->addWidget(on, 0, Qt::AlignRight);
         bl->addWidget(off, 0, Qt::AlignRight);
-        connect(b, &QPushButton::clicked, this, [this, i] { OnSelectPown(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { OnSelectPawnColor(i); });
         pownbtnList.push_back(b);
         checkedObj.push_back(on);
         unCheckedObj.push_back(off);
@@ -205,7 +205,7 @@ void WagerUI::buildView() {
     auto* modes = new QHBoxLayout(modePopup);
     modes->setContentsMargins(0, 0, 0, 0);
     const char* names[] = {QT_TR_NOOP("Classic"), QT_TR_NOOP("Popular"), QT_TR_NOOP("Quick")};
-    QLabel** counts[] = {&classicCount, &populerCount, &quickCount};
+    QLabel** counts[] = {&classicCount, &popularCount, &quickCount};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(modePopup);
         b->setObjectName(QString("mode_") + names[i]);
@@ -290,7 +290,7 @@ void WagerUI::open() {
     Engine::get().tween(this, 0, 1, currentSeconds()).onUpdate([this](double t) {
         ValueUpdateAlphaBG(t, applyEase(Ease::OutBack, t));
     });
-    OnSelectPown(clampColorIndex(GS::Inst->myGotiColor));
+    OnSelectPawnColor(clampColorIndex(GS::Inst->myPawnColor));
     OnSelectPlayer(0);
     OnSelectMode(0);
     PlayerCounts();
@@ -393,9 +393,9 @@ void WagerUI::OnSelectPlayer(int index) {
     showAmounts();
 }
 
-void WagerUI::OnSelectPown(int index) {
+void WagerUI::OnSelectPawnColor(int index) {
     index = clampColorIndex(index);
-    GS::Inst->myGotiColor = index;
+    GS::Inst->myPawnColor = index;
     color = colorList[index];
     for (int i = 0; i < int(pownbtnList.size()); ++i) {
         pownbtnList[i]->setEnabled(i != index);
@@ -415,15 +415,15 @@ void WagerUI::OnSelectMode(int index) {
 void WagerUI::PlayerCounts() {
     if (!GS::Inst) return;
     classicCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlineClassic)));
-    populerCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlinePopuler)));
+    popularCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlinePopular)));
     quickCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlineQuick)));
 }
 
 void WagerUI::OnPlayNow() {
     if (closing_) return;
-    if (mode == "quick") pownWin = 1;
+    if (mode == "quick") pawnsToWin = 1;
     Ui::showBusy(10);
-    const TableRequest r = TableRequest::wager(betValue, maxSeat, pownWin, modeType == "score_based",
+    const TableRequest r = TableRequest::wager(betValue, maxSeat, pawnsToWin, modeType == "score_based",
                                                GS::Inst->isTimeBaseGame, color, mode);
     Ui::send(r.eventName(), r.toJson());
     CloseUI();

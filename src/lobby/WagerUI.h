@@ -20,7 +20,7 @@ public:
     // --- state ---
     double betValue = 10;  // a rung of stakes()
     int maxSeat = 2;
-    int pownWin = 4;
+    int pawnsToWin = 4;
     QString modeType;  // the preset: "one_goti" ... "foure_goti", "time_based", "score_based"
     QString color;
     const QStringList colorList{"blue", "green", "red", "yellow"};
@@ -35,7 +35,7 @@ public:
     QLabel* _userDiamonds = nullptr;
     QLabel* _userDiamonds1 = nullptr;
     QLabel* classicCount = nullptr;
-    QLabel* populerCount = nullptr;
+    QLabel* popularCount = nullptr;
     QLabel* quickCount = nullptr;
     std::vector<QPushButton*> pownbtnList;
     std::vector<QWidget*> checkedObj, unCheckedObj;
@@ -55,7 +55,7 @@ public:
 
     void onPlusBet(bool isPlus);
     void OnSelectPlayer(int index);
-    void OnSelectPown(int index);
+    void OnSelectPawnColor(int index);
     void OnSelectMode(int index);
     void OnPlayNow();
     void onCloseBtnClick();

@@ -239,7 +239,7 @@ void GameLogic::offer(const std::vector<GamePiece*>& offered) {
         }
         notifyPiece(*p);
     }
-    RepositionEnableKookriCells(offered);
+    RepositionEnablePawnCells(offered);
 }
 
 void GameLogic::FindAndMoveBotPiece(int seat, int roll) {
@@ -495,5 +495,5 @@ void GameLogic::LeftPlayer(int seat) {
         return;
     }
     PieceArrangmentPatternTHREE();
-    if (phase_ == Phase::Choosing) RepositionEnableKookriCells(offeredPieces());
+    if (phase_ == Phase::Choosing) RepositionEnablePawnCells(offeredPieces());
 }

@@ -153,7 +153,7 @@ public:
     void RearrangeSortingOrder();
     void PieceArrangmentOnGrid(int cell);
     void PieceArrangmentOfHighlightedPieces(int cell);
-    void RepositionEnableKookriCells(const std::vector<GamePiece*>& offered);
+    void RepositionEnablePawnCells(const std::vector<GamePiece*>& offered);
 
 private:
     void EnableClickOfDice(int seat);

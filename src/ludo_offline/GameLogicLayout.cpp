@@ -98,7 +98,7 @@ void GameLogic::PieceArrangmentOfHighlightedPieces(int cell) {
             if (!isRemoved(p->playerID) && p->currentGlobalIndex == c) return PieceArrangmentPatternTHREE();
 }
 
-void GameLogic::RepositionEnableKookriCells(const std::vector<GamePiece*>& offered) {
+void GameLogic::RepositionEnablePawnCells(const std::vector<GamePiece*>& offered) {
     std::vector<int> handled;
     auto isOffered = [&](GamePiece* q) { return std::find(offered.begin(), offered.end(), q) != offered.end(); };
     for (auto* p : offered) {

@@ -90,7 +90,7 @@ void GameUI::buildSetup() {
     auto* share = new QPushButton(tr("Share"), mainSelectionScreenPanel);
     share->setObjectName("share");
     Theme::offlineToggle(share);
-    connect(share, &QPushButton::clicked, this, [this] { OnUICliCk("share"); });
+    connect(share, &QPushButton::clicked, this, [this] { onButton("share"); });
     l->addWidget(share);
 }
 
@@ -194,7 +194,7 @@ void GameUI::OnValueChangedPlayerCountToggle(QPushButton* t) {
     syncToggles();
 }
 
-void GameUI::OnUICliCk(const QString& key) {
+void GameUI::onButton(const QString& key) {
     if (key == "playNow") {
         if (selectedGameType == GameType::Local) OnClickPlay();
     } else if (key == "share") {

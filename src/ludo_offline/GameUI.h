@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "core/ButtonHandler.h"
 #include "ludo_offline/OfflineTypes.h"
 
 class QButtonGroup;
@@ -26,7 +27,7 @@ struct GenericPlayerCountToggle {
     PlayerCount playerCount = PlayerCount::Two;
 };
 
-class GameUI : public QWidget {
+class GameUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<GameUI> Inst;
@@ -38,7 +39,7 @@ public:
     void OnValueChangedGameModeToggle(QPushButton* toggle);
     void OnValueChangedPlayerColorToggle(QPushButton* toggle);
     void OnValueChangedPlayerCountToggle(QPushButton* toggle);
-    void OnUICliCk(const QString& key);
+    void onButton(const QString& key) override;
     void OnClickPlay();
     void OnClickHomeFromGameover();
     void ConfirmationYes();

@@ -42,7 +42,7 @@ LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(tableLayerOr(p
     });
     // A block while no online table is open opens the menu, as the back button does.
     ScreenBus::on(this, "BlockUserByAdmin", [this](const Json&, const Json&) {
-        if (!ScreenRegistry::ask("ludoTableOpen") && !ScreenRegistry::ask("snakeTableOpen")) OnUIClick("back");
+        if (!ScreenRegistry::ask("ludoTableOpen") && !ScreenRegistry::ask("snakeTableOpen")) onButton("back");
     });
     setObjectName("LudoOffline_PlayUI");
     setAttribute(Qt::WA_StyledBackground);
@@ -204,7 +204,7 @@ QPushButton* LudoOffline_PlayUI::makeButton(QWidget* parent, const QString& text
     b->setFocusPolicy(Qt::NoFocus);
     if (!key.isEmpty()) {
         b->setProperty("uiKey", key);
-        connect(b, &QPushButton::clicked, this, [this, key] { OnUIClick(key); });
+        connect(b, &QPushButton::clicked, this, [this, key] { onButton(key); });
     }
     buttons_.push_back(b);
     return b;
@@ -298,7 +298,7 @@ void LudoOffline_PlayUI::showTurn(int seat) {
 }
 
 // ---------------------------------------------------------------- buttons
-void LudoOffline_PlayUI::OnUIClick(const QString& key) {
+void LudoOffline_PlayUI::onButton(const QString& key) {
     if (GS::Inst) GS::Inst->PlaySFX(0);
     if (key == "back") {
         if (gameOverScreenPanel->isVisible()) return;
@@ -333,7 +333,7 @@ void LudoOffline_PlayUI::onBackKey() {
     if (leavePopup->isVisible()) showOnly(nullptr);
     else if (removePlayerPopup->isVisible() || removeConfirm->isVisible() || leaveConfirm->isVisible())
         showOnly(leavePopup);
-    else OnUIClick("back");
+    else onButton("back");
 }
 
 void LudoOffline_PlayUI::refreshSound() {

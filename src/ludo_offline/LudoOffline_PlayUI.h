@@ -14,9 +14,10 @@
 class QLabel;
 class QPushButton;
 class QFrame;
+#include "core/ButtonHandler.h"
 #include "ludo_offline/OfflineBoardView.h"
 
-class LudoOffline_PlayUI : public QWidget {
+class LudoOffline_PlayUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<LudoOffline_PlayUI> Inst;
@@ -25,7 +26,7 @@ public:
     ~LudoOffline_PlayUI() override;
 
     void Init(PlayerColor color, int players, const QStringList& names);
-    void OnUIClick(const QString& key);
+    void onButton(const QString& key) override;
     // The back key (Escape): opens or closes the menu, or goes back to it from its panels.
     void onBackKey();
     void ShowGameOverScreen(const std::vector<int>& order);

@@ -416,14 +416,14 @@ void OfflineBoardView::sound(OfflineSound s) {
             break;
     }
     // The pawn's own clips: step, capture, home reached, safe landing.
-    if (!pinAudioSource_) pinAudioSource_ = new AudioSource(this);
+    if (!pawnAudioSource_) pawnAudioSource_ = new AudioSource(this);
     static const QString clips[] = {":/sounds/pawn_step.wav", ":/sounds/capture.wav", ":/sounds/win.wav",
                                     ":/sounds/toggle.wav"};
     const int i = s == OfflineSound::Kill          ? 1
                   : s == OfflineSound::HomeLanding ? 2
                   : s == OfflineSound::SafeLanding ? 3
                                                    : 0;
-    pinAudioSource_->PlayOneShot(clips[i]);
+    pawnAudioSource_->PlayOneShot(clips[i]);
 }
 
 void OfflineBoardView::winBadge(int corner, int rank) {

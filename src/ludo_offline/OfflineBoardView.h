@@ -148,6 +148,6 @@ private:
     std::array<bool, 4> leftMark_{};
     // The board picture's geometry, read once from the layout assets.
     std::vector<QPointF> cellPos_;
-    QPointer<AudioSource> pinAudioSource_;
+    QPointer<AudioSource> pawnAudioSource_;
     std::array<std::vector<QPointF>, 4> baseSpots_;
 };

@@ -31,7 +31,7 @@ PassNPlay* PassNPlay::open(QWidget* parent) {
     p->panel()->show();
     // What the popup shows first: four players, the first colour of the two-way choice.
     p->OnSelectPlayer(2);
-    p->onGotiSelection(0);
+    p->onPawnsSelection(0);
     return p;
 }
 
@@ -52,7 +52,7 @@ PassNPlay::PassNPlay(QWidget* parent) : PopupBase(parent) {
 
     if (parent) setGeometry(parent->rect());
     OnSelectPlayer(2);
-    onGotiSelection(0);
+    onPawnsSelection(0);
 }
 
 PassNPlay::~PassNPlay() = default;
@@ -67,7 +67,7 @@ void PassNPlay::buildHeader(QVBoxLayout* l) {
     closeButton->setObjectName("close");
     closeButton->setFixedSize(48, 48);
     Theme::offlineChoice(closeButton);
-    connect(closeButton, &QPushButton::clicked, this, [this] { OnUiClick("close"); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { onButton("close"); });
     head->addWidget(closeButton);
     l->addLayout(head);
 }
@@ -101,7 +101,7 @@ void PassNPlay::buildColourChoice(QVBoxLayout* l) {
         pownbtnList[i]->setMinimumSize(64, 52);
         pownbtnList[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         Theme::offlineColourKey(pownbtnList[i], c);
-        connect(pownbtnList[i], &QPushButton::clicked, this, [this, i] { OnSelectPown(i); });
+        connect(pownbtnList[i], &QPushButton::clicked, this, [this, i] { OnSelectPawnColor(i); });
         colours->addWidget(pownbtnList[i]);
     }
     l->addLayout(colours);
@@ -158,7 +158,7 @@ void PassNPlay::OnSelectPlayer(int index) {
     refreshNameFields();
 }
 
-void PassNPlay::onGotiSelection(int index) {
+void PassNPlay::onPawnsSelection(int index) {
     color = index == 0 ? colorList[0] : colorList[2];
     const int shown = index == 0 ? 0 : 2;
     for (int i = 0; i < 4; ++i) {
@@ -168,7 +168,7 @@ void PassNPlay::onGotiSelection(int index) {
     refreshNameFields();
 }
 
-void PassNPlay::OnSelectPown(int index) {
+void PassNPlay::OnSelectPawnColor(int index) {
     if (index < 0 || index > 3) return;
     color = colorList[index];
     for (int i = 0; i < 4; ++i) {
@@ -201,7 +201,7 @@ void PassNPlay::refreshNameFields() {
     if (previous) QWidget::setTabOrder(previous, playButton);
 }
 
-void PassNPlay::OnUiClick(const QString& key) {
+void PassNPlay::onButton(const QString& key) {
     click();
     if (key == "close") {
         setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -28,9 +28,9 @@ public:
     ~PassNPlay() override;
 
     void OnSelectPlayer(int index);
-    void onGotiSelection(int index);
-    void OnSelectPown(int index);
-    void OnUiClick(const QString& key);
+    void onPawnsSelection(int index);
+    void OnSelectPawnColor(int index);
+    void onButton(const QString& key) override;
     void OnPlayOptionsClick();
     void AlertClose();
 

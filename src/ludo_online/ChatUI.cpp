@@ -151,7 +151,7 @@ ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
     auto* close = look::smallButton("✕", panelRect, Theme::Button::Danger, 18);
     close->setObjectName("close");
     close->setFixedSize(look::px(36), look::px(36));
-    connect(close, &QPushButton::clicked, this, [this] { OnUIBtnClick("close"); });
+    connect(close, &QPushButton::clicked, this, [this] { onButton("close"); });
     top->addWidget(CHATMESSAGES, 1);
     top->addWidget(close);
     v->addLayout(top);
@@ -173,11 +173,11 @@ ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
     chatInputField->setPlaceholderText(tr("Enter text..."));
     chatInputField->setFont(look::font(14));
     chatInputField->setMinimumHeight(look::px(40));
-    connect(chatInputField, &QLineEdit::returnPressed, this, [this] { OnUIBtnClick("enter"); });
+    connect(chatInputField, &QLineEdit::returnPressed, this, [this] { onButton("enter"); });
     SEND = look::button(tr("Send"), panelRect, Theme::Button::Primary);
     SEND->setObjectName("send");
     SEND->setMinimumHeight(look::px(40));
-    connect(SEND, &QPushButton::clicked, this, [this] { OnUIBtnClick("send"); });
+    connect(SEND, &QPushButton::clicked, this, [this] { onButton("send"); });
     bottom->addWidget(chatInputField, 1);
     bottom->addWidget(SEND);
     v->addLayout(bottom);
@@ -185,7 +185,7 @@ ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
     fade_ = new QGraphicsOpacityEffect(panelRect);
     panelRect->setGraphicsEffect(fade_);
     setOpacity(0);
-    GS::OnUpdateLangauge().connect(this, [this](GameLanguage gl) { OnGameLocalization(gl); });
+    GS::onLanguageChanged().connect(this, [this](GameLanguage gl) { OnGameLocalization(gl); });
     OnGameLocalization(GS::Inst ? GS::Inst->gameLanguage : GameLanguage::English);
     look::fillParent(this);
     hide();  // closed: scale 0
@@ -213,7 +213,7 @@ void ChatUI::paintEvent(QPaintEvent*) {
 
 void ChatUI::mousePressEvent(QMouseEvent* e) {
     // A tap on the table above the panel closes it.
-    if (!panelRect->geometry().contains(e->pos())) OnUIBtnClick("close");
+    if (!panelRect->geometry().contains(e->pos())) onButton("close");
 }
 
 void ChatUI::setOpacity(double v) {
@@ -269,7 +269,7 @@ void ChatUI::CloseUI() {
     lockInput();
 }
 
-void ChatUI::OnUIBtnClick(const QString& str) {
+void ChatUI::onButton(const QString& str) {
     if (resetTap) return;
     Ui::click();
     if (str == "send" || str == "enter") {

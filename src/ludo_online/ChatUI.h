@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <deque>
 
+#include "core/ButtonHandler.h"
 #include "core/Enums.h"
 #include "platform/Json.h"
 
@@ -51,7 +52,7 @@ public:
     static int rowHeight(const QString& msg);
 };
 
-class ChatUI : public QWidget {
+class ChatUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<ChatUI> Inst;
@@ -75,7 +76,7 @@ public:
     // "chatHistory": the list becomes the items, last first, and the panel opens.
     void SetHistory(const Json& items);
     // "send" (the button: sends and closes), "enter" (the keyboard: sends a typed line, stays open), "close".
-    void OnUIBtnClick(const QString& str);
+    void onButton(const QString& str) override;
     void CloseUI();
     // The back key's close.
     Q_INVOKABLE void OnClose() { CloseUI(); }

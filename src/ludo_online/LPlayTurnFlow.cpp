@@ -21,9 +21,9 @@
 namespace {
 Ludo_ServerEvents* events() { return Ludo_ServerEvents::Inst.data(); }
 
-std::vector<int> indicesOf(const std::vector<PinCell*>& pins) {
+std::vector<int> indicesOf(const std::vector<PinCell*>& pawns) {
     std::vector<int> v;
-    for (auto* p : pins) v.push_back(p->_pin.pinIndex);
+    for (auto* p : pawns) v.push_back(p->_pawn.pawnIndex);
     return v;
 }
 }  // namespace
@@ -33,10 +33,10 @@ namespace {
 // The pawns of the colour whose turn it is, by pawn number.
 std::vector<PinCell*> turnPawns(const LPlayUI* t) {
     std::vector<PinCell*> own;
-    for (auto* p : t->allPin())
-        if (p->_pin.pinType == t->currentTurnType) own.push_back(p);
+    for (auto* p : t->allPawns())
+        if (p->_pawn.pawnType == t->currentTurnType) own.push_back(p);
     std::stable_sort(own.begin(), own.end(),
-                     [](PinCell* a, PinCell* b) { return a->_pin.pinNumber < b->_pin.pinNumber; });
+                     [](PinCell* a, PinCell* b) { return a->_pawn.pawnNumber < b->_pawn.pawnNumber; });
     return own;
 }
 }  // namespace
@@ -52,7 +52,7 @@ void LPlayUI::RollDice(bool isReRoll) {
     d["diceValue"] = value;
     d["si"] = GS::Inst ? GS::Inst->_myDetail.si : 0;
     d["reRotation"] = isReRoll;
-    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("RC", d);
+    Ui::send("RC", d);
     dice->RotateOtherUserDice(value, false);
     dice->Arrow = false;
     update();
@@ -84,11 +84,12 @@ void LPlayUI::MarkMovablePawns() {
             selectable.push_back(p);
         }
     }
-    RepositionEnableKookriCells(selectable);
+    RepositionEnablePawnCells(selectable);
 }
 
 void LPlayUI::OnPawnTapped(PinCell* p) {
-    if (!p || !p->pinIndicatorObj || isdiceRotating || ispinMoving || !isMyTurn || currentTurnType != p->_pin.pinType)
+    if (!p || !p->pawnIndicatorObj || isdiceRotating || ispinMoving || !isMyTurn ||
+        currentTurnType != p->_pawn.pawnType)
         return;
     // On a suspect link the pawn stays selectable and nothing goes out.
     if (!Ui::moveMayGo()) return;
@@ -96,23 +97,23 @@ void LPlayUI::OnPawnTapped(PinCell* p) {
 }
 
 bool LPlayUI::MoveLocalPawn(PinCell* p) {
-    const int from = p->_pin.pinIndex;
+    const int from = p->_pawn.pawnIndex;
     if (!p->MoveKukri()) return false;
     reRotate->Enable(false);
     isMyTurn = false;
-    DisablePinIndicater();
+    DisablePawnIndicator();
     OnLudoTimer("", 0);
     Json d = Json::object();
-    d["kukari"] = p->_pin.pinNumber;
+    d["kukari"] = p->_pawn.pawnNumber;
     PinCell* victim = p->victim();
     d["wk"] = victim != nullptr;
     if (victim) {
-        d["okukari"] = victim->_pin.pinNumber;
-        d["osi"] = victim->_pin.seatIndex;
+        d["okukari"] = victim->_pawn.pawnNumber;
+        d["osi"] = victim->_pawn.seatIndex;
     }
-    if (GS::Inst) GS::Inst->SocketHandler_OnSocketEmit("MUK", d);
+    Ui::send("MUK", d);
     if (auto* ev = events())
-        ev->sentMove = Ludo_ServerEvents::SentMove{d, p->_pin.pinNumber, from,
+        ev->sentMove = Ludo_ServerEvents::SentMove{d, p->_pawn.pawnNumber, from,
                                                    SocketHandler::Inst ? SocketHandler::Inst->linkDrops() : 0,
                                                    Engine::get().realTime()};
     return true;
@@ -127,11 +128,11 @@ void LPlayUI::resendLostMove(int turnSeat) {
     if (Engine::get().realTime() - m.at > kResendWindow || !GS::Inst || turnSeat != GS::Inst->_myDetail.si) return;
     LPlayer* me = seatView(turnSeat);
     if (!me || !me->isLocalUser()) return;
-    for (auto& pawn : me->playerPins)
-        if (pawn && pawn->_pin.pinNumber == m.pawn) {
-            if (pawn->_pin.pinIndex != m.from) return;  // applied before the drop
+    for (auto& pawn : me->playerPawns)
+        if (pawn && pawn->_pawn.pawnNumber == m.pawn) {
+            if (pawn->_pawn.pawnIndex != m.from) return;  // applied before the drop
             qInfo() << "a move sent before the link dropped was not applied: sending it again";
-            GS::Inst->SocketHandler_OnSocketEmit("MUK", m.data);
+            Ui::send("MUK", m.data);
             return;
         }
 }
@@ -151,10 +152,10 @@ void LPlayUI::PlayerTurn(const Json& reply) {
             if (v->isHomeLocked) v->makeHomeLock();
             if (item.contains("dvp"))
                 if (const auto dvp = parseDvp(item["dvp"]))
-                    for (auto& p : v->playerPins)
-                        if (p) p->updateForcePinPosition((*dvp)[size_t(p->_pin.pinNumber & 3)]);
+                    for (auto& p : v->playerPawns)
+                        if (p) p->updateForcePawnPosition((*dvp)[size_t(p->_pawn.pawnNumber & 3)]);
         }
-        RepositionPlayerKukari();
+        RepositionPlayerPawn();
     }
     LPlayer* turn = seatView(nt);
     if (!turn || !turn->isLocalUser()) {
@@ -182,28 +183,28 @@ void LPlayUI::startPlayerTurn(int seat, double, double turnTimer) {
     isdiceRotating = false;
     dice->interactable = isMyTurn;
     TurnINDICATE();
-    RepositionPlayerKukari();
+    RepositionPlayerPawn();
     OnLudoTimer(v->_playerData.userID, turnTimer);
     if (v->_subPlayer) dice->move(v->_subPlayer->diecPosRef(dice->size()));
-    dice->tint = v->userPinColor;
+    dice->tint = v->userPawnColor;
     dice->raise();
     dice->ResetDiceInit();
     update();
 }
 
 void LPlayUI::TurnINDICATE() {
-    DisablePinIndicater();
+    DisablePawnIndicator();
     if (isMyTurn) {
         PlaySFX(1);
         if (GS::Inst) GS::Inst->Vibrate();
     }
 }
 
-void LPlayUI::DisablePinIndicater() {
-    for (auto* p : allPin()) p->setIndicator(false);
+void LPlayUI::DisablePawnIndicator() {
+    for (auto* p : allPawns()) p->setIndicator(false);
 }
 
-void LPlayUI::OpponentPlayerMoveKukari(const Json& reply, bool autoMove) {
+void LPlayUI::OpponentPlayerMovePawn(const Json& reply, bool autoMove) {
     LPlayer* v = seatView(GS::checkedInt(GS::DOUBLE_ParseAndGetValue(reply, "si", 0), -1));
     if (!v) return;
     const int dv = GS::INT_ParseAndGetValue(reply, "dv", 0);
@@ -212,9 +213,9 @@ void LPlayUI::OpponentPlayerMoveKukari(const Json& reply, bool autoMove) {
     if (v->_subPlayer) v->_subPlayer->UpdateScore(GS::INT_ParseAndGetValue(reply, "score", 0));
     if (v->isLocalUser() && events()) events()->sentMove.reset();  // the server has the move
     if (v->isLocalUser() && !autoMove) return;
-    const int kukari = GS::checkedInt(GS::DOUBLE_ParseAndGetValue(reply, "kukari", 0), -1);
-    for (auto& p : v->playerPins)
-        if (p && p->_pin.pinNumber == kukari) {
+    const int pawn = GS::checkedInt(GS::DOUBLE_ParseAndGetValue(reply, "kukari", 0), -1);
+    for (auto& p : v->playerPawns)
+        if (p && p->_pawn.pawnNumber == pawn) {
             p->MoveKukri(reply.contains("dvp") ? parseDvp(reply["dvp"]) : std::nullopt);
             return;
         }
@@ -229,7 +230,7 @@ void LPlayUI::showTimeOut() {
 
 void LPlayUI::HideTimeOut() {
     TimeOutObj->hide();
-    for (auto* v : LPlayerList)
+    for (auto* v : seats)
         if (v->isLocalUser() && v->_subPlayer) {
             v->_subPlayer->autoShown = false;
             v->_subPlayer->update();

@@ -58,12 +58,11 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     if (!parent) resize(Theme::designSize());
     board = new LudoBoardView(this);
     board->hide();
-    for (int i = 0; i < 4; ++i) playersList[size_t(i)] = new LSubPlayer(this, i);
-    for (int s = 0; s < 4; ++s) originalPlayerList[size_t(s)] = new LPlayer(this, s);
-    LPlayerList = originalPlayerList;
-    board->setSeats(LPlayerList);
+    for (int i = 0; i < 4; ++i) seatCards[size_t(i)] = new LSubPlayer(this, i);
+    for (int s = 0; s < 4; ++s) seats[size_t(s)] = new LPlayer(this, s);
+    board->setSeats(seats);
     const int ms = events() ? events()->L_Table.ms : 4;
-    for (int s = 0; s < 4; ++s) originalPlayerList[size_t(s)]->Init(ms, s);
+    for (int s = 0; s < 4; ++s) seats[size_t(s)]->Init(ms, s);
 
     buildCorners();
 
@@ -73,8 +72,8 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     localTimerSFX->setClip(":/sounds/timer_warning.wav");
     boardStartSFX = new AudioSource(this);
     boardStartSFX->setClip(":/sounds/board_start.wav");
-    pinSFX = new AudioSource(this);
-    pinSFX->setClip(":/sounds/safe.wav");
+    pawnSFX = new AudioSource(this);
+    pawnSFX->setClip(":/sounds/safe.wav");
     connect(dice, &DiceScript::tapped, this, [this] { OnDiceTapped(); });
     connect(dice, &DiceScript::resultShown, this, [this] { MarkMovablePawns(); });
     connect(reRotate, &Ludo_ReRotateDice::reRollPressed, this, [this] { RollDice(true); });
@@ -116,9 +115,9 @@ void LPlayUI::buildCorners() {
     // In the corner, clear of the re-roll button's diamond count above the middle on a short screen.
     dateTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ludoBackBtn = look::smallButton(QString::fromUtf8("\u2190"), this, Theme::Button::Primary, 20);
-    connect(ludoBackBtn, &QPushButton::clicked, this, [this] { OnUIClick("back"); });
+    connect(ludoBackBtn, &QPushButton::clicked, this, [this] { onButton("back"); });
     ludoPrivateCodeTxt = look::smallButton("", this, Theme::Button::Gold, 13);
-    connect(ludoPrivateCodeTxt, &QPushButton::clicked, this, [this] { OnUIClick("private"); });
+    connect(ludoPrivateCodeTxt, &QPushButton::clicked, this, [this] { onButton("private"); });
     ludoPrivateCodeTxt->hide();
 }
 
@@ -149,10 +148,10 @@ constexpr double kPulseBeat = 1.0 / 12;
 }  // namespace
 
 bool LPlayUI::anythingPulses() const {
-    for (auto* v : LPlayerList)
+    for (auto* v : seats)
         if (v && v->BoxIndicateObj) return true;
-    for (auto* p : allPin())
-        if (p->pinIndicatorObj) return true;
+    for (auto* p : allPawns())
+        if (p->pawnIndicatorObj) return true;
     return dice->Arrow;
 }
 
@@ -162,7 +161,7 @@ void LPlayUI::watchTable() {
         update(toolTipRect());
     }
     if (GS::Inst)
-        for (auto* panel : playersList)
+        for (auto* panel : seatCards)
             if (panel->shown && panel->isLocalUser()) {
                 // Formatted only when the balance or the panel changes, not every frame.
                 const double diamonds = GS::Inst->_myDetail.diamond;
@@ -189,8 +188,8 @@ double LPlayUI::untilBeat(double atLeast) const {
 
 void LPlayUI::pulse() {
     bool any = board->updateTurnFrames();
-    for (auto* p : allPin())
-        if (p->pinIndicatorObj) {
+    for (auto* p : allPawns())
+        if (p->pawnIndicatorObj) {
             p->update();
             any = true;
         }
@@ -229,7 +228,7 @@ void LPlayUI::onScreenName(const QString& name) {
 }
 
 void LPlayUI::onAppPause(bool paused) {
-    for (auto* v : originalPlayerList) v->onPause(paused);
+    for (auto* v : seats) v->onPause(paused);
     reRotate->onPause(paused);
     if (!paused) {
         isInBackground = true;
@@ -241,12 +240,12 @@ void LPlayUI::onAppPause(bool paused) {
 }
 
 LPlayer* LPlayUI::currentPlayer() const {
-    for (auto* v : LPlayerList)
+    for (auto* v : seats)
         if (v && v->_playerData.userType == currentTurnType) return v;
     return nullptr;
 }
 
-std::vector<PinCell*> LPlayUI::allPin() const { return board->pins(); }
+std::vector<PinCell*> LPlayUI::allPawns() const { return board->pawns(); }
 
 void LPlayUI::PlayTableSound(AudioSource* source) {
     if (source && GS::Inst && GS::Inst->isSound) source->Play();
@@ -277,7 +276,7 @@ void LPlayUI::layoutChildren() {
     const QRect panels[4] = {QRect(8, lowerY, panelW, panelH), QRect(8, upperY, panelW, panelH),
                              QRect(W - 8 - panelW, upperY, panelW, panelH),
                              QRect(W - 8 - panelW, lowerY, panelW, panelH)};
-    for (int i = 0; i < 4; ++i) playersList[size_t(i)]->setGeometry(panels[i]);
+    for (int i = 0; i < 4; ++i) seatCards[size_t(i)]->setGeometry(panels[i]);
     const int diceSide = std::max(48, int(W * 0.13));
     dice->resize(diceSide, diceSide);
     reRotate->setGeometry(W / 2 - 30, lowerY + panelH + gap, 60, 72);
@@ -326,7 +325,7 @@ void LPlayUI::refreshUnderlays() {
     if (opaque) ensureBackdrop();
     const QPixmap whole = opaque ? backdrop_ : QPixmap();
     board->setUnderlay(whole, board->pos());
-    for (auto* panel : playersList) panel->setUnderlay(whole, panel->pos());
+    for (auto* panel : seatCards) panel->setUnderlay(whole, panel->pos());
 }
 
 void LPlayUI::paintEvent(QPaintEvent* e) {
@@ -444,7 +443,7 @@ void LPlayUI::showBoard() {
 
 void LPlayUI::InitPrivateUI() {
     bool seated = false;
-    for (auto* v : LPlayerList) seated = seated || v->isLocalUser();
+    for (auto* v : seats) seated = seated || v->isLocalUser();
     watchingObj->setVisible(!seated);
 }
 
@@ -470,9 +469,9 @@ void LPlayUI::ClearPlay() {
     OnLudoTimer("", 0);
     dice->setScale(0);
     topPlayersVisible = botomPlayersVisible = false;
-    for (auto* v : LPlayerList) v->ClearLudoPlayer();
-    for (auto* p : allPin()) delete p;
-    for (auto* v : LPlayerList) v->playerPins.clear();
+    for (auto* v : seats) v->ClearLudoPlayer();
+    for (auto* p : allPawns()) delete p;
+    for (auto* v : seats) v->playerPawns.clear();
     gamePlayers.clear();
     if (auto* ev = events(); ev && int(ev->ludoplayerInfoList.size()) < ev->L_Table.ms)
         showWaiting(tr("Please Waiting For Other Players"));
@@ -482,9 +481,8 @@ void LPlayUI::PlayerReOrder(int, int c, bool isGT) {
     auto* ev = events();
     if (!ev) return;
     if (isGT) {
-        for (int k = 0; k < 4; ++k) originalPlayerList[size_t(k)]->applyColour(LudoGeometry::slotColour(c, k));
-        LPlayerList = originalPlayerList;
-        board->setSeats(LPlayerList);
+        for (int k = 0; k < 4; ++k) seats[size_t(k)]->applyColour(LudoGeometry::slotColour(c, k));
+        board->setSeats(seats);
         for (auto& info : ev->ludoplayerInfoList) PlayerJoinTable(info);
     } else if (!ev->ludoplayerInfoList.empty()) {
         PlayerJoinTable(ev->ludoplayerInfoList.back());
@@ -494,7 +492,7 @@ void LPlayUI::PlayerReOrder(int, int c, bool isGT) {
 
 void LPlayUI::PlayerJoinTable(LudoPlayerInformation& info) {
     const int slot = getPlayerPosIndex(GS::INT_ParseAndGetValue(info.data, "si", 0));
-    LPlayer* v = LPlayerList[size_t(slot)];
+    LPlayer* v = seats[size_t(slot)];
     v->UpdatePlayerInfo(info.data);
     v->leftUserIcon = false;
     v->leftCorner = false;
@@ -505,11 +503,11 @@ void LPlayUI::PlayerJoinTable(LudoPlayerInformation& info) {
         info.data.erase("dvp");
     }
     InitPlayerData(slot, dvp);
-    InitPin(slot);
+    InitPawn(slot);
     board->update();
 }
 
-void LPlayUI::ResetAllKukari() {
+void LPlayUI::ResetAllPawns() {
     if (auto* ev = events()) {
         const auto start = startPositions(ev->L_Table.gameMode);
         for (auto& info : ev->ludoplayerInfoList)
@@ -526,16 +524,16 @@ int LPlayUI::getPlayerPosIndex(int si) const {
 LPlayer* LPlayUI::seatView(int si) const {
     // Empty seat views hold seat -1; they are never a seat's view.
     if (si < 0) return nullptr;
-    for (auto* v : LPlayerList)
+    for (auto* v : seats)
         if (v && !v->_playerData.isEmpty() && v->_playerData.seatIndex == si) return v;
     return nullptr;
 }
 
 void LPlayUI::InitPlayerData(int slot, const std::optional<PawnPositions>& indexs) {
-    LPlayer* v = LPlayerList[size_t(slot)];
+    LPlayer* v = seats[size_t(slot)];
     LudoTablePlayerInfo rec(v->_playerData.userType);
     rec.homePositions.assign(v->arm->homePositions.begin(), v->arm->homePositions.end());
-    rec.pinColor = v->userPinColor;
+    rec.pawnColor = v->userPawnColor;
     rec.movePositions = LudoBoard::get().movePositions(slot);
     rec.homeLockMovePositions = LudoBoard::get().homeLockMovePositions(slot);
     rec.userID = v->_playerData.userID;
@@ -544,34 +542,34 @@ void LPlayUI::InitPlayerData(int slot, const std::optional<PawnPositions>& index
     gamePlayers.push_back(std::move(rec));
 }
 
-void LPlayUI::InitPin(int) {
+void LPlayUI::InitPawn(int) {
     if (gamePlayers.empty()) return;
     const auto& rec = gamePlayers.back();
     LPlayer* v = nullptr;
-    for (auto* lp : LPlayerList)
+    for (auto* lp : seats)
         if (lp->_playerData.userID == rec.userID && lp->_playerData.seatIndex == rec.seatIndex) v = lp;
     if (!v) return;
-    v->playerPins.clear();
+    v->playerPawns.clear();
     for (int i = 0; i < 4; ++i) {
-        PIN pin;
-        pin.pinNumber = i;
-        pin.pinColor = rec.pinColor;
-        pin.pinType = rec.userType;
-        pin.seatIndex = rec.seatIndex;
-        pin.pinIndex = rec.kukriPos[size_t(i)];
-        pin.movePath.push_back(rec.homePositions[size_t(i)]);
-        pin.movePath.insert(pin.movePath.end(), rec.movePositions.begin(), rec.movePositions.end());
-        pin.homeLockMovePath = rec.homeLockMovePositions;
-        auto* view = new PinCell(board, board->pinParent);
-        view->InitPin(pin, pin.pinIndex + 1);
-        v->playerPins.push_back(view);
+        PIN pawn;
+        pawn.pawnNumber = i;
+        pawn.pawnColor = rec.pawnColor;
+        pawn.pawnType = rec.userType;
+        pawn.seatIndex = rec.seatIndex;
+        pawn.pawnIndex = rec.kukriPos[size_t(i)];
+        pawn.movePath.push_back(rec.homePositions[size_t(i)]);
+        pawn.movePath.insert(pawn.movePath.end(), rec.movePositions.begin(), rec.movePositions.end());
+        pawn.homeLockMovePath = rec.homeLockMovePositions;
+        auto* view = new PinCell(board, board->pawnParent);
+        view->InitPawn(pawn, pawn.pawnIndex + 1);
+        v->playerPawns.push_back(view);
     }
-    RepositionPlayerKukari();
+    RepositionPlayerPawn();
 }
 
-void LPlayUI::RepositionPlayerKukari() { board->stackPawns(); }
+void LPlayUI::RepositionPlayerPawn() { board->stackPawns(); }
 
-void LPlayUI::RepositionEnableKookriCells(const std::vector<PinCell*>& moveble) { board->stackSelectable(moveble); }
+void LPlayUI::RepositionEnablePawnCells(const std::vector<PinCell*>& moveble) { board->stackSelectable(moveble); }
 
 // ---------------------------------------------------------------- countdown, boot, pot
 void LPlayUI::StartRoundTIMER(double seconds) {
@@ -654,7 +652,7 @@ void LPlayUI::LeaveUser(const Json& reply) {
         Ui::openScreen("Dashboard");
     }
     LPlayer* v = nullptr;
-    for (auto* lp : LPlayerList)
+    for (auto* lp : seats)
         if (lp->_playerData.userID == uid) v = lp;
     if (!v) {
         if (auto* w = Ludo_ServerEvents::waitingScreen()) w->RemoveUser(uid);
@@ -665,10 +663,10 @@ void LPlayUI::LeaveUser(const Json& reply) {
 }
 
 void LPlayUI::RemoveParticularUser(LPlayer* v) {
-    for (auto& p : v->playerPins) delete p.data();
+    for (auto& p : v->playerPawns) delete p.data();
     // Only the leaver's clock stops; the player on turn keeps his ring.
     v->StopTimer();
-    v->playerPins.clear();
+    v->playerPawns.clear();
     if (auto* ev = events()) {
         const QString id = v->_playerData.userID;
         std::erase_if(ev->ludoplayerInfoList, [&](const LudoPlayerInformation& i) { return i._id == id; });
@@ -686,7 +684,7 @@ QString LPlayUI::privateShareText(const QString& code, double bootValue) {
            (GS::Inst ? GS::Inst->getShareRateUrl() : QString());
 }
 
-void LPlayUI::OnUIClick(const QString& key) {
+void LPlayUI::onButton(const QString& key) {
     if (GS::Inst) GS::Inst->PlaySFX(0);
     if (key == "private") {
         const QString code = events() ? events()->privateTableCode : QString();

@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "core/ButtonHandler.h"
 #include "core/Enums.h"
 #include "ludo_online/LudoBoardView.h"
 #include "ludo_online/LudoRecords.h"
@@ -25,7 +26,7 @@ class LSubPlayer;
 class DiceScript;
 class Ludo_ReRotateDice;
 
-class LPlayUI : public QWidget {
+class LPlayUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<LPlayUI> Inst;
@@ -55,10 +56,9 @@ public:
     // The table's own sounds.
     AudioSource* localTimerSFX = nullptr;  // the local turn clock runs low
     AudioSource* boardStartSFX = nullptr;  // a match starts
-    AudioSource* pinSFX = nullptr;  // a pawn lands on a safe cell
-    std::array<LSubPlayer*, 4> playersList{};  // panels by panel index
-    std::array<LPlayer*, 4> originalPlayerList{};  // seat views by slot
-    std::array<LPlayer*, 4> LPlayerList{};
+    AudioSource* pawnSFX = nullptr;  // a pawn lands on a safe cell
+    std::array<LSubPlayer*, 4> seatCards{};  // the player cards round the board, by panel index
+    std::array<LPlayer*, 4> seats{};  // the seat controllers, by slot (made once, never reordered)
 
     // --- run-time state ---
     UserType currentTurnType = UserType::None;
@@ -79,7 +79,7 @@ public:
 
     bool isDiceEnable() const { return isMyTurn && !ispinMoving && !isDiceRolled && !isdiceRotating; }
     LPlayer* currentPlayer() const;
-    std::vector<PinCell*> allPin() const;
+    std::vector<PinCell*> allPawns() const;
 
     // Turn clock broadcast to the seat views: (user id, seconds); empty id stops all.
     static Event<const QString&, double>& onLudoTimer();
@@ -92,12 +92,12 @@ public:
     void ClearPlay();
     void PlayerReOrder(int localPlayerSeatIndex, int localPlayerTypeIndex, bool isGT);
     void PlayerJoinTable(LudoPlayerInformation& info);
-    void ResetAllKukari();
+    void ResetAllPawns();
     void StartRoundTIMER(double seconds);
     void CollectBootAmount(const Json& s);
     void UpdatePotAmount();
     void LeaveUser(const Json& data);
-    void OnUIClick(const QString& key);
+    void onButton(const QString& key) override;
     void showWaiting(const QString& text);
     void hideWaiting();
     void setGameId(const QString& qId);
@@ -108,9 +108,9 @@ public:
     int getPlayerPosIndex(int si) const;
     LPlayer* seatView(int si) const;  // the seat view whose player has seat si
     void InitPlayerData(int slot, const std::optional<PawnPositions>& indexs);
-    void InitPin(int slot);
-    void RepositionPlayerKukari();
-    void RepositionEnableKookriCells(const std::vector<PinCell*>& moveblePin);
+    void InitPawn(int slot);
+    void RepositionPlayerPawn();
+    void RepositionEnablePawnCells(const std::vector<PinCell*>& movablePawn);
 
     // --- the local player's intents: the table decides and reports ---
     void OnDiceTapped();
@@ -130,14 +130,14 @@ public:
     // --- turn flow and match end ---
     void PlayerTurn(const Json& data);
     void startPlayerTurn(int seatIndex, double wait, double turnTimer);
-    void OpponentPlayerMoveKukari(const Json& data, bool autoMove);
+    void OpponentPlayerMovePawn(const Json& data, bool autoMove);
     void showTimeOut();
     void HideTimeOut();
     void ShowTimeUp();
     void ShowPartialWinner(const Json& data);
     void OpenWinUI(const Json& data);
     void TurnINDICATE();
-    void DisablePinIndicater();
+    void DisablePawnIndicator();
     // The time from now to the first pulse beat at least `atLeast` seconds of game
     // time away, or `atLeast` itself when nothing pulses. What steps on the beat
     // is drawn in the beat's frame instead of waking the table on its own.

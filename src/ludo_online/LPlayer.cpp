@@ -32,21 +32,21 @@ void LPlayer::Init(int, int idx) {
     // Every seat's panel stands by its own corner, whatever the number of seats:
     // at a two-seat table the opponent opposite sits at the top, by his pawns.
     index = idx;
-    if (table) _subPlayer = table->playersList[size_t(index)];
+    if (table) _subPlayer = table->seatCards[size_t(index)];
     if (_subPlayer) {
         _subPlayer->_playerIndex = index;
         _subPlayer->setShown(false);
     }
-    playerPins.clear();
+    playerPawns.clear();
 }
 
 void LPlayer::applyColour(UserType t) {
     _playerData.userType = t;
-    userPinColor = LudoArt::colour(t);
+    userPawnColor = LudoArt::colour(t);
     setObjectName(userTypeName(t));
     if (_subPlayer) {
         _subPlayer->setObjectName("sub_" + userTypeName(t));
-        _subPlayer->pin = t;
+        _subPlayer->pawn = t;
     }
 }
 
@@ -60,7 +60,7 @@ void LPlayer::UpdatePlayerInfo(const Json& data) {
         _subPlayer->UpdateUserData(_playerData);
         _subPlayer->setShown(true);
     }
-    PlayerKookriObj = true;
+    PlayerPawnObj = true;
     // A rejoin's snapshot keeps the crowns of seats that already finished.
     if (const int place = finishPlace(data); place >= 1) ShowWinner(place - 1);
 }
@@ -74,7 +74,7 @@ void LPlayer::ClearLudoPlayer() {
         _subPlayer->ScoreText.clear();
     }
     _playerData.ClearPlayerData();
-    PlayerKookriObj = false;
+    PlayerPawnObj = false;
     crownShown = false;
 }
 
@@ -174,7 +174,7 @@ Routine LPlayer::ringRoutine(double t) {
         table->isDiceRolled = true;
         table->isdiceRotating = true;
         table->isMyTurn = false;
-        table->DisablePinIndicater();
+        table->DisablePawnIndicator();
     }
     if (Ludo_ReRotateDice::Inst) Ludo_ReRotateDice::Inst->Enable(false);
     if (_subPlayer) {
@@ -226,7 +226,7 @@ void LSubPlayer::UpdateUserData(const LUDOPlayerData& player) {
     playerChips = GS::FormatNumber(player.userchips);
     if (isLocalUser() && GS::Inst) playerDiamond = GS::FormatNumber(GS::Inst->_myDetail.diamond);
     profilePic->LoadIMG(player.userPP, player.isRobo);
-    pin = player.userType;
+    pawn = player.userType;
     lifeCount = 5 - GS::checkedInt(player.TCount, 5, 0, 5);
     UpdateLife(lifeCount);
     const auto* ev = Ludo_ServerEvents::Inst.data();
@@ -255,7 +255,7 @@ void LSubPlayer::OpenProfile() {
     Ui::showBusy(10);
     Json d = Json::object();
     d["userId"] = _player._id.toStdString();
-    GS::Inst->SocketHandler_OnSocketEmit("userProfile", d);
+    Ui::send("userProfile", d);
 }
 
 void LSubPlayer::mouseReleaseEvent(QMouseEvent* e) {
@@ -308,7 +308,7 @@ LSubPlayer::CardLook LSubPlayer::cardLook() const {
     k.size = size();
     k.dpr = devicePixelRatioF();
     k.glow = glow;
-    k.pin = pin;
+    k.pawn = pawn;
     k.initial = _player.username.left(1).toUpper();
     k.name = playerName;
     k.chips = QString::fromUtf8("\u25CF ") + playerChips +
@@ -323,7 +323,7 @@ LSubPlayer::CardLook LSubPlayer::cardLook() const {
 void LSubPlayer::paintCard(QPainter& p, const CardLook& k) const {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(QPointF(0, 0), QSizeF(k.size)).adjusted(2, 2, -2, -2);
-    const QColor col = LudoArt::colour(k.pin);
+    const QColor col = LudoArt::colour(k.pawn);
     p.setPen(QPen(k.glow ? col.lighter(130) : QColor(255, 255, 255, 60), k.glow ? 3 : 1.5));
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(0x3b, 0x2a, 0x6e, 235));

@@ -31,9 +31,9 @@ public:
     // The corner's arm and base cells.
     const BoardArm* arm = nullptr;
     LUDOPlayerData _playerData;
-    QColor userPinColor;
+    QColor userPawnColor;
     QPointer<LSubPlayer> _subPlayer;
-    std::vector<QPointer<PinCell>> playerPins;
+    std::vector<QPointer<PinCell>> playerPawns;
     bool isHomeLocked = false;
     int Ldv = 0;
     int index = 0;  // panel index
@@ -43,7 +43,7 @@ public:
 
     // What the board draws for this corner.
     bool BoxIndicateObj = false;  // turn frame
-    bool PlayerKookriObj = false;  // base marking
+    bool PlayerPawnObj = false;  // base marking
     bool leftUserIcon = false;
     bool leftCorner = false;
     bool crownShown = false;
@@ -83,7 +83,7 @@ public:
     PlayerDetail _player;
     int lifeCount = 5;
     int _playerIndex = 0;
-    UserType pin = UserType::Blue;
+    UserType pawn = UserType::Blue;
     LUDOPlayerData _data;
     bool shown = false;
     QLabel* picture = nullptr;  // the player's picture inside the turn ring
@@ -120,7 +120,7 @@ private:
         QSize size;
         qreal dpr = 0;
         bool glow = false;
-        UserType pin = UserType::Blue;
+        UserType pawn = UserType::Blue;
         QString initial, name, chips, score;
         int lives = 0;
         QFont font;

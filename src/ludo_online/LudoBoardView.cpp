@@ -25,17 +25,17 @@ LudoBoardView::LudoBoardView(QWidget* parent) : QWidget(parent) {
     // The pawns stand a little above their cells: on the top row they reach over
     // the board's edge, so their layer lies over the board in its parent, taller
     // than the board, and is not cut by it.
-    pinParent = new QWidget(parent ? parent : this);
-    pinParent->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pawnParent = new QWidget(parent ? parent : this);
+    pawnParent->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (parent) {
-        pinParent->hide();
-        pinParent->installEventFilter(this);
+        pawnParent->hide();
+        pawnParent->installEventFilter(this);
     }
 }
 
 bool LudoBoardView::eventFilter(QObject* watched, QEvent* e) {
     // A press handed on by a pawn reaches its layer: it is the board's to hit-test.
-    if (watched == pinParent && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {
+    if (watched == pawnParent && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {
         auto* m = static_cast<QMouseEvent*>(e);
         QMouseEvent onBoard(m->type(), m->position() - QPointF(pawnOffset()), m->scenePosition(), m->globalPosition(),
                             m->button(), m->buttons(), m->modifiers());
@@ -48,23 +48,23 @@ bool LudoBoardView::eventFilter(QObject* watched, QEvent* e) {
 }
 
 QPoint LudoBoardView::pawnOffset() const {
-    return pinParent->parentWidget() == this ? QPoint() : QPoint(0, int(std::ceil(kPawnReach * unit())));
+    return pawnParent->parentWidget() == this ? QPoint() : QPoint(0, int(std::ceil(kPawnReach * unit())));
 }
 
 void LudoBoardView::placePawnLayer() {
-    if (pinParent->parentWidget() == this) {
-        pinParent->setGeometry(rect());
+    if (pawnParent->parentWidget() == this) {
+        pawnParent->setGeometry(rect());
         return;
     }
-    pinParent->setGeometry(geometry().adjusted(0, -pawnOffset().y(), 0, 0));
+    pawnParent->setGeometry(geometry().adjusted(0, -pawnOffset().y(), 0, 0));
 }
 
 void LudoBoardView::moveEvent(QMoveEvent*) { placePawnLayer(); }
 void LudoBoardView::showEvent(QShowEvent*) {
-    if (pinParent->parentWidget() != this) pinParent->show();
+    if (pawnParent->parentWidget() != this) pawnParent->show();
 }
 void LudoBoardView::hideEvent(QHideEvent*) {
-    if (pinParent->parentWidget() != this) pinParent->hide();
+    if (pawnParent->parentWidget() != this) pawnParent->hide();
 }
 
 void LudoBoardView::setSeats(const std::array<LPlayer*, 4>& seats) {
@@ -74,11 +74,11 @@ void LudoBoardView::setSeats(const std::array<LPlayer*, 4>& seats) {
 }
 
 PinCell* LudoBoardView::pawnAt(QPoint pos) const {
-    const auto all = pins();
+    const auto all = pawns();
     // Children paint in order, so the last one is on top.
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         PinCell* p = *it;
-        if (p->isVisible() && p->acceptsTaps && p->pinIndicatorObj && p->geometry().contains(pos + pawnOffset()))
+        if (p->isVisible() && p->acceptsTaps && p->pawnIndicatorObj && p->geometry().contains(pos + pawnOffset()))
             return p;
     }
     return nullptr;
@@ -106,12 +106,12 @@ void LudoBoardView::resizeEvent(QResizeEvent*) {
     underlay_.resized(this);
     otherParent->setGeometry(rect());
     placePawnLayer();
-    for (auto* p : pinParent->findChildren<PinCell*>(Qt::FindDirectChildrenOnly)) p->relayout();
+    for (auto* p : pawnParent->findChildren<PinCell*>(Qt::FindDirectChildrenOnly)) p->relayout();
 }
 
-std::vector<PinCell*> LudoBoardView::pins() const {
+std::vector<PinCell*> LudoBoardView::pawns() const {
     std::vector<PinCell*> out;
-    for (auto* o : pinParent->children())
+    for (auto* o : pawnParent->children())
         if (auto* p = qobject_cast<PinCell*>(o)) out.push_back(p);
     return out;
 }
@@ -156,7 +156,7 @@ void LudoBoardView::paintEvent(QPaintEvent* e) {
         const QRectF square = cornerSquare(*v);
         // A beat repaints a frame's strips: the corners it does not touch are not redrawn.
         if (toPixels(square).intersects(exposed)) {
-            if (!v->PlayerKookriObj) {
+            if (!v->PlayerPawnObj) {
                 // An empty corner is dimmed.
                 p.setPen(Qt::NoPen);
                 p.setBrush(QColor(255, 255, 255, 110));
@@ -186,7 +186,7 @@ const std::array<LudoBoardView::FrameBand, 4>& LudoBoardView::frameStep(std::siz
                                                                         int step) {
     const double u = unit();
     const qreal dpr = cache_.devicePixelRatio();
-    const QColor colour = seats_[seat]->userPinColor.lighter(120);
+    const QColor colour = seats_[seat]->userPawnColor.lighter(120);
     FrameArt& art = frameArt_[seat];
     if (art.square != square || art.colour != colour || art.board != cache_.cacheKey())
         art = {square, colour, cache_.cacheKey(), {}};
@@ -275,20 +275,21 @@ bool LudoBoardView::updateTurnFrames() {
 
 // ---------------------------------------------------------------- pawn stacking
 void LudoBoardView::stackPawns() {
-    auto pins = this->pins();
+    auto pawns = this->pawns();
     // Lowest on screen first; each visited pawn goes to the back of the
     // drawing order, so pawns lower on screen are drawn over higher ones.
-    std::stable_sort(pins.begin(), pins.end(),
+    std::stable_sort(pawns.begin(), pawns.end(),
                      [](PinCell* a, PinCell* b) { return a->boardPos.y() > b->boardPos.y(); });
-    for (auto* p : pins) p->isReset = false;
-    for (auto* P : pins) {
+    for (auto* p : pawns) p->isReset = false;
+    for (auto* P : pawns) {
         if (P->isReset) continue;
         std::vector<PinCell*> stack;
-        if (P->_pin.pinIndex != -1)
-            for (auto* q : pins)
-                if (q->_pin.pinIndex != -1 && LudoGeometry::samePlace(q->sourceRect, P->sourceRect)) stack.push_back(q);
+        if (P->_pawn.pawnIndex != -1)
+            for (auto* q : pawns)
+                if (q->_pawn.pawnIndex != -1 && LudoGeometry::samePlace(q->sourceRect, P->sourceRect))
+                    stack.push_back(q);
         std::stable_sort(stack.begin(), stack.end(),
-                         [](PinCell* a, PinCell* b) { return a->_pin.pinNumber < b->_pin.pinNumber; });
+                         [](PinCell* a, PinCell* b) { return a->_pawn.pawnNumber < b->_pawn.pawnNumber; });
         const bool h = LudoBoard::get().isHorizonalSet(P->sourceRect);
         const int n = int(stack.size());
         for (int k = 0; k < n; ++k) {
@@ -297,7 +298,7 @@ void LudoBoardView::stackPawns() {
             q->lower();
             q->placeOn(P->sourceRect, LudoGeometry::stackOffset(n, k, h), n == 1 ? kAlone : kStacked);
         }
-        if (P->_pin.pinIndex == -1) P->placeOn(P->sourceRect, {0, 4}, kBase);
+        if (P->_pawn.pawnIndex == -1) P->placeOn(P->sourceRect, {0, 4}, kBase);
     }
 }
 
@@ -305,11 +306,11 @@ void LudoBoardView::stackSelectable(const std::vector<PinCell*>& moveble) {
     std::vector<PinCell*> done;
     auto isIn = [](const std::vector<PinCell*>& v, PinCell* p) { return std::find(v.begin(), v.end(), p) != v.end(); };
     for (auto* P : moveble) {
-        if (isIn(done, P) || P->_pin.pinIndex == -1) continue;
-        auto order = pins();
+        if (isIn(done, P) || P->_pawn.pawnIndex == -1) continue;
+        auto order = pawns();
         std::vector<PinCell*> stack;
         for (auto* q : order)
-            if (q->_pin.pinIndex != -1 && LudoGeometry::samePlace(q->sourceRect, P->sourceRect)) stack.push_back(q);
+            if (q->_pawn.pawnIndex != -1 && LudoGeometry::samePlace(q->sourceRect, P->sourceRect)) stack.push_back(q);
         // Selectable pawns go to the end of the stack, in the order they were marked.
         std::vector<PinCell*> reordered;
         for (auto* q : stack)

@@ -30,7 +30,7 @@ public:
     QPointF toPixels(const QPointF& board) const { return board * unit(); }
     QRectF toPixels(const QRectF& board) const { return {toPixels(board.topLeft()), toPixels(board.bottomRight())}; }
     int localColour = 0;
-    std::vector<PinCell*> pins() const;
+    std::vector<PinCell*> pawns() const;
     // A beat of the turn frames' pulse: repaints only their outlines, not the board
     // and its pawns. False when no seat's frame pulses.
     bool updateTurnFrames();
@@ -42,7 +42,7 @@ public:
     // What lies under the board in the table (null: nothing opaque yet).
     void setUnderlay(const QPixmap& whole, QPoint at) { underlay_.set(this, whole, at); }
     QWidget* otherParent = nullptr;  // glows
-    QWidget* pinParent = nullptr;  // pawns
+    QWidget* pawnParent = nullptr;  // pawns
     // Where the board's origin lies in the pawns' layer.
     QPoint pawnOffset() const;
 

@@ -92,22 +92,22 @@ struct LudoTablePlayerInfo : LudoPlayerProperty {
     std::vector<const BoardCell*> movePositions;
     std::vector<const BoardCell*> homeLockMovePositions;
     PawnPositions kukriPos{-1, -1, -1, -1};
-    QColor pinColor;
+    QColor pawnColor;
 
     explicit LudoTablePlayerInfo(UserType t);  // mode of the current table
     LudoTablePlayerInfo(UserType t, const QString& gameMode);
 };
 
 struct PIN {
-    int pinIndex = -1;
-    int pinNumber = 0;
+    int pawnIndex = -1;
+    int pawnNumber = 0;
     int seatIndex = 0;
-    UserType pinType = UserType::Blue;
-    QColor pinColor{0, 0, 0, 0};
+    UserType pawnType = UserType::Blue;
+    QColor pawnColor{0, 0, 0, 0};
     std::vector<const BoardCell*> movePath;  // base cell, then path indices 0..56
     std::vector<const BoardCell*> homeLockMovePath;  // ring indices 0..51
 
-    bool isPinSafe() const { return isSafeIndex(pinIndex); }
+    bool isPawnSafe() const { return isSafeIndex(pawnIndex); }
     static bool isSafeIndex(int pathIndex);
 };
 

@@ -194,7 +194,7 @@ void Ludo_MatchMaking::build() {
 
     btnLeave = look::button(tr("Leave"), content, Theme::Button::Danger);
     btnLeave->setObjectName("back");
-    connect(btnLeave, &QPushButton::clicked, this, [this] { OnUIClick("back"); });
+    connect(btnLeave, &QPushButton::clicked, this, [this] { onButton("back"); });
 
     players = _4Players;
     vs = vs4;
@@ -355,7 +355,7 @@ int Ludo_MatchMaking::chipsInFlight() const {
     return n;
 }
 
-void Ludo_MatchMaking::OnUIClick(const QString& str) {
+void Ludo_MatchMaking::onButton(const QString& str) {
     Ui::click();
     if (str == "back") Ui::confirmLeaveTable(true);
 }

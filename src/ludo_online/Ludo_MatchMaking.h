@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "core/ButtonHandler.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 
@@ -48,7 +49,7 @@ private:
     QLabel* face_ = nullptr;
 };
 
-class Ludo_MatchMaking : public QWidget {
+class Ludo_MatchMaking : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<Ludo_MatchMaking> Inst;
@@ -73,7 +74,7 @@ public:
     virtual void RemoveUser(const QString& userId);
     virtual void StartRoundTIMER(double time);
     virtual void CollectBootAmount(const Json& s);
-    virtual void OnUIClick(const QString& str);
+    void onButton(const QString& str) override;
 
     bool isOpened = false;
     bool isTimerRunning = false;

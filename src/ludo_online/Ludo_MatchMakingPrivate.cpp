@@ -34,7 +34,7 @@ void Ludo_MatchMakingPrivate::build() {
     roomCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto key = [this](QPushButton* b, const QString& k) {
         b->setObjectName(k);
-        connect(b, &QPushButton::clicked, this, [this, k] { OnUIClick(k); });
+        connect(b, &QPushButton::clicked, this, [this, k] { onButton(k); });
         return b;
     };
     key(smallButton(tr("Copy"), Theme::Button::Secondary, 16), "copyCode");
@@ -131,8 +131,8 @@ void Ludo_MatchMakingPrivate::showSwitches() {
     musicOff->setVisible(!music);
 }
 
-void Ludo_MatchMakingPrivate::OnUIClick(const QString& str) {
-    if (str == "back") return Ludo_MatchMaking::OnUIClick(str);
+void Ludo_MatchMakingPrivate::onButton(const QString& str) {
+    if (str == "back") return Ludo_MatchMaking::onButton(str);
     Ui::click();
     if (str == "sound") {
         Ui::toggle(Ui::Setting::Sound);

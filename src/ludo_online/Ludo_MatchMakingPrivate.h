@@ -21,7 +21,7 @@ public:
     using Ludo_MatchMaking::Init;
     void Init(const MatchMakingTable& table) override;
     void CollectBootAmount(const Json& s) override;
-    void OnUIClick(const QString& str) override;
+    void onButton(const QString& str) override;
     // Show Play, the start message or the searching animation for `seated` players.
     void showPlayButton(int seated);
     void showPlayButton() { showPlayButton(seatedCount()); }

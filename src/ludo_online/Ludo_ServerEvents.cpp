@@ -65,7 +65,7 @@ void Ludo_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
         t->PlayerTurn(data);
     } else if (en == "AD") onAD(data);
     else if (en == "RD") onRD(data);
-    else if (en == "MUK") t->OpponentPlayerMoveKukari(data, GS::BOOL_ParseAndGetValue(data, "autoMove", false));
+    else if (en == "MUK") t->OpponentPlayerMovePawn(data, GS::BOOL_ParseAndGetValue(data, "autoMove", false));
     else if (en == "KUK") {
         if (LPlayer* v = t->seatView(GS::INT_ParseAndGetValue(data, "si", 0)); v && v->_subPlayer)
             v->_subPlayer->UpdateScore(GS::INT_ParseAndGetValue(data, "score", 0));
@@ -164,7 +164,7 @@ void Ludo_ServerEvents::onRTS(const Json& data) {
     Ludo_WinUI::CloseForNextMatch();
     QPointer<LPlayUI> tp(t);
     Engine::get().invoke(t, "ResetAllKukari", 0.2, [tp] {
-        if (tp) tp->ResetAllKukari();
+        if (tp) tp->ResetAllPawns();
     });
     t->setGameId(GS::STRING_ParseAndGetValue(data, "qId", ""));
     if (auto* w = waitingScreen()) w->StartRoundTIMER(GS::DOUBLE_ParseAndGetValue(data, "rts", 0));
@@ -239,7 +239,7 @@ void Ludo_ServerEvents::tellSeatTaken() {
 void Ludo_ServerEvents::onLeaveUserFromTb() {
     if (!LPlayUI::Inst || !GS::Inst) return;
     Ui::showBusy(10);
-    GS::Inst->SocketHandler_OnSocketEmit("leaveTable", Json::object());
+    Ui::send("leaveTable", Json::object());
     if (!_isCreator) _isForceLeave = true;
 }
 

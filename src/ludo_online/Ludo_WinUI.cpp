@@ -53,7 +53,7 @@ private:
         const LudoBoard& b = LudoBoard::get();
         for (int slot = 0; slot < 4; ++slot) {
             const BoardArm& arm = b.arm(slot);
-            const QColor c = look::seatColor(int(win_->originalPlayerList[size_t(slot)].userType));
+            const QColor c = look::seatColor(int(win_->miniSeats[size_t(slot)].userType));
             // The base yard around the four base cells.
             QRectF yard;
             for (const BoardCell* cell : arm.homePositions)
@@ -85,7 +85,7 @@ private:
     void paintSeatMarks(QPainter& p) {
         const LudoBoard& b = LudoBoard::get();
         for (int slot = 0; slot < 4; ++slot) {
-            const MiniSeat& seat = win_->originalPlayerList[size_t(slot)];
+            const MiniSeat& seat = win_->miniSeats[size_t(slot)];
             if (!seat.shown) continue;
             QRectF yard;
             for (const BoardCell* cell : b.arm(slot).homePositions)
@@ -134,7 +134,7 @@ private:
 
     static const BoardCell* cellOf(const MiniPawn& pw) {
         const LudoBoard& b = LudoBoard::get();
-        if (pw.pathIndex < 0) return b.arm(pw.slot).homePositions[size_t(pw.pinNumber & 3)];
+        if (pw.pathIndex < 0) return b.arm(pw.slot).homePositions[size_t(pw.pawnNumber & 3)];
         const auto path = b.movePositions(pw.slot);
         const int i = std::min(pw.pathIndex, 56);
         return i < int(path.size()) ? path[size_t(i)] : nullptr;
@@ -440,7 +440,7 @@ void Ludo_WinUI::fillRows(const std::vector<Json>& rows, bool isHistory) {
         const int si = GS::INT_ParseAndGetValue(row, "si", 0);
         // Live, the table's seats hold the pictures; the small board's seats otherwise.
         const MiniSeat* seat = nullptr;
-        for (const MiniSeat& s : originalPlayerList)
+        for (const MiniSeat& s : miniSeats)
             if (s.shown && s.player.seatIndex == si) seat = &s;
         view->show();
         view->Init(row, isHistory ? false : true);
@@ -490,16 +490,16 @@ void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {
     // of a larger table was empty; the table's own count keeps slots apart.
     _ms = seatCount >= 2 && seatCount <= 4 && seatCount >= count ? seatCount : (count > 2 ? 4 : 2);
     for (int slot = 0; slot < 4; ++slot) {
-        originalPlayerList[size_t(slot)] = MiniSeat{};
-        originalPlayerList[size_t(slot)].userType = LudoGeometry::slotColour(c, slot);
-        originalPlayerList[size_t(slot)].player.ClearPlayerData();
+        miniSeats[size_t(slot)] = MiniSeat{};
+        miniSeats[size_t(slot)].userType = LudoGeometry::slotColour(c, slot);
+        miniSeats[size_t(slot)].player.ClearPlayerData();
     }
     pawns.clear();
     for (Json& r : rows) {
         if (!r.is_object() || !r.contains("si")) continue;
         const int si = GS::INT_ParseAndGetValue(r, "si", 0);
         const int slot = LudoGeometry::slotOfSeat(si, localSI, _ms);
-        MiniSeat& seat = originalPlayerList[size_t(slot)];
+        MiniSeat& seat = miniSeats[size_t(slot)];
         seat.shown = true;
         seat.left = r.contains("left");
         seat.player.SetPlayerData(r);
@@ -527,7 +527,7 @@ void Ludo_WinUI::showSound() {
     SoundOff->setVisible(!on);
 }
 
-void Ludo_WinUI::OnChooseBtnClick(const QString& str) {
+void Ludo_WinUI::onButton(const QString& str) {
     if (str == "share" || str == "teleGram") {
         Screenshot::shareAfterFrame(this, shareText(), str == "teleGram" ? kTelegramPackage : "");
     } else if ((str == "playAgain" || str == "playAgainPopup") && !_isHistory) {

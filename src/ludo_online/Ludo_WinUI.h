@@ -52,7 +52,7 @@ struct MiniSeat {
 // A pawn of the small board: where it stands.
 struct MiniPawn {
     int slot = 0;
-    int pinNumber = 0;
+    int pawnNumber = 0;
     int pathIndex = -1;  // capped at 56
     UserType colour = UserType::Blue;
 };
@@ -73,8 +73,7 @@ public:
     ~Ludo_WinUI() override;
 
     void OpenWinUI(const Json& obj, bool isHistory);
-    void OnChooseBtnClick(const QString& str);
-    void OnUIBtnClick(const QString& key) override { OnChooseBtnClick(key); }
+    void onButton(const QString& str) override;
     void OnClose() override;
 
     // Header texts: (`mode`, `mode2`, whether the parent of `mode` shows).
@@ -100,7 +99,7 @@ public:
     QPushButton* SoundOff = nullptr;
     QPushButton* playAgainBtn = nullptr;  // live results only
     std::vector<Ludo_WinnerRend*> renders;  // in screen order after sorting
-    std::array<MiniSeat, 4> originalPlayerList;  // the small board's seats by slot
+    std::array<MiniSeat, 4> miniSeats;  // the small board's seats, by slot
     std::vector<MiniPawn> pawns;
     int localSI = 0;
     int _ms = 2;

@@ -59,7 +59,7 @@ void PinCell::relayout() {
     if (!board_) return;
     const double u = board_->unit();
     // The indicator halo needs room around the pawn.
-    const double grow = pinIndicatorObj ? 1.35 : 1.0;
+    const double grow = pawnIndicatorObj ? 1.35 : 1.0;
     const QSizeF px = boardSize * scale * u * grow;
     const QPointF c = boardPos * u;
     setGeometry(
@@ -68,34 +68,34 @@ void PinCell::relayout() {
 }
 
 void PinCell::setIndicator(bool on) {
-    if (pinIndicatorObj == on) return;
-    pinIndicatorObj = on;
+    if (pawnIndicatorObj == on) return;
+    pawnIndicatorObj = on;
     relayout();
 }
 
 const BoardCell* PinCell::cellOfIndex(int v) const {
-    if (v == 57 || v + 1 >= int(_pin.movePath.size()))
-        return _pin.homeLockMovePath.empty() ? nullptr : _pin.homeLockMovePath.back();
-    return _pin.movePath[size_t(std::max(v, -1) + 1)];
+    if (v == 57 || v + 1 >= int(_pawn.movePath.size()))
+        return _pawn.homeLockMovePath.empty() ? nullptr : _pawn.homeLockMovePath.back();
+    return _pawn.movePath[size_t(std::max(v, -1) + 1)];
 }
 
 QPointF PinCell::walkPoint(const BoardCell* c) const { return c ? c->center() - QPointF(0, 4) : boardPos; }
 
-void PinCell::InitPin(const PIN& pin, int initPos) {
-    _pin = pin;
+void PinCell::InitPawn(const PIN& pawn, int initPos) {
+    _pawn = pawn;
     sourceRect = cellOfIndex(initPos - 1);
     targetRect = sourceRect;
-    placeOn(sourceRect, {0, 4}, _pin.pinIndex == -1 ? kBase : kAlone);
-    pinIndicatorObj = false;
-    setObjectName(userTypeName(_pin.pinType) + QString::number(_pin.pinNumber));
-    acceptsTaps = GS::Inst && _pin.seatIndex == GS::Inst->_myDetail.si;
+    placeOn(sourceRect, {0, 4}, _pawn.pawnIndex == -1 ? kBase : kAlone);
+    pawnIndicatorObj = false;
+    setObjectName(userTypeName(_pawn.pawnType) + QString::number(_pawn.pawnNumber));
+    acceptsTaps = GS::Inst && _pawn.seatIndex == GS::Inst->_myDetail.si;
 }
 
 void PinCell::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = rect();
-    if (pinIndicatorObj) {
+    if (pawnIndicatorObj) {
         // A halo that breathes while the pawn may be moved.
         const double k = 0.5 + 0.5 * std::sin(Engine::get().realTime() * 7);
         const QRectF halo = r.adjusted(r.width() * 0.05, r.height() * (0.35 - 0.05 * k), -r.width() * 0.05,
@@ -104,9 +104,9 @@ void PinCell::paintEvent(QPaintEvent*) {
         p.setBrush(QColor(255, 255, 255, int(60 + 60 * k)));
         p.drawEllipse(halo);
     }
-    const double grow = pinIndicatorObj ? 1.35 : 1.0;
+    const double grow = pawnIndicatorObj ? 1.35 : 1.0;
     const QSizeF inner(r.width() / grow, r.height() / grow);
-    LudoArt::drawPawn(p, QRectF(r.center() - QPointF(inner.width() / 2, inner.height() / 2), inner), _pin.pinType,
+    LudoArt::drawPawn(p, QRectF(r.center() - QPointF(inner.width() / 2, inner.height() / 2), inner), _pawn.pawnType,
                       devicePixelRatioF());
 }
 
@@ -123,25 +123,25 @@ PinCell* PinCell::victim() const {
 
 bool PinCell::MoveKukri(const std::optional<PawnPositions>& dvp) {
     auto* t = LPlayUI::Inst.data();
-    if (!t || !DiceScript::Inst || _pin.movePath.size() < 58) return false;
+    if (!t || !DiceScript::Inst || _pawn.movePath.size() < 58) return false;
     _move = MoveType::Normal;
     _movePath.clear();
     _killPath.clear();
     killList.clear();
-    const int p = _pin.pinIndex;
+    const int p = _pawn.pawnIndex;
     const int s = DiceScript::Inst->steps;
     LPlayer* v = nullptr;
-    for (auto* lp : t->LPlayerList)
-        if (lp && lp->_playerData.userType == _pin.pinType) v = lp;
+    for (auto* lp : t->seats)
+        if (lp && lp->_playerData.userType == _pawn.pawnType) v = lp;
     const bool quick = Ludo_ServerEvents::Inst && Ludo_ServerEvents::Inst->L_Table.isQuick();
     const auto plan = LudoRules::planMove(p, s, v && v->isHomeLocked, quick);
     if (!plan.valid) return false;
 
     if (p == -1) {
-        _movePath = {walkPoint(_pin.movePath[0]), walkPoint(_pin.movePath[1])};
-        _pin.pinIndex = 0;
+        _movePath = {walkPoint(_pawn.movePath[0]), walkPoint(_pawn.movePath[1])};
+        _pawn.pawnIndex = 0;
         TapMoved();
-        targetRect = _pin.movePath[1];
+        targetRect = _pawn.movePath[1];
         const QPointF from = boardPos, to = _movePath[1];
         Engine::get()
             .tween(this, 0, 1, oneMoveTime)
@@ -153,25 +153,26 @@ bool PinCell::MoveKukri(const std::optional<PawnPositions>& dvp) {
     TapMoved();
     std::vector<const BoardCell*> cells;
     for (int i : plan.walk)
-        cells.push_back(plan.ring ? _pin.homeLockMovePath[size_t(i)] : _pin.movePath[size_t(i + 1)]);
+        cells.push_back(plan.ring ? _pawn.homeLockMovePath[size_t(i)] : _pawn.movePath[size_t(i + 1)]);
     for (const auto* c : cells) _movePath.push_back(walkPoint(c));
     targetRect = cells.back();
     if (plan.home) {
         _move = MoveType::Home;
     } else {
         std::vector<int> others;
-        for (auto* o : t->allPin())
-            if (o != this && o->_pin.pinType != _pin.pinType && LudoGeometry::samePlace(o->sourceRect, targetRect)) {
+        for (auto* o : t->allPawns())
+            if (o != this && o->_pawn.pawnType != _pawn.pawnType &&
+                LudoGeometry::samePlace(o->sourceRect, targetRect)) {
                 killList.push_back(o);
-                others.push_back(o->_pin.pinIndex);
+                others.push_back(o->_pawn.pawnIndex);
             }
         if (LudoRules::isCapture(others)) _move = MoveType::Kill;
     }
     if (dvp) {
         if (syncRoutine_) Engine::get().stop(syncRoutine_);
-        syncRoutine_ = Engine::get().start(this, moveOppPin(*dvp, _movePath.size()), "moveOppPin");
+        syncRoutine_ = Engine::get().start(this, moveOppPawn(*dvp, _movePath.size()), "moveOppPin");
     }
-    _pin.pinIndex = plan.endIndex;
+    _pawn.pawnIndex = plan.endIndex;
     NormalMove(1);
     return true;
 }
@@ -192,9 +193,9 @@ void PinCell::NormalMove(size_t i) {
         .onUpdate([this, from, to](double k) { setBoardPos(lerp(from, to, k)); })
         .onComplete([this, i] { NormalMove(i + 1); });
     if (board_) {
-        QColor tint = _pin.pinColor;
+        QColor tint = _pawn.pawnColor;
         if (auto* t = LPlayUI::Inst.data())
-            if (auto* cp = t->currentPlayer()) tint = cp->userPinColor;
+            if (auto* cp = t->currentPlayer()) tint = cp->userPawnColor;
         new WhiteGlow(board_, board_->otherParent, to, tint);
     }
     if (AudioFX::Inst) AudioFX::Inst->PieceMove();
@@ -214,9 +215,9 @@ void PinCell::LastMove() {
     sourceRect = targetRect;
     if (t) {
         t->ispinMoving = false;
-        t->RepositionPlayerKukari();
+        t->RepositionPlayerPawn();
     }
-    if (!home && _pin.isPinSafe() && t) LPlayUI::PlayTableSound(t->pinSFX);
+    if (!home && _pawn.isPawnSafe() && t) LPlayUI::PlayTableSound(t->pawnSFX);
     if (home) {
         if (AudioFX::Inst) AudioFX::Inst->PieceAtFinalHome();
         // The home burst: a quick pop of the pawn.
@@ -225,12 +226,12 @@ void PinCell::LastMove() {
 }
 
 void PinCell::startKillWalk(PinCell* victim) {
-    const int q = std::clamp(victim->_pin.pinIndex, 0, 56);
-    victim->sourceRect = victim->_pin.movePath[0];
+    const int q = std::clamp(victim->_pawn.pawnIndex, 0, 56);
+    victim->sourceRect = victim->_pawn.movePath[0];
     victim->targetRect = victim->sourceRect;
     victim->_killPath.clear();
-    for (int e = q + 1; e >= 0; --e) victim->_killPath.push_back(victim->walkPoint(victim->_pin.movePath[size_t(e)]));
-    victim->_pin.pinIndex = -1;
+    for (int e = q + 1; e >= 0; --e) victim->_killPath.push_back(victim->walkPoint(victim->_pawn.movePath[size_t(e)]));
+    victim->_pawn.pawnIndex = -1;
     victim->raise();
     std::vector<QPointF> back(victim->_killPath.begin(), victim->_killPath.end() - 1);
     const double walk = double(back.size()) * 0.05;
@@ -249,7 +250,7 @@ void PinCell::startKillWalk(PinCell* victim) {
                 return;
             }
             const QPointF from = vp->boardPos;
-            const QPointF to = vp->_pin.movePath[0]->center() - QPointF(0, 4);
+            const QPointF to = vp->_pawn.movePath[0]->center() - QPointF(0, 4);
             vp->boardSize = kBase;
             Engine::get()
                 .tween(this, 0, 1, 0.4)
@@ -261,22 +262,22 @@ void PinCell::startKillWalk(PinCell* victim) {
         });
 }
 
-Routine PinCell::moveOppPin(PawnPositions dvp, size_t points) {
+Routine PinCell::moveOppPawn(PawnPositions dvp, size_t points) {
     auto* t = LPlayUI::Inst.data();
-    LPlayer* v = t ? t->seatView(_pin.seatIndex) : nullptr;
+    LPlayer* v = t ? t->seatView(_pawn.seatIndex) : nullptr;
     if (!v) co_return;
     QPointer<LPlayer> vp(v);
     co_await WaitRealSeconds{oneMoveTime * double(points)};
     if (!vp) co_return;
-    for (auto& pin : vp->playerPins)
-        if (pin) pin->updateForcePinPosition(dvp[size_t(pin->_pin.pinNumber & 3)]);
+    for (auto& pawn : vp->playerPawns)
+        if (pawn) pawn->updateForcePawnPosition(dvp[size_t(pawn->_pawn.pawnNumber & 3)]);
     co_await WaitRealSeconds{0.25};
-    if (LPlayUI::Inst) LPlayUI::Inst->RepositionPlayerKukari();
+    if (LPlayUI::Inst) LPlayUI::Inst->RepositionPlayerPawn();
 }
 
-void PinCell::updateForcePinPosition(int v) {
-    if (v == _pin.pinIndex || v < -1 || v > 57 || _pin.movePath.size() < 58) return;
-    _pin.pinIndex = v;
+void PinCell::updateForcePawnPosition(int v) {
+    if (v == _pawn.pawnIndex || v < -1 || v > 57 || _pawn.movePath.size() < 58) return;
+    _pawn.pawnIndex = v;
     const BoardCell* c = cellOfIndex(v);
     placeOn(c, {0, 4}, v == -1 ? kBase : kAlone);
     targetRect = sourceRect = c;

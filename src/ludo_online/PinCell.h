@@ -19,8 +19,8 @@ class PinCell : public QWidget {
 public:
     PinCell(LudoBoardView* board, QWidget* layer);
 
-    PIN _pin;
-    bool pinIndicatorObj = false;
+    PIN _pawn;
+    bool pawnIndicatorObj = false;
     bool isReset = false;
     const BoardCell* sourceRect = nullptr;
     const BoardCell* targetRect = nullptr;
@@ -44,13 +44,13 @@ public:
     void relayout();
     void setIndicator(bool on);
 
-    void InitPin(const PIN& pin, int initPos);
+    void InitPawn(const PIN& pawn, int initPos);
     // Starts a move of the dice's steps; false when the rules allow none.
     // `dvp`, for a move pushed by the server, snaps the seat's pawns after the walk.
     bool MoveKukri(const std::optional<PawnPositions>& dvp = std::nullopt);
     // The pawn this move captures, if any.
     PinCell* victim() const;
-    void updateForcePinPosition(int v);
+    void updateForcePawnPosition(int v);
     const BoardCell* cellOfIndex(int v) const;
 
 protected:
@@ -61,7 +61,7 @@ private:
     void NormalMove(size_t i);
     void LastMove();
     void startKillWalk(PinCell* victim);
-    Routine moveOppPin(PawnPositions dvp, size_t points);
+    Routine moveOppPawn(PawnPositions dvp, size_t points);
     QPointF walkPoint(const BoardCell* c) const;
     QPointer<LudoBoardView> board_;
     std::uint64_t syncRoutine_ = 0;

@@ -35,7 +35,7 @@ TableBackOptions::TableBackOptions(QWidget* layer) : PopupBase(layer) {
     // The menu's buttons make no click sound.
     auto key = [this](QPushButton* b, const QString& k) {
         b->setObjectName(k);
-        connect(b, &QPushButton::clicked, this, [this, k] { onUIClick(k); });
+        connect(b, &QPushButton::clicked, this, [this, k] { onButton(k); });
         return b;
     };
     v->addWidget(key(look::button(tr("Back to Lobby"), panel(), Theme::Button::Danger), "lobby"));
@@ -67,7 +67,7 @@ void TableBackOptions::showSwitches() {
     musicOff->setVisible(!music);
 }
 
-void TableBackOptions::onUIClick(const QString& str) {
+void TableBackOptions::onButton(const QString& str) {
     GS* gs = GS::Inst;
     if (str == "lobby") {
         // Gone at once, so the confirmation sits alone on the back stack.
@@ -106,7 +106,7 @@ TableSideControls::TableSideControls(QWidget* table) : QWidget(table) {
         auto* b = look::smallButton(tr(text), this, Theme::Button::Gold, 17);
         b->setObjectName(k);
         b->setFixedSize(look::px(k == QString("chat") ? 64 : 42), look::px(36));
-        bindUIKey(b, k, [this](const QString& key) { OnUIClick(key); });
+        bindUIKey(b, k, [this](const QString& key) { onButton(key); });
         h->addWidget(b);
     }
     table->installEventFilter(this);
@@ -115,7 +115,7 @@ TableSideControls::TableSideControls(QWidget* table) : QWidget(table) {
     raise();
 }
 
-void TableSideControls::OnUIClick(const QString& key) {
+void TableSideControls::onButton(const QString& key) {
     if (key == "menu") {
         QWidget* layer =
             GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();

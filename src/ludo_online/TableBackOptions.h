@@ -5,6 +5,7 @@
 // buttons that opens it, the chat and the emoji panel.
 #include <QPointer>
 
+#include "core/ButtonHandler.h"
 #include "core/PopupBase.h"
 
 class QPushButton;
@@ -19,8 +20,7 @@ public:
 
     explicit TableBackOptions(QWidget* layer);
 
-    void onUIClick(const QString& str);
-    void OnUIBtnClick(const QString& key) override { onUIClick(key); }
+    void onButton(const QString& str) override;
 
     QPushButton *SoundOn = nullptr, *SoundOff = nullptr;
     QPushButton *VibrateOn = nullptr, *VibrateOff = nullptr;
@@ -32,12 +32,12 @@ private:
 
 // Chat, emoji and menu buttons along the table screen's edge. Attach() also
 // creates the table's waiting screens, chat and emoji panel under it.
-class TableSideControls : public QWidget {
+class TableSideControls : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static TableSideControls* Attach(QWidget* tableScreen);
     explicit TableSideControls(QWidget* tableScreen);
-    void OnUIClick(const QString& key);
+    void onButton(const QString& key) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

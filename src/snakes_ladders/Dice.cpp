@@ -25,7 +25,7 @@ Dice::~Dice() {
 }
 
 void Dice::mouseReleaseEvent(QMouseEvent* e) {
-    if (rect().contains(e->position().toPoint())) table_->OnUIClick("diceClick");
+    if (rect().contains(e->position().toPoint())) table_->onButton("diceClick");
 }
 
 void Dice::OnDiceClick() {

@@ -4,11 +4,11 @@
 
 #include "platform/Json.h"
 
-enum class Varient { normal = 0, privateTable = 1 };
+enum class Variant { normal = 0, privateTable = 1 };
 
 struct TableInfo {
     QString _id;
-    Varient _varient = Varient::normal;
+    Variant _variant = Variant::normal;
     int _bagAmount = 0;
     int _minPoint = -100;
     int _maxPoint = 100;

@@ -277,10 +277,10 @@ SnakeLadder_PlayUI::SnakeLadder_PlayUI(QWidget* parent) : QWidget(parent) {
     tableAmountTxt->hide();
     backBtn = new QPushButton(QString::fromUtf8("\u2190"), this);
     backBtn->setObjectName("back");
-    bindUIKey(backBtn, "back", [this](const QString& k) { OnUIClick(k); });
+    bindUIKey(backBtn, "back", [this](const QString& k) { onButton(k); });
     privateTableTxt = new QPushButton(this);
     privateTableTxt->setObjectName("private");
-    bindUIKey(privateTableTxt, "private", [this](const QString& k) { OnUIClick(k); });
+    bindUIKey(privateTableTxt, "private", [this](const QString& k) { onButton(k); });
     privateTableTxt->hide();
 
     waitingPanel = new QWidget(this);
@@ -654,7 +654,7 @@ QString SnakeLadder_PlayUI::privateShareText(const QString& code, double bv) {
            (GS::Inst ? GS::Inst->getShareRateUrl() : QString());
 }
 
-void SnakeLadder_PlayUI::OnUIClick(const QString& key) {
+void SnakeLadder_PlayUI::onButton(const QString& key) {
     if (key == "diceClick") {
         Ui::click();
         if (dice) dice->OnDiceClick();

@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "core/ButtonHandler.h"
 #include "core/PlayerDetail.h"
 #include "platform/Engine.h"
 #include "platform/Event.h"
@@ -75,7 +76,7 @@ private:
     bool warned_ = false;
 };
 
-class SnakeLadder_PlayUI : public QWidget {
+class SnakeLadder_PlayUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
     static inline QPointer<SnakeLadder_PlayUI> Inst;
@@ -127,7 +128,7 @@ public:
     void HideTimeOut();
     void LeaveUser(const Json& obj);
     void ClearPlayTable();
-    void OnUIClick(const QString& key);
+    void onButton(const QString& key) override;
     void PlaySFX(int id);
 
     // Whether a roll of seat `si` is reported by this client: its own seat, not played by the server.

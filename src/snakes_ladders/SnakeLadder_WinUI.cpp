@@ -184,7 +184,7 @@ void SnakeLadder_WinUI::showSound() {
     SoundOff->setVisible(!on);
 }
 
-void SnakeLadder_WinUI::OnUIClick(const QString& str) {
+void SnakeLadder_WinUI::onButton(const QString& str) {
     if (str == "share" || str == "teleGram") {
         Screenshot::shareAfterFrame(this, shareText(), str == "teleGram" ? kTelegramPackage : "");
     } else if (str == "exit") {

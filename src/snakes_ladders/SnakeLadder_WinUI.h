@@ -32,8 +32,7 @@ public:
     ~SnakeLadder_WinUI() override;
 
     void OpenWinUI(const Json& obj, bool isHistory);
-    void OnUIClick(const QString& str);
-    void OnUIBtnClick(const QString& key) override { OnUIClick(key); }
+    void onButton(const QString& str) override;
     void OnClose() override;
     static QString shareText();
 

@@ -57,7 +57,7 @@ void AddMoney::SelectButtons(int index) {
     Wallet::markPreset(amountBtnList, index, amountField, amountList[size_t(index)]);
 }
 
-void AddMoney::OnUIBtnClick(const QString& key) {
+void AddMoney::onButton(const QString& key) {
     if (key == "close") {
         OnClose();
         return;

@@ -19,7 +19,7 @@ public:
 
     void Init(const Json& obj);
     void SelectButtons(int index);
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
 
     static constexpr std::array<int, 6> amountList{100, 200, 500, 1000, 2000, 5000};
     std::array<QPushButton*, 6> amountBtnList{};

@@ -184,7 +184,7 @@ void DailyBonusUI::playAnim() {
         .onComplete([this, full] { collectBtn->setFixedSize(full); });
 }
 
-void DailyBonusUI::OnDailyOptionsClick(const QString& str) {
+void DailyBonusUI::onButton(const QString& str) {
     if (str == "collect") {
         // One collect per spin, whatever the link does.
         if (collecting_ || collected_) return;

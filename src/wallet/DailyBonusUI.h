@@ -21,8 +21,7 @@ public:
     static DailyBonusUI* open();
 
     void ShowWheel();
-    void OnDailyOptionsClick(const QString& str);
-    void OnUIBtnClick(const QString& key) override { OnDailyOptionsClick(key); }
+    void onButton(const QString& str) override;
     void ShowCollectPopup(bool isShow);
     void playAnim();
     void LoadDashboard();

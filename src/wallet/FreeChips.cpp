@@ -56,9 +56,9 @@ FreeChips* FreeChips::open() {
 
 void FreeChips::setBalance(double chips) { Theme::setPlain(userBalance, GS::FormatNumber(chips)); }
 
-void FreeChips::OnBtnClick(const QString& str) {
+void FreeChips::onButton(const QString& str) {
     if (str == "freechip") {
-        if (DashboardUI::Inst) DashboardUI::Inst->OnDashboardBtnClick("coins");
+        if (DashboardUI::Inst) DashboardUI::Inst->onButton("coins");
         onClosePopup();
     } else if (str == "close") {
         onClosePopup();

@@ -15,8 +15,7 @@ public:
     // Opens one under the dashboard unless one is open; returns it.
     static FreeChips* open();
 
-    void OnBtnClick(const QString& str);
-    void OnUIBtnClick(const QString& key) override { OnBtnClick(key); }
+    void onButton(const QString& str) override;
     void onClosePopup() { OnClose(); }
     void getFreeCoins();
     void setBalance(double chips);

@@ -18,7 +18,7 @@ QPushButton* plainKey(KYCUI* owner, QWidget* parent, const QString& key, const Q
     auto* b = Theme::button(text, parent, primary ? Theme::Button::Primary : Theme::Button::Secondary);
     b->setObjectName(key);
     // These keys play no click of their own.
-    QObject::connect(b, &QPushButton::clicked, owner, [owner, key] { owner->OnClick(key); });
+    QObject::connect(b, &QPushButton::clicked, owner, [owner, key] { owner->onButton(key); });
     return b;
 }
 }  // namespace
@@ -69,7 +69,7 @@ KYCUI::KYCUI(QWidget* layer) : PopupBase(layer) {
     });
 }
 
-void KYCUI::OnClick(const QString& key) {
+void KYCUI::onButton(const QString& key) {
     if (key == "otp") {
         if (!ref_id.isEmpty()) return;  // locked once the code was asked for
         const QString n = adhharNumberField->text();

@@ -17,8 +17,7 @@ public:
     static KYCUI* open();
     explicit KYCUI(QWidget* layer);
 
-    void OnClick(const QString& key);
-    void OnUIBtnClick(const QString& key) override { OnClick(key); }
+    void onButton(const QString& key) override;
     void onAdharOtpGenerated(const Json& payload);
 
     QLineEdit *adhharNumberField = nullptr, *otpField = nullptr;

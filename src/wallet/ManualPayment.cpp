@@ -89,7 +89,7 @@ void ManualPayment::LoadAdsBanner(const QString& url) {
         this, address, [shown](const HttpResult& r, const QImage& img) { shown(r.ok, img); }, 30);
 }
 
-void ManualPayment::OnUIBtnClick(const QString& key) {
+void ManualPayment::onButton(const QString& key) {
     if (key == "copy") {
         Ui::copy(admin_UPI->text());
     } else if (key == "proceed") {

@@ -17,7 +17,7 @@ public:
     explicit ManualPayment(QWidget* layer);
 
     void Init(const Json& payload, qint64 amount);
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
     // The QR picture's address for a "QR" value.
     static QString getUrl(const QString& url);
 

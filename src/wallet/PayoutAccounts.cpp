@@ -139,7 +139,7 @@ void WithdrawBankDetailsScreen::OnTabSelect(int i) {
     btnWithdraw->setEnabled(i == 0 ? hasUpi_ : hasEntries(myBankDetails));
 }
 
-void WithdrawBankDetailsScreen::OnClick(const QString& key) {
+void WithdrawBankDetailsScreen::onButton(const QString& key) {
     if (key == "close") {
         OnClose();
     } else if (key == "linkUPI") {
@@ -229,10 +229,10 @@ BankDetailsScreen::BankDetailsScreen(QWidget* layer) : PopupBase(layer) {
     accountNumber->setEchoMode(QLineEdit::Password);
     for (QLineEdit* f : {accounterName, BankName, accountNumber, reAccountNumber, ifscCode}) c->addWidget(f);
     c->addWidget(Wallet::keyButton(this, "AddBankDetail", tr("Save")));
-    ScreenBus::on(this, "addBankDetails", [this](const Json&, const Json&) { OnClick("close"); });
+    ScreenBus::on(this, "addBankDetails", [this](const Json&, const Json&) { onButton("close"); });
 }
 
-void BankDetailsScreen::OnClick(const QString& key) {
+void BankDetailsScreen::onButton(const QString& key) {
     if (key == "close") {
         OnClose();
     } else if (key == "AddBankDetail") {
@@ -303,7 +303,7 @@ WithdrawCell::WithdrawCell(QWidget* parent) : QFrame(parent) {
     auto* b = Theme::button(tr("Exchange"), this);
     connect(b, &QPushButton::clicked, this, [this] {
         Ui::click();
-        OnBtnClick();
+        onTap();
     });
     l->addWidget(b);
 }
@@ -316,7 +316,7 @@ void WithdrawCell::Init(const Json& obj) {
     Theme::setPlain(priceTxt, GS::FormatNumber(chips) + " CHIPS");
 }
 
-void WithdrawCell::OnBtnClick() {
+void WithdrawCell::onTap() {
     Json req = Json::object();
     req["id"] = id;
     Wallet::sendOnce("withdrawChips", req);

@@ -22,8 +22,7 @@ public:
 
     void Init(const Json& obj);
     void OnTabSelect(int i);
-    void OnClick(const QString& key);
-    void OnUIBtnClick(const QString& key) override { OnClick(key); }
+    void onButton(const QString& key) override;
     void onPlaceWithdrawReuest(const Json& obj);
     void OnAddBankDetails(const Json& obj);
 
@@ -48,8 +47,7 @@ class BankDetailsScreen : public PopupBase {
 public:
     static inline QPointer<BankDetailsScreen> Inst;
     explicit BankDetailsScreen(QWidget* layer);
-    void OnClick(const QString& key);
-    void OnUIBtnClick(const QString& key) override { OnClick(key); }
+    void onButton(const QString& key) override;
 
     QLineEdit *accounterName = nullptr, *accountNumber = nullptr, *reAccountNumber = nullptr, *ifscCode = nullptr,
               *BankName = nullptr;
@@ -60,7 +58,7 @@ class UPIidCell : public QFrame {
 public:
     explicit UPIidCell(QWidget* parent);
     void Init(const QString& upi);
-    void OnClick() {}
+    void onTap() {}
     // Asks the server to remove the id; the cell goes only when it agrees.
     void OnRemove();
 
@@ -74,7 +72,7 @@ class WithdrawCell : public QFrame {
 public:
     explicit WithdrawCell(QWidget* parent);
     void Init(const Json& obj);
-    void OnBtnClick();
+    void onTap();
 
     QLabel *coinTxt = nullptr, *priceTxt = nullptr;
     int id = 0, amount = 0, chips = 0;

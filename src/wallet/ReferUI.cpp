@@ -61,7 +61,7 @@ ReferUI* ReferUI::open() {
     return r;
 }
 
-void ReferUI::OnUIBtnClick(const QString& key) {
+void ReferUI::onButton(const QString& key) {
     const QString code = GS::Inst ? GS::Inst->referalCode : QString();
     const QString link = GS::Inst ? GS::Inst->getShareRateUrl() : QString();
     if (key == "share") {

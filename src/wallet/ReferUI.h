@@ -16,7 +16,7 @@ public:
     explicit ReferUI(QWidget* layer);
     static ReferUI* open();
 
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
     void CloseScreen() { OnClose(); }
 
     // The texts shared for a code and a share link.

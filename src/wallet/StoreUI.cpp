@@ -84,7 +84,7 @@ void StoreUI::OnTabClick(int index) {
     }
 }
 
-void StoreUI::OnUiClick(const QString& str) {
+void StoreUI::onButton(const QString& str) {
     // The store does not ask first whether a video is ready: without one the
     // ads part starts loading and a later press can show it.
     if (str == "freeCoins" || str == "freeDiamonds") {

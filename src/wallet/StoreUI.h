@@ -24,8 +24,7 @@ public:
 
     void Init(bool isCoins);
     void OnTabClick(int index);
-    void OnUiClick(const QString& str);
-    void OnUIBtnClick(const QString& key) override { OnUiClick(key); }
+    void onButton(const QString& str) override;
     void OnClose() override;
     void getFreeCoins();
     // The server grants it: the dashboard asks once the link is up.

@@ -40,7 +40,7 @@ void TransferToFriends::SelectButtons(int index) {
     Wallet::markPreset(amountBtnList, index, amountField, amountList[size_t(index)]);
 }
 
-void TransferToFriends::OnUIBtnClick(const QString& key) {
+void TransferToFriends::onButton(const QString& key) {
     if (key == "close") {
         OnClose();
         return;

@@ -16,7 +16,7 @@ public:
     explicit TransferToFriends(QWidget* layer);
 
     void SelectButtons(int index);
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
 
     static constexpr std::array<int, 6> amountList{100, 200, 500, 1000, 2000, 5000};
     std::array<QPushButton*, 6> amountBtnList{};

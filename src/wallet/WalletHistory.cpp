@@ -148,7 +148,7 @@ void WalletHistory::Init(const Json& payload) {
     error->setVisible(historyList.empty());
 }
 
-void WalletHistory::OnUIBtnClick(const QString& key) {
+void WalletHistory::onButton(const QString& key) {
     if (key == "addMoney" || key == "diamonds") ScreenRegistry::open(key);
     else if (key == "close") OnClose();
 }

@@ -32,7 +32,7 @@ public:
     explicit WalletHistory(QWidget* layer);
 
     void Init(const Json& payload);
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
 
     QLabel* error = nullptr;
     QVBoxLayout* container = nullptr;

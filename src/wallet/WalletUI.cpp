@@ -96,7 +96,7 @@ void WalletUI::refresh() {
     fill(withdrawalBalanceProgress, Money::fraction(me.winnCash, me.cash));
 }
 
-void WalletUI::OnUIBtnClick(const QString& key) {
+void WalletUI::onButton(const QString& key) {
     if (key == "depositHistory") {
         WalletHistory::open();
     } else if (key == "withdraw") {

@@ -16,7 +16,7 @@ public:
     static WalletUI* open();
     explicit WalletUI(QWidget* layer);
 
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
     // Balances from the player record.
     void refresh();
 

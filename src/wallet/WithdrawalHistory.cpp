@@ -98,10 +98,10 @@ WithdrawHistoryCell::WithdrawHistoryCell(QWidget* parent) : QFrame(parent) {
     }
     connect(btnDetails, &QPushButton::clicked, this, [this] {
         Ui::click();
-        OnClick("details");
+        onButton("details");
     });
     // The cancel key plays no click of its own.
-    connect(btnCancel, &QPushButton::clicked, this, [this] { OnClick("cancel"); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { onButton("cancel"); });
     l->addLayout(bottom);
 }
 
@@ -133,7 +133,7 @@ void WithdrawHistoryCell::Init(const Json& payload) {
     btnDetails->setVisible(!tff && type == "manual");
 }
 
-void WithdrawHistoryCell::OnClick(const QString& key) {
+void WithdrawHistoryCell::onButton(const QString& key) {
     if (key == "details") {
         if (WithdrawalHistory::Inst) WithdrawalHistory::Inst->OpenWithdrawDetails(_data);
         return;
@@ -396,6 +396,6 @@ void WithdrawalHistory::OpenWithdrawDetails(const Json& payload) {
     d->panel()->show();
 }
 
-void WithdrawalHistory::OnUIBtnClick(const QString& key) {
+void WithdrawalHistory::onButton(const QString& key) {
     if (key == "close") OnClose();
 }

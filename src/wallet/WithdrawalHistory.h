@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "core/ButtonHandler.h"
 #include "core/PopupBase.h"
 #include "platform/Json.h"
 
@@ -16,12 +17,12 @@ class QPushButton;
 class QVBoxLayout;
 class IMGLoader;
 
-class WithdrawHistoryCell : public QFrame {
+class WithdrawHistoryCell : public QFrame, public ButtonHandler {
     Q_OBJECT
 public:
     explicit WithdrawHistoryCell(QWidget* parent);
     void Init(const Json& payload);
-    void OnClick(const QString& key);
+    void onButton(const QString& key) override;
     // The server's answer to this row's cancel.
     void cancelled();
     void cancelRefused();
@@ -67,7 +68,7 @@ public:
 
     void Init(const Json& payload, bool isWithdrawal);
     void OpenWithdrawDetails(const Json& payload);
-    void OnUIBtnClick(const QString& key) override;
+    void onButton(const QString& key) override;
 
     QLabel* Title = nullptr;
     QLabel* error = nullptr;

@@ -42,7 +42,7 @@ WithdrawalUI::WithdrawalUI(QWidget* layer) : PopupBase(layer) {
     withdrawField->setText(QString::number(std::max<qint64>(0, winn.inPaise() / 100)));
 }
 
-void WithdrawalUI::OnUIBtnClick(const QString& key) {
+void WithdrawalUI::onButton(const QString& key) {
     if (key == "close") {
         OnClose();
         return;

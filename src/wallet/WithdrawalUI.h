@@ -15,8 +15,7 @@ public:
     static WithdrawalUI* open();
     explicit WithdrawalUI(QWidget* layer);
 
-    void OnUIBtnClick(const QString& key) override;
-    void OnClick(const QString& key) { OnUIBtnClick(key); }
+    void onButton(const QString& key) override;
     void CloseUI() { OnClose(); }
 
     QLabel* withdrawAmount = nullptr;

@@ -119,7 +119,7 @@ TEST_F(DashboardRoad, OnePublicGameFromTheDashboardAndBack) {
               R"("gameTimer":300,"color":"red","game":"ludo","gameMode":"classic"})");
     ASSERT_TRUE(waitFor([] { return Ludo_ServerEvents::Inst && Ludo_ServerEvents::Inst->L_Table._id == "tbl-1"; }, 15));
     EXPECT_TRUE(waitFor(pickerGone, 5));
-    EXPECT_EQ(GS::Inst->myGotiColor, 2);
+    EXPECT_EQ(GS::Inst->myPawnColor, 2);
 
     // Seated: the waiting screen shows until an opponent joins and the match starts.
     ASSERT_TRUE(waitFor([] { return Ludo_MatchMaking::Inst && Ludo_MatchMaking::Inst->isOpened; }, 10));

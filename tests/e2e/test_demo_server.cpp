@@ -48,11 +48,11 @@ bool tapOnce() {
         QTest::mouseClick(t->dice, Qt::LeftButton);
         return true;
     }
-    LPlayer* me = t->LPlayerList[0];
+    LPlayer* me = t->seats[0];
     if (!me) return false;
     PinCell* best = nullptr;
-    for (const auto& p : me->playerPins)
-        if (p && p->pinIndicatorObj && (!best || p->_pin.pinIndex > best->_pin.pinIndex)) best = p;
+    for (const auto& p : me->playerPawns)
+        if (p && p->pawnIndicatorObj && (!best || p->_pawn.pawnIndex > best->_pawn.pawnIndex)) best = p;
     if (!best) return false;
     QTest::mouseClick(best, Qt::LeftButton, {}, best->rect().center());
     return true;

@@ -108,7 +108,7 @@ TEST_F(LobbyRoad, HistoryReopensAPastGameAndTheBoardsOpenWithRows) {
     app.click("leaderboard");
     ASSERT_TRUE(waitFor([] { return LeaderboardUI::Inst && LeaderboardUI::Inst->rowCount() == 4; }, 10));
     LeaderboardUI::Inst->closeNow();
-    DashboardUI::Inst->OnDashboardBtnClick("notification");
+    DashboardUI::Inst->onButton("notification");
     ASSERT_TRUE(waitFor([] { return NotificationScreen::Inst && NotificationScreen::Inst->rowCount() == 2; }, 10));
     ASSERT_TRUE(waitFor([] { return shown(NotificationScreen::Inst); }, 5));
     app.shot("lobby_road_notifications");

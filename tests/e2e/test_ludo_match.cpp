@@ -63,10 +63,10 @@ struct Client {
     Json requests(const QString& en) { return peer.receivedEvents("req", en); }
     void push(const std::string& en, const std::string& data) { peer.push(envelope(en, data)); }
     static LPlayUI* table() { return LPlayUI::Inst.data(); }
-    static LPlayer* slot(int k) { return table() ? table()->LPlayerList[size_t(k)] : nullptr; }
-    static PinCell* pin(int k, int n) {
+    static LPlayer* slot(int k) { return table() ? table()->seats[size_t(k)] : nullptr; }
+    static PinCell* pawn(int k, int n) {
         auto* s = slot(k);
-        return s && size_t(n) < s->playerPins.size() ? s->playerPins[size_t(n)].data() : nullptr;
+        return s && size_t(n) < s->playerPawns.size() ? s->playerPawns[size_t(n)].data() : nullptr;
     }
 };
 
@@ -114,11 +114,11 @@ TEST_F(LudoMatch, WholeMatchAgainstThePeer) {
 
     // The opponent's turn: its roll and its move come from the server.
     app.push("UTS", R"({"nt":0,"turnTime":15,"PiValue":[{"si":0,"dvp":[-1,-1,-1,-1]},{"si":1,"dvp":[13,20,-1,-1]}]})");
-    ASSERT_TRUE(waitFor([] { return Client::pin(0, 0) && Client::pin(0, 0)->_pin.pinIndex == 13; }, 5));
+    ASSERT_TRUE(waitFor([] { return Client::pawn(0, 0) && Client::pawn(0, 0)->_pawn.pawnIndex == 13; }, 5));
     app.push("AD", R"({"si":0,"diceValue":6})");
     app.push("MUK", R"({"si":0,"dv":6,"kukari":0,"score":0,"dvp":[0,-1,-1,-1]})");
-    ASSERT_TRUE(waitFor([] { return Client::pin(2, 0)->_pin.pinIndex == 0 && !Client::table()->ispinMoving; }, 5))
-        << Client::pin(2, 0)->_pin.pinIndex << " " << Client::table()->ispinMoving << " " << DiceScript::Inst->steps
+    ASSERT_TRUE(waitFor([] { return Client::pawn(2, 0)->_pawn.pawnIndex == 0 && !Client::table()->ispinMoving; }, 5))
+        << Client::pawn(2, 0)->_pawn.pawnIndex << " " << Client::table()->ispinMoving << " " << DiceScript::Inst->steps
         << " " << Client::slot(2)->_playerData.seatIndex;
     EXPECT_EQ(DiceScript::Inst->steps, 6);
 
@@ -134,13 +134,13 @@ TEST_F(LudoMatch, WholeMatchAgainstThePeer) {
     ASSERT_TRUE(waitFor([&] { return app.requests("RC").size() == 1; }, 5));
     EXPECT_EQ(app.requests("RC")[0]["data"],
               Json::parse(R"({"diceValue":)" + std::to_string(v) + R"(,"si":1,"reRotation":false})"));
-    ASSERT_TRUE(waitFor([] { return Client::pin(0, 0)->pinIndicatorObj; }, 5));
-    QTest::mouseClick(Client::pin(0, 0), Qt::LeftButton, {}, Client::pin(0, 0)->rect().center());
+    ASSERT_TRUE(waitFor([] { return Client::pawn(0, 0)->pawnIndicatorObj; }, 5));
+    QTest::mouseClick(Client::pawn(0, 0), Qt::LeftButton, {}, Client::pawn(0, 0)->rect().center());
     ASSERT_TRUE(waitFor([&] { return app.requests("MUK").size() == 1; }, 5));
     EXPECT_EQ(app.requests("MUK")[0]["data"], Json::parse(R"({"kukari":0,"wk":true,"okukari":0,"osi":0})"));
     ASSERT_TRUE(waitFor([] { return !Client::table()->ispinMoving; }, 8));
-    EXPECT_EQ(Client::pin(0, 0)->_pin.pinIndex, 13 + v);
-    EXPECT_EQ(Client::pin(2, 0)->_pin.pinIndex, -1);
+    EXPECT_EQ(Client::pawn(0, 0)->_pawn.pawnIndex, 13 + v);
+    EXPECT_EQ(Client::pawn(2, 0)->_pawn.pawnIndex, -1);
     app.push("KUK", R"({"si":1,"score":20})");
     ASSERT_TRUE(waitFor([] { return Client::slot(0)->_subPlayer->ScoreText == "20"; }, 5));
 
@@ -157,7 +157,7 @@ TEST_F(LudoMatch, WholeMatchAgainstThePeer) {
     ASSERT_TRUE(waitFor([] { return Ludo_WinUI::Inst != nullptr; }, 5));
     EXPECT_EQ(Client::table()->waitingLbl->text(), "New game starts shortly");
     EXPECT_EQ(Client::slot(0)->_subPlayer->playerChips, "1008");
-    EXPECT_EQ(Client::pin(0, 0)->_pin.pinIndex, -1);
+    EXPECT_EQ(Client::pawn(0, 0)->_pawn.pawnIndex, -1);
     waitFor([] { return false; }, 0.6);  // the results fade in
     MainWindow::Inst->grab().save(testenv::artifactDir() + "/ludo_match_results.png");
 
@@ -185,7 +185,7 @@ TEST_F(LudoMatch, DropMidMatchRejoinsWithThePawnsWhereTheyWere) {
               {"_id":"u77","si":1,"name":"Asha","color":"red","dvp":[30,12,-1,-1],"TCount":2}],
         "tst":"RoundStarted","Timer":9,"tos":1,"qId":"G-9"})";
     app.push("GT", snapshot);
-    ASSERT_TRUE(waitFor([] { return Client::pin(0, 0) && Client::pin(0, 0)->_pin.pinIndex == 30; }, 5));
+    ASSERT_TRUE(waitFor([] { return Client::pawn(0, 0) && Client::pawn(0, 0)->_pawn.pawnIndex == 30; }, 5));
     EXPECT_TRUE(Client::table()->isMyTurn);
 
     // The server drops the link; the login that follows names the table, so the
@@ -196,11 +196,11 @@ TEST_F(LudoMatch, DropMidMatchRejoinsWithThePawnsWhereTheyWere) {
     peer.drop("close");
     ASSERT_TRUE(waitFor([&] { return app.requests("RJT").size() == 1; }, 20));
     EXPECT_EQ(app.requests("RJT")[0]["data"]["tbid"], "t1");
-    ASSERT_TRUE(waitFor([&] { return Client::table() && Client::table()->isPlaying && Client::pin(2, 3); }, 8));
-    EXPECT_EQ(Client::pin(0, 0)->_pin.pinIndex, 30);
-    EXPECT_EQ(Client::pin(0, 1)->_pin.pinIndex, 12);
-    EXPECT_EQ(Client::pin(2, 0)->_pin.pinIndex, 7);
-    EXPECT_EQ(Client::pin(2, 3)->_pin.pinIndex, 56);
+    ASSERT_TRUE(waitFor([&] { return Client::table() && Client::table()->isPlaying && Client::pawn(2, 3); }, 8));
+    EXPECT_EQ(Client::pawn(0, 0)->_pawn.pawnIndex, 30);
+    EXPECT_EQ(Client::pawn(0, 1)->_pawn.pawnIndex, 12);
+    EXPECT_EQ(Client::pawn(2, 0)->_pawn.pawnIndex, 7);
+    EXPECT_EQ(Client::pawn(2, 3)->_pawn.pawnIndex, 56);
     EXPECT_EQ(Client::slot(0)->_subPlayer->lifeCount, 3);
     EXPECT_EQ(Client::table()->ludoTablePotTxt->text(), QString::fromUtf8("Pot : ₹20"));
     EXPECT_TRUE(Client::table()->isMyTurn);

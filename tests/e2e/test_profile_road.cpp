@@ -115,7 +115,7 @@ TEST_F(ProfileRoad, NameAvatarAndAnUploadedPictureReachTheHeader) {
     const QImage shown = header->pixmap().toImage();
     EXPECT_EQ(shown.size(), QSize(128, 128));
     EXPECT_GT(shown.pixelColor(3, 64).red(), 200);  // the black sides were cropped away
-    p->OnUIBtnClick("close");
+    p->onButton("close");
     pause(0.6);
     app.shot("road_profile_header");
 }
@@ -138,7 +138,7 @@ TEST_F(ProfileRoad, ASeatAtTheTableOpensTheOtherPlayerAndAddsABuddy) {
     ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("LudoPlay"); }, 10));
     ASSERT_TRUE(waitFor([] { return !Ludo_MatchMaking::Inst || !Ludo_MatchMaking::Inst->isOpened; }, 10));
     LSubPlayer* ravi = nullptr;
-    for (LPlayer* s : LPlayUI::Inst->LPlayerList)
+    for (LPlayer* s : LPlayUI::Inst->seats)
         if (s && s->_subPlayer && s->_subPlayer->_player._id == "op1") ravi = s->_subPlayer;
     ASSERT_TRUE(ravi);
     QTest::mouseClick(ravi, Qt::LeftButton);

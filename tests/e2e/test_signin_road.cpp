@@ -132,7 +132,7 @@ TEST(SigninRoad, NewPlayerSignsInIsRememberedAndLogsOut) {
     ASSERT_TRUE(AlertUI::Inst && AlertUI::Inst->isOpen());
     waitFor([] { return false; }, 0.5);
     app.shot("settings_logout_question");
-    AlertUI::Inst->OnAlertBtnClick("exit");  // its confirm button
+    AlertUI::Inst->onButton("exit");  // its confirm button
     EXPECT_EQ(GS::Inst->currentState, UIState::Login);
     ASSERT_TRUE(waitFor([&] { return disconnects() > disconnectsBefore; }, 5));
     ASSERT_TRUE(waitFor([&] { return SocketHandler::Inst->isSocketConnected() && !GS::Inst->onceTry; }, 10));

@@ -180,7 +180,7 @@ TEST_F(WalletRoad, DepositWithdrawCancelTransferAndNoSecretInTheLog) {
     waitFor([] { return false; }, 0.5);
 
     // Send 100 of the winnings to a friend's code.
-    DashboardUI::Inst->OnDashboardBtnClick("transferToFriend");
+    DashboardUI::Inst->onButton("transferToFriend");
     TransferToFriends* t = shown(TransferToFriends::Inst);
     ASSERT_TRUE(t);
     app.type(t->transferUserCode, "RAVI21");

@@ -154,7 +154,7 @@ struct FaultyNetwork : ::testing::Test {
         EXPECT_EQ(sent("RJT"), rjtBefore + 1);
         EXPECT_EQ(peer->receivedEvents("req", "RJT").back()["data"]["tbid"], "t1");
         EXPECT_FALSE(broadcasts.contains("Dashboard")) << "the lobby showed during the rejoin";
-        EXPECT_EQ(table()->LPlayerList[0]->playerPins[0]->_pin.pinIndex, 30);
+        EXPECT_EQ(table()->seats[0]->playerPawns[0]->_pawn.pawnIndex, 30);
         EXPECT_EQ(sent("RC"), 0) << "the roll tapped in the outage went out";
         ASSERT_TRUE(waitFor([] { return table()->isDiceEnable(); }, 5));
         table()->OnDiceTapped();
@@ -174,8 +174,8 @@ struct FaultyNetwork : ::testing::Test {
 struct DelayedNetwork : FaultyNetwork {
     DelayedNetwork() { delayMs = 300; }
     PinCell* selectablePawn() {
-        for (PinCell* pawn : table()->allPin())
-            if (pawn && pawn->pinIndicatorObj) return pawn;
+        for (PinCell* pawn : table()->allPawns())
+            if (pawn && pawn->pawnIndicatorObj) return pawn;
         return nullptr;
     }
     // The local turn (from the server unless a snapshot just gave it: a turn
@@ -210,9 +210,9 @@ TEST_F(DelayedNetwork, TenPartitionsAtATableLoseNoMove) {
         ASSERT_TRUE(waitFor(overlayShown, 15)) << "no overlay 15 s into the partition";
         PinCell* pawn = selectablePawn();
         ASSERT_TRUE(pawn);
-        const int from = pawn->_pin.pinIndex;
+        const int from = pawn->_pawn.pawnIndex;
         table()->OnPawnTapped(pawn);
-        EXPECT_EQ(pawn->_pin.pinIndex, from) << "a pawn moved on a dead link";
+        EXPECT_EQ(pawn->_pawn.pawnIndex, from) << "a pawn moved on a dead link";
         waitFor([&] { return seconds(clock) >= kOutage; }, kOutage + 5);
         ASSERT_TRUE(faultnet::heal());
         QElapsedTimer back;
@@ -233,9 +233,9 @@ TEST_F(DelayedNetwork, TenPartitionsAtATableLoseNoMove) {
         // The move made again on the table that came back goes out once.
         ASSERT_NO_FATAL_FAILURE(rollToAPawn());
         pawn = selectablePawn();
-        const int start = pawn->_pin.pinIndex;
+        const int start = pawn->_pawn.pawnIndex;
         table()->OnPawnTapped(pawn);
-        applied += pawn->_pin.pinIndex != start || table()->ispinMoving;
+        applied += pawn->_pawn.pawnIndex != start || table()->ispinMoving;
         ASSERT_TRUE(waitFor([&] { return sent("MUK") == movesBefore + 1; }, 5)) << "the move was lost";
     }
     waitFor([] { return false; }, 1);

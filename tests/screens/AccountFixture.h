@@ -88,7 +88,7 @@ struct AccountFixture : ::testing::Test {
         for (QLabel* b : ui().otpValueList) s += b->text().isEmpty() ? "_" : b->text();
         return s;
     }
-    void press(const QString& key) { ui().OnUIBtnCLick(key); }
+    void press(const QString& key) { ui().onButton(key); }
     // The toasts raised since the last clearToasts(): the one shown, then the queued ones.
     static QStringList toasts() {
         QStringList l;

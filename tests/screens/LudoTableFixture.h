@@ -28,8 +28,8 @@ struct LudoTableFixture : UiFixture {
     }
     std::vector<Json> sent(const QString& en) const { return wire::sent(*link, en); }
     static LPlayUI* table() { return LPlayUI::Inst.data(); }
-    static LPlayer* slot(int k) { return table()->LPlayerList[size_t(k)]; }
-    static PinCell* pin(int k, int number) { return slot(k)->playerPins[size_t(number)].data(); }
+    static LPlayer* slot(int k) { return table()->seats[size_t(k)]; }
+    static PinCell* pawn(int k, int number) { return slot(k)->playerPawns[size_t(number)].data(); }
     // Two seats: the opponent "op" at seat 0, the signed-in player at seat 1.
     void twoSeats(const std::string& mode, const std::string& myDvp = "[-1,-1,-1,-1]",
                   const std::string& opDvp = "[-1,-1,-1,-1]", const std::string& extra = "") {

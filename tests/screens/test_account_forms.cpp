@@ -16,7 +16,7 @@ namespace {
 struct Forms : AccountFixture {
     RegisterUI* openRegister() {
         GS::OpenScreenUI("LoginUI");
-        login->OnUIBtnCLick("register");
+        login->onButton("register");
         Engine::get().advance(0.5);
         return RegisterUI::Inst;
     }
@@ -48,12 +48,12 @@ TEST_F(Forms, RegistrationAsksForTheCodeThenRegistersOnTheReply) {
     shot("register_form");
 
     r->referalCode->setText("FRIEND1");
-    r->OnUIBtnCLick("getOtp");  // a typed code must be validated first
+    r->onButton("getOtp");  // a typed code must be validated first
     EXPECT_EQ(alertText(), "Please Validate Referral Code");
     EXPECT_TRUE(sentData("generateOtp").empty());
     r->referalCode->clear();
 
-    r->OnUIBtnCLick("getOtp");
+    r->onButton("getOtp");
     ASSERT_EQ(sentData("generateOtp").size(), 1u);
     EXPECT_EQ(sentData("generateOtp")[0].dump(), R"({"mobile":"9123456780","cCode":"+91"})");
     EXPECT_TRUE(r->otpVerify->isVisible());
@@ -61,7 +61,7 @@ TEST_F(Forms, RegistrationAsksForTheCodeThenRegistersOnTheReply) {
     EXPECT_FALSE(r->btnResendOtp->isVisible());
     Engine::get().advance(30.5);
     EXPECT_TRUE(r->btnResendOtp->isVisible());
-    r->OnUIBtnCLick("resend");
+    r->onButton("resend");
     ASSERT_EQ(sentData("generateOtp").size(), 2u);
     EXPECT_EQ(sentData("generateOtp")[1].dump(), R"({"mobile":"9123456780","cCode":"+91","login":true})");
     EXPECT_FALSE(r->btnResendOtp->isVisible());
@@ -69,7 +69,7 @@ TEST_F(Forms, RegistrationAsksForTheCodeThenRegistersOnTheReply) {
     reply("generateOtp", Json::parse(R"({"otp":"556677"})"));
     EXPECT_EQ(r->otp->text(), "556677");
     EXPECT_TRUE(ui().otp->text().isEmpty());  // the sign-in panel keeps out of it
-    r->OnUIBtnCLick("register");
+    r->onButton("register");
     ASSERT_EQ(sentData("verifyOtp").size(), 1u);
     // A new number: the registration form, not the sign-in panel, takes the reply.
     reply("verifyOtp", Json::parse(R"({"new":true})"));
@@ -94,14 +94,14 @@ TEST_F(Forms, AValidatedReferralCodeLeadsTheRegistration) {
     RegisterUI* r = openRegister();
     fill(r);
     r->referalCode->setText("FRIEND1");
-    r->OnUIBtnCLick("validate");
+    r->onButton("validate");
     ASSERT_EQ(sentData("validateReferralCode").size(), 1u);
     reply("validateReferralCode", Json::parse(R"({"isValid":true,"referralCode":"FRIEND1","bonus":50})"));
     EXPECT_TRUE(r->isReferalValidated);
     EXPECT_FALSE(ui().isReferalValidated);
-    r->OnUIBtnCLick("getOtp");
+    r->onButton("getOtp");
     reply("generateOtp", Json::parse(R"({"otp":"111222"})"));
-    r->OnUIBtnCLick("register");
+    r->onButton("register");
     reply("verifyOtp", Json::object());
     ASSERT_EQ(sentData("GameRegister").size(), 1u);
     const QStringList keys = keysOf(sentData("GameRegister")[0]);
@@ -113,17 +113,17 @@ TEST_F(Forms, AValidatedReferralCodeLeadsTheRegistration) {
 TEST_F(Forms, RegistrationNeedsEveryField) {
     link->connected = true;
     RegisterUI* r = openRegister();
-    r->OnUIBtnCLick("getOtp");
+    r->onButton("getOtp");
     EXPECT_EQ(ToastPlugin::ToastHelper::current(), "Please Enter Mobile Number");
     r->mobileNumber->setText("9123456780");
-    r->OnUIBtnCLick("getOtp");
+    r->onButton("getOtp");
     clearToasts();
     r->otp->setText("123456");
-    r->OnUIBtnCLick("register");  // no name, no e-mail
+    r->onButton("register");  // no name, no e-mail
     EXPECT_EQ(ToastPlugin::ToastHelper::current(), "Please Fill All Fields");
     EXPECT_TRUE(sentData("verifyOtp").empty());
     // Signing in instead closes the form and opens the sign-in panel.
-    r->OnUIBtnCLick("signIn");
+    r->onButton("signIn");
     Engine::get().advance(1);
     EXPECT_EQ(ui().scale(), 1);
 }
@@ -131,17 +131,17 @@ TEST_F(Forms, RegistrationNeedsEveryField) {
 TEST_F(Forms, PasswordResetAfterTheCode) {
     link->connected = true;
     ForgotPassword* f = ForgotPassword::Open(login);
-    f->OnUIBtnCLick("getOtp");
+    f->onButton("getOtp");
     EXPECT_EQ(ToastPlugin::ToastHelper::current(), "Please Enter Mobile Number");
     f->mobileNumber->setText("9123456780");
-    f->OnUIBtnCLick("getOtp");
+    f->onButton("getOtp");
     EXPECT_FALSE(f->btnGetOTP->isEnabled());
     Engine::get().advance(29);
     EXPECT_FALSE(f->btnGetOTP->isEnabled());
     Engine::get().advance(1.5);
     EXPECT_TRUE(f->btnGetOTP->isEnabled());
     reply("generateOtp", Json::parse(R"({"otp":"424242"})"));
-    f->OnUIBtnCLick("verify");
+    f->onButton("verify");
     reply("verifyOtp", Json::parse(R"({"new":false})"));
     EXPECT_TRUE(f->passPanel->isVisible());
     EXPECT_TRUE(sentData("GAME_LOGIN").empty());  // the sign-in panel did not log in
@@ -149,11 +149,11 @@ TEST_F(Forms, PasswordResetAfterTheCode) {
     f->password->passwordField->setText("n3w-pass");
     f->cPassword->passwordField->setText("n3w-pas");
     clearToasts();
-    f->OnUIBtnCLick("submit");
+    f->onButton("submit");
     EXPECT_EQ(ToastPlugin::ToastHelper::current(), "Password Doesn't Matched");
     EXPECT_TRUE(sentData("changePassword").empty());
     f->cPassword->passwordField->setText("n3w-pass");
-    f->OnUIBtnCLick("submit");
+    f->onButton("submit");
     ASSERT_EQ(sentData("changePassword").size(), 1u);
     EXPECT_EQ(sentData("changePassword")[0].dump(),
               R"({"mobile":"9123456780","forgot":true,"newPassword":"n3w-pass"})");
@@ -164,13 +164,13 @@ TEST_F(Forms, PasswordChangeChecksTheFieldsAndTheSwitchKeepsTheText) {
     gs->_myDetail.username = "asha";
     gs->_myDetail.mobile = "9876543210";
     ChangePasswordUI* c = ChangePasswordUI::Open(login);
-    c->OnUIBtnCLick("confirm");
+    c->onButton("confirm");
     EXPECT_EQ(ToastPlugin::ToastHelper::current(), "Please Fill All Fields");
     c->oldPass->passwordField->setText("old");
     c->newPass->passwordField->setText("new-one");
     c->confirmPass->passwordField->setText("new-two");
     clearToasts();
-    c->OnUIBtnCLick("confirm");
+    c->onButton("confirm");
     EXPECT_EQ(ToastPlugin::ToastHelper::current(), "Password Doesn't Matched");
     EXPECT_TRUE(sentData("changePassword").empty());
 
@@ -181,7 +181,7 @@ TEST_F(Forms, PasswordChangeChecksTheFieldsAndTheSwitchKeepsTheText) {
     EXPECT_EQ(c->confirmPass->text(), "new-two");
 
     c->confirmPass->passwordField->setText("new-one");
-    c->OnUIBtnCLick("confirm");
+    c->onButton("confirm");
     ASSERT_EQ(sentData("changePassword").size(), 1u);
     EXPECT_EQ(sentData("changePassword")[0].dump(),
               R"({"username":"asha","mobile":"9876543210","password":"old","newPassword":"new-one"})");
@@ -194,20 +194,20 @@ TEST_F(Forms, SupportFormChecksTheMessageLength) {
     link->connected = true;
     panel->InitUI(false);
     Engine::get().advance(0.5);
-    panel->OnSettingBtnClick("contactUs");
+    panel->onButton("contactUs");
     SupportPopup* s = SupportPopup::Inst;
     ASSERT_TRUE(s);
     s->message->setPlainText("short");
-    s->OnUIBtnClick("submit");  // no e-mail: that is said first
+    s->onButton("submit");  // no e-mail: that is said first
     EXPECT_EQ(ToastPlugin::ToastHelper::current(), "Please enter your email id");
     s->email->setText("asha@example.com");
     s->message->setPlainText("123456789");
     clearToasts();
-    s->OnUIBtnClick("submit");
+    s->onButton("submit");
     EXPECT_EQ(ToastPlugin::ToastHelper::current(), "Message length should at least 10 character");
     EXPECT_TRUE(sentData("submitFeedback").empty());
     s->message->setPlainText("1234567890");
-    s->OnUIBtnClick("submit");
+    s->onButton("submit");
     ASSERT_EQ(sentData("submitFeedback").size(), 1u);
     EXPECT_EQ(sentData("submitFeedback")[0].dump(),
               R"({"email":"asha@example.com","message":"1234567890","topic":"In-Game"})");
@@ -226,8 +226,8 @@ TEST_F(Forms, ContactLinksEscapeWhatTheyCarry) {
     s.supportPhone = "+91 90000 00000";
     AppSettings::setCurrent(s);
     ContactUs* c = ContactUs::Open(nullptr);
-    c->OnUIClick("gmail");
-    c->OnUIClick("gameIssue");
+    c->onButton("gmail");
+    c->onButton("gameIssue");
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded),
               "mailto:help@kestrow.example?subject=Customer%20Support&body=Please%20Write%20Your%20Issues%20Here");

@@ -30,14 +30,14 @@ TEST_F(Chat, SendIsLockedWhileOpeningThenGoesOutOnOneLine) {
     ChatUI chat;
     chat.InitUI();
     chat.chatInputField->setText("hi");
-    chat.OnUIBtnClick("send");  // still opening: ignored
+    chat.onButton("send");  // still opening: ignored
     EXPECT_TRUE(sentData("sendMsg").empty());
     EXPECT_TRUE(chat.isOpen());
 
     Engine::get().advance(0.6);
     // A pasted multi-line text reaches the line edit with its breaks kept.
     chat.chatInputField->setText(QString("good\ngame\r\nwell played"));
-    chat.OnUIBtnClick("send");
+    chat.onButton("send");
     ASSERT_EQ(sentData("sendMsg").size(), 1u);
     EXPECT_EQ(sentData("sendMsg")[0].dump(), R"({"msg":"good game well played"})");
     EXPECT_TRUE(chat.chatInputField->text().isEmpty());
@@ -49,7 +49,7 @@ TEST_F(Chat, SendIsLockedWhileOpeningThenGoesOutOnOneLine) {
     // An empty text is sent as well; nothing is shown until the server echoes it.
     chat.InitUI();
     Engine::get().advance(0.6);
-    chat.OnUIBtnClick("send");
+    chat.onButton("send");
     ASSERT_EQ(sentData("sendMsg").size(), 2u);
     EXPECT_EQ(sentData("sendMsg")[1].dump(), R"({"msg":""})");
     EXPECT_TRUE(chat.chatList.empty());
@@ -166,12 +166,12 @@ TEST_F(Chat, LabelsFollowTheLanguage) {
     EXPECT_EQ(chat.SEND->text(), gs._localData.chat.SEND);
     gs._localData.chat.SEND = QString::fromUtf8("भेजें");
     gs._localData.chat.CHATMESSAGES = QString::fromUtf8("चैट संदेश");
-    GS::OnUpdateLangauge()(GameLanguage::Hindi);
+    GS::onLanguageChanged()(GameLanguage::Hindi);
     EXPECT_EQ(chat.SEND->text(), QString::fromUtf8("भेजें"));
     EXPECT_EQ(chat.CHATMESSAGES->text(), QString::fromUtf8("चैट संदेश"));
     // A text the language lacks falls back to English rather than to nothing.
     gs._localData.chat.Entertext.clear();
-    GS::OnUpdateLangauge()(GameLanguage::Hindi);
+    GS::onLanguageChanged()(GameLanguage::Hindi);
     EXPECT_EQ(chat.chatInputField->placeholderText(), "Enter text...");
 }
 

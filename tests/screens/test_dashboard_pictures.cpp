@@ -30,7 +30,7 @@ protected:
 
 TEST_F(LobbyPictures, DashboardAndWagerPickerShowTheirContent) {
     gs->playOnlineClassic = 812;
-    gs->playOnlinePopuler = 240;
+    gs->playOnlinePopular = 240;
     gs->playOnlineQuick = 96;
     gs->playWithFriendsClassic = 57;
     gs->snakeNLadder = 133;

@@ -73,10 +73,10 @@ TEST_F(DashboardTest, OtherScreenNamesHideItAndParticlesStayOffAfterReturning) {
 
 TEST_F(DashboardTest, LiveCountsSumTheModes) {
     gs->playOnlineClassic = 120;
-    gs->playOnlinePopuler = 30;
+    gs->playOnlinePopular = 30;
     gs->playOnlineQuick = 7;
     gs->playWithFriendsClassic = 4;
-    gs->playWithFriendsPopuler = 5;
+    gs->playWithFriendsPopular = 5;
     gs->playWithFriendsQuick = 6;
     gs->snakeNLadder = 42;
     dash->PlayerCounts();
@@ -133,7 +133,7 @@ TEST_F(DashboardTest, FooterTabsMarkOnlyTheChosenTab) {
 TEST_F(DashboardTest, PresetsOpenOnePickerWithTheirPawnsAndMode) {
     struct Case {
         const char* button;
-        int pownWin;
+        int pawnsToWin;
         const char* modeType;
         bool timed;
     } cases[] = {{"goti1", 1, "one_goti", false},     {"goti2", 2, "two_goti", false},
@@ -146,7 +146,7 @@ TEST_F(DashboardTest, PresetsOpenOnePickerWithTheirPawnsAndMode) {
         press(dash->button(c.button));
         ASSERT_FALSE(WagerUI::Inst.isNull());
         EXPECT_EQ(WagerUI::Inst->maxSeat, 2);
-        EXPECT_EQ(WagerUI::Inst->pownWin, c.pownWin);
+        EXPECT_EQ(WagerUI::Inst->pawnsToWin, c.pawnsToWin);
         EXPECT_EQ(WagerUI::Inst->modeType, QString(c.modeType));
         EXPECT_EQ(gs->isTimeBaseGame, c.timed);
         EXPECT_FALSE(gs->isPrivate);
@@ -155,7 +155,7 @@ TEST_F(DashboardTest, PresetsOpenOnePickerWithTheirPawnsAndMode) {
         gs->isPrivate = true;
         press(dash->button("goti1"));
         EXPECT_EQ(WagerUI::Inst.data(), first);
-        EXPECT_EQ(first->pownWin, c.pownWin);
+        EXPECT_EQ(first->pawnsToWin, c.pawnsToWin);
         EXPECT_FALSE(gs->isPrivate);
         delete first;
     }
@@ -185,7 +185,7 @@ TEST_F(DashboardTest, InTheProgramOnlyTheDailyBonusKeySaysComingSoon) {
         if (QPushButton* b = dash->button(c.key)) {
             press(b);
         } else {
-            dash->OnDashboardBtnClick(c.key);
+            dash->onButton(c.key);
         }
         EXPECT_EQ(toastShown() == "Coming Soon", c.comingSoon);
         if (c.comingSoon) {
@@ -235,7 +235,7 @@ TEST_F(DashboardTest, ServerMessagesReachTheHeaderAndTheCounters) {
     EXPECT_EQ(dash->playWithFriendsCount->text(), "Players: 3");
     EXPECT_EQ(dash->snakeLadderCount->text(), "Players: 9");
     ASSERT_FALSE(WagerUI::Inst.isNull());
-    EXPECT_EQ(WagerUI::Inst->populerCount->text(), "Players: 4");
+    EXPECT_EQ(WagerUI::Inst->popularCount->text(), "Players: 4");
     gs->SocketHandler_OnSocketResponse(
         Json::parse(R"({"en":"collectBonus","status":"success","data":{"bonus":250,"type":"chips"}})"));
     EXPECT_EQ(dash->flyingSprites(), 1);

@@ -94,10 +94,10 @@ TEST_F(FriendsTables, SnakesCreateAndJoinRequests) {
     EXPECT_EQ(sent("createPrivateTable")[1]["bv"], 200);
 
     p = openSnakes();
-    p->OnUiClick("join");
+    p->onButton("join");
     EXPECT_TRUE(p->joinObj->isVisibleTo(p));
     p->joinCodeField->setText(" 246810 ");
-    p->OnUiClick("jointable");
+    p->onButton("jointable");
     ASSERT_EQ(sent("joinPrivateTable").size(), 1u);
     EXPECT_EQ(sent("joinPrivateTable")[0].dump(), R"({"code":"246810","game":"SnakesAndLadders"})");
 }
@@ -107,7 +107,7 @@ TEST_F(FriendsTables, TheRoomCodeFieldTakesTheKeysAndEnterJoins) {
     ASSERT_TRUE(p);
     win->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
-    p->OnUiClick("join");
+    p->onButton("join");
     EXPECT_TRUE(p->joinCodeField->hasFocus()) << "typing goes elsewhere when the join tab opens";
     QTest::keyClick(p->joinCodeField, Qt::Key_Return);
     EXPECT_TRUE(sent("joinPrivateTable").empty()) << "Enter in an empty field joins nothing";
@@ -135,12 +135,12 @@ TEST_F(FriendsTables, BalancesShowOnEveryLabelOfEachPopup) {
         for (QLabel* l : p->diamonds) EXPECT_EQ(l->text(), "12");
         // Whichever tab is open, its balances show.
         for (const char* tab : {"join", "create"}) {
-            p->OnUiClick(tab);
+            p->onButton(tab);
             int shown = 0;
             for (QLabel* l : p->chips) shown += l->isVisibleTo(p);
             EXPECT_EQ(shown, 1) << tab;
         }
-        p->OnUiClick("next");
+        p->onButton("next");
         win->resize(360, 640);
         settle(0.3);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -173,7 +173,7 @@ TEST_F(FriendsTables, SnakesPawnButtonsChooseTheTokensToBringHome) {
 }
 
 TEST_F(FriendsTables, LudoSetUpReachesTheRequest) {
-    gs->myGotiColor = 2;
+    gs->myPawnColor = 2;
     PlayWithFriendsUI* p = openLudo();
     ASSERT_TRUE(p);
     EXPECT_EQ(p->color, "red");
@@ -185,18 +185,18 @@ TEST_F(FriendsTables, LudoSetUpReachesTheRequest) {
     EXPECT_FALSE(p->modePopup->isVisibleTo(p));
     EXPECT_TRUE(next->isVisibleTo(p));
     EXPECT_FALSE(create->isVisibleTo(p));
-    p->OnUiClick("next");
+    p->onButton("next");
     EXPECT_TRUE(p->modePopup->isVisibleTo(p));
     EXPECT_FALSE(p->stepOne->isVisibleTo(p));
     EXPECT_FALSE(next->isVisibleTo(p));
     EXPECT_TRUE(create->isVisibleTo(p));
     // And back to the first step, with NEXT again.
-    p->OnUiClick("setUp");
+    p->onButton("setUp");
     EXPECT_TRUE(p->stepOne->isVisibleTo(p));
     EXPECT_TRUE(next->isVisibleTo(p));
     EXPECT_FALSE(create->isVisibleTo(p));
-    p->OnUiClick("next");
-    p->onGotiSelection(2);
+    p->onButton("next");
+    p->onPawnsSelection(2);
     p->OnSelectMode(2);  // quick plays one pawn whatever was chosen
     p->OnSelectPlayer(1);
     p->OnPlayOptionsClick();
@@ -208,12 +208,12 @@ TEST_F(FriendsTables, LudoSetUpReachesTheRequest) {
     EXPECT_EQ(r["game"], "ludo");
 
     p = openLudo();
-    p->OnSelectPown(1);
-    p->OnUiClick("join");
+    p->OnSelectPawnColor(1);
+    p->onButton("join");
     p->joinCodeField->setText("777");
-    p->OnUiClick("jointable");
+    p->onButton("jointable");
     EXPECT_EQ(sent("joinPrivateTable").at(0).dump(), R"({"code":"777","color":"green","game":"ludo"})");
-    EXPECT_EQ(gs->myGotiColor, 1);
+    EXPECT_EQ(gs->myPawnColor, 1);
 }
 
 TEST_F(FriendsTables, LiveCountsShowOnTheLudoModes) {
@@ -221,7 +221,7 @@ TEST_F(FriendsTables, LiveCountsShowOnTheLudoModes) {
     gs->SocketHandler_OnSocketResponse(Json::parse(
         R"({"en":"getLiveUserCount","status":"success","data":{"playWithFriend":{"classic":7,"popular":2,"quick":1}}})"));
     EXPECT_EQ(p->classicCount->text(), "Players: 7");
-    EXPECT_EQ(p->populerCount->text(), "Players: 2");
+    EXPECT_EQ(p->popularCount->text(), "Players: 2");
     EXPECT_EQ(p->quickCount->text(), "Players: 1");
 }
 
@@ -230,7 +230,7 @@ TEST_F(FriendsTables, BackKeyClosesTheLudoPopupButNotTheSnakesOne) {
     backKey();
     settle(1);
     EXPECT_TRUE(PrivateUI::Inst);
-    PrivateUI::Inst->OnUiClick("close");
+    PrivateUI::Inst->onButton("close");
     settle(1);
     EXPECT_FALSE(PrivateUI::Inst);
 
@@ -242,19 +242,19 @@ TEST_F(FriendsTables, BackKeyClosesTheLudoPopupButNotTheSnakesOne) {
 
 TEST_F(FriendsTables, HistoryInviteAndTheSearchToast) {
     PrivateUI* p = openSnakes();
-    p->OnUiClick("history");
+    p->onButton("history");
     ASSERT_EQ(sent("playWithFriendsGameHistory").size(), 1u);
     EXPECT_EQ(sent("playWithFriendsGameHistory")[0].dump(), "[]");
     // The join tab's control reaches the key; it sends nothing.
-    p->OnUiClick("join");
+    p->onButton("join");
     const int before = requestCount();
     p->findChild<QPushButton*>("searchRoomCode")->click();
     EXPECT_EQ(toastShown(), "Comming Soon");
     EXPECT_EQ(requestCount(), before);
     win->grab().save(testenv::artifactDir() + "/friends_snakes_popup.png");
-    p->OnUiClick("close");
+    p->onButton("close");
     settle(1);
-    openLudo()->OnUiClick("next");
+    openLudo()->onButton("next");
     settle(0.2);
     win->grab().save(testenv::artifactDir() + "/friends_ludo_popup.png");
     win->resize(360, 640);

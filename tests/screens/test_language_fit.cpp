@@ -59,7 +59,7 @@ TEST_F(FitLobby, DashboardWagerPickerAndWallet) {
             ASSERT_TRUE(WalletUI::Inst);
             languagefit::expectWholeAndApart(WalletUI::Inst, win.get());
             keepPicture(win.get(), "wallet", gl, size);
-            WalletUI::Inst->OnUIBtnClick("close");
+            WalletUI::Inst->onButton("close");
             settle(1);
         });
 }

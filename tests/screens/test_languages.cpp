@@ -93,7 +93,7 @@ QList<QPushButton*> buttonsReading(QWidget* root, const QString& text) {
 
 struct Languages : AccountFixture {
     void choose(int n) {
-        panel->OnSettingBtnClick("language" + QString::number(n));
+        panel->onButton("language" + QString::number(n));
         // The screens' own change events are posted to each window.
         QCoreApplication::sendPostedEvents();
     }

@@ -308,7 +308,7 @@ TEST_F(LobbyRooms, AJoinRequestIsConfirmedOnlyWhenTheServerTookIt) {
     auto* pg = PlayGroundUI::Inst.data();
     pg->findChild<QPushButton*>("btnJoin")->click();
     ASSERT_TRUE(pg->JoinNow->isVisible());
-    pg->OnUIClick("confirm");
+    pg->onButton("confirm");
     ASSERT_EQ(names(), QStringList{"requestToJoinPrivateTable"});
     EXPECT_EQ(link->sent[0].data["data"].dump(), R"({"tbId":"t-2","game":"ludo"})");
     EXPECT_FALSE(alert()->isOpen());
@@ -321,7 +321,7 @@ TEST_F(LobbyRooms, EachJoinAnswerSaysItOnceHoweverOftenThePlayerConfirmed) {
     auto* pg = PlayGroundUI::Inst.data();
     for (int i = 0; i < 3; ++i) {
         pg->findChild<QPushButton*>("btnJoin")->click();
-        pg->OnUIClick("confirm");
+        pg->onButton("confirm");
     }
     ASSERT_EQ(names().count("requestToJoinPrivateTable"), 3);
     const auto alertsRaised = [&] {
@@ -410,14 +410,14 @@ TEST_F(LobbyRooms, TheCreatorSendsThePlayGroundTableAndItsCloseShowsTheList) {
     gs->_myDetail.cash = Money::Cash::whole(300);
     auto* c = PlayGroundBetNow::open();
     settle(0.5);
-    c->OnUiClick("betNext");
+    c->onButton("betNext");
     EXPECT_TRUE(alert()->isOpen()) << "no stake";
     alert()->CloseAlert();
     c->bootAmount->setText("50");
-    c->OnUiClick("betNext");
+    c->onButton("betNext");
     EXPECT_TRUE(c->modePopup->isVisibleTo(c));
     c->OnSelectMode(2);  // quick forces one pawn
-    c->OnSelectPown(2);
+    c->OnSelectPawnColor(2);
     shot("play_ground_creator");
     c->OnPlayOptionsClick();
     ASSERT_EQ(names(), QStringList{"createPrivateTable"});
@@ -425,7 +425,7 @@ TEST_F(LobbyRooms, TheCreatorSendsThePlayGroundTableAndItsCloseShowsTheList) {
               R"({"bv":50,"ms":2,"modeType":1,"_ip":1,"gameType":"privateTable","gameMode":"quick","game":"ludo",)"
               R"("isPractice":false,"scoreBased":false,"timeBased":false,"gameTimer":300,"color":"red"})");
     auto* again = PlayGroundBetNow::open();
-    again->OnUiClick("close");
+    again->onButton("close");
     EXPECT_EQ(names().last(), "getPlayGroundTableList");
 }
 
@@ -440,7 +440,7 @@ TEST_F(LobbyRooms, HistoryRowsReadAsTheServerMeansThem) {
               {"_id":"p3","name":"second","referralCode":"S2"}]})");
     auto v = PlayWithFriendsUIHistoryCell::read(ludo, "me");
     EXPECT_EQ(v.mode, "Populer");
-    EXPECT_EQ(v.goti, "500 2 Goti");
+    EXPECT_EQ(v.pawns, "500 2 Goti");
     EXPECT_TRUE(v.won);
     EXPECT_EQ(v.date, "05-03-2024 \n 07:37 PM");
     EXPECT_EQ(v.sDate, "");
@@ -450,7 +450,7 @@ TEST_F(LobbyRooms, HistoryRowsReadAsTheServerMeansThem) {
         "referralCode":"W1"},"pi":[{"_id":"a","referralCode":"A"},{"_id":"b","referralCode":"B"}],
         "leaveUser":[{"_id":"c","referralCode":"C"},{"_id":"d","referralCode":"D"}]})");
     v = PlayWithFriendsUIHistoryCell::read(snake, "me");
-    EXPECT_EQ(v.goti, "10 Snake");
+    EXPECT_EQ(v.pawns, "10 Snake");
     EXPECT_EQ(v.mode, "& Ladder");
     EXPECT_EQ(v.name, "winner");
     EXPECT_FALSE(v.won);
@@ -605,7 +605,7 @@ TEST_F(LobbyRooms, PrivateMessagesSlideUpAndDownAndSendNothing) {
     p->stakes[0]->btn->click();
     EXPECT_FALSE(p->stakes[0]->btn->isEnabled());
     EXPECT_TRUE(p->stakes[1]->btn->isEnabled());
-    p->OnUIBtnClick("gift");
+    p->onButton("gift");
     Engine::get().advance(1);
     EXPECT_TRUE(p->isVisible()) << "another key only clicks";
     for (const char* key : {"close", "send", "all"}) {
@@ -640,10 +640,10 @@ TEST_F(LobbyRooms, BuddyTabsFillOnlyFromTheirOwnReplies) {
     ASSERT_TRUE(b);
     EXPECT_EQ(texts(b, "id"), (QStringList{"ID: RV", "ID: MB", "ID: "}));
     shot("buddies");
-    b->onBuddieOptionCLick("online");
+    b->onButton("online");
     feed("buddyList", three);
     EXPECT_EQ(b->rowCount(), 1);
-    b->onBuddieOptionCLick("request");
+    b->onButton("request");
     // The online tab's reply arriving late does not fill the requests tab.
     feed("buddyList", three);
     EXPECT_EQ(b->rowCount(), 0);
@@ -701,7 +701,7 @@ TEST_F(LobbyRooms, NoticesOfRequestsAndInvitations) {
     auto* invite = win->findChild<BuddyReqCell*>();
     ASSERT_TRUE(invite);
     EXPECT_TRUE(invite->msgTxt->text().contains("PRIVATE"));
-    invite->onBuddyOptionClick("acceptinvitereq1");
+    invite->onButton("acceptinvitereq1");
     EXPECT_EQ(link->sent.back().data["data"].dump(), R"({"userName":"mina","tbid":"tbl-7"})");
 }
 
@@ -733,7 +733,7 @@ TEST_F(LobbyRooms, NoticesGrowInAndGoTheirOwnWay) {
         EXPECT_GT(cell->height(), 2);
         Engine::get().advance(BuddyReqCell::kAnimSeconds / 2 + 0.05);
         EXPECT_EQ(cell->geometry(), full);
-        cell->onBuddyOptionClick(c.answer);
+        cell->onButton(c.answer);
         // Most of the way (a shrink first swells a little, as its curve does).
         Engine::get().advance(BuddyReqCell::kAnimSeconds * 0.8);
         ASSERT_TRUE(cell);
@@ -759,14 +759,14 @@ TEST_F(LobbyRooms, RulesOpenAndCloseWithTheirAnimations) {
     Engine::get().advance(RulesScript::kAnimSeconds / 2);
     EXPECT_GT(r->blur(), 0.9) << "the dimming comes in fast, then settles";
     EXPECT_NEAR(r->cardScale(), 0.5, 0.05);
-    r->OnHelpBtnClick("next");  // the page scroll runs beside the opening, not instead of it
+    r->onButton("next");  // the page scroll runs beside the opening, not instead of it
     Engine::get().advance(RulesScript::kAnimSeconds / 2 + 0.05);
     EXPECT_DOUBLE_EQ(r->blur(), 1.0);
     EXPECT_DOUBLE_EQ(r->cardScale(), 1.0);
     EXPECT_EQ(r->page, 1);
     EXPECT_EQ(r->card()->width(), std::min(r->width() - 2 * Theme::px(14), Theme::px(430)));
     EXPECT_EQ(r->card()->geometry().center().x(), r->rect().center().x());
-    r->OnHelpBtnClick("close");
+    r->onButton("close");
     Engine::get().advance(RulesScript::kAnimSeconds / 2);
     ASSERT_TRUE(r) << "it shrinks away first";
     EXPECT_NEAR(r->cardScale(), 0.5, 0.05);
@@ -791,14 +791,14 @@ TEST_F(LobbyRooms, LeaderboardAndNotifications) {
     EXPECT_EQ(rows[2]->property("kind").toString(), "own");
     EXPECT_FALSE(lb->subTypeTab[1]->isEnabled());
     shot("leaderboard");
-    lb->OnUIBtnClick("monthly");
+    lb->onButton("monthly");
     EXPECT_EQ(link->sent.back().data["data"].dump(), R"({"type":"normal","subType":"month"})");
     feed("leaderBoardForGame", {{"type", "normal"}, {"subType", "month"}, {"historyData", Json::array()}});
     EXPECT_EQ(lb->rowCount(), 0);
     EXPECT_TRUE(lb->errorMsg->isVisibleTo(lb));
     lb->closeNow();
 
-    dash->OnDashboardBtnClick("notification");
+    dash->onButton("notification");
     ASSERT_TRUE(NotificationScreen::Inst);
     EXPECT_EQ(link->sent.back().data.value("en", ""), "getNotificationData");
     feed("getNotificationData", Json::parse(R"({"PlayerNotofication":[{"type":"Bonus","title":"You got 50 chips"},
@@ -828,7 +828,7 @@ TEST_F(LobbyRooms, VideosSkipRowsWithoutAnAddressAndOpenOnlyWebLinks) {
 }
 
 TEST_F(LobbyRooms, RulesPagesTurnBySwipeOrKeysWithinTheirBounds) {
-    dash->OnDashboardBtnClick("help");
+    dash->onButton("help");
     auto* r = RulesScript::Inst.data();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->page, 0);
@@ -840,12 +840,12 @@ TEST_F(LobbyRooms, RulesPagesTurnBySwipeOrKeysWithinTheirBounds) {
     EXPECT_EQ(r->page, 0);
     r->swipe(200);
     EXPECT_EQ(r->page, 0);
-    for (int i = 0; i < 6; ++i) r->OnHelpBtnClick("next");
+    for (int i = 0; i < 6; ++i) r->onButton("next");
     EXPECT_EQ(r->page, 4);
     settle(0.5);
     EXPECT_DOUBLE_EQ(r->sb, 1.0);
     shot("rules");
-    r->OnHelpBtnClick("close");
+    r->onButton("close");
     settle(1);
     flushDeletes();
     EXPECT_FALSE(RulesScript::Inst);

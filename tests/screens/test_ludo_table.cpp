@@ -46,12 +46,12 @@ TEST_F(LudoTableFixture, SnapshotSeatsPlayersAroundTheLocalColour) {
     for (int k = 0; k < 4; ++k) EXPECT_EQ(slot(k)->_playerData.userType, colours[k]);
     EXPECT_EQ(table()->board->localColour, 2);
     // "dvp" places the pawns: base, start cell, last ring cell, the extra cell.
-    EXPECT_EQ(pin(0, 0)->sourceRect, arm(0).homePositions[0]);
-    EXPECT_EQ(pin(0, 1)->sourceRect, arm(0).outerPath[8]);
-    EXPECT_EQ(pin(0, 2)->sourceRect, arm(0).outerPath[6]);
-    EXPECT_EQ(pin(0, 3)->sourceRect, arm(0)._57Numberpath);
-    EXPECT_EQ(pin(0, 1)->objectName(), "Green1");
-    EXPECT_EQ(pin(1, 2)->sourceRect, arm(1).homePositions[2]);
+    EXPECT_EQ(pawn(0, 0)->sourceRect, arm(0).homePositions[0]);
+    EXPECT_EQ(pawn(0, 1)->sourceRect, arm(0).outerPath[8]);
+    EXPECT_EQ(pawn(0, 2)->sourceRect, arm(0).outerPath[6]);
+    EXPECT_EQ(pawn(0, 3)->sourceRect, arm(0)._57Numberpath);
+    EXPECT_EQ(pawn(0, 1)->objectName(), "Green1");
+    EXPECT_EQ(pawn(1, 2)->sourceRect, arm(1).homePositions[2]);
     // Placed once: the stored record forgets "dvp" so later resets start fresh.
     EXPECT_FALSE(events->storedPlayer("me")->data.contains("dvp"));
     EXPECT_TRUE(table()->waitingPanel->isVisible());
@@ -59,13 +59,13 @@ TEST_F(LudoTableFixture, SnapshotSeatsPlayersAroundTheLocalColour) {
     EXPECT_EQ(slot(2)->_subPlayer->playerName, "Bartholo..");
     EXPECT_FALSE(table()->watchingObj->isVisible());
     // Only pawns of the local seat take taps.
-    EXPECT_TRUE(pin(0, 0)->acceptsTaps);
-    EXPECT_FALSE(pin(1, 0)->acceptsTaps);
+    EXPECT_TRUE(pawn(0, 0)->acceptsTaps);
+    EXPECT_FALSE(pawn(1, 0)->acceptsTaps);
 
     // "JT" seats a newcomer; a second "JT" for a taken seat changes nothing.
     feed("JT", R"({"_id":"c","si":2,"name":"Cy","color":"blue"})");
     EXPECT_EQ(slot(3)->_playerData.userID, "c");
-    EXPECT_EQ(slot(3)->playerPins.size(), 4u);
+    EXPECT_EQ(slot(3)->playerPawns.size(), 4u);
     feed("JT", R"({"_id":"d","si":2,"name":"Dup"})");
     EXPECT_EQ(slot(3)->_playerData.userID, "c");
     EXPECT_EQ(events->ludoplayerInfoList.size(), 4u);
@@ -129,10 +129,10 @@ TEST_F(LudoTableFixture, MalformedSnapshotValuesLeaveAUsableTable) {
     feed("GT", R"({"_id":"t","gameMode":"quick","pi":[
         {"_id":"op","si":0,"dvp":[1,2]},{"_id":"me","si":1,"dvp":[-5,0,0,0]},{"_id":"z","si":7}]})");
     ASSERT_TRUE(table());
-    EXPECT_EQ(pin(0, 0)->_pin.pinIndex, 0);  // quick start positions
-    EXPECT_EQ(pin(0, 2)->_pin.pinIndex, -1);
+    EXPECT_EQ(pawn(0, 0)->_pawn.pawnIndex, 0);  // quick start positions
+    EXPECT_EQ(pawn(0, 2)->_pawn.pawnIndex, -1);
     feed("UTS", R"({"nt":1,"turnTime":20,"PiValue":[{"si":1,"dvp":[99,0,-1,-1]},{"si":0,"dvp":"bad"}]})");
-    EXPECT_EQ(pin(0, 0)->_pin.pinIndex, 0);
+    EXPECT_EQ(pawn(0, 0)->_pawn.pawnIndex, 0);
     EXPECT_TRUE(table()->isMyTurn);
     EXPECT_TRUE(table()->isDiceEnable());
 }
@@ -362,10 +362,10 @@ TEST_F(LudoTableFixture, TurnsAndMovesLeaveWhatAWholeRepaintDraws) {
     runFrames(0.6);
     table()->dice->OnDiceClick();
     runFrames(0.5);
-    ASSERT_TRUE(pin(0, 1)->pinIndicatorObj);
-    table()->OnPawnTapped(pin(0, 1));
+    ASSERT_TRUE(pawn(0, 1)->pawnIndicatorObj);
+    table()->OnPawnTapped(pawn(0, 1));
     runFrames(3.0);
-    turn(0, "[7,-1,-1,-1]", "[13," + std::to_string(pin(0, 1)->_pin.pinIndex) + ",-1,-1]");
+    turn(0, "[7,-1,-1,-1]", "[13," + std::to_string(pawn(0, 1)->_pawn.pawnIndex) + ",-1,-1]");
     runFrames(0.7);
     ASSERT_TRUE(slot(2)->BoxIndicateObj);
     ASSERT_FALSE(slot(0)->BoxIndicateObj);
@@ -405,10 +405,10 @@ TEST_F(LudoTableFixture, APawnOnTheTopRowIsDrawnWhole) {
     twoSeats("classic");
     runFrames(0.5);
     // The cell of the local path nearest the board's top edge.
-    PinCell* p = pin(0, 0);
+    PinCell* p = pawn(0, 0);
     int top = 0;
     for (int k = 0; k < 51; ++k)
-        if (p->_pin.movePath[size_t(k + 1)]->rect.top() < p->_pin.movePath[size_t(top + 1)]->rect.top()) top = k;
+        if (p->_pawn.movePath[size_t(k + 1)]->rect.top() < p->_pawn.movePath[size_t(top + 1)]->rect.top()) top = k;
     turn(1, "[-1,-1,-1,-1]", "[" + std::to_string(top) + ",-1,-1,-1]");
     runFrames(0.2);
     for (const bool halo : {false, true}) {
@@ -447,34 +447,34 @@ TEST_F(LudoTableFixture, LocalRollMoveAndCapture) {
     Engine::get().advance(0.25);
     EXPECT_EQ(table()->dice->steps, v);
     EXPECT_FALSE(table()->isdiceRotating);
-    EXPECT_TRUE(pin(0, 0)->pinIndicatorObj);
-    EXPECT_TRUE(pin(0, 1)->pinIndicatorObj);
-    EXPECT_EQ(pin(0, 2)->pinIndicatorObj, v == 6);
+    EXPECT_TRUE(pawn(0, 0)->pawnIndicatorObj);
+    EXPECT_TRUE(pawn(0, 1)->pawnIndicatorObj);
+    EXPECT_EQ(pawn(0, 2)->pawnIndicatorObj, v == 6);
 
     // A lone opponent pawn on the target, on an unsafe index of its own path.
-    PinCell* victim = pin(2, 0);
-    victim->updateForcePinPosition(39 + v);
-    ASSERT_TRUE(LudoGeometry::samePlace(victim->sourceRect, pin(0, 0)->_pin.movePath[size_t(13 + v + 1)]));
-    QTest::mouseClick(pin(0, 0), Qt::LeftButton, {}, pin(0, 0)->rect().center());
+    PinCell* victim = pawn(2, 0);
+    victim->updateForcePawnPosition(39 + v);
+    ASSERT_TRUE(LudoGeometry::samePlace(victim->sourceRect, pawn(0, 0)->_pawn.movePath[size_t(13 + v + 1)]));
+    QTest::mouseClick(pawn(0, 0), Qt::LeftButton, {}, pawn(0, 0)->rect().center());
     ASSERT_EQ(sent("MUK").size(), 1u);
     EXPECT_EQ(sent("MUK")[0], Json::parse(R"({"kukari":0,"wk":true,"okukari":0,"osi":0})"));
     EXPECT_TRUE(table()->ispinMoving);
     EXPECT_FALSE(table()->isMyTurn);
     EXPECT_FALSE(slot(0)->BoxIndicateObj);  // the clock stops once the move is sent
-    EXPECT_FALSE(pin(0, 1)->pinIndicatorObj);
-    table()->OnPawnTapped(pin(0, 1));
+    EXPECT_FALSE(pawn(0, 1)->pawnIndicatorObj);
+    table()->OnPawnTapped(pawn(0, 1));
     EXPECT_EQ(sent("MUK").size(), 1u);
 
     // The walk (0.37 s a cell), then the victim walks back (0.05 s a cell) and home to base.
     Engine::get().advance(v * 0.37 + 0.05);
-    EXPECT_EQ(pin(0, 0)->_pin.pinIndex, 13 + v);
-    EXPECT_EQ(victim->_pin.pinIndex, -1);
+    EXPECT_EQ(pawn(0, 0)->_pawn.pawnIndex, 13 + v);
+    EXPECT_EQ(victim->_pawn.pawnIndex, -1);
     EXPECT_TRUE(table()->ispinMoving);
     Engine::get().advance((40 + v) * 0.05 + 0.5);
     EXPECT_FALSE(table()->ispinMoving);
     EXPECT_EQ(victim->sourceRect, arm(2).homePositions[0]);
-    EXPECT_EQ(pin(0, 0)->sourceRect, pin(0, 0)->_pin.movePath[size_t(13 + v + 1)]);
-    EXPECT_EQ(pin(0, 0)->boardSize, QSizeF(38, 44));
+    EXPECT_EQ(pawn(0, 0)->sourceRect, pawn(0, 0)->_pawn.movePath[size_t(13 + v + 1)]);
+    EXPECT_EQ(pawn(0, 0)->boardSize, QSizeF(38, 44));
     EXPECT_EQ(victim->boardSize, QSizeF(35, 40));
     for (const char* clip : {":/sounds/dice_roll.wav", ":/sounds/pawn_step.wav", ":/sounds/capture.wav"})
         EXPECT_TRUE(played.contains(clip)) << clip;
@@ -484,12 +484,12 @@ TEST_F(LudoTableFixture, PressAtTheCentreOfAnOwnPawnUnderAnOpponentMovesIt) {
     // The local pawn on its star (index 8) and the opponent's on the same cell (its 34).
     twoSeats("classic", "[8,20,-1,-1]", "[34,-1,-1,-1]");
     turn(1, "[34,-1,-1,-1]", "[8,20,-1,-1]");
-    PinCell* mine = pin(0, 0);
-    PinCell* theirs = pin(2, 0);
+    PinCell* mine = pawn(0, 0);
+    PinCell* theirs = pawn(2, 0);
     ASSERT_TRUE(LudoGeometry::samePlace(mine->sourceRect, theirs->sourceRect));
     QTest::mouseClick(table()->dice, Qt::LeftButton);
     Engine::get().advance(0.25);
-    ASSERT_TRUE(mine->pinIndicatorObj);
+    ASSERT_TRUE(mine->pawnIndicatorObj);
     // The opponent's pawn is drawn over the centre of the local one.
     theirs->raise();
     const QPoint centre = mine->geometry().center();
@@ -505,7 +505,7 @@ TEST_F(LudoTableFixture, PressAtTheCentreOfAnOwnPawnUnderAnOpponentMovesIt) {
     turn(1, "[34,-1,-1,-1]", "[8,20,-1,-1]");
     QTest::mouseClick(table()->dice, Qt::LeftButton);
     Engine::get().advance(0.25);
-    QTest::mouseClick(w, Qt::LeftButton, {}, pin(2, 1)->mapTo(win.get(), pin(2, 1)->rect().center()));
+    QTest::mouseClick(w, Qt::LeftButton, {}, pawn(2, 1)->mapTo(win.get(), pawn(2, 1)->rect().center()));
     EXPECT_EQ(sent("MUK").size(), 1u);
 }
 
@@ -515,13 +515,13 @@ TEST_F(LudoTableFixture, ExtraCellPawnIsNotOfferedOnceTheHomeLockBroke) {
     feed("BreakHomeLock", R"({"si":1})");
     table()->dice->OnDiceClick();
     Engine::get().advance(0.25);
-    EXPECT_FALSE(pin(0, 0)->pinIndicatorObj);  // no move is left on the extra cell
-    EXPECT_TRUE(pin(0, 1)->pinIndicatorObj);
+    EXPECT_FALSE(pawn(0, 0)->pawnIndicatorObj);  // no move is left on the extra cell
+    EXPECT_TRUE(pawn(0, 1)->pawnIndicatorObj);
     // While the lock holds, the same pawn circles on.
     turn(1, "[0,0,-1,-1]", "[57,10,-1,-1]", true);
     table()->dice->OnDiceClick();
     Engine::get().advance(0.25);
-    EXPECT_TRUE(pin(0, 0)->pinIndicatorObj);
+    EXPECT_TRUE(pawn(0, 0)->pawnIndicatorObj);
 }
 
 TEST_F(LudoTableFixture, LonePawnOutMovesByItselfInClassic) {
@@ -544,7 +544,7 @@ TEST_F(LudoTableFixture, LonePawnOutMovesByItselfInClassic) {
     Engine::get().advance(0.6);
     ASSERT_EQ(sent("MUK").size(), 1u);
     EXPECT_EQ(sent("MUK")[0], Json::parse(R"({"kukari":0,"wk":false})"));
-    EXPECT_EQ(pin(0, 0)->_pin.pinIndex, 20 + v);
+    EXPECT_EQ(pawn(0, 0)->_pawn.pawnIndex, 20 + v);
 }
 
 TEST_F(LudoTableFixture, OtherSeatsRollsAndMoves) {
@@ -564,15 +564,15 @@ TEST_F(LudoTableFixture, OtherSeatsRollsAndMoves) {
     feed("MUK", R"({"si":0,"dv":5,"kukari":1,"score":7,"dvp":[0,5,-1,-1]})");
     EXPECT_FALSE(dice->isRotateInDelay);
     EXPECT_TRUE(table()->isdiceRotating);
-    EXPECT_EQ(pin(2, 1)->_pin.pinIndex, 5);
+    EXPECT_EQ(pawn(2, 1)->_pawn.pawnIndex, 5);
     EXPECT_EQ(slot(2)->_subPlayer->ScoreText, "7");
     EXPECT_TRUE(sent("MUK").empty());  // moves of others are not reported
     // Five cells at 0.37 s each (plus up to a frame a cell): walking at 1.8 s, arrived by 2 s.
     Engine::get().advance(1.8);
-    EXPECT_NE(pin(2, 1)->sourceRect, pin(2, 1)->_pin.movePath[6]);
+    EXPECT_NE(pawn(2, 1)->sourceRect, pawn(2, 1)->_pawn.movePath[6]);
     EXPECT_TRUE(table()->ispinMoving);
     Engine::get().advance(0.2);
-    EXPECT_EQ(pin(2, 1)->sourceRect, pin(2, 1)->_pin.movePath[6]);
+    EXPECT_EQ(pawn(2, 1)->sourceRect, pawn(2, 1)->_pawn.movePath[6]);
     EXPECT_FALSE(table()->ispinMoving);
 
     // A re-roll shows at once; the local seat's own roll is not shown again.
@@ -595,12 +595,12 @@ TEST_F(LudoTableFixture, OtherSeatsRollsAndMoves) {
     feed("AD", R"({"si":1,"diceValue":6,"onTurnExpire":true})");
     Engine::get().advance(0.3);
     EXPECT_EQ(dice->steps, 6);
-    for (int n = 0; n < 4; ++n) EXPECT_FALSE(pin(0, n)->pinIndicatorObj);
+    for (int n = 0; n < 4; ++n) EXPECT_FALSE(pawn(0, n)->pawnIndicatorObj);
     // The server's automatic move of the local pawn is played; a plain own "MUK" is not.
     feed("MUK", R"({"si":1,"dv":6,"kukari":0,"autoMove":true,"dvp":[6,0,-1,-1]})");
-    EXPECT_EQ(pin(0, 0)->_pin.pinIndex, 6);
+    EXPECT_EQ(pawn(0, 0)->_pawn.pawnIndex, 6);
     feed("MUK", R"({"si":1,"dv":2,"kukari":1,"score":3})");
-    EXPECT_EQ(pin(0, 1)->_pin.pinIndex, 0);
+    EXPECT_EQ(pawn(0, 1)->_pawn.pawnIndex, 0);
     EXPECT_EQ(dice->steps, 2);
 }
 
@@ -659,11 +659,11 @@ TEST_F(LudoTableFixture, PlayersLeavingTheTable) {
     feed("leaveTable", R"({"uid":"b"})");
     EXPECT_TRUE(slot(2)->_playerData.isEmpty());
     EXPECT_TRUE(slot(2)->leftUserIcon);
-    EXPECT_TRUE(slot(2)->playerPins.empty());
+    EXPECT_TRUE(slot(2)->playerPawns.empty());
     EXPECT_EQ(events->ludoplayerInfoList.size(), 2u);
     EXPECT_TRUE(slot(1)->BoxIndicateObj);
     EXPECT_TRUE(slot(1)->isProgress);
-    EXPECT_EQ(table()->allPin().size(), 8u);
+    EXPECT_EQ(table()->allPawns().size(), 8u);
 
     // The local player leaving returns to the dashboard and closes the table.
     QStringList names;
@@ -734,7 +734,7 @@ TEST_F(LudoTableFixture, ExpiredTableLeavesWithTheAlertUnlessCreator) {
     RecordingShareSheet sheet;
     ShareSheet::set(&sheet);
     table()->ludoBootVal = 1500;
-    table()->OnUIClick("private");
+    table()->onButton("private");
     ShareSheet::set(nullptr);
     ASSERT_EQ(sheet.shared.size(), 1u);
     const QString text = sheet.shared[0].text;
@@ -757,18 +757,18 @@ TEST_F(LudoTableFixture, ExpiredTableLeavesWithTheAlertUnlessCreator) {
 TEST_F(LudoTableFixture, SharedCellsStackAsOnePlace) {
     // The local pawn on the extra ring cell and the opponent's on the ring cell under it.
     twoSeats("quick", "[57,-1,-1,-1]", "[25,25,-1,-1]");
-    PinCell* mine = pin(0, 0);
+    PinCell* mine = pawn(0, 0);
     EXPECT_EQ(mine->sourceRect, arm(0)._57Numberpath);
-    EXPECT_EQ(pin(2, 0)->sourceRect, arm(0).outerPath[7]);
-    for (PinCell* p : {mine, pin(2, 0), pin(2, 1)}) EXPECT_EQ(p->boardSize, QSizeF(22, 26));
+    EXPECT_EQ(pawn(2, 0)->sourceRect, arm(0).outerPath[7]);
+    for (PinCell* p : {mine, pawn(2, 0), pawn(2, 1)}) EXPECT_EQ(p->boardSize, QSizeF(22, 26));
     // Spread sideways on the bottom arm: three different x, one y.
-    std::set<double> xs{mine->boardPos.x(), pin(2, 0)->boardPos.x(), pin(2, 1)->boardPos.x()};
+    std::set<double> xs{mine->boardPos.x(), pawn(2, 0)->boardPos.x(), pawn(2, 1)->boardPos.x()};
     EXPECT_EQ(xs.size(), 3u);
-    EXPECT_DOUBLE_EQ(mine->boardPos.y(), pin(2, 0)->boardPos.y());
+    EXPECT_DOUBLE_EQ(mine->boardPos.y(), pawn(2, 0)->boardPos.y());
     // Lower pawn numbers are drawn over higher ones of the same stack.
-    const auto order = table()->allPin();
+    const auto order = table()->allPawns();
     auto at = [&](PinCell* p) { return std::find(order.begin(), order.end(), p) - order.begin(); };
-    EXPECT_GT(at(mine), at(pin(2, 1)));
+    EXPECT_GT(at(mine), at(pawn(2, 1)));
 }
 
 TEST_F(LudoTableFixture, MatchPicturesForAPlayer) {
@@ -805,7 +805,7 @@ TEST_F(LudoTableFixture, MatchPicturesForAPlayer) {
     EXPECT_TRUE(win->grab().toImage().save(testenv::artifactDir() + "/ludo_table_small.png"));
     clockClearOfReRoll();
     EXPECT_LE(table()->board->geometry().right(), 360);
-    EXPECT_LE(table()->playersList[0]->geometry().bottom(), 640);
+    EXPECT_LE(table()->seatCards[0]->geometry().bottom(), 640);
     EXPECT_EQ(table()->ludoTablePotTxt->text(), QString::fromUtf8("Pot : ₹100"));
 }
 
@@ -954,15 +954,15 @@ TEST_F(LudoTableFixture, TapsWhileTheLinkIsNotSteadySendNothingAndSayItWaits) {
         QTest::mouseClick(table()->dice, Qt::LeftButton);
         ASSERT_EQ(sent("RC").size(), 1u);
         Engine::get().advance(0.25);
-        ASSERT_TRUE(pin(0, 0)->pinIndicatorObj);
+        ASSERT_TRUE(pawn(0, 0)->pawnIndicatorObj);
 
         c.breakLink(*this);
-        QTest::mouseClick(pin(0, 0), Qt::LeftButton, {}, pin(0, 0)->rect().center());
+        QTest::mouseClick(pawn(0, 0), Qt::LeftButton, {}, pawn(0, 0)->rect().center());
         c.mendLink(*this);
         EXPECT_TRUE(sent("MUK").empty());
-        EXPECT_TRUE(pin(0, 0)->pinIndicatorObj) << "the pawn stays selectable";
+        EXPECT_TRUE(pawn(0, 0)->pawnIndicatorObj) << "the pawn stays selectable";
         EXPECT_TRUE(table()->isMyTurn);
-        QTest::mouseClick(pin(0, 0), Qt::LeftButton, {}, pin(0, 0)->rect().center());
+        QTest::mouseClick(pawn(0, 0), Qt::LeftButton, {}, pawn(0, 0)->rect().center());
         EXPECT_EQ(sent("MUK").size(), 1u);
         Engine::get().advance(3);
     }
@@ -996,7 +996,7 @@ TEST_F(LudoTableFixture, MoveLostInADropIsSentAgainOnceAfterTheRejoin) {
         QTest::mouseClick(table()->dice, Qt::LeftButton);
         Engine::get().advance(0.25);
         const int v = table()->dice->steps;
-        QTest::mouseClick(pin(0, 0), Qt::LeftButton, {}, pin(0, 0)->rect().center());
+        QTest::mouseClick(pawn(0, 0), Qt::LeftButton, {}, pawn(0, 0)->rect().center());
         ASSERT_EQ(sent("MUK").size(), 1u);
         if (c.confirmed) feed("MUK", R"({"si":1,"dv":)" + std::to_string(v) + R"(,"kukari":0,"score":5})");
         if (c.drop) link->drop();

@@ -267,7 +267,7 @@ TEST_F(OfflineScreens, ShareWithoutAConfigurationCarriesTheBuildsLink) {
     ASSERT_TRUE(ui);
     RecordingShareSheet sheet;
     ShareSheet::set(&sheet);
-    ui->OnUIClick("share");
+    ui->onButton("share");
     ShareSheet::set(nullptr);
     AppSettings::setCurrent(saved);
     ASSERT_EQ(sheet.shared.size(), 1u);
@@ -314,7 +314,7 @@ TEST_F(OfflineScreens, MenuStartsLocalOrComputerGamesAndGoesHome) {
     EXPECT_EQ(menu->selectedUserColor, PlayerColor::Green);
     EXPECT_TRUE(menu->modeToggles[1]->isChecked());
     EXPECT_FALSE(menu->modeToggles[0]->isChecked());
-    menu->OnUICliCk("playNow");
+    menu->onButton("playNow");
     EXPECT_FALSE(menu->gameplayBoard->isVisible()) << "playNow starts only pass-and-play games";
 
     click(find<QPushButton>(menu, "play"));
@@ -356,7 +356,7 @@ TEST_F(OfflineScreens, MenuStartsLocalOrComputerGamesAndGoesHome) {
 
     // A pass-and-play game from playNow.
     click(menu->modeToggles[0]);
-    menu->OnUICliCk("playNow");
+    menu->onButton("playNow");
     EXPECT_TRUE(menu->gameplayBoard->isVisible());
     EXPECT_EQ(logic->currentGameType, GameType::Local);
     menu->OnClickPlay();  // a second set-up on the same board

@@ -168,8 +168,8 @@ TEST_F(Alerts, EachOpenerShowsItsPanelOnTheBackStack) {
 TEST_F(Alerts, LeaveTableSendsOnceInTwoSecondsAndEndsAnOfflineGameLocally) {
     alert()->InitTableExitAlert(true);
     EXPECT_TRUE(alert()->isAlertOpen);
-    alert()->OnAlertBtnClick("leave");
-    alert()->OnAlertBtnClick("leave");
+    alert()->onButton("leave");
+    alert()->onButton("leave");
     EXPECT_EQ(link->requestNames(), QStringList{"leaveTable"});
     EXPECT_EQ(link->sent[0].data["data"], Json::object());
     EXPECT_TRUE(PreLoader::Inst->isShown());
@@ -187,7 +187,7 @@ TEST_F(Alerts, LeaveTableSendsOnceInTwoSecondsAndEndsAnOfflineGameLocally) {
     EXPECT_EQ(alert()->tableExitTxt->text(), "Leave this game? Its moves will be lost.");
     settle(0.5);
     win->grab().save(testenv::artifactDir() + "/leave_offline_game.png");
-    alert()->OnAlertBtnClick("leave");
+    alert()->onButton("leave");
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(link->requestNames().size(), 1);
     EXPECT_FALSE(PreLoader::Inst->isShown());
@@ -226,7 +226,7 @@ TEST_F(Alerts, ButtonKeysClickFirstThenAct) {
         for (auto* b : a->shownPanel()->findChildren<QPushButton*>())
             if (b->property("uiKey").toString() == c.key) button = b;
         if (button) button->click();
-        else a->OnAlertBtnClick(c.key);
+        else a->onButton(c.key);
         ASSERT_FALSE(played.isEmpty());
         EXPECT_EQ(played.front(), ":/sounds/click.wav");
         settle();

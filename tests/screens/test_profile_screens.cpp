@@ -95,7 +95,7 @@ TEST_F(ProfileScreens, DashboardKeyAsksAndTheReplyOpensTheOwnProfile) {
     // A second press while it is open asks nothing.
     press(dash->button("profile"));
     EXPECT_EQ(sent("userProfile").size(), 1u);
-    p->OnUIBtnClick("close");
+    p->onButton("close");
     settle();
     EXPECT_TRUE(ProfileUI::Inst.isNull());
 }
@@ -108,7 +108,7 @@ TEST_F(ProfileScreens, TheSmallWindowKeepsEveryPartInside) {
     const QRect inside = p->rect();
     EXPECT_TRUE(inside.contains(p->panel()->geometry())) << p->panel()->geometry().width();
     shot("profile_own_360");
-    p->OnUIBtnClick("updatepicture");
+    p->onButton("updatepicture");
     settle(0.1);
     QWidget* card = p->profileSelectionRect->findChild<QFrame*>();
     ASSERT_TRUE(card);
@@ -138,12 +138,12 @@ TEST_F(ProfileScreens, OddRecordsOpenOneSafePopup) {
 TEST_F(ProfileScreens, LeaderboardKeyPrefersTheLobbysScreen) {
     ProfileUI* p = openOwn();
     ASSERT_TRUE(p);
-    p->OnUIBtnClick("leaderboard");
+    p->onButton("leaderboard");
     ASSERT_EQ(sent("leaderBoard").size(), 1u);
     EXPECT_EQ(sent("leaderBoard")[0], Json::object());
     int opened = 0;
     ScreenRegistry::provide("leaderboard", [&](const Json&) { ++opened; });
-    p->OnUIBtnClick("leaderboard");
+    p->onButton("leaderboard");
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(sent("leaderBoard").size(), 1u);
 }
@@ -161,16 +161,16 @@ TEST_F(ProfileScreens, NameChangesOnlyWhenChangedAndNotEmpty) {
     gs->_myDetail.username = "asha verma";
     ProfileUI* p = openOwn();
     ASSERT_TRUE(p);
-    p->OnUIBtnClick("editname");  // opens the editor with the name
+    p->onButton("editname");  // opens the editor with the name
     EXPECT_TRUE(p->nameField->isVisible());
     EXPECT_EQ(p->nameField->text(), "asha verma");
-    p->OnUIBtnClick("editname");  // unchanged: closes without a request
+    p->onButton("editname");  // unchanged: closes without a request
     EXPECT_FALSE(p->nameField->isVisible());
     EXPECT_TRUE(sent("UMP").empty());
 
-    p->OnUIBtnClick("editname");
+    p->onButton("editname");
     p->nameField->setText("  Asha V ");
-    p->OnUIBtnClick("editname");
+    p->onButton("editname");
     ASSERT_EQ(sent("UMP").size(), 1u);
     EXPECT_EQ(sent("UMP")[0], Json::parse(R"({"un":"Asha V"})"));
     reply("UMP", Json::object());
@@ -179,13 +179,13 @@ TEST_F(ProfileScreens, NameChangesOnlyWhenChangedAndNotEmpty) {
     EXPECT_EQ(dash->_userName->text(), "Asha");
 
     // The picture panel's close sends a changed name, never an empty one.
-    p->OnUIBtnClick("updatepicture");
+    p->onButton("updatepicture");
     ASSERT_TRUE(p->panelShown());
     p->nameField->setText("   ");
     p->OnProfileOptionBtnClick("close");
     EXPECT_FALSE(p->panelShown());
     EXPECT_EQ(sent("UMP").size(), 1u);
-    p->OnUIBtnClick("updatepicture");
+    p->onButton("updatepicture");
     p->nameField->setText("Ashu");
     p->OnProfileOptionBtnClick("close");
     ASSERT_EQ(sent("UMP").size(), 2u);
@@ -195,16 +195,16 @@ TEST_F(ProfileScreens, NameChangesOnlyWhenChangedAndNotEmpty) {
 TEST_F(ProfileScreens, AvatarGridAndRemovingThePicture) {
     ProfileUI* p = openOwn();
     ASSERT_TRUE(p);
-    p->OnUIBtnClick("updatepicture");
+    p->onButton("updatepicture");
     settle(0.1);
     ASSERT_EQ(p->cellList.size(), gs->playerProfileList.size());
     ASSERT_GE(p->cellList.size(), 5u);
     EXPECT_TRUE(p->cellList[2]->btnRight->isVisibleTo(p->cellList[2]));  // the current one
     shot("profile_avatar_grid");
 
-    p->cellList[2]->OnClick();  // already set: nothing sent
+    p->cellList[2]->onTap();  // already set: nothing sent
     EXPECT_TRUE(sent("changeProfile").empty());
-    p->cellList[4]->OnClick();
+    p->cellList[4]->onTap();
     ASSERT_EQ(sent("changeProfile").size(), 1u);
     EXPECT_EQ(sent("changeProfile")[0], Json::parse(R"({"pp":"4"})"));
     EXPECT_EQ(gs->_myDetail.profilePicUrl, "4");
@@ -226,8 +226,8 @@ TEST_F(ProfileScreens, CountryListStartsWithIndiaAndAChoiceIsSent) {
     gs->_myDetail.countryCode = "IN";
     ProfileUI* p = openOwn();
     ASSERT_TRUE(p);
-    p->OnUIBtnClick("updatepicture");
-    p->OnUIBtnClick("selectCountry");
+    p->onButton("updatepicture");
+    p->onButton("selectCountry");
     settle(0.1);
     ASSERT_EQ(p->countryCellList.size(), 255u);
     EXPECT_EQ(p->countryCellList[0]->countryName->text(), "India");
@@ -239,7 +239,7 @@ TEST_F(ProfileScreens, CountryListStartsWithIndiaAndAChoiceIsSent) {
     for (auto* c : p->countryCellList)
         if (c->CC == "GB-SCT") scotland = c;
     ASSERT_TRUE(scotland);
-    scotland->OnClick();
+    scotland->onTap();
     ASSERT_EQ(sent("updateCC").size(), 1u);
     EXPECT_EQ(sent("updateCC")[0], Json::parse(R"({"countryCode":"GB-SCT"})"));
     EXPECT_EQ(gs->_myDetail.countryCode, "GB-SCT");
@@ -247,7 +247,7 @@ TEST_F(ProfileScreens, CountryListStartsWithIndiaAndAChoiceIsSent) {
     EXPECT_FALSE(p->countrylistView->isVisible());
     EXPECT_FALSE(p->countryCellList[0]->btnRight->isVisibleTo(p->countryCellList[0]));
     // The list is built once per popup.
-    p->OnUIBtnClick("selectCountry");
+    p->onButton("selectCountry");
     EXPECT_EQ(p->countryCellList.size(), 255u);
 }
 
@@ -344,7 +344,7 @@ protected:
         peer.call("/_ctl/profile/upload", Json{{"mode", mode}});
         ProfileUI* p = openOwn();
         ASSERT_TRUE(p);
-        p->OnUIBtnClick("updatepicture");
+        p->onButton("updatepicture");
         p->OnProfileOptionBtnClick("gallery");
         ASSERT_TRUE(testenv::waitFor(
             [&] {

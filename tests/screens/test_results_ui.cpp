@@ -152,11 +152,11 @@ TEST_F(Results, SmallBoardPutsOurColourInSlotZeroAndLeaversWithoutPawns) {
         "leaveUser":[{"_id":"b","si":0,"autoLeave":true,"dvp":[1,2,3,4]}]})");
     // Green sits in slot 0; the others follow in board order.
     const UserType expect[4] = {UserType::Green, UserType::Yellow, UserType::Blue, UserType::Red};
-    for (int s = 0; s < 4; ++s) EXPECT_EQ(w->originalPlayerList[size_t(s)].userType, expect[s]) << s;
-    EXPECT_EQ(w->originalPlayerList[0].player.userID, "me");
-    EXPECT_EQ(w->originalPlayerList[1].player.userID, "a");
-    EXPECT_EQ(w->originalPlayerList[2].player.userID, "b");
-    EXPECT_TRUE(w->originalPlayerList[2].left);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(w->miniSeats[size_t(s)].userType, expect[s]) << s;
+    EXPECT_EQ(w->miniSeats[0].player.userID, "me");
+    EXPECT_EQ(w->miniSeats[1].player.userID, "a");
+    EXPECT_EQ(w->miniSeats[2].player.userID, "b");
+    EXPECT_TRUE(w->miniSeats[2].left);
     ASSERT_EQ(w->pawns.size(), 8u);  // the leaver has none
     EXPECT_EQ(w->pawns[2].pathIndex, 56);  // the extra ring cell counts as home
     EXPECT_EQ(w->renders.back()->lbl->text(), "Auto Exit");
@@ -183,8 +183,8 @@ TEST_F(Results, SmallBoardDrawsCrownsAndLeaverMarks) {
     };
     const std::string seats = R"({"_id":"me","si":0,"isWin":true,"winPosition":2},{"_id":"a","si":1,"winPosition":3})";
     auto* w = open(R"({"gameMode":"classic","ms":4,"pi":[)" + seats + R"(,{"_id":"b","si":2}]})");
-    EXPECT_EQ(w->originalPlayerList[0].place, 2);
-    EXPECT_EQ(w->originalPlayerList[1].place, 0);  // a place without a win is no crown
+    EXPECT_EQ(w->miniSeats[0].place, 2);
+    EXPECT_EQ(w->miniSeats[1].place, 0);  // a place without a win is no crown
     EXPECT_GT(crownPixels(w->miniBoard()), 0);
     EXPECT_GT(plainCorner(w->miniBoard()), 0);
     w->closeNow();
@@ -200,16 +200,16 @@ TEST_F(Results, SeatsArePlacedByTheTablesSeatCount) {
     const std::string three = R"({"gameMode":"classic","modeType":4,"ms":4,"pi":[
         {"_id":"me","si":0},{"_id":"a","si":1},{"_id":"b","si":3}]})";
     auto* w = open(three);
-    EXPECT_EQ(w->originalPlayerList[0].player.userID, "me");
-    EXPECT_EQ(w->originalPlayerList[1].player.userID, "a");
-    EXPECT_EQ(w->originalPlayerList[3].player.userID, "b");
-    EXPECT_FALSE(w->originalPlayerList[2].shown);
+    EXPECT_EQ(w->miniSeats[0].player.userID, "me");
+    EXPECT_EQ(w->miniSeats[1].player.userID, "a");
+    EXPECT_EQ(w->miniSeats[3].player.userID, "b");
+    EXPECT_FALSE(w->miniSeats[2].shown);
     w->closeNow();
 
     // Two seats: the opponent faces us in slot 2, whatever his seat index.
     auto* two = open(R"({"gameMode":"quick","ms":2,"pi":[{"_id":"a","si":0},{"_id":"me","si":1}]})", true, 2);
-    EXPECT_EQ(two->originalPlayerList[0].player.userID, "me");
-    EXPECT_EQ(two->originalPlayerList[2].player.userID, "a");
+    EXPECT_EQ(two->miniSeats[0].player.userID, "me");
+    EXPECT_EQ(two->miniSeats[2].player.userID, "a");
     // Without "dvp" the pawns start where the mode puts them.
     EXPECT_EQ(two->pawns[0].pathIndex, 0);
     EXPECT_EQ(two->pawns[2].pathIndex, -1);
@@ -256,7 +256,7 @@ TEST_F(Results, PlayAgainLeaveAndTheNextMatch) {
 
     auto* live = open(result, false, 2);
     EXPECT_TRUE(live->playAgainBtn->isVisibleTo(live));
-    live->OnChooseBtnClick("playAgain");
+    live->onButton("playAgain");
     ASSERT_EQ(sentData("playAgain").size(), 1u);
     EXPECT_EQ(sentData("playAgain")[0].dump(), R"({"tbId":"tb9"})");
     EXPECT_EQ(gs.screenUIStack.size(), 1u);
@@ -271,7 +271,7 @@ TEST_F(Results, PlayAgainLeaveAndTheNextMatch) {
     gs.installAudio();
     gs.BgSfx->setMute(true);
     live = open(result, false, 2);
-    live->OnChooseBtnClick("exit");
+    live->onButton("exit");
     EXPECT_EQ(sentData("leaveTable").size(), 1u);
     EXPECT_EQ(sentData("leaveTable")[0].dump(), "{}");
     EXPECT_FALSE(gs.BgSfx->mute());
@@ -279,7 +279,7 @@ TEST_F(Results, PlayAgainLeaveAndTheNextMatch) {
     auto* past = open(result, true, 2);
     // A past game offers no play again: the last live table is another one.
     EXPECT_FALSE(past->playAgainBtn->isVisibleTo(past));
-    past->OnChooseBtnClick("playAgain");
+    past->onButton("playAgain");
     EXPECT_EQ(sentData("playAgain").size(), 1u);
     Ludo_WinUI::CloseForNextMatch();
     EXPECT_TRUE(Ludo_WinUI::Inst);

@@ -182,7 +182,7 @@ struct LogLines {
 TEST_F(Rewards, InterstitialsReloadAfterEachCloseAndSaySo) {
     LogLines log;
     EXPECT_EQ(ads.requestsOf("interstitial"), 1) << "one asked for at start";
-    EXPECT_FALSE(manager->_admob_manager->ShowInterstial()) << "none loaded: nothing shows";
+    EXPECT_FALSE(manager->_network->ShowInterstitial()) << "none loaded: nothing shows";
     EXPECT_EQ(ads.requestsOf("interstitial"), 2) << "and another is asked for";
     for (int close = 1; close <= 2; ++close) {
         SCOPED_TRACE(close);
@@ -216,7 +216,7 @@ TEST_F(Rewards, BannersAreRequestedReplacedHiddenAndDestroyed) {
 
 TEST_F(Rewards, AppOpenAdsShowOnceLoadedAndReloadAfterEachEnd) {
     LogLines log;
-    auto* m = manager->_admob_manager;
+    auto* m = manager->_network;
     EXPECT_EQ(ads.requestsOf("appOpen"), 0) << "nothing asks for the first one";
     m->LoadOpenAdAd();
     m->ShowOpenAppAd();
@@ -258,7 +258,7 @@ TEST_F(Rewards, AppOpenAdsShowOnceLoadedAndReloadAfterEachEnd) {
 }
 
 TEST_F(Rewards, TheTimeInTheBackgroundIsMeasuredFromThePause) {
-    auto* m = manager->_admob_manager;
+    auto* m = manager->_network;
     QDateTime clock(QDate(2026, 5, 1), QTime(10, 0, 0));
     m->now = [&] { return clock; };
     GS::OnApplicationPause()(false);
@@ -282,9 +282,9 @@ TEST_F(Rewards, TestUnitsAndTheTestRequestComeFromTheSettingsFile) {
         s.testAdExtras = {{"color_bg", "9B30FF"}};
         AppSettings::setCurrent(s);
         ads.requests.clear();
-        manager->_admob_manager->start();
+        manager->_network->start();
         manager->ADMOB_ShowBanner(0);
-        manager->_admob_manager->LoadOpenAdAd();
+        manager->_network->LoadOpenAdAd();
         const std::map<QString, QString> expected = {{"rewarded", testing ? "reward-t" : "reward-1"},
                                                      {"interstitial", testing ? "inter-t" : "inter-1"},
                                                      {"banner", testing ? "banner-t" : "banner-1"},
@@ -321,7 +321,7 @@ TEST_F(Rewards, GrantsWaitForTheLinkAndAreSentOnceItIsBack) {
 // ------------------------------------------------------------------ store and free chips
 TEST_F(Rewards, StoreTabsAndPictures) {
     // The footer's store tab opens it and stays selected while it is open.
-    dash->OnDashboardBtnClick("coins");
+    dash->onButton("coins");
     ASSERT_TRUE(StoreUI::Inst);
     auto* store = StoreUI::Inst.data();
     EXPECT_EQ(dash->selectedFooter(), 4);
@@ -338,10 +338,10 @@ TEST_F(Rewards, StoreTabsAndPictures) {
     EXPECT_FALSE(StoreUI::Inst);
     EXPECT_EQ(dash->selectedFooter(), 0);
     // Another footer tab closes it.
-    dash->OnDashboardBtnClick("diamonds");
+    dash->onButton("diamonds");
     ASSERT_TRUE(StoreUI::Inst);
     EXPECT_EQ(StoreUI::Inst->selectedTab(), 1);
-    dash->OnDashboardBtnClick("home");
+    dash->onButton("home");
     settle(1);
     EXPECT_FALSE(StoreUI::Inst);
 }
@@ -417,7 +417,7 @@ TEST_F(Rewards, TheWheelLandsOnTheServersSlotAndTheCollectWaitsForTheServer) {
 
     link->connected = false;
     d->collectBtn->click();
-    d->OnDailyOptionsClick("collect");
+    d->onButton("collect");
     settle(3);
     EXPECT_TRUE(sent("collectSpinerBonus").empty());
     EXPECT_TRUE(gs->isDailyBonus) << "nothing is collected before the server says so";
@@ -562,7 +562,7 @@ TEST_F(Rewards, ClosingBeforeTheSpinKeepsTheBonusDue) {
     gs->isDailyBonus = true;
     auto* d = DailyBonusUI::open();
     settle(1);
-    d->OnDailyOptionsClick("close");
+    d->onButton("close");
     settle(1);
     EXPECT_FALSE(DailyBonusUI::Inst);
     EXPECT_TRUE(gs->isDailyBonus);

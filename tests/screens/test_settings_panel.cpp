@@ -27,10 +27,10 @@ TEST_F(Settings, TapsWithinTheFirstMomentAreIgnored) {
     ASSERT_TRUE(gs->isSound);
     panel->InitUI(false);
     Engine::get().advance(0.3);
-    panel->OnSettingBtnClick("sound");
+    panel->onButton("sound");
     EXPECT_TRUE(gs->isSound);
     Engine::get().advance(0.15);
-    panel->OnSettingBtnClick("sound");
+    panel->onButton("sound");
     EXPECT_FALSE(gs->isSound);
     EXPECT_TRUE(panel->SoundOff->isVisibleTo(panel.data()));
     EXPECT_FALSE(panel->SoundOn->isVisibleTo(panel.data()));
@@ -43,14 +43,14 @@ TEST_F(Settings, SwitchesShowTheirStateAndSoundSurvivesARestart) {
     openSettled();
     EXPECT_TRUE(panel->musicOff->isVisibleTo(panel.data()));
     EXPECT_TRUE(panel->VibrateOn->isVisibleTo(panel.data()));
-    for (const char* key : {"sound", "vibrate", "music"}) panel->OnSettingBtnClick(key);
+    for (const char* key : {"sound", "vibrate", "music"}) panel->onButton(key);
     EXPECT_FALSE(gs->isSound);
     EXPECT_FALSE(gs->isVibrate);
     EXPECT_TRUE(gs->isMusic);
     EXPECT_TRUE(panel->musicOn->isVisibleTo(panel.data()));
     EXPECT_FALSE(gs->BgSfx->mute());
     EXPECT_TRUE(gs->BgSfx->isPlaying());
-    panel->OnSettingBtnClick("music");
+    panel->onButton("music");
     EXPECT_TRUE(gs->BgSfx->mute());
 
     gs->onPauseResumeQuit();
@@ -73,14 +73,14 @@ TEST_F(Settings, LinkButtonsFollowTheConfigurationAndOpenOnlyWebAddresses) {
     EXPECT_TRUE(panel->fb->isVisibleTo(panel.data()));
     EXPECT_FALSE(panel->insta->isVisibleTo(panel.data()));
     EXPECT_TRUE(panel->youtube->isVisibleTo(panel.data()));
-    for (const char* key : {"fb", "youTube", "rules", "x"}) panel->OnSettingBtnClick(key);
+    for (const char* key : {"fb", "youTube", "rules", "x"}) panel->onButton(key);
     ASSERT_EQ(opened.size(), 3u);  // the file address is refused
     EXPECT_EQ(opened[0].toString(), "https://fb.example/kestrow");
     EXPECT_EQ(opened[1].toString(), "https://yt.example/k");
     EXPECT_EQ(opened[2].toString(), "https://kestrow.example/how");
 
     // The contact key opens the support form.
-    panel->OnSettingBtnClick("contactUs");
+    panel->onButton("contactUs");
     ASSERT_TRUE(SupportPopup::Inst);
     EXPECT_TRUE(SupportPopup::Inst->isOpen());
 }
@@ -91,9 +91,9 @@ TEST_F(Settings, OpenAndCloseKeepTheBackStackStraight) {
     openSettled();
     ASSERT_EQ(gs->screenUIStack.size(), 1u);
     EXPECT_FALSE(panel->logOutBtn->isEnabled());  // not on the dashboard
-    panel->OnSettingBtnClick("close");
+    panel->onButton("close");
     EXPECT_TRUE(gs->screenUIStack.empty());
-    panel->OnSettingBtnClick("sound");  // guarded during the closing fade
+    panel->onButton("sound");  // guarded during the closing fade
     EXPECT_TRUE(gs->isSound);
     Engine::get().advance(1);
     EXPECT_FALSE(panel->isVisible());
@@ -112,9 +112,9 @@ TEST_F(Settings, OpenAndCloseKeepTheBackStackStraight) {
     Engine::get().advance(0.5);
     EXPECT_EQ(panel->scale(), 1);
     EXPECT_TRUE(panel->logOutBtn->isEnabled());
-    panel->OnSettingBtnClick("Request");
+    panel->onButton("Request");
     EXPECT_TRUE(panel->DeleteRequestPopup->isVisibleTo(panel.data()));
-    panel->OnSettingBtnClick("delete");
+    panel->onButton("delete");
     EXPECT_FALSE(panel->DeleteRequestPopup->isVisibleTo(panel.data()));
 }
 
@@ -181,7 +181,7 @@ TEST_F(AccountFixture, BlockShowsOneNoticeAndNothingReconnects) {
     Engine::get().advance(15);
     EXPECT_EQ(link->opens, opensBefore);
     EXPECT_EQ(lastRequest("GAME_LOGIN"), nullptr);
-    first->OnAlertBtnClick("exit");
+    first->onButton("exit");
     EXPECT_EQ(quits, 1);
     delete first.data();
 }
@@ -226,10 +226,10 @@ TEST_F(Settings, LogoutConfirmedFromTheAlertLeavesNothingOnTheBackStack) {
     start();
     gs->currentState = UIState::Dashboard;
     openSettled();
-    panel->OnSettingBtnClick("logout");
+    panel->onButton("logout");
     ASSERT_TRUE(AlertUI::Inst && AlertUI::Inst->isOpen());
     Engine::get().advance(0.5);
-    AlertUI::Inst->OnAlertBtnClick("exit");  // the question's confirm button
+    AlertUI::Inst->onButton("exit");  // the question's confirm button
     Engine::get().advance(1);
     EXPECT_EQ(gs->currentState, UIState::Login);
     EXPECT_TRUE(gs->screenUIStack.empty());

@@ -303,7 +303,7 @@ TEST_F(AccountFixture, WithoutAStoredLoginTheEntryScreenShowsAndNothingIsSent) {
         EXPECT_EQ(login->scale(), 1);
         EXPECT_FALSE(login->splashShown());
     }
-    login->OnUIBtnCLick("login");
+    login->onButton("login");
     EXPECT_EQ(login->signin->scale(), 1);
     EXPECT_TRUE(login->signin->isVisible() || !login->isVisible());
 }

@@ -54,7 +54,7 @@ TEST_F(Snakes, CreatorAloneWaitsThenAFriendArrivesAndPlayStartsIt) {
     ASSERT_TRUE(room()->btnPlay->isVisibleTo(room()));
     EXPECT_EQ(room()->players[1]->playersName->text(), "op");
 
-    room()->OnUIClick("gameStart");
+    room()->onButton("gameStart");
     ASSERT_EQ(sent("startLudoPrivateGame").size(), 1u);
     EXPECT_EQ(sent("startLudoPrivateGame")[0].dump(), R"({"tbid":"tb-1"})");
     EXPECT_FALSE(room()->btnPlay->isVisibleTo(room()));
@@ -93,11 +93,11 @@ TEST_F(Snakes, OnlyTheOwnTurnRollsAndOnlyOnce) {
     EXPECT_TRUE(board()->playersTokenList[0]->TurnIndicator);
     // A roll tapped while the link is down sends nothing; the turn stays ready.
     link->connected = false;
-    screen()->OnUIClick("diceClick");
+    screen()->onButton("diceClick");
     link->connected = true;
     EXPECT_TRUE(sent("rotateDice").empty());
-    screen()->OnUIClick("diceClick");
-    screen()->OnUIClick("diceClick");
+    screen()->onButton("diceClick");
+    screen()->onButton("diceClick");
     ASSERT_EQ(sent("rotateDice").size(), 1u);
     EXPECT_EQ(sent("rotateDice")[0].dump(), "[]");
     EXPECT_FALSE(screen()->YourTurnToolTip->isVisibleTo(screen()));
@@ -105,7 +105,7 @@ TEST_F(Snakes, OnlyTheOwnTurnRollsAndOnlyOnce) {
     feed("UTS", {{"nt", 1}, {"turnTime", 30}});
     EXPECT_FALSE(screen()->isMyTurn);
     EXPECT_FALSE(board()->playersTokenList[0]->TurnIndicator);
-    screen()->OnUIClick("diceClick");
+    screen()->onButton("diceClick");
     EXPECT_EQ(sent("rotateDice").size(), 1u);
     // A turn of a seat nobody holds recolours the dice and stops every ring.
     feed("UTS", {{"nt", 3}, {"turnTime", 30}});
@@ -337,7 +337,7 @@ TEST_F(Snakes, ResultsSoundSwitchIsThePlayersOneSetting) {
     CoreEvents::settingsChanged().connect(gs.get(), [&] { ++changes; });
     auto* w = new SnakeLadder_WinUI(MainWindow::lobbyLayer());
     w->OpenWinUI({{"pi", Json::array({seat("x", 1, 5)})}}, true);
-    w->OnUIClick("sound");
+    w->onButton("sound");
     // Flipped through the shared switch, so it is saved like the settings panel's.
     EXPECT_FALSE(gs->isSound);
     EXPECT_EQ(changes, 1);
@@ -352,7 +352,7 @@ TEST_F(Snakes, HistoryReplyOfASnakeGameOpensItsResults) {
              {"data", {{"game", "SnakesAndLadders"}, {"pi", Json::array({seat("me", 0, 9)})}}}});
     ASSERT_TRUE(SnakeLadder_WinUI::Inst);
     EXPECT_TRUE(SnakeLadder_WinUI::Inst->isHistory);
-    SnakeLadder_WinUI::Inst->OnUIClick("exit");
+    SnakeLadder_WinUI::Inst->onButton("exit");
     EXPECT_TRUE(sent("leaveTable").empty());
 }
 
@@ -397,7 +397,7 @@ TEST_F(Snakes, RoomCodeCopiesWithItsToastAndTheWatcherSeesTheMark) {
     feed("GT", table(2, Json::array({seat("a", 0), seat("b", 1)})));
     EXPECT_TRUE(screen()->watchingObj->isVisibleTo(screen()));
     EXPECT_EQ(screen()->privateTableTxt->text(), "CODE : 246810");
-    screen()->OnUIClick("private");
+    screen()->onButton("private");
     // The clipboard's own notice first, then the table's.
     EXPECT_EQ(ToastPlugin::ToastHelper::current(), "Copied Success");
     EXPECT_EQ(ToastPlugin::ToastHelper::pending(), 1);

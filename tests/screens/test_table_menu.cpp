@@ -33,9 +33,9 @@ TEST_F(Menu, SwitchesFlipTheSettingsAndMusicStartsAgain) {
     EXPECT_TRUE(m->musicOff->isVisibleTo(m));
     QStringList clicks;
     AudioSource::onPlayed = [&](const QString& clip) { clicks << clip; };
-    m->onUIClick("sound");
-    m->onUIClick("vibration");
-    m->onUIClick("music");
+    m->onButton("sound");
+    m->onButton("vibration");
+    m->onButton("music");
     AudioSource::onPlayed = nullptr;
     EXPECT_FALSE(gs.isSound);
     EXPECT_FALSE(gs.isVibrate);
@@ -46,7 +46,7 @@ TEST_F(Menu, SwitchesFlipTheSettingsAndMusicStartsAgain) {
     EXPECT_FALSE(gs.BgSfx->mute());
     EXPECT_TRUE(gs.BgSfx->isPlaying());
     EXPECT_FALSE(clicks.contains(gs.globalClips.value(0)));  // the menu makes no click sound
-    m->onUIClick("music");
+    m->onButton("music");
     EXPECT_TRUE(gs.BgSfx->mute());
 }
 
@@ -54,7 +54,7 @@ TEST_F(Menu, LobbyHandsTheDecisionToTheConfirmationAndTheBackKeyClosesTheMenu) {
     AlertUI alert(&layer);
     auto* m = TableBackOptions::Open(&layer);
     ASSERT_EQ(gs.screenUIStack.size(), 1u);
-    m->onUIClick("lobby");
+    m->onButton("lobby");
     EXPECT_TRUE(alert.isAlertOpen);
     EXPECT_EQ(alert.shownPanel(), alert.tableExitAlert);
     Engine::get().advance(1.0);
@@ -83,8 +83,8 @@ TEST_F(Menu, TheTableGetsItsWaitingScreensChatAndButtons) {
     EXPECT_EQ(ChatUI::Inst->parentWidget(), &table);
     auto* bar = table.findChild<TableSideControls*>();
     ASSERT_TRUE(bar);
-    bar->OnUIClick("chat");
+    bar->onButton("chat");
     EXPECT_TRUE(ChatUI::Inst->isOpen());
-    bar->OnUIClick("emoji");
+    bar->onButton("emoji");
     EXPECT_TRUE(EmojiUI::Inst->isVisibleTo(&table));
 }

@@ -120,7 +120,7 @@ TEST_F(WagerTest, PlaySendsThePickersRequestForEachPresetAndMode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.preset) + " mode " + std::to_string(c.modeIndex));
         link->sent.clear();
-        gs->myGotiColor = 0;
+        gs->myPawnColor = 0;
         WagerUI* w = openPicker(c.preset);
         press(w->selectModeBtn[c.modeIndex]);
         if (c.seatIndex != 0) press(w->playerList[c.seatIndex]);
@@ -165,7 +165,7 @@ TEST_F(WagerTest, ItRidesTheBackStackAndClosesAfterItsFade) {
 TEST_F(WagerTest, ChosenColourSurvivesARestartAndABadStoredValueIsClamped) {
     WagerUI* w = openPicker();
     press(w->pownbtnList[2]);
-    EXPECT_EQ(gs->myGotiColor, 2);
+    EXPECT_EQ(gs->myPawnColor, 2);
     delete w;
     gs->onPauseResumeQuit();
     delete dash;
@@ -173,7 +173,7 @@ TEST_F(WagerTest, ChosenColourSurvivesARestartAndABadStoredValueIsClamped) {
 
     gs = std::make_unique<GS>();
     makeDashboard();
-    EXPECT_EQ(gs->myGotiColor, 2);
+    EXPECT_EQ(gs->myPawnColor, 2);
     w = openPicker();
     EXPECT_EQ(w->color, "red");
     EXPECT_FALSE(w->pownbtnList[2]->isEnabled());
@@ -181,19 +181,19 @@ TEST_F(WagerTest, ChosenColourSurvivesARestartAndABadStoredValueIsClamped) {
     EXPECT_FALSE(w->unCheckedObj[2]->isVisibleTo(w->pownbtnList[2]));
     delete w;
 
-    gs->myGotiColor = 9;
+    gs->myPawnColor = 9;
     w = openPicker();
     EXPECT_EQ(w->color, "yellow");
-    EXPECT_EQ(gs->myGotiColor, 3);
+    EXPECT_EQ(gs->myPawnColor, 3);
     delete w;
 }
 
 TEST_F(WagerTest, CountersShowEachModesPlayers) {
     gs->playOnlineClassic = 11;
-    gs->playOnlinePopuler = 22;
+    gs->playOnlinePopular = 22;
     gs->playOnlineQuick = 33;
     WagerUI* w = openPicker();
     EXPECT_EQ(w->classicCount->text(), "Players: 11");
-    EXPECT_EQ(w->populerCount->text(), "Players: 22");
+    EXPECT_EQ(w->popularCount->text(), "Players: 22");
     EXPECT_EQ(w->quickCount->text(), "Players: 33");
 }

@@ -194,7 +194,7 @@ TEST_F(Waiting, PrivateTableGathersThenTheCreatorStartsIt) {
     creator.AddPlayer(player("me"));
     creator.AddPlayer(player("x"));
     ASSERT_TRUE(creator.btnPlay->isVisibleTo(&creator));
-    creator.OnUIClick("gameStart");
+    creator.onButton("gameStart");
     ASSERT_EQ(sentData("startLudoPrivateGame").size(), 1u);
     EXPECT_EQ(sentData("startLudoPrivateGame")[0].dump(), R"({"tbid":"tb42"})");
     EXPECT_FALSE(creator.btnPlay->isVisibleTo(&creator));
@@ -209,8 +209,8 @@ TEST_F(Waiting, PrivateSwitchesFlipTheSettings) {
     w.Init(table(2));
     EXPECT_TRUE(w.SoundOn->isVisibleTo(&w));
     EXPECT_TRUE(w.musicOff->isVisibleTo(&w));
-    w.OnUIClick("sound");
-    w.OnUIClick("music");
+    w.onButton("sound");
+    w.onButton("music");
     EXPECT_FALSE(gs.isSound);
     EXPECT_TRUE(gs.isMusic);
     EXPECT_TRUE(w.SoundOff->isVisibleTo(&w));
@@ -218,7 +218,7 @@ TEST_F(Waiting, PrivateSwitchesFlipTheSettings) {
     // Music switched on here plays at once.
     EXPECT_FALSE(gs.BgSfx->mute());
     EXPECT_TRUE(gs.BgSfx->isPlaying());
-    w.OnUIClick("music");
+    w.onButton("music");
     EXPECT_TRUE(gs.BgSfx->mute());
 }
 
@@ -232,8 +232,8 @@ TEST_F(Waiting, ShareTakesAScreenshotAfterTheFrameAndOpensTheSheetASecondLater) 
     w.resize(450, 800);
     w.Init(table(2, true));
     w.Show(true);
-    w.OnUIClick("tele");
-    w.OnUIClick("share");
+    w.onButton("tele");
+    w.onButton("share");
     Engine::get().advance(0.1);
     const QStringList shots = QDir(DeviceInfo::picturesPath()).entryList({"*Screenshots.png"});
     ASSERT_FALSE(shots.isEmpty());
@@ -303,7 +303,7 @@ TEST_F(Waiting, PrivateScreenReadsTheDispatchersTableAndSeats) {
     w.AddPlayer();
     EXPECT_EQ(cards(w), (QStringList{"me", "b"}));
     EXPECT_TRUE(w.btnPlay->isVisibleTo(&w));
-    w.OnUIClick("gameStart");
+    w.onButton("gameStart");
     ASSERT_EQ(sentData("startLudoPrivateGame").size(), 1u);
     EXPECT_EQ(sentData("startLudoPrivateGame")[0].dump(), R"({"tbid":"t7"})");
 }

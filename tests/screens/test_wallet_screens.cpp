@@ -104,8 +104,8 @@ TEST_F(WalletTest, BalancesAndTheirSharesAsATable) {
 TEST_F(WalletTest, DashboardWalletKeyOpensOneWalletAndItsPicture) {
     gs->_myDetail.cash = *Money::Cash::ofRupees(1250.5);
     gs->_myDetail.winnCash = Money::Cash::whole(400);
-    dash->OnDashboardBtnClick("wallet");
-    dash->OnDashboardBtnClick("wallet");
+    dash->onButton("wallet");
+    dash->onButton("wallet");
     ASSERT_TRUE(WalletUI::Inst);
     EXPECT_EQ(win->findChildren<WalletUI*>().size(), 1);
     EXPECT_EQ(WalletUI::Inst->cashBalance->text(), QString::fromUtf8("₹1,250.50"));
@@ -115,7 +115,7 @@ TEST_F(WalletTest, DashboardWalletKeyOpensOneWalletAndItsPicture) {
     settle();
     win->resize(360, 640);
     settle();
-    dash->OnDashboardBtnClick("wallet");
+    dash->onButton("wallet");
     ASSERT_TRUE(WalletUI::Inst);
     const QImage small = grab("wallet_360");
     EXPECT_EQ(small.size(), QSize(360, 640));
@@ -355,10 +355,10 @@ TEST_F(WalletTest, DepositHistoryDiamondsKeyOpensTheStoresDiamonds) {
 
 TEST_F(WalletTest, EveryAddMoneyKeyAsksTheServerFirst) {
     // The dashboard, the wallet and the deposit history all route through the query.
-    dash->OnDashboardBtnClick("addMoney");
+    dash->onButton("addMoney");
     EXPECT_FALSE(AddMoney::Inst);
     EXPECT_EQ(sent("checkActivePaymentMethod").size(), 1u);
-    dash->OnDashboardBtnClick("addMoney");
+    dash->onButton("addMoney");
     EXPECT_EQ(sent("checkActivePaymentMethod").size(), 1u);  // one in flight
     reply("checkActivePaymentMethod", {{"method", "merchantUpi"}, {"merchantUPI", ""}});
     EXPECT_EQ(alertText(), "Internal Error, Please Try After Some Time!");
@@ -374,7 +374,7 @@ TEST_F(WalletTest, EveryAddMoneyKeyAsksTheServerFirst) {
 }
 
 TEST_F(WalletTest, UpiDepositSendsTheAppsAnswerUnchanged) {
-    dash->OnDashboardBtnClick("addMoney");
+    dash->onButton("addMoney");
     reply("checkActivePaymentMethod", kUpiMethod);
     ASSERT_TRUE(AddMoney::Inst);
     AddMoney* a = AddMoney::Inst;
@@ -622,7 +622,7 @@ TEST_F(WalletTest, AnotherPlayersKeptAnswerStaysTheirs) {
 
 TEST_F(WalletTest, DesktopWithoutAPaymentAppOffersTheManualTransfer) {
     UpiPaymentApp::install(nullptr);
-    dash->OnDashboardBtnClick("addMoney");
+    dash->onButton("addMoney");
     Json method = kUpiMethod;
     method["UPI"] = "pay.kestrow@okicici";
     reply("checkActivePaymentMethod", method);
@@ -684,7 +684,7 @@ TEST_F(WalletTest, ManualPaymentShowsTheQrAndSendsTheReference) {
     };
     sh->_uploadImgpaths = QStringList{"https://img.kestrow.example/", "", ""};
     sh->_server = 0;
-    dash->OnDashboardBtnClick("addMoney");
+    dash->onButton("addMoney");
     reply("checkActivePaymentMethod", kManualMethod);
     typeInto(AddMoney::Inst->amountField, "500");
     press(find<QPushButton>(AddMoney::Inst, "proceed"));
@@ -892,7 +892,7 @@ TEST_F(WalletTest, IdentityCheckLocksTheNumberOnceTheCodeIsAskedFor) {
     QPushButton* submit = find<QPushButton>(k, "submit");
     // Submitting before a code was asked for sends nothing, not an empty reference.
     typeInto(k->otpField, "123456");
-    k->OnClick("submit");
+    k->onButton("submit");
     EXPECT_EQ(alertText(), "Please ask for the OTP first");
     closeAlert();
     for (const char* n : {"", "12345678901", "1234567890123"}) {
@@ -966,14 +966,14 @@ TEST_F(WalletTest, PayoutAccountsAndTheirAnswers) {
     press(p->btnAddBank);
     ASSERT_TRUE(BankDetailsScreen::Inst);
     BankDetailsScreen* b = BankDetailsScreen::Inst;
-    b->OnClick("editBankDetails");
+    b->onButton("editBankDetails");
     EXPECT_EQ(b->accountNumber->text(), "001122334455");
     typeInto(b->reAccountNumber, "001122334456");
-    b->OnClick("AddBankDetail");
+    b->onButton("AddBankDetail");
     EXPECT_EQ(alertText(), "Account number not matched");
     closeAlert();
     typeInto(b->reAccountNumber, "001122334455");
-    b->OnClick("AddBankDetail");
+    b->onButton("AddBankDetail");
     ASSERT_EQ(sent("addBankDetails").size(), 1u);
     EXPECT_FALSE(b->isClosing());
     reply("addBankDetails", Json::parse(R"({"type":"BANK","bankDetails":{"accountNumber":"77","bankName":"Co-op",

@@ -50,7 +50,7 @@ TEST_F(WindowHabits, TheReleaseOfABackKeyWhosePressClosedTheRulesDoesNothingMore
 TEST_F(WindowHabits, CloseButtonAndCtrlQAskTheSameQuitQuestion) {
     EXPECT_FALSE(closeButton());
     EXPECT_TRUE(quitAsked());
-    AlertUI::Inst->OnAlertBtnClick("close");
+    AlertUI::Inst->onButton("close");
     settle();
     EXPECT_FALSE(AlertUI::Inst->isOpen());
 
@@ -61,7 +61,7 @@ TEST_F(WindowHabits, CloseButtonAndCtrlQAskTheSameQuitQuestion) {
     EXPECT_TRUE(quitAsked());
 
     // Once the player says yes the window closes without asking again.
-    AlertUI::Inst->OnAlertBtnClick("exit");
+    AlertUI::Inst->onButton("exit");
     EXPECT_TRUE(closeButton());
 }
 
@@ -72,17 +72,17 @@ TEST_F(WindowHabits, ClosingMidMatchAsksTheLeaveQuestionAndLeavingQuits) {
         ScreenRegistry::answer(&owner, table, [] { return true; });
         EXPECT_FALSE(closeButton());
         EXPECT_TRUE(leaveAsked()) << "the stake would be lost without a word";
-        AlertUI::Inst->OnAlertBtnClick("close");
+        AlertUI::Inst->onButton("close");
         settle();
         EXPECT_FALSE(closeButton()) << "saying no keeps the window and asks again";
-        AlertUI::Inst->OnAlertBtnClick("close");
+        AlertUI::Inst->onButton("close");
         settle();
     }
     QObject owner;
     ScreenRegistry::answer(&owner, "ludoTableOpen", [] { return true; });
     link->sent.clear();
     EXPECT_FALSE(closeButton());
-    AlertUI::Inst->OnAlertBtnClick("leave");
+    AlertUI::Inst->onButton("leave");
     EXPECT_EQ(sent("leaveTable").size(), 1u);
     settle(0.5);
     EXPECT_TRUE(closeButton()) << "after leaving, the program ends as the player asked";
@@ -135,12 +135,12 @@ TEST_F(WindowHabits, EscapeIsTheBackKeyOnThePassAndPlayTableAndItsMenu) {
     backKey();
     EXPECT_FALSE(ui->leavePopup->isVisible()) << "and again goes back to the game";
     backKey();
-    ui->OnUIClick("remove");
+    ui->onButton("remove");
     ASSERT_TRUE(ui->removePlayerPopup->isVisible());
     backKey();
     EXPECT_TRUE(ui->leavePopup->isVisible()) << "from the menu's panels back to the menu";
     EXPECT_FALSE(ui->removePlayerPopup->isVisible());
-    ui->OnUIClick("leave");
+    ui->onButton("leave");
     ASSERT_TRUE(leaveAsked());
     backKey();
     settle();

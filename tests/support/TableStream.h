@@ -69,12 +69,11 @@ inline std::vector<Json> pushes(int rounds) {
             const int dice = 1 + rnd(6);
             out.push_back(envelope("AD", {{"si", si}, {"diceValue", dice}, {"reRotation", false}}, true));
             auto& mine = pawns[std::size_t(si)];
-            const int kukari = rnd(4);
-            int& at = mine[std::size_t(kukari)];
+            const int pawn = rnd(4);
+            int& at = mine[std::size_t(pawn)];
             at = at < 0 ? (dice == 6 ? 0 : -1) : std::min(56, at + dice);
-            out.push_back(envelope("MUK",
-                                   {{"si", si}, {"dv", dice}, {"kukari", kukari}, {"score", rnd(60)}, {"dvp", mine}},
-                                   true));
+            out.push_back(
+                envelope("MUK", {{"si", si}, {"dv", dice}, {"kukari", pawn}, {"score", rnd(60)}, {"dvp", mine}}, true));
             if (rnd(3) == 0) out.push_back(envelope("KUK", {{"si", si}, {"score", rnd(80)}}, true));
             if (rnd(4) == 0) {
                 chips += rnd(2) ? 10 : -10;

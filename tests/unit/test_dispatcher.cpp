@@ -125,7 +125,7 @@ TEST_F(Dispatch, LiveCountsAndCountersAndIgnoredNames) {
     feed(R"({"en":"getLiveUserCount","status":"ok","data":{"playOnline":{"classic":3,"popular":"4","quick":5},
         "SnakesAndLadders":9}})");
     EXPECT_EQ(gs.playOnlineClassic, 3);
-    EXPECT_EQ(gs.playOnlinePopuler, 4);
+    EXPECT_EQ(gs.playOnlinePopular, 4);
     EXPECT_EQ(gs.playWithFriendsQuick, 0);  // a missing object counts as zeros
     EXPECT_EQ(gs.snakeNLadder, 9);
 

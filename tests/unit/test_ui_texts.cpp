@@ -91,7 +91,7 @@ TEST_F(Texts, LanguageBroadcastOnlyWithListeners) {
     EXPECT_EQ(gs._localData.chat.SEND, "SEND");
     QObject chat;
     QString seen;
-    GS::OnUpdateLangauge().connect(&chat, [&](GameLanguage) { seen = gs._localData.chat.SEND; });
+    GS::onLanguageChanged().connect(&chat, [&](GameLanguage) { seen = gs._localData.chat.SEND; });
     gs.UpdateLanguage(GameLanguage::English);
     EXPECT_EQ(seen, "Go");
 }
