@@ -556,4 +556,15 @@ void snakeWaitingPanel(QWidget* panel) { panel->setStyleSheet("background:rgba(2
 void snakeWatching(QLabel* tag) {
     tag->setStyleSheet("color:white; background:#d9365e; border-radius:8px; font-weight:bold;");
 }
+
+void compactKey(QPushButton* b, int fontPx, int paddingPx, int borderPx) {
+    b->setStyleSheet(QString("QPushButton{font-size:%1px;min-height:0px;padding:0px %2px;border-bottom-width:%3px;}")
+                         .arg(fontPx)
+                         .arg(paddingPx)
+                         .arg(borderPx));
+}
+
+void roundedFill(QWidget* w, const QColor& fill, int radiusPx) {
+    w->setStyleSheet(QString("background:%1;border-radius:%2px;").arg(fill.name(QColor::HexArgb)).arg(radiusPx));
+}
 }  // namespace Theme

@@ -220,4 +220,10 @@ void snakeTurnTip(QLabel* tip, const DesignMap& px);
 // The veil behind the table's waiting text, and the "watching" tag.
 void snakeWaitingPanel(QWidget* panel);
 void snakeWatching(QLabel* tag);
+
+// A theme key made compact for a strip placed by hand: type of its own size, no
+// least height, `paddingPx` at the sides and a lower rim `borderPx` deep.
+void compactKey(QPushButton* b, int fontPx, int paddingPx, int borderPx);
+// A plain rounded fill behind a group of parts.
+void roundedFill(QWidget* w, const QColor& fill, int radiusPx);
 }  // namespace Theme
