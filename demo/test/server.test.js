@@ -95,6 +95,23 @@ test('a new player signs in, collects the bonus, plays computer players and is r
 
         // The link drops mid-match: the next sign-in names the table and the rejoin rebuilds it.
         link.close();
+        // The client asks for the table it shows in the same burst as its
+        // sign-in, before the reply: requests are handled in order, so the
+        // sign-in is done first and the table comes back right behind its reply.
+        const early = new Link(server.port);
+        early.token = login.token;
+        try {
+            early.req('GAME_LOGIN', { un: 'Guest', ue: 'EN', ult: 'guest', mobile: '9000000001' });
+            early.req('RJT', { _id: login.data._id, tbid: gt.data._id });
+            const snap = await early.next('GT');
+            assert.equal(snap.data._id, gt.data._id);
+            assert.equal(snap.data.tst, 'RoundStarted');
+            const order = early.got.map((e) => e.en).filter((en) => en === 'GAME_LOGIN' || en === 'GT' || en === 'RJT');
+            assert.deepEqual(order, ['GAME_LOGIN', 'GT']);
+            assert.equal(early.got.find((e) => e.en === 'GAME_LOGIN').data.tbid, gt.data._id);
+        } finally {
+            early.close();
+        }
         const back = new Link(server.port);
         back.token = login.token;
         try {

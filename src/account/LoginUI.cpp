@@ -184,7 +184,10 @@ void LoginUI::GuestLogin() {
 }
 
 void LoginUI::LoginUser() {
-    if (GS::Inst && GS::Inst->session == GameSession::Guest) GuestLogin();
+    if (!GS::Inst || GS::Inst->session != GameSession::Guest) return;
+    GuestLogin();
+    // The table on screen is asked for in the same burst, not a round trip after the reply.
+    GS::Inst->rejoinAhead();
 }
 
 void LoginUI::RememberLogin() {

@@ -4,6 +4,7 @@
 // a screen. An event this table does not know is still raised on the bus.
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <unordered_map>
 
 #include "core/AudioFX.h"
+#include "core/BalancePush.h"
 #include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/ScreenBus.h"
@@ -23,6 +25,20 @@
 #include "platform/SecretStore.h"
 
 namespace {
+Q_LOGGING_CATEGORY(lcRejoin, "kestrow.rejoin")
+
+// The link a request went out on: answers on another link never come.
+int currentLink() { return SocketHandler::Inst ? SocketHandler::Inst->linkDrops() : -1; }
+
+void sendRejoinAsk(GS& gs) {
+    ++gs.rejoinAsk.unanswered;
+    gs.rejoinAsk.at = Engine::get().realTime();
+    Json rjt = Json::object();
+    rjt["_id"] = ss(gs._myDetail._id);
+    rjt["tbid"] = ss(gs.rejoinAsk.table);
+    gs.SocketHandler_OnSocketEmit("RJT", rjt);
+}
+
 // The context of the core's own messages to the player.
 struct Dispatcher {
     Q_DECLARE_TR_FUNCTIONS(Dispatcher)
@@ -59,18 +75,8 @@ void appendTexts(const Json& data, const char* key, QStringList& out) {
     for (const auto& item : *it) out << GS::jsonText(item);
 }
 
-// A key with a value; balance pushes without their key leave the balance alone.
+// A key with a value.
 bool has(const Json& data, const char* key) { return data.is_object() && data.contains(key); }
-// A balance push changes a balance only with a number: null, text or a missing key keep it.
-bool hasNumber(const Json& data, const char* key) {
-    if (!has(data, key)) return false;
-    const Json& v = data[key];
-    if (v.is_number()) return std::isfinite(v.get<double>());
-    if (!v.is_string()) return false;
-    bool ok = false;
-    const double d = QString::fromStdString(v.get<std::string>()).trimmed().toDouble(&ok);
-    return ok && std::isfinite(d);
-}
 
 // For the events whose core part never keeps the screens from hearing them.
 template <typename F>
@@ -87,12 +93,11 @@ const std::unordered_map<std::string, Handler>& table() {
     static const std::unordered_map<std::string, Handler> t = {
         {"GAME_LOGIN", always([](GS& gs, A env, A data, M) { gs.onLoginReply(env, data); })},
         {"UC", always([](GS& gs, A, A data, M) {
-             // A push without "chips" would otherwise write 0 over the balance.
-             if (hasNumber(data, "chips")) gs._myDetail.chips = GS::DOUBLE_ParseAndGetValue(data, "chips", 0);
+             if (const auto chips = BalancePush::from(data).chips) gs._myDetail.chips = *chips;
              refreshHeader();
          })},
         {"UD", always([](GS& gs, A, A data, M) {
-             if (hasNumber(data, "diamond")) gs._myDetail.diamond = GS::DOUBLE_ParseAndGetValue(data, "diamond", 0);
+             if (const auto diamonds = BalancePush::from(data).diamonds) gs._myDetail.diamond = *diamonds;
              refreshHeader();
          })},
         {"UCash", always([](GS& gs, A, A data, M) { gs.onCashPush(data); })},
@@ -224,6 +229,7 @@ void GS::SocketHandler_OnSocketResponse(const Json& obj) {
         !obj.is_object() || !obj.contains("status") || STRING_ParseAndGetValue(obj, "status", "") == "error";
     const QString message = STRING_ParseAndGetValue(obj, "message", "Nil");
 
+    if (!rejoinAnswer(en, game, failed, obj)) return;
     // The rejoin's answer is the table's snapshot; a refused rejoin means the seat is gone.
     if (isRejoin && (en == "RJT" || en == "GT")) endRejoin(en == "RJT" && failed);
     if (!SkipLoaderEvents.contains(en)) Ui::hideBusy();
@@ -317,13 +323,25 @@ void GS::onLoginReply(const Json& env, const Json& data) {
 
     const QString tbid = STRING_ParseAndGetValue(data, "tbid", "");
     const bool tableOpen = ScreenRegistry::ask("ludoTableOpen") || ScreenRegistry::ask("snakeTableOpen");
-    if (!tbid.isEmpty()) {
-        isFromSplash = false;
+    RejoinAsk& ask = rejoinAsk;
+    const bool askedAhead = !tbid.isEmpty() && ask.ahead && ask.link == currentLink() && ask.table == tbid;
+    if (askedAhead) ask.loginSeen = true;
+    if (!tbid.isEmpty()) isFromSplash = false;
+    // Asked ahead and its snapshot has come: the table is back already.
+    if (!tbid.isEmpty() && !(askedAhead && ask.rebuilt)) {
         isRejoin = true;
-        Json rjt = Json::object();
-        rjt["_id"] = ss(_myDetail._id);
-        rjt["tbid"] = ss(tbid);
-        SocketHandler_OnSocketEmit("RJT", rjt);
+        if (!askedAhead) askRejoin(tbid, false);
+        else if (ask.refused) askRejoinAgain();
+        else
+            // A server that handled the early ask in order has answered it right
+            // behind this reply; one that dropped it (not signed in yet) never will.
+            Engine::get().invoke(
+                this, "rejoinAgain", kAheadGrace,
+                [this] {
+                    if (isRejoin && !rejoinAsk.rebuilt && !rejoinAsk.askedAgain && rejoinAsk.link == currentLink())
+                        askRejoinAgain();
+                },
+                true);
         // The snapshot rebuilds the table; the lobby never shows in between.
         Engine::get().invoke(
             this, "rejoinDeadline", kRejoinWait, [this] { endRejoin(true); }, true);
@@ -333,6 +351,61 @@ void GS::onLoginReply(const Json& env, const Json& data) {
     if (tbid.isEmpty() && tableOpen) tableEndedWhileAway();
     else if (tbid.isEmpty()) OpenScreenUI("Dashboard");
     SocketHandler_OnSocketEmit("getLiveUserCountFromDB", Json::array());
+}
+
+void GS::rejoinAhead() {
+    if (tableOnScreen.isEmpty() || _myDetail._id.isEmpty()) return;
+    if (!SocketHandler::Inst || !SocketHandler::Inst->isSocketConnected()) return;
+    if (!ScreenRegistry::ask("ludoTableOpen") && !ScreenRegistry::ask("snakeTableOpen")) return;
+    askRejoin(tableOnScreen, true);
+}
+
+void GS::askRejoin(const QString& table, bool ahead) {
+    rejoinAsk = RejoinAsk{};
+    rejoinAsk.table = table;
+    rejoinAsk.link = currentLink();
+    rejoinAsk.ahead = ahead;
+    sendRejoinAsk(*this);
+}
+
+void GS::askRejoinAgain() {
+    rejoinAsk.askedAgain = true;
+    sendRejoinAsk(*this);
+}
+
+// Up to two "RJT" may be out on one link (the early ask and the one after the
+// login reply): the first snapshot of the table rebuilds it, a second does not.
+// An answer without the table counts only when nothing else can still bring it:
+// before the login reply it may mean "not signed in yet", so it is asked again once.
+bool GS::rejoinAnswer(const QString& en, const QString& game, bool failed, const Json& obj) {
+    const bool snapshot = en == "GT" && !failed && (game == "ludo" || game == "SnakesAndLadders");
+    const QString id = snapshot && obj.contains("data") ? STRING_ParseAndGetValue(obj["data"], "_id", "") : QString();
+    if (!id.isEmpty()) tableOnScreen = id;
+    RejoinAsk& ask = rejoinAsk;
+    if (ask.unanswered <= 0 || ask.link != currentLink() || Engine::get().realTime() - ask.at > kRejoinWait)
+        return true;
+    if (snapshot) {
+        if (id != ask.table) return true;
+        --ask.unanswered;
+        if (ask.rebuilt) {
+            qCInfo(lcRejoin) << "a second snapshot of the rejoined table is not shown again";
+            return false;
+        }
+        ask.rebuilt = true;
+        return true;
+    }
+    if (en != "RJT") return true;
+    --ask.unanswered;
+    if (ask.rebuilt || ask.unanswered > 0) return false;
+    if (ask.ahead && !ask.loginSeen) {
+        ask.refused = true;
+        return false;
+    }
+    if (ask.ahead && !ask.askedAgain) {
+        askRejoinAgain();
+        return false;
+    }
+    return true;
 }
 
 void GS::tableEndedWhileAway() {
@@ -349,14 +422,13 @@ void GS::endRejoin(bool seatLost) {
 }
 
 void GS::onCashPush(const Json& data) {
-    if (hasNumber(data, "cash")) _myDetail.cash = Money::readCash(data, "cash", _myDetail.cash);
+    const BalancePush push = BalancePush::from(data);
+    if (push.cash) _myDetail.cash = *push.cash;
     refreshHeader();
-    const QString type = STRING_ParseAndGetValue(data, "type", "");
-    const Money::Cash action = Money::readCash(data, "actionCash");
-    if (type == "Deposit")
-        Ui::alert(tr("You have successfully added %1 to your wallet").arg(Money::rupees(action)), tr("Alert"));
+    if (push.cause == "Deposit")
+        Ui::alert(tr("You have successfully added %1 to your wallet").arg(Money::rupees(push.moved)), tr("Alert"));
     // Summed in paise: a running double drifts off the server's balance.
-    if (type == "userWinner" || type == "Withdrawal" || type == "TransferToFriend") _myDetail.winnCash += action;
+    if (push.movesWinnings()) _myDetail.winnCash += push.moved;
 }
 
 bool GS::onBlocked(const QString&) {

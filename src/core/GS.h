@@ -81,6 +81,20 @@ public:
     QStringList ignoreScreensList;
     QString _tmpToken;
     bool isRejoin = false;
+    // The "RJT" requests of the current link: the table asked for, how many are
+    // unanswered, and whether a snapshot of it has come on this link.
+    struct RejoinAsk {
+        QString table;
+        int link = -1;  // SocketHandler::linkDrops() when asked
+        int unanswered = 0;
+        bool ahead = false;  // asked before the login reply
+        bool loginSeen = false;  // the login reply of this link has come
+        bool refused = false;  // answered without the table before the login reply
+        bool askedAgain = false;
+        bool rebuilt = false;
+        double at = 0;  // engine real time of the last ask; answers later than kRejoinWait are not waited for
+    } rejoinAsk;
+    QString tableOnScreen;  // the table of the last snapshot
     bool isNew = false;
     double day_bonus_time = 0;
     QString _gameName;
@@ -176,6 +190,13 @@ public:
     static constexpr double kRejoinWait = 15;
     // The rejoin is over: by the snapshot, or the seat is gone (the player is told, then the lobby).
     void endRejoin(bool seatLost);
+    // Asks for the table on screen right behind the re-login's request, in the
+    // same burst, when the link came back: one round trip less to the table.
+    // The login reply still decides; a refused or unanswered early ask is asked
+    // again after it, and a second snapshot of that table is not shown again.
+    void rejoinAhead();
+    // How long after the login reply the early ask may still be answered before it is asked again.
+    static constexpr double kAheadGrace = 1.0;
     void tableEndedWhileAway();
     void onCashPush(const Json& data);
     // The core part of a block; the screens still hear it.
@@ -226,6 +247,10 @@ public:
 
 private:
     Routine probe();
+    // False when a message answers this link's "RJT" in a way the screens must not see again.
+    bool rejoinAnswer(const QString& en, const QString& game, bool failed, const Json& obj);
+    void askRejoin(const QString& table, bool ahead);
+    void askRejoinAgain();
     void dayBonusStep();
     bool shareIconWritten_ = false;
 };

@@ -137,32 +137,29 @@ void LPlayUI::resendLostMove(int turnSeat) {
         }
 }
 
-void LPlayUI::PlayerTurn(const Json& reply) {
+void LPlayUI::PlayerTurn(const TurnEvent& e) {
     hideWaiting();
     // A new turn: the server has taken the move, or moved for the player.
     if (auto* ev = events()) ev->sentMove.reset();
-    const int nt = GS::INT_ParseAndGetValue(reply, "nt", 0);
-    const double turnTime = GS::DOUBLE_ParseAndGetValue(reply, "turnTime", 0);
-    if (reply.contains("PiValue") && reply["PiValue"].is_array()) {
-        for (const auto& item : reply["PiValue"]) {
-            LPlayer* v = seatView(GS::INT_ParseAndGetValue(item, "si", 0));
+    if (e.hasSeats) {
+        for (const auto& s : e.seats) {
+            LPlayer* v = seatView(s.seat);
             if (!v) continue;
-            v->isHomeLocked = GS::BOOL_ParseAndGetValue(item, "homeLock", false);
-            v->Ldv = GS::INT_ParseAndGetValue(item, "Ldv", 0);
+            v->isHomeLocked = s.homeLock;
+            v->Ldv = s.lastDice;
             if (v->isHomeLocked) v->makeHomeLock();
-            if (item.contains("dvp"))
-                if (const auto dvp = parseDvp(item["dvp"]))
-                    for (auto& p : v->playerPawns)
-                        if (p) p->updateForcePawnPosition((*dvp)[size_t(p->_pawn.pawnNumber & 3)]);
+            if (s.pawns)
+                for (auto& p : v->playerPawns)
+                    if (p) p->updateForcePawnPosition((*s.pawns)[size_t(p->_pawn.pawnNumber & 3)]);
         }
         RepositionPlayerPawn();
     }
-    LPlayer* turn = seatView(nt);
+    LPlayer* turn = seatView(e.seat);
     if (!turn || !turn->isLocalUser()) {
         isMyTurn = false;
         reRotate->Enable(false);
     }
-    startPlayerTurn(nt, 2, turnTime - 1.2);
+    startPlayerTurn(e.seat, 2, e.turnSeconds - 1.2);
 }
 
 void LPlayUI::startPlayerTurn(int seat, double, double turnTimer) {
@@ -204,19 +201,17 @@ void LPlayUI::DisablePawnIndicator() {
     for (auto* p : allPawns()) p->setIndicator(false);
 }
 
-void LPlayUI::OpponentPlayerMovePawn(const Json& reply, bool autoMove) {
-    LPlayer* v = seatView(GS::checkedInt(GS::DOUBLE_ParseAndGetValue(reply, "si", 0), -1));
+void LPlayUI::OpponentPlayerMovePawn(const MoveEvent& e) {
+    LPlayer* v = seatView(e.seat);
     if (!v) return;
-    const int dv = GS::INT_ParseAndGetValue(reply, "dv", 0);
-    if (!v->isLocalUser() && dice->isRotateInDelay) dice->RotateOtherUserDice(dv, false);
-    dice->steps = dv;
-    if (v->_subPlayer) v->_subPlayer->UpdateScore(GS::INT_ParseAndGetValue(reply, "score", 0));
+    if (!v->isLocalUser() && dice->isRotateInDelay) dice->RotateOtherUserDice(e.dice, false);
+    dice->steps = e.dice;
+    if (v->_subPlayer) v->_subPlayer->UpdateScore(e.score);
     if (v->isLocalUser() && events()) events()->sentMove.reset();  // the server has the move
-    if (v->isLocalUser() && !autoMove) return;
-    const int pawn = GS::checkedInt(GS::DOUBLE_ParseAndGetValue(reply, "kukari", 0), -1);
+    if (v->isLocalUser() && !e.autoMove) return;
     for (auto& p : v->playerPawns)
-        if (p && p->_pawn.pawnNumber == pawn) {
-            p->MoveKukri(reply.contains("dvp") ? parseDvp(reply["dvp"]) : std::nullopt);
+        if (p && p->_pawn.pawnNumber == e.pawn) {
+            p->MoveKukri(e.pawns);
             return;
         }
 }
@@ -242,11 +237,10 @@ void LPlayUI::ShowTimeUp() {
     timeUpPopup->raise();
 }
 
-void LPlayUI::ShowPartialWinner(const Json& reply) {
-    LPlayer* v = seatView(GS::INT_ParseAndGetValue(reply, "si", 0));
-    // An event without "isWin" is no finishing report.
-    if (!v || !reply.contains("isWin")) return;
-    if (const int place = finishPlace(reply); place >= 1) v->ShowWinner(place - 1);
+void LPlayUI::ShowPartialWinner(const FinishEvent& e) {
+    LPlayer* v = seatView(e.seat);
+    if (!v || !e.reported) return;
+    if (e.place >= 1) v->ShowWinner(e.place - 1);
 }
 
 void LPlayUI::OpenWinUI(const Json& reply) {
@@ -254,11 +248,8 @@ void LPlayUI::OpenWinUI(const Json& reply) {
     showWaiting(tr("New game starts shortly"));
     // The results carry each player's balance after the match; the stored
     // records take it so the board reset below seats with current balances.
-    if (auto* ev = events(); ev && reply.contains("pi") && reply["pi"].is_array())
-        for (const auto& row : reply["pi"])
-            if (row.is_object() && row.contains("chips"))
-                ev->updateStoredChips(GS::STRING_ParseAndGetValue(row, "_id", ""),
-                                      GS::DOUBLE_ParseAndGetValue(row, "chips", 0));
+    if (auto* ev = events())
+        for (const auto& b : WinnerEvent::from(reply).balances) ev->updateStoredChips(b.userId, b.chips);
     QWidget* layer =
         GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
     Ludo_WinUI* win =

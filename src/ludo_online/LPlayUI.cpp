@@ -87,11 +87,7 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     ScreenRegistry::answer(this, "ludoTableHandlesBack", [this] { return isBackPressed; });
     GS::OnApplicationPause().connect(this, [this](bool paused) { onAppPause(paused); });
     // A blocked player leaves the table at once: the link closes before the server could answer.
-    ScreenBus::on(this, "BlockUserByAdmin", [this](const Json&, const Json&) {
-        Json me = Json::object();
-        me["uid"] = myId().toStdString();
-        LeaveUser(me);
-    });
+    ScreenBus::on(this, "BlockUserByAdmin", [this](const Json&, const Json&) { LeaveUser({myId(), false}); });
     Ui::keepClock(dateTime);
     // What the table shows of state that changes on server events and taps:
     // looked at in the frames those make, without keeping the clock awake.
@@ -589,18 +585,12 @@ Routine LPlayUI::roundTimer(double seconds) {
     hideWaiting();
 }
 
-void LPlayUI::CollectBootAmount(const Json& s) {
+void LPlayUI::CollectBootAmount(const std::vector<int>& paid) {
     ludoPrivateCodeTxt->hide();
     PlaySFX(0);
     isPlaying = true;
     hideWaiting();
-    if (!s.is_array()) return;
-    for (const auto& item : s) {
-        // An item that is not a seat index is skipped: reading it as -1 would
-        // charge an empty seat view.
-        bool ok = false;
-        const int si = GS::jsonText(item).trimmed().toInt(&ok);
-        if (!ok) continue;
+    for (const int si : paid) {
         LPlayer* v = seatView(si);
         if (!v) continue;
         v->_playerData.userchips -= ludoBootVal;
@@ -641,8 +631,8 @@ void LPlayUI::UpdatePotAmount() {
 }
 
 // ---------------------------------------------------------------- leaving
-void LPlayUI::LeaveUser(const Json& reply) {
-    const QString uid = GS::STRING_ParseAndGetValue(reply, "uid", "");
+void LPlayUI::LeaveUser(const LeaveEvent& e) {
+    const QString& uid = e.userId;
     // Without a user id nobody is matched: an empty id would be an empty seat.
     if (uid.isEmpty()) return;
     if (uid == myId()) {

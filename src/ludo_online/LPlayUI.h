@@ -14,6 +14,7 @@
 #include "core/ButtonHandler.h"
 #include "core/Enums.h"
 #include "ludo_online/LudoBoardView.h"
+#include "ludo_online/LudoEvents.h"
 #include "ludo_online/LudoRecords.h"
 #include "platform/Engine.h"
 #include "platform/Event.h"
@@ -94,9 +95,9 @@ public:
     void PlayerJoinTable(LudoPlayerInformation& info);
     void ResetAllPawns();
     void StartRoundTIMER(double seconds);
-    void CollectBootAmount(const Json& s);
+    void CollectBootAmount(const std::vector<int>& paid);  // the seats whose boot is collected
     void UpdatePotAmount();
-    void LeaveUser(const Json& data);
+    void LeaveUser(const LeaveEvent& e);
     void onButton(const QString& key) override;
     void showWaiting(const QString& text);
     void hideWaiting();
@@ -128,13 +129,13 @@ public:
     static constexpr double kResendWindow = 20;
 
     // --- turn flow and match end ---
-    void PlayerTurn(const Json& data);
+    void PlayerTurn(const TurnEvent& e);
     void startPlayerTurn(int seatIndex, double wait, double turnTimer);
-    void OpponentPlayerMovePawn(const Json& data, bool autoMove);
+    void OpponentPlayerMovePawn(const MoveEvent& e);
     void showTimeOut();
     void HideTimeOut();
     void ShowTimeUp();
-    void ShowPartialWinner(const Json& data);
+    void ShowPartialWinner(const FinishEvent& e);
     void OpenWinUI(const Json& data);
     void TurnINDICATE();
     void DisablePawnIndicator();

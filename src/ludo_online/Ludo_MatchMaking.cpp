@@ -333,12 +333,11 @@ Routine Ludo_MatchMaking::roundTimer(double time) {
     onTimerEnded();
 }
 
-void Ludo_MatchMaking::CollectBootAmount(const Json& s) {
+void Ludo_MatchMaking::CollectBootAmount(const std::vector<int>& seats) {
     onBootCollected();
     vs->hide();
     pot->show();
-    if (!s.is_array()) return;
-    for (std::size_t i = 0; i < s.size() && i < players.size(); ++i) flyChip(players[i], table_.bootValue);
+    for (std::size_t i = 0; i < seats.size() && i < players.size(); ++i) flyChip(players[i], table_.bootValue);
 }
 
 void Ludo_MatchMaking::flyChip(QWidget* from, double amount) {

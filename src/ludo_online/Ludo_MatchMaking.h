@@ -73,7 +73,7 @@ public:
     virtual void AddPlayer(const Json& player);
     virtual void RemoveUser(const QString& userId);
     virtual void StartRoundTIMER(double time);
-    virtual void CollectBootAmount(const Json& s);
+    virtual void CollectBootAmount(const std::vector<int>& seats);
     void onButton(const QString& str) override;
 
     bool isOpened = false;

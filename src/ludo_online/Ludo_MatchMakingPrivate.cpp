@@ -117,9 +117,9 @@ void Ludo_MatchMakingPrivate::onTimerStarted() {
     oppStartgameMsgTxt->hide();
 }
 
-void Ludo_MatchMakingPrivate::CollectBootAmount(const Json& s) {
+void Ludo_MatchMakingPrivate::CollectBootAmount(const std::vector<int>& seats) {
     oppStartgameMsgTxt->hide();
-    Ludo_MatchMaking::CollectBootAmount(s);
+    Ludo_MatchMaking::CollectBootAmount(seats);
 }
 
 void Ludo_MatchMakingPrivate::showSwitches() {

@@ -20,7 +20,7 @@ public:
 
     using Ludo_MatchMaking::Init;
     void Init(const MatchMakingTable& table) override;
-    void CollectBootAmount(const Json& s) override;
+    void CollectBootAmount(const std::vector<int>& seats) override;
     void onButton(const QString& str) override;
     // Show Play, the start message or the searching animation for `seated` players.
     void showPlayButton(int seated);

@@ -10,6 +10,7 @@
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LPlayer.h"
 #include "ludo_online/LudoBoard.h"
+#include "ludo_online/LudoEvents.h"
 #include "ludo_online/Ludo_MatchMaking.h"
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
 #include "ludo_online/Ludo_WinUI.h"
@@ -62,38 +63,38 @@ void Ludo_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
     else if (en == "GameStart") onGameStart();
     else if (en == "UTS") {
         if (auto* w = waitingScreen()) w->Show(false);
-        t->PlayerTurn(data);
+        t->PlayerTurn(TurnEvent::from(data));
     } else if (en == "AD") onAD(data);
     else if (en == "RD") onRD(data);
-    else if (en == "MUK") t->OpponentPlayerMovePawn(data, GS::BOOL_ParseAndGetValue(data, "autoMove", false));
+    else if (en == "MUK") t->OpponentPlayerMovePawn(MoveEvent::from(data));
     else if (en == "KUK") {
-        if (LPlayer* v = t->seatView(GS::INT_ParseAndGetValue(data, "si", 0)); v && v->_subPlayer)
-            v->_subPlayer->UpdateScore(GS::INT_ParseAndGetValue(data, "score", 0));
+        const SeatEvent e = SeatEvent::from(data);
+        if (LPlayer* v = t->seatView(e.seat); v && v->_subPlayer) v->_subPlayer->UpdateScore(e.score);
     } else if (en == "TUT") onTUT(data);
     else if (en == "BreakHomeLock") {
-        if (LPlayer* v = t->seatView(GS::INT_ParseAndGetValue(data, "si", 0))) v->openLock();
+        if (LPlayer* v = t->seatView(SeatEvent::from(data).seat)) v->openLock();
     } else if (en == "TimeUp") t->ShowTimeUp();
-    else if (en == "PartialWiner") t->ShowPartialWinner(data);
+    else if (en == "PartialWiner") t->ShowPartialWinner(FinishEvent::from(data));
     else if (en == "userWinner") t->OpenWinUI(data);
     else if (en == "leaveTable") onLeaveTable(data);
 }
 
 void Ludo_ServerEvents::onGT(const Json& data) {
     if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(true);
-    L_Table = L_TableDetail(data);
+    const TableSnapshot snap = TableSnapshot::from(data);
+    L_Table = snap.table;
     if (LPlayUI::Inst) delete LPlayUI::Inst.data();
     auto* t = new LPlayUI(tableParent ? tableParent.data() : MainWindow::screensLayer());
     t->showWaiting(tr("Please Waiting For Other Players"));
     ludoplayerInfoList.clear();
     t->ludoBootVal = L_Table.bv;
-    privateTableCode = GS::STRING_ParseAndGetValue(data, "privateTableCode", "");
-    _isPrivate = GS::INT_ParseAndGetValue(data, "_ip", 0) == 1;
-    _gameTimer = GS::INT_ParseAndGetValue(data, "gameTimer", 0);
+    privateTableCode = snap.privateCode;
+    _isPrivate = snap.isPrivate;
+    _gameTimer = snap.gameSeconds;
     _isCreator = _isPrivateTableCreator = false;
-    if (data.contains("creatore") && data["creatore"].is_object()) {
-        const Json& c = data["creatore"];
-        _isPrivateTableCreator = GS::Inst && GS::STRING_ParseAndGetValue(c, "_id", "") == GS::Inst->_myDetail._id;
-        _privateTableCreatorName = GS::STRING_ParseAndGetValue(c, "userName", "");
+    if (snap.creator) {
+        _isPrivateTableCreator = GS::Inst && snap.creator->id == GS::Inst->_myDetail._id;
+        _privateTableCreatorName = snap.creator->name;
         _isCreator = _isPrivateTableCreator;
     }
     if (GS::Inst) GS::Inst->_myDetail.si = 0;
@@ -111,21 +112,14 @@ void Ludo_ServerEvents::onGT(const Json& data) {
         w->Init(mt);
     }
     t->reRotate->setScale(L_Table.gameMode == "quick" || L_Table.gameMode == "populer" ? 1 : 0);
-    if (data.contains("pi") && data["pi"].is_array())
-        for (const auto& item : data["pi"]) {
-            if (!item.is_object() || !item.contains("si")) continue;
-            ludoplayerInfoList.emplace_back(item);
-            if (auto* w = waitingScreen()) w->AddPlayer(item);
-            if (GS::Inst && GS::STRING_ParseAndGetValue(item, "_id", "") == GS::Inst->_myDetail._id)
-                GS::Inst->_myDetail.si = GS::INT_ParseAndGetValue(item, "si", 0);
-        }
+    for (const TableSeat& s : snap.seats) storeSeat(s);
     t->Init();
     t->InitPrivateUI();
     t->show();
-    if (!data.contains("tst")) return;
-    const QString tst = GS::STRING_ParseAndGetValue(data, "tst", "");
-    const double timer = GS::DOUBLE_ParseAndGetValue(data, "Timer", 0);
-    if (!tst.isEmpty()) t->setGameId(GS::STRING_ParseAndGetValue(data, "qId", ""));
+    if (!snap.hasPhase) return;
+    const QString& tst = snap.phase;
+    const double timer = snap.timer;
+    if (!tst.isEmpty()) t->setGameId(snap.gameId);
     if (tst.isEmpty())
         if (auto* w = waitingScreen()) w->Show(true);
     if (tst == TableState::RoundTimerStarted) {
@@ -139,22 +133,27 @@ void Ludo_ServerEvents::onGT(const Json& data) {
         t->ludoBackBtn->setEnabled(true);
         t->hideWaiting();
         t->UpdatePotAmount();
-        t->startPlayerTurn(GS::INT_ParseAndGetValue(data, "tos", 0), 0, timer);
-        t->resendLostMove(GS::INT_ParseAndGetValue(data, "tos", -1));
-        if (L_Table.timeBased) startGameClock(GS::DOUBLE_ParseAndGetValue(data, "gTimer", 0));
+        t->startPlayerTurn(snap.turnSeat, 0, timer);
+        t->resendLostMove(snap.resendSeat);
+        if (L_Table.timeBased) startGameClock(snap.gameClock);
     } else if (tst == TableState::WinnerDeclare) {
         Ui::openScreen("LudoPlay");
         if (LPlayUI::Inst && ludoplayerInfoList.size() > 1) t->showWaiting(tr("Wait for next round to start"));
     }
 }
 
+void Ludo_ServerEvents::storeSeat(const TableSeat& seat) {
+    ludoplayerInfoList.emplace_back(seat.data);
+    if (auto* w = waitingScreen()) w->AddPlayer(seat.data);
+    if (GS::Inst && seat.userId == GS::Inst->_myDetail._id) GS::Inst->_myDetail.si = seat.seat;
+}
+
 void Ludo_ServerEvents::onJT(const Json& data) {
     auto* t = LPlayUI::Inst.data();
-    if (t->seatView(GS::INT_ParseAndGetValue(data, "si", 0))) return;
-    ludoplayerInfoList.emplace_back(data);
-    if (GS::Inst && GS::STRING_ParseAndGetValue(data, "_id", "") == GS::Inst->_myDetail._id)
-        GS::Inst->_myDetail.si = GS::INT_ParseAndGetValue(data, "si", 0);
-    if (auto* w = waitingScreen()) w->AddPlayer(data);
+    // A seat outside the table would take the place of a seated player's view.
+    const TableSeat seat = TableSeat::from(data, L_Table.seatCount());
+    if (!seat.valid() || t->seatView(seat.seat)) return;
+    storeSeat(seat);
     t->PlayerReOrder(0, 0, false);
     t->InitPrivateUI();
 }
@@ -166,15 +165,16 @@ void Ludo_ServerEvents::onRTS(const Json& data) {
     Engine::get().invoke(t, "ResetAllKukari", 0.2, [tp] {
         if (tp) tp->ResetAllPawns();
     });
-    t->setGameId(GS::STRING_ParseAndGetValue(data, "qId", ""));
-    if (auto* w = waitingScreen()) w->StartRoundTIMER(GS::DOUBLE_ParseAndGetValue(data, "rts", 0));
-    t->StartRoundTIMER(GS::DOUBLE_ParseAndGetValue(data, "rts", 0));
+    const RoundTimerEvent e = RoundTimerEvent::from(data);
+    t->setGameId(e.gameId);
+    if (auto* w = waitingScreen()) w->StartRoundTIMER(e.seconds);
+    t->StartRoundTIMER(e.seconds);
 }
 
 void Ludo_ServerEvents::onCBV(const Json& data) {
-    const Json s = data.contains("s") ? data["s"] : Json::array();
-    LPlayUI::Inst->CollectBootAmount(s);
-    if (auto* w = waitingScreen()) w->CollectBootAmount(s);
+    const BootEvent e = BootEvent::from(data);
+    LPlayUI::Inst->CollectBootAmount(e.seats);
+    if (auto* w = waitingScreen()) w->CollectBootAmount(e.seats);
 }
 
 void Ludo_ServerEvents::onGameStart() {
@@ -187,29 +187,26 @@ void Ludo_ServerEvents::onGameStart() {
 void Ludo_ServerEvents::onAD(const Json& data) {
     auto* t = LPlayUI::Inst.data();
     if (!DiceScript::Inst) return;
-    const int si = GS::INT_ParseAndGetValue(data, "si", 0);
-    const bool blank = GS::BOOL_ParseAndGetValue(data, "blankData", false);
-    const bool expire = GS::BOOL_ParseAndGetValue(data, "onTurnExpire", false);
-    const bool reRotation = GS::BOOL_ParseAndGetValue(data, "reRotation", false);
-    const int value = GS::INT_ParseAndGetValue(data, "diceValue", 0);
-    LPlayer* v = t->seatView(si);
-    if (!v && !blank) return;
+    const RollEvent e = RollEvent::from(data);
+    LPlayer* v = t->seatView(e.seat);
+    if (!v && !e.blank) return;
     const bool local = v && v->isLocalUser();
-    if (local && !blank && !expire) return;  // the own roll is already on screen
-    if (L_Table.isClassic() || reRotation || expire) DiceScript::Inst->RotateOtherUserDice(value, expire);
-    else DiceScript::Inst->RotateOtherUserDiceAfterDelay(value);
+    if (local && !e.blank && !e.expired) return;  // the own roll is already on screen
+    if (L_Table.isClassic() || e.reRoll || e.expired) DiceScript::Inst->RotateOtherUserDice(e.value, e.expired);
+    else DiceScript::Inst->RotateOtherUserDiceAfterDelay(e.value);
 }
 
 void Ludo_ServerEvents::onRD(const Json& data) {
-    if (!GS::BOOL_ParseAndGetValue(data, "blankData", false) || !DiceScript::Inst) return;
-    if (!LPlayUI::Inst->seatView(GS::INT_ParseAndGetValue(data, "si", 0))) return;
-    DiceScript::Inst->ShowDiceResult(GS::INT_ParseAndGetValue(data, "dv", 0));
+    const RollEvent e = RollEvent::from(data);
+    if (!e.blank || !DiceScript::Inst || !LPlayUI::Inst->seatView(e.seat)) return;
+    DiceScript::Inst->ShowDiceResult(e.value);
 }
 
 void Ludo_ServerEvents::onTUT(const Json& data) {
     auto* t = LPlayUI::Inst.data();
     if (DiceScript::Inst) DiceScript::Inst->ResetDiceInit();
-    LPlayer* v = t->seatView(GS::INT_ParseAndGetValue(data, "si", 0));
+    const SeatEvent e = SeatEvent::from(data);
+    LPlayer* v = t->seatView(e.seat);
     if (!v) return;
     if (v->isLocalUser()) {
         if (v->_subPlayer) v->_subPlayer->autoShown = true;
@@ -217,18 +214,19 @@ void Ludo_ServerEvents::onTUT(const Json& data) {
         if (DiceScript::Inst) DiceScript::Inst->Arrow = false;
     }
     if (v->_subPlayer) {
-        v->_subPlayer->lifeCount = 5 - GS::INT_InRange(data, "TCount", 0, 0, 5, 5);
+        v->_subPlayer->lifeCount = e.lives();
         v->_subPlayer->UpdateLife(v->_subPlayer->lifeCount);
     }
 }
 
 void Ludo_ServerEvents::onLeaveTable(const Json& data) {
-    LPlayUI::Inst->LeaveUser(data);
-    const bool mine = !Ui::myId().isEmpty() && GS::STRING_ParseAndGetValue(data, "uid", "") == Ui::myId();
+    const LeaveEvent e = LeaveEvent::from(data);
+    LPlayUI::Inst->LeaveUser(e);
+    const bool mine = !Ui::myId().isEmpty() && e.userId == Ui::myId();
     if (_isForceLeave) Ui::alert(tr("Table Expired! Please Join Another One"), tr("Alert"));
     // The server takes the seat of a player who let five turns run out: say so
     // over the lobby, or the player is back there without knowing why.
-    else if (mine && GS::BOOL_ParseAndGetValue(data, "auto", false)) tellSeatTaken();
+    else if (mine && e.seatTaken) tellSeatTaken();
     _isForceLeave = false;
 }
 

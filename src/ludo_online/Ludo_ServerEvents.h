@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "ludo_online/LudoEvents.h"
 #include "ludo_online/LudoRecords.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
@@ -66,6 +67,8 @@ public:
 
 private:
     void onGT(const Json& data);
+    // Keeps a seated player's record and seats the local player by it.
+    void storeSeat(const TableSeat& seat);
     void onJT(const Json& data);
     void onRTS(const Json& data);
     void onCBV(const Json& data);

@@ -61,9 +61,9 @@ SnakeLadder_SPlayer::SnakeLadder_SPlayer(SnakeLadder_PlayUI* table, int s) : QWi
 
 bool SnakeLadder_SPlayer::isLocalUser() const { return seated() && _player._id == Ui::myId(); }
 
-void SnakeLadder_SPlayer::bind(const Json& obj) {
-    _player = PlayerDetail(obj);
-    movePos = GS::INT_ParseAndGetValue(obj, "movePos", -1);
+void SnakeLadder_SPlayer::bind(const SnakeSeat& seat) {
+    _player = PlayerDetail(seat.data);
+    movePos = seat.cell;
     lifeCount = 5 - GS::checkedInt(_player.TCount, 5, 0, 5);
     isTurn = isActive = false;
     autoShown = false;
@@ -442,16 +442,15 @@ bool SnakeLadder_PlayUI::reportsFor(int si, bool autoMove) const {
     return !autoMove && me && me->_player.si == si;
 }
 
-void SnakeLadder_PlayUI::AddTablePlayerDetail(const Json& obj) {
-    const int si = GS::INT_ParseAndGetValue(obj, "si", -1);
+void SnakeLadder_PlayUI::AddTablePlayerDetail(const SnakeSeat& seat) {
+    const int si = seat.seat;
     if (!validSeat(si) || seatView(si)) return;
-    if (GS::Inst && !Ui::myId().isEmpty() && GS::STRING_ParseAndGetValue(obj, "_id", "") == Ui::myId())
-        GS::Inst->_myDetail.si = si;
+    if (GS::Inst && !Ui::myId().isEmpty() && seat.userId == Ui::myId()) GS::Inst->_myDetail.si = si;
     SnakeLadder_SPlayer* v = players[size_t(slotFor(si))];
     if (v->seated()) return;
-    v->bind(obj);
+    v->bind(seat);
     playersData.push_back(v);
-    if (waitingRoom) waitingRoom->AddPlayer(obj);
+    if (waitingRoom) waitingRoom->AddPlayer(seat.data);
     syncPawns();
     dice->move(v->diecPosRef(dice->size()));
     if (playersData.size() > 1) hideWaiting();
@@ -497,14 +496,11 @@ Routine SnakeLadder_PlayUI::roundTimer(double time) {
     roundTimerId_ = 0;
 }
 
-void SnakeLadder_PlayUI::CollectBootAmount(const Json& s) {
+void SnakeLadder_PlayUI::CollectBootAmount(const std::vector<int>& seats) {
     PlaySFX(0);
-    if (!s.is_array()) return;
     const double bv = bootValue();
-    for (const auto& item : s) {
-        bool ok = false;
-        const int si = GS::jsonText(item).trimmed().toInt(&ok);
-        SnakeLadder_SPlayer* v = ok ? seatView(si) : nullptr;
+    for (const int si : seats) {
+        SnakeLadder_SPlayer* v = seatView(si);
         if (!v) continue;
         if (v->_player.chips != 0) v->_player.chips -= bv;
         v->ShowPlayerChip();
@@ -593,16 +589,13 @@ void SnakeLadder_PlayUI::PlayerTurn(int seatIndex, double turnTime) {
     }
 }
 
-void SnakeLadder_PlayUI::RotateDice(const Json& push) {
-    const int value = GS::INT_ParseAndGetValue(push, "dice", 0);
-    const int si = GS::INT_ParseAndGetValue(push, "si", 0);
-    const int movePos = GS::INT_ParseAndGetValue(push, "movePos", 0);
+void SnakeLadder_PlayUI::RotateDice(const SnakeRoll& roll) {
     // A value the dice has no face for, or a seat the board has no pawn for, is not a roll.
-    if (value < 1 || value > 6 || !validSeat(si)) {
-        qWarning() << "snakes: ignored a roll of" << value << "for seat" << si;
+    if (!roll.valid()) {
+        qWarning() << "snakes: ignored a roll without a face or a seat";
         return;
     }
-    dice->RollTheDice(value, si, movePos, GS::BOOL_ParseAndGetValue(push, "autoMove", false));
+    dice->RollTheDice(roll.value, roll.seat, roll.cell, roll.autoMove);
 }
 
 void SnakeLadder_PlayUI::showTimeOut() {
@@ -620,9 +613,9 @@ void SnakeLadder_PlayUI::HideTimeOut() {
     }
 }
 
-void SnakeLadder_PlayUI::LeaveUser(const Json& obj) {
-    const int si = GS::INT_ParseAndGetValue(obj, "si", -1);
-    const QString uid = GS::STRING_ParseAndGetValue(obj, "uid", "");
+void SnakeLadder_PlayUI::LeaveUser(const SnakeLeave& e) {
+    const int si = e.seat;
+    const QString& uid = e.leave.userId;
     SnakeLadder_SPlayer* v = seatView(si);
     if (v && (uid.isEmpty() || v->_player._id == uid)) {
         board->LeaveUser(si);

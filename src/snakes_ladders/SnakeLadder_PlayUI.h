@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/Event.h"
 #include "platform/Json.h"
+#include "snakes_ladders/SnakeLadderEvents.h"
 
 class Dice;
 class IMGLoader;
@@ -49,7 +50,7 @@ public:
 
     bool isLocalUser() const;
     bool seated() const { return !_player._id.isEmpty(); }
-    void bind(const Json& tablePlayer);
+    void bind(const SnakeSeat& seat);
     void clear();
     void ShowPlayerChip();
     void ImageUpdate();
@@ -114,19 +115,19 @@ public:
     static Event<const QString&, double>& onTimerStart();
 
     // --- the table events ---
-    void AddTablePlayerDetail(const Json& obj);
+    void AddTablePlayerDetail(const SnakeSeat& seat);
     void InitPrivateUI();
     void StartRoundTIMER(double time);
-    void CollectBootAmount(const Json& s);
+    void CollectBootAmount(const std::vector<int>& seats);
     void InitGame();
     void CleanPlay(bool isResetHandDetail);
     void UpdatePotValue(double amount);
     void SetReJoinData();
     void PlayerTurn(int seatIndex, double turnTime);
-    void RotateDice(const Json& push);
+    void RotateDice(const SnakeRoll& roll);
     void showTimeOut();
     void HideTimeOut();
-    void LeaveUser(const Json& obj);
+    void LeaveUser(const SnakeLeave& e);
     void ClearPlayTable();
     void onButton(const QString& key) override;
     void PlaySFX(int id);

@@ -10,6 +10,7 @@
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/UiServices.h"
+#include "snakes_ladders/SnakeLadderEvents.h"
 #include "snakes_ladders/SnakeLadder_GameControl.h"
 #include "snakes_ladders/SnakeLadder_MatchMakingPrivate.h"
 #include "snakes_ladders/SnakeLadder_PlayUI.h"
@@ -56,8 +57,9 @@ void SnakeLadder_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
     if (!t || t->isDEstroy) return;
     auto* room = t->waitingRoom;
     if (en == "JT") {
-        if (t->seatView(GS::INT_ParseAndGetValue(data, "si", -1))) return;
-        t->AddTablePlayerDetail(data);
+        const SnakeSeat seat = SnakeSeat::from(data);
+        if (!seat.valid() || t->seatView(seat.seat)) return;
+        t->AddTablePlayerDetail(seat);
         t->InitPrivateUI();
     } else if (en == "RTS") {
         t->CleanPlay(false);
@@ -65,30 +67,32 @@ void SnakeLadder_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
         if (SnakeLadder_WinUI::Inst && !SnakeLadder_WinUI::Inst->isHistory) SnakeLadder_WinUI::Inst->closeNow();
         t->board->ResetBoard();
         t->board->show();
-        qId = GS::STRING_ParseAndGetValue(data, "qid", "");
-        const double rts = GS::DOUBLE_ParseAndGetValue(data, "rts", 0);
-        t->StartRoundTIMER(rts);
-        if (room) room->StartRoundTIMER(rts);
+        const SnakeRoundTimer e = SnakeRoundTimer::from(data);
+        qId = e.gameId;
+        t->StartRoundTIMER(e.seconds);
+        if (room) room->StartRoundTIMER(e.seconds);
     } else if (en == "CBV") {
-        qId = GS::STRING_ParseAndGetValue(data, "qid", qId);
-        _tableInfo.boot_amount = GS::DOUBLE_ParseAndGetValue(data, "bv", 0);
-        const Json s = data.contains("s") ? data["s"] : Json::array();
-        t->CollectBootAmount(s);
+        const SnakeBoot e = SnakeBoot::from(data);
+        if (e.gameId) qId = *e.gameId;
+        _tableInfo.boot_amount = e.boot;
+        t->CollectBootAmount(e.seats);
         t->InitGame();
-        if (room) room->CollectBootAmount(s);
+        if (room) room->CollectBootAmount(e.seats);
     } else if (en == "startgame") {
         t->InitGame();
         if (room) room->Show(false);
         if (GS::Inst && GS::Inst->isSound) t->PlaySFX(3);
     } else if (en == "UTS") {
-        t->PlayerTurn(GS::INT_ParseAndGetValue(data, "nt", 0), GS::DOUBLE_ParseAndGetValue(data, "turnTime", 30) - 0.5);
+        const SnakeTurn e = SnakeTurn::from(data);
+        t->PlayerTurn(e.seat, e.turnSeconds - 0.5);
         if (room) room->Show(false);
     } else if (en == "rotateDice") {
-        t->RotateDice(data);
+        t->RotateDice(SnakeRoll::from(data));
     } else if (en == "TUT") {
-        SnakeLadder_SPlayer* v = t->seatView(GS::INT_ParseAndGetValue(data, "si", -1));
+        const SnakeTimeout e = SnakeTimeout::from(data);
+        SnakeLadder_SPlayer* v = t->seatView(e.seat);
         if (!v) return;
-        v->lifeCount = 5 - GS::INT_InRange(data, "TCount", 0, 0, 5, 5);
+        v->lifeCount = e.lives();
         v->UpdateLife();
         if (v->isLocalUser()) {
             v->autoShown = true;
@@ -113,17 +117,17 @@ void SnakeLadder_ServerEvents::onGT(const Json& data) {
     auto* t = new SnakeLadder_PlayUI(tableParent ? tableParent.data() : MainWindow::screensLayer());
     if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(true);
 
-    _tableInfo = TableInfo(data);
-    privateTableCode = GS::STRING_ParseAndGetValue(data, "privateTableCode", "");
+    const SnakeSnapshot snap = SnakeSnapshot::from(data);
+    _tableInfo = snap.table;
+    privateTableCode = snap.privateCode;
     t->privateTableCode = privateTableCode;
     isPrivate = _tableInfo.isPrivate;
-    _isTournament = GS::BOOL_ParseAndGetValue(data, "isTournament", false);
+    _isTournament = snap.isTournament;
     t->tournament = _isTournament;
     _isCreator = _isTableCreator = false;
-    if (data.contains("creatore") && data["creatore"].is_object()) {
-        const Json& c = data["creatore"];
-        _isTableCreator = !Ui::myId().isEmpty() && GS::STRING_ParseAndGetValue(c, "_id", "") == Ui::myId();
-        _privateTableCreatorName = GS::STRING_ParseAndGetValue(c, "userName", "");
+    if (snap.creator) {
+        _isTableCreator = !Ui::myId().isEmpty() && snap.creator->id == Ui::myId();
+        _privateTableCreatorName = snap.creator->name;
     }
     if (!_tableInfo.isPractice) _isCreator = _isTableCreator;
     if (t->waitingRoom) t->waitingRoom->Init();
@@ -132,34 +136,27 @@ void SnakeLadder_ServerEvents::onGT(const Json& data) {
 
     if (GS::Inst) {
         GS::Inst->_myDetail.si = 0;
-        if (data.contains("pi") && data["pi"].is_array())
-            for (const auto& item : data["pi"])
-                if (item.is_object() && item.contains("si") &&
-                    GS::STRING_ParseAndGetValue(item, "_id", "") == Ui::myId())
-                    GS::Inst->_myDetail.si = GS::INT_ParseAndGetValue(item, "si", 0);
+        for (const SnakeSeat& s : snap.seats)
+            if (s.userId == Ui::myId()) GS::Inst->_myDetail.si = s.seat;
     }
-    if (data.contains("pi") && data["pi"].is_array())
-        for (const auto& item : data["pi"])
-            if (item.is_object() && item.contains("si")) t->AddTablePlayerDetail(item);
+    for (const SnakeSeat& s : snap.seats) t->AddTablePlayerDetail(s);
     t->InitPrivateUI();
 
-    if (!data.contains("tst")) return;
-    const QString tst = GS::STRING_ParseAndGetValue(data, "tst", "");
+    if (!snap.hasPhase) return;
+    const QString& tst = snap.phase;
     if (tst.isEmpty()) {
         if (t->waitingRoom) t->waitingRoom->Show(true);
         return;
     }
-    const int tos = GS::INT_ParseAndGetValue(data, "tos", 0);
-    const double timer = GS::DOUBLE_ParseAndGetValue(data, "Timer", 0);
-    if (tst != "winnerDeclare" && !_isTournament) t->UpdatePotValue(GS::DOUBLE_ParseAndGetValue(data, "pv", 0));
-    if (tst == "winnerDeclare") {
-        if (GS::INT_ParseAndGetValue(data, "ap", 0) >= 4) t->showWaiting(tr("Wait for next round to start"));
-    } else if (tst == "RoundStarted") {
+    if (tst != TableState::WinnerDeclare && !_isTournament) t->UpdatePotValue(snap.pot);
+    if (tst == TableState::WinnerDeclare) {
+        if (snap.players >= 4) t->showWaiting(tr("Wait for next round to start"));
+    } else if (tst == TableState::RoundStarted) {
         t->InitGame();
         t->SetReJoinData();
-        t->PlayerTurn(tos, timer);
-    } else if (tst == "RoundTimerStarted") {
-        const double left = 10 - GS::INT_ParseAndGetValue(data, "Timer", 0);
+        t->PlayerTurn(snap.turnSeat, snap.timer);
+    } else if (tst == TableState::RoundTimerStarted) {
+        const double left = 10 - snap.wholeTimer;
         t->StartRoundTIMER(left);
         if (t->waitingRoom) {
             t->waitingRoom->Show(true);
@@ -170,9 +167,10 @@ void SnakeLadder_ServerEvents::onGT(const Json& data) {
 
 void SnakeLadder_ServerEvents::onLeaveTable(const Json& data) {
     SnakeLadder_PlayUI* t = SnakeLadder_PlayUI::Inst;
-    const QString uid = GS::STRING_ParseAndGetValue(data, "uid", "");
+    const SnakeLeave e = SnakeLeave::from(data);
+    const QString& uid = e.leave.userId;
     if (uid.isEmpty() || uid != Ui::myId()) {
-        t->LeaveUser(data);
+        t->LeaveUser(e);
         return;
     }
     if (!SnakeLadder_WinUI::Inst && GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
@@ -181,7 +179,7 @@ void SnakeLadder_ServerEvents::onLeaveTable(const Json& data) {
     Engine::get().stop(this, "WinnerDeclare");
     GS::OpenScreenUI("Dashboard");
     if (_isForceLeave) Ui::alert(tr("Table Expired! Please Join Another One"), tr("Alert"));
-    else if (GS::BOOL_ParseAndGetValue(data, "auto", false)) Ludo_ServerEvents::tellSeatTaken();
+    else if (e.leave.seatTaken) Ludo_ServerEvents::tellSeatTaken();
     _isForceLeave = false;
 }
 

@@ -198,7 +198,7 @@ struct DelayedNetwork : FaultyNetwork {
 TEST_F(DelayedNetwork, TenPartitionsAtATableLoseNoMove) {
     constexpr int kPartitions = 10;
     constexpr double kOutage = 12;
-    std::vector<double> backs, logins;
+    std::vector<double> backs, logins, fromLinkUp;
     int applied = 0;
     for (int i = 0; i < kPartitions; ++i) {
         SCOPED_TRACE(testing::Message() << "partition " << i + 1);
@@ -218,8 +218,10 @@ TEST_F(DelayedNetwork, TenPartitionsAtATableLoseNoMove) {
         QElapsedTimer back;
         back.start();
         double login = -1;  // when the peer had the new link's login: the rest is round trips
+        double linkUp = -1;  // when the new link had joined the namespace
         ASSERT_TRUE(waitFor(
             [&] {
+                if (linkUp < 0 && SocketHandler::Inst->isSocketConnected()) linkUp = seconds(back);
                 if (login < 0 && sent("GAME_LOGIN") > loginsBefore) login = seconds(back);
                 return sent("RJT") > rjtBefore && !overlayShown() && table() && table()->isPlaying;
             },
@@ -227,6 +229,7 @@ TEST_F(DelayedNetwork, TenPartitionsAtATableLoseNoMove) {
             << "the table did not come back within 40 s of the network";
         backs.push_back(seconds(back));
         logins.push_back(login);
+        fromLinkUp.push_back(backs.back() - linkUp);
         EXPECT_EQ(sent("RJT"), rjtBefore + 1);
         EXPECT_FALSE(broadcasts.contains("Dashboard")) << "the lobby showed during the rejoin";
         EXPECT_EQ(sent("MUK"), movesBefore) << "the move tapped in the outage went out";
@@ -244,6 +247,7 @@ TEST_F(DelayedNetwork, TenPartitionsAtATableLoseNoMove) {
     oneLoginPerLink();
     std::sort(backs.begin(), backs.end());
     std::sort(logins.begin(), logins.end());
+    std::sort(fromLinkUp.begin(), fromLinkUp.end());
     // Nearest rank: the 9th of 10 for p90.
     const auto at = [](const std::vector<double>& v, double q) {
         return v[std::clamp(size_t(std::ceil(q * double(v.size()))), size_t(1), v.size()) - 1];
@@ -251,10 +255,17 @@ TEST_F(DelayedNetwork, TenPartitionsAtATableLoseNoMove) {
     const double p50 = at(backs, 0.5), p90 = at(backs, 0.9);
     std::printf(
         "[ figure ] 300 ms each way, %d partitions of %.0f s: table back after the network p50 %.1f s, "
-        "p90 %.1f s (max %.1f s); the new link's login at the peer after p50 %.1f s\n",
-        kPartitions, kOutage, p50, p90, backs.back(), at(logins, 0.5));
-    // The time back is a figure, not a verdict: a loaded machine stretches it.
-    // What the case asserts is that every table came back and no move was lost or doubled.
+        "p90 %.1f s (max %.1f s); the new link's login at the peer after p50 %.1f s; from the link's open to "
+        "the table p50 %.2f s, p90 %.2f s\n",
+        kPartitions, kOutage, p50, p90, backs.back(), at(logins, 0.5), at(fromLinkUp, 0.5), at(fromLinkUp, 0.9));
+    // From the network's return to the link's open depends on when the kernel
+    // retries the connect (every second in a try's first seconds, then 2 s, 4 s
+    // apart), so the whole time back is a figure. From the link's open the
+    // client owes one round trip: the login and the ask for the table go out
+    // together and the snapshot follows the login reply. Asking after the
+    // reply takes two; the bound lies halfway, room for a loaded machine.
+    const double roundTrip = 2 * delayMs / 1000.0;
+    EXPECT_LE(at(fromLinkUp, 0.9), 1.5 * roundTrip) << "more than one round trip from the link's open to the table";
 }
 
 TEST_F(FaultyNetwork, TwentySecondPartitionAtATable) { partitionAtTheTable(20); }

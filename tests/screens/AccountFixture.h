@@ -67,6 +67,17 @@ struct AccountFixture : ::testing::Test {
         win->show();
         GS::OnOpenUI().connect(gs.get(), [this](const QString& s) { broadcasts << s; });
     }
+    // A fresh run of a remembered guest: the link up and the remembered sign-in started.
+    void startRememberedGuest() {
+        Prefs::get().setInt("session", 1);
+        Prefs::get().setString("mobile", "9876543210");
+        start();
+        gs->isReachable = true;
+        GS::setPlatformReachability(true);
+        sh->Init();
+        link->up();
+        login->RememberLogin();
+    }
     SigninUI& ui() { return *login->signin; }
     void feed(const Json& env) { wire::feed(env); }
     void reply(const QString& en, const Json& data) {

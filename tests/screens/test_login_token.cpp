@@ -26,16 +26,9 @@ TEST_F(AccountFixture, TheServersTokenSignsTheRememberedPlayerInAndGoesAtLogout)
     for (const Case& c : {Case{"a token from an earlier run", "issued-earlier", "issued-earlier"},
                           Case{"no token kept yet", nullptr, ""}}) {
         SCOPED_TRACE(c.name);
-        Prefs::get().setInt("session", 1);
-        Prefs::get().setString("mobile", "9876543210");
         if (c.stored) Secrets::set(Secrets::kLoginToken, c.stored);
         else Secrets::remove(Secrets::kLoginToken);
-        start();
-        gs->isReachable = true;
-        GS::setPlatformReachability(true);
-        sh->Init();
-        link->up();
-        login->RememberLogin();
+        startRememberedGuest();
         Engine::get().advance(0.5);
         ASSERT_EQ(sentLoginToken(*link), c.sent);
 

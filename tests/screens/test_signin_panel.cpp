@@ -4,6 +4,7 @@
 
 #include "AccountFixture.h"
 #include "account/FirebaseManager.h"
+#include "core/ScreenRegistry.h"
 #include "platform/DeviceInfo.h"
 
 namespace {
@@ -373,15 +374,40 @@ TEST_F(AccountFixture, AFailedFirstConnectStillLogsInOncePerLink) {
     GS::setPlatformReachability(std::nullopt);
 }
 
+// Back at a table, the re-login and the ask for the table go out in one burst
+// (no round trip between them); in the lobby only the login goes.
+TEST_F(AccountFixture, AReLoginAtATableAsksForTheTableInTheSameBurst) {
+    for (const bool atTable : {true, false}) {
+        SCOPED_TRACE(atTable ? "at a table" : "in the lobby");
+        startRememberedGuest();
+        Engine::get().advance(0.2);
+        feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest"}})"));
+        gs->currentState = UIState::Dashboard;
+        QObject table;
+        if (atTable) {
+            ScreenRegistry::answer(&table, "ludoTableOpen", [] { return true; });
+            feed(Json::parse(R"({"en":"GT","game":"ludo","status":"success","data":{"_id":"t3"}})"));
+        }
+        link->drop();
+        Engine::get().advance(2);
+        link->sent.clear();
+        link->up();
+        EXPECT_EQ(link->requestNames(), atTable ? (QStringList{"GAME_LOGIN", "RJT"}) : QStringList{"GAME_LOGIN"});
+        broadcasts.clear();
+        feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk2","data":{"_id":"u1","ult":"guest",
+            "tbid":"t3"}})"));
+        if (atTable) feed(Json::parse(R"({"en":"GT","game":"ludo","status":"success","data":{"_id":"t3"}})"));
+        Engine::get().advance(GS::kAheadGrace + 1);
+        EXPECT_EQ(link->requestNames().count("RJT"), 1) << "the table is asked for once";
+        EXPECT_EQ(lastRequest("RJT")->at("data").dump(), R"({"_id":"u1","tbid":"t3"})");
+        EXPECT_TRUE(broadcasts.isEmpty()) << "the lobby showed during the rejoin";
+        EXPECT_EQ(gs->isRejoin, !atTable) << "in the lobby the snapshot is still to come";
+    }
+    GS::setPlatformReachability(std::nullopt);
+}
+
 TEST_F(AccountFixture, ReconnectSendsANewLoginOnlyOnceTheLinkIsBack) {
-    Prefs::get().setInt("session", 1);
-    Prefs::get().setString("mobile", "9876543210");
-    start();
-    gs->isReachable = true;
-    GS::setPlatformReachability(true);
-    sh->Init();
-    link->up();
-    login->RememberLogin();
+    startRememberedGuest();
     Engine::get().advance(0.2);
     feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest"}})"));
     gs->currentState = UIState::Dashboard;

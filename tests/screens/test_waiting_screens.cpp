@@ -133,7 +133,7 @@ TEST_F(Waiting, BootCollectionFliesOneChipPerListedSeatIntoThePot) {
     w.resize(450, 800);
     w.Init(table(4));
     for (auto id : {"me", "a", "b"}) w.AddPlayer(player(id));
-    w.CollectBootAmount(Json::parse(R"(["0","1","3"])"));
+    w.CollectBootAmount(BootEvent::from(Json::parse(R"({"s":["0","1","3"]})")).seats);
     EXPECT_FALSE(w.vs->isVisibleTo(&w));
     EXPECT_TRUE(w.pot->isVisibleTo(&w));
     EXPECT_EQ(w.chipsInFlight(), 3);

@@ -1,11 +1,14 @@
 // The message dispatcher fed with envelopes as the server sends them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CoreLink.h"
 #include "LogCapture.h"
 #include "Wire.h"
 #include "core/CoreEvents.h"
 #include "core/GS.h"
+#include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/SocketHandler.h"
 #include "platform/Engine.h"
@@ -203,4 +206,93 @@ TEST_F(Dispatch, LoginReplyGoesBackToAKnownTableOrSaysItEnded) {
             << alerts.join('|').toStdString();
         EXPECT_EQ(alerts.size(), c.told ? 1 : 0) << "one word to the player, not the server's too";
     }
+}
+
+// Back at a table after a drop, the table is asked for right behind the
+// login, before its reply. Whatever the server does with that early ask
+// (answers it in order, before the login, refuses it, drops it), the table
+// comes back from one snapshot, or the player is told once that it ended.
+TEST_F(Dispatch, ATableAskedAheadOfTheLoginReplyComesBackOnce) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> server;  // what arrives, in order, after the login and the early ask went out
+        int asks;  // "RJT" sent in all
+        int rebuilds;  // snapshots the table screen heard
+        bool told;
+    };
+    const Case cases[] = {
+        {"answered in order", {"login", "GT"}, 1, 1, false},
+        {"answered before the login reply", {"GT", "login"}, 1, 1, false},
+        {"refused before the login reply", {"refused", "login", "GT"}, 2, 1, false},
+        {"dropped: not signed in yet", {"login", "grace", "GT"}, 2, 1, false},
+        {"dropped, then answered late", {"login", "grace", "GT", "GT"}, 2, 1, false},
+        {"refused after the login reply", {"login", "refused", "GT"}, 2, 1, false},
+        {"refused both times", {"login", "refused", "refused"}, 2, 0, true},
+        {"refused, then refused again", {"refused", "login", "refused"}, 2, 0, true},
+        {"never answered", {"login"}, 2, 0, true},
+        {"the login names no table", {"refused", "no table"}, 1, 0, true},
+    };
+    QObject table;
+    ScreenRegistry::answer(&table, "ludoTableOpen", [] { return true; });
+    int rebuilds = 0;
+    ScreenBus::onTable(&table, "ludo", [&](const Json& env) { rebuilds += env["en"] == "GT"; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gs.rejoinAsk = {};
+        gs.isFromSplash = true;
+        gs._myDetail._id = "u1";
+        feed(R"({"en":"GT","game":"ludo","status":"success","data":{"_id":"t1"}})");
+        rebuilds = 0;
+        broadcasts.clear();
+        link->sent.clear();
+        LogCapture logs;
+        gs.rejoinAhead();
+        ASSERT_EQ(link->requestNames(), QStringList{"RJT"});
+        EXPECT_EQ(link->sent[0].data["data"].dump(), R"({"_id":"u1","tbid":"t1"})");
+        for (const std::string step : c.server) {
+            if (step == "login")
+                feed(R"({"en":"GAME_LOGIN","status":"success","token":"t","data":{"_id":"u1","tbid":"t1"}})");
+            else if (step == "no table")
+                feed(R"({"en":"GAME_LOGIN","status":"success","token":"t","data":{"_id":"u1"}})");
+            else if (step == "GT") feed(R"({"en":"GT","game":"ludo","status":"success","data":{"_id":"t1"}})");
+            else if (step == "refused") feed(R"({"en":"RJT","status":"error","message":"Table not found","data":{}})");
+            else Engine::get().advance(GS::kAheadGrace + 0.1);
+            EXPECT_TRUE(broadcasts.isEmpty() || c.told) << "the lobby showed after " << step;
+        }
+        Engine::get().advance(GS::kRejoinWait + 1);
+        EXPECT_EQ(link->requestNames().count("RJT"), c.asks);
+        EXPECT_EQ(rebuilds, c.rebuilds);
+        EXPECT_FALSE(gs.isRejoin);
+        EXPECT_EQ(broadcasts, c.told ? QStringList{"Dashboard"} : QStringList{});
+        const QStringList alerts = LogCapture::lines().filter("alert:");
+        EXPECT_EQ(alerts.size(), c.told ? 1 : 0) << alerts.join('|').toStdString();
+        EXPECT_EQ(alerts.filter("The table ended while you were away").size(), c.told ? 1 : 0);
+        const bool named = std::find(c.server.begin(), c.server.end(), std::string("login")) != c.server.end();
+        EXPECT_EQ(gs.isFromSplash, !named) << "a login reply that names the table ends the splash";
+    }
+}
+
+// The early ask is only for a table on screen, of a player the client knows,
+// on a link that is up; a snapshot long after the asks is a table's own again.
+TEST_F(Dispatch, TheTableIsAskedAheadOnlyWhenOneIsOnScreen) {
+    gs._myDetail._id = "u1";
+    gs.rejoinAhead();
+    EXPECT_TRUE(link->sent.empty()) << "no snapshot seen yet";
+    feed(R"({"en":"GT","game":"ludo","status":"success","data":{"_id":"t1"}})");
+    gs.rejoinAhead();
+    EXPECT_TRUE(link->sent.empty()) << "no table screen open";
+    QObject table;
+    ScreenRegistry::answer(&table, "snakeTableOpen", [] { return true; });
+    link->connected = false;
+    gs.rejoinAhead();
+    EXPECT_TRUE(link->sent.empty()) << "the link is down";
+    link->connected = true;
+    gs.rejoinAhead();
+    EXPECT_EQ(link->requestNames(), QStringList{"RJT"});
+    int rebuilds = 0;
+    ScreenBus::onTable(&table, "ludo", [&](const Json&) { ++rebuilds; });
+    feed(R"({"en":"GT","game":"ludo","status":"success","data":{"_id":"t1"}})");
+    Engine::get().advance(GS::kRejoinWait + 1);
+    feed(R"({"en":"GT","game":"ludo","status":"success","data":{"_id":"t1"}})");
+    EXPECT_EQ(rebuilds, 2);
 }
