@@ -2151,6 +2151,10 @@
         <source>Comming Soon</source>
         <translation>जल्द आ रहा है</translation>
     </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>खिलाड़ी: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayGroundRequestUI</name>
@@ -2940,6 +2944,10 @@
     <message>
         <source>Please Fill All Fields</source>
         <translation>कृपया सभी जानकारी भरें</translation>
+    </message>
+    <message>
+        <source>Welcome! Choose the name other players will see.</source>
+        <translation>स्वागत है! वह नाम चुनें जो दूसरे खिलाड़ी देखेंगे।</translation>
     </message>
 </context>
 <context>

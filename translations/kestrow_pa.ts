@@ -2151,6 +2151,10 @@
         <source>Comming Soon</source>
         <translation>ਜਲਦੀ ਆ ਰਿਹਾ ਹੈ</translation>
     </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>ਖਿਡਾਰੀ: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayGroundRequestUI</name>
@@ -2940,6 +2944,10 @@
     <message>
         <source>Please Fill All Fields</source>
         <translation>ਕਿਰਪਾ ਕਰਕੇ ਸਾਰੀ ਜਾਣਕਾਰੀ ਭਰੋ</translation>
+    </message>
+    <message>
+        <source>Welcome! Choose the name other players will see.</source>
+        <translation>ਜੀ ਆਇਆਂ ਨੂੰ! ਉਹ ਨਾਮ ਚੁਣੋ ਜੋ ਹੋਰ ਖਿਡਾਰੀ ਦੇਖਣਗੇ।</translation>
     </message>
 </context>
 <context>

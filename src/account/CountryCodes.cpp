@@ -335,101 +335,44 @@ void unionJack(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
-// One mark of a flag on the rectangle `r`.
-void paintMark(QPainter& p, const QRectF& r, QChar kind, const QColor& c) {
-    const double w = r.width(), h = r.height(), x = r.left(), y = r.top();
-    const QPointF mid = r.center();
-    const QRectF canton(x, y, w * 0.45, h * 0.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    auto poly = [&](std::initializer_list<QPointF> pts) { p.drawPolygon(QPolygonF(QList<QPointF>(pts))); };
+// A flag's rectangle and the places its marks are drawn from.
+struct MarkBox {
+    explicit MarkBox(const QRectF& rect)
+        : r(rect),
+          w(rect.width()),
+          h(rect.height()),
+          x(rect.left()),
+          y(rect.top()),
+          mid(rect.center()),
+          canton(x, y, w * 0.45, h * 0.5) {}
+    QRectF r;
+    double w, h, x, y;
+    QPointF mid;
+    QRectF canton;
+};
+
+// Discs, stars, an emblem, a crescent, a ring of stars; false for another kind.
+bool paintRoundMark(QPainter& p, const MarkBox& m, QChar kind) {
+    const auto& [r, w, h, x, y, mid, canton] = m;
     switch (kind.unicode()) {
         case 'd':
             p.drawEllipse(mid, h * 0.24, h * 0.24);
-            break;  // disc
+            return true;  // disc
         case 'D':
             p.drawEllipse(QPointF(x + w * 0.42, mid.y()), h * 0.26, h * 0.26);
-            break;  // disc near the hoist
+            return true;  // disc near the hoist
         case 'e':
             p.drawPie(QRectF(mid.x() - h * 0.24, mid.y() - h * 0.24, h * 0.48, h * 0.48), 180 * 16, 180 * 16);
-            break;
+            return true;
         case 'a':
             p.drawPath(star(mid, h * 0.26));
-            break;  // star
+            return true;  // star
         case 'A':
             p.drawPath(star(canton.center(), h * 0.16));
-            break;  // star in the canton
-        case 'k':
-            p.drawRect(canton);
-            break;  // canton
-        case 'j':  // cross in the canton
-            p.drawRect(QRectF(canton.center().x() - h * 0.05, canton.top(), h * 0.1, canton.height()));
-            p.drawRect(QRectF(canton.left(), canton.center().y() - h * 0.05, canton.width(), h * 0.1));
-            break;
-        case '1':
-            p.drawRect(QRectF(x, y, w / 2, h / 2));
-            break;  // quarters
-        case '2':
-            p.drawRect(QRectF(x + w / 2, y, w / 2, h / 2));
-            break;
-        case '3':
-            p.drawRect(QRectF(x, y + h / 2, w / 2, h / 2));
-            break;
-        case '4':
-            p.drawRect(QRectF(x + w / 2, y + h / 2, w / 2, h / 2));
-            break;
-        case 'b':
-            p.drawRect(QRectF(x, y, w * 0.3, h));
-            break;  // band at the hoist
-        case '|':
-            p.drawRect(QRectF(mid.x() - w * 0.1, y, w * 0.2, h));
-            break;
-        case '-':
-            p.drawRect(QRectF(x, mid.y() - h * 0.1, w, h * 0.2));
-            break;
-        case 'c':  // centred cross
-            p.drawRect(QRectF(mid.x() - h * 0.1, y, h * 0.2, h));
-            p.drawRect(QRectF(x, mid.y() - h * 0.1, w, h * 0.2));
-            break;
-        case 'p':  // short cross
-            p.drawRect(QRectF(mid.x() - h * 0.08, mid.y() - h * 0.3, h * 0.16, h * 0.6));
-            p.drawRect(QRectF(mid.x() - h * 0.3, mid.y() - h * 0.08, h * 0.6, h * 0.16));
-            break;
-        case 'x':  // Nordic cross
-        case 'X': {
-            const double t = kind == 'x' ? h * 0.22 : h * 0.1;
-            p.drawRect(QRectF(x + w * 0.36 - t / 2, y, t, h));
-            p.drawRect(QRectF(x, mid.y() - t / 2, w, t));
-            break;
-        }
-        case 's':  // saltire
-        case 'g':  // band rising to the fly
-        case 'n': {  // band falling to the fly
-            p.setPen(QPen(c, h * 0.2));
-            if (kind != 'n') p.drawLine(r.bottomLeft(), r.topRight());
-            if (kind != 'g') p.drawLine(r.topLeft(), r.bottomRight());
-            p.setPen(Qt::NoPen);
-            break;
-        }
-        case 't':
-            poly({r.topLeft(), QPointF(x + w * 0.45, mid.y()), r.bottomLeft()});
-            break;  // hoist triangle
-        case 'T':
-            poly({r.topLeft(), QPointF(x + w, mid.y()), r.bottomLeft()});
-            break;  // full-length arrow
-        case 'G':
-            poly({r.topLeft(), r.bottomRight(), r.bottomLeft()});
-            break;  // lower hoist half
-        case 'F':
-            poly({r.bottomLeft(), r.topRight(), r.bottomRight()});
-            break;  // lower fly half
-        case 'R':
-            poly({QPointF(x + w * 0.08, mid.y()), QPointF(mid.x(), y + h * 0.1), QPointF(x + w * 0.92, mid.y()),
-                  QPointF(mid.x(), y + h * 0.9)});
-            break;
+            return true;  // star in the canton
         case 'q':
             p.drawRoundedRect(QRectF(mid.x() - h * 0.16, mid.y() - h * 0.2, h * 0.32, h * 0.4), h * 0.06, h * 0.06);
-            break;  // emblem
+            return true;  // emblem
         case 'm': {  // crescent and star
             const QPointF cc(x + w * 0.44, mid.y());
             QPainterPath moon;
@@ -438,23 +381,119 @@ void paintMark(QPainter& p, const QRectF& r, QChar kind, const QColor& c) {
             bite.addEllipse(cc + QPointF(h * 0.08, 0), h * 0.21, h * 0.21);
             p.drawPath(moon.subtracted(bite));
             p.drawPath(star(cc + QPointF(h * 0.3, 0), h * 0.09));
-            break;
+            return true;
         }
         case 'o':  // ring of stars
             for (int i = 0; i < 12; ++i) {
                 const double a = i * M_PI / 6;
                 p.drawPath(star(mid + QPointF(std::cos(a) * h * 0.3, std::sin(a) * h * 0.3), h * 0.06));
             }
-            break;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The canton, quarters, bands, stripes and crosses; false for another kind.
+bool paintBarMark(QPainter& p, const MarkBox& m, QChar kind) {
+    const auto& [r, w, h, x, y, mid, canton] = m;
+    switch (kind.unicode()) {
+        case 'k':
+            p.drawRect(canton);
+            return true;  // canton
+        case 'j':  // cross in the canton
+            p.drawRect(QRectF(canton.center().x() - h * 0.05, canton.top(), h * 0.1, canton.height()));
+            p.drawRect(QRectF(canton.left(), canton.center().y() - h * 0.05, canton.width(), h * 0.1));
+            return true;
+        case '1':
+            p.drawRect(QRectF(x, y, w / 2, h / 2));
+            return true;  // quarters
+        case '2':
+            p.drawRect(QRectF(x + w / 2, y, w / 2, h / 2));
+            return true;
+        case '3':
+            p.drawRect(QRectF(x, y + h / 2, w / 2, h / 2));
+            return true;
+        case '4':
+            p.drawRect(QRectF(x + w / 2, y + h / 2, w / 2, h / 2));
+            return true;
+        case 'b':
+            p.drawRect(QRectF(x, y, w * 0.3, h));
+            return true;  // band at the hoist
+        case '|':
+            p.drawRect(QRectF(mid.x() - w * 0.1, y, w * 0.2, h));
+            return true;
+        case '-':
+            p.drawRect(QRectF(x, mid.y() - h * 0.1, w, h * 0.2));
+            return true;
+        case 'c':  // centred cross
+            p.drawRect(QRectF(mid.x() - h * 0.1, y, h * 0.2, h));
+            p.drawRect(QRectF(x, mid.y() - h * 0.1, w, h * 0.2));
+            return true;
+        case 'p':  // short cross
+            p.drawRect(QRectF(mid.x() - h * 0.08, mid.y() - h * 0.3, h * 0.16, h * 0.6));
+            p.drawRect(QRectF(mid.x() - h * 0.3, mid.y() - h * 0.08, h * 0.6, h * 0.16));
+            return true;
+        case 'x':  // Nordic cross
+        case 'X': {
+            const double t = kind == 'x' ? h * 0.22 : h * 0.1;
+            p.drawRect(QRectF(x + w * 0.36 - t / 2, y, t, h));
+            p.drawRect(QRectF(x, mid.y() - t / 2, w, t));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// Saltires, diagonal bands, triangles, a lozenge, the Union Jack; false for another kind.
+bool paintSlantMark(QPainter& p, const MarkBox& m, QChar kind, const QColor& c) {
+    const auto& [r, w, h, x, y, mid, canton] = m;
+    auto poly = [&](std::initializer_list<QPointF> pts) { p.drawPolygon(QPolygonF(QList<QPointF>(pts))); };
+    switch (kind.unicode()) {
+        case 's':  // saltire
+        case 'g':  // band rising to the fly
+        case 'n': {  // band falling to the fly
+            p.setPen(QPen(c, h * 0.2));
+            if (kind != 'n') p.drawLine(r.bottomLeft(), r.topRight());
+            if (kind != 'g') p.drawLine(r.topLeft(), r.bottomRight());
+            p.setPen(Qt::NoPen);
+            return true;
+        }
+        case 't':
+            poly({r.topLeft(), QPointF(x + w * 0.45, mid.y()), r.bottomLeft()});
+            return true;  // hoist triangle
+        case 'T':
+            poly({r.topLeft(), QPointF(x + w, mid.y()), r.bottomLeft()});
+            return true;  // full-length arrow
+        case 'G':
+            poly({r.topLeft(), r.bottomRight(), r.bottomLeft()});
+            return true;  // lower hoist half
+        case 'F':
+            poly({r.bottomLeft(), r.topRight(), r.bottomRight()});
+            return true;  // lower fly half
+        case 'R':
+            poly({QPointF(x + w * 0.08, mid.y()), QPointF(mid.x(), y + h * 0.1), QPointF(x + w * 0.92, mid.y()),
+                  QPointF(mid.x(), y + h * 0.9)});
+            return true;
         case 'u':
             unionJack(p, canton);
-            break;
+            return true;
         case 'U':
             unionJack(p, r);
-            break;
+            return true;
+
         default:
-            break;
+            return false;
     }
+}
+
+// One mark of a flag on the rectangle `r`.
+void paintMark(QPainter& p, const QRectF& r, QChar kind, const QColor& c) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    const MarkBox m(r);
+    if (!paintRoundMark(p, m, kind) && !paintBarMark(p, m, kind)) paintSlantMark(p, m, kind, c);
 }
 
 const QHash<QString, int>& indexByCode() {
@@ -541,7 +580,7 @@ CountryCell::CountryCell(QWidget* parent) : QWidget(parent) {
     countryName->setMinimumWidth(1);
     row->addWidget(countryName, 1);
     btnRight = Theme::plainLabel(QStringLiteral("✔"), this, Theme::Text::Heading);
-    btnRight->setStyleSheet("color: #2e9e3f;");
+    Theme::textColor(btnRight, Theme::kGreen);
     row->addWidget(btnRight);
     btnRight->setVisible(false);
 }

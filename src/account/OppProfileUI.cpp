@@ -25,9 +25,7 @@ OppProfileUI::OppProfileUI(QWidget* layer) : ProfilePopup(layer) {
     profileImg->setObjectName("profileImg");
     profileImg->setFixedSize(Theme::px(88), Theme::px(88));
     profileImg->setScaledContents(true);
-    profileImg->setStyleSheet(QString("background: #fff4dc; border: %1px solid #ffc82e; border-radius: %2px;")
-                                  .arg(Theme::px(3))
-                                  .arg(Theme::px(44)));
+    Theme::pictureFrame(profileImg, Theme::px(3), Theme::px(44));
     profileImg->setMask(QRegion(profileImg->rect(), QRegion::Ellipse));
     profileLoader = new IMGLoader(profileImg);
     top->addWidget(profileImg, 0, Qt::AlignTop);
@@ -50,7 +48,7 @@ OppProfileUI::OppProfileUI(QWidget* layer) : ProfilePopup(layer) {
     right->addLayout(country);
     chipsBlock = new QFrame(card);
     chipsBlock->setObjectName("chipsBlock");
-    chipsBlock->setStyleSheet(QString("#chipsBlock { background: #3d0c07; border-radius: %1px; }").arg(Theme::px(12)));
+    Theme::fill(chipsBlock, Theme::kBgBottom, Theme::px(12));
     auto* chips = new QHBoxLayout(chipsBlock);
     chips->setContentsMargins(Theme::px(8), Theme::px(3), Theme::px(12), Theme::px(3));
     auto* chipIcon = new QLabel(chipsBlock);

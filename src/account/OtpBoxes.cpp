@@ -11,14 +11,6 @@
 #include "core/Theme.h"
 
 namespace {
-QString boxStyle() {
-    return QString(
-               "QLabel { background: #ffffff; border: %1px solid %2; border-radius: %3px; font-size: %4px;"
-               " font-weight: 800; color: %5; }")
-        .arg(Theme::px(2))
-        .arg(Theme::kPanelEdge.name(), QString::number(Theme::px(10)), QString::number(Theme::px(24)),
-             Theme::kInk.name());
-}
 QString d2(int v) { return QString::number(v).rightJustified(2, '0'); }
 }  // namespace
 
@@ -32,7 +24,7 @@ OtpBoxes::OtpBoxes(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < kCodeLength; ++i) {
         auto* box = new QLabel(row_host);
         box->setTextFormat(Qt::PlainText);
-        box->setStyleSheet(boxStyle());
+        Theme::codeBox(box);
         box->setAlignment(Qt::AlignCenter);
         box->setMinimumSize(Theme::px(40), Theme::px(52));
         boxes.push_back(box);
@@ -40,9 +32,7 @@ OtpBoxes::OtpBoxes(QWidget* parent) : QWidget(parent) {
     }
     field = new QLineEdit(this);
     field->setObjectName("otp");
-    field->setStyleSheet(
-        "QLineEdit { background: transparent; border: none; color: transparent;"
-        " selection-background-color: transparent; }");
+    Theme::clearField(field);
     field->setMaxLength(kCodeLength);
     field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,6}"), field));
     field->setInputMethodHints(Qt::ImhDigitsOnly);

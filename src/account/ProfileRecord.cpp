@@ -29,7 +29,7 @@ std::optional<ProfileRecord::Stats> readStats(const Json& data, const char* key,
 QLabel* tile(QGridLayout* grid, QWidget* parent, int col, const QString& caption) {
     auto* box = new QWidget(parent);
     box->setObjectName("statTile");
-    box->setStyleSheet("#statTile { background: #ffe7b8; border-radius: 8px; }");
+    Theme::fill(box, QColor(0xff, 0xe7, 0xb8), 8);
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(Theme::px(4), Theme::px(6), Theme::px(4), Theme::px(6));
     v->setSpacing(0);

@@ -32,9 +32,7 @@ QLabel* picture(QWidget* parent, int side) {
     auto* l = new QLabel(parent);
     l->setFixedSize(Theme::px(side), Theme::px(side));
     l->setScaledContents(true);
-    l->setStyleSheet(QString("background: #fff4dc; border: %1px solid #ffc82e; border-radius: %2px;")
-                         .arg(Theme::px(3))
-                         .arg(Theme::px(side) / 2));
+    Theme::pictureFrame(l, Theme::px(3), Theme::px(side) / 2);
     // Uploaded pictures are square: shown round like the built-in avatars.
     l->setMask(QRegion(l->rect(), QRegion::Ellipse));
     return l;
@@ -50,7 +48,7 @@ QLabel* flagLabel(QWidget* parent) {
 QWidget* pill(QWidget* parent, const QString& icon, QLabel** value) {
     auto* box = new QFrame(parent);
     box->setObjectName("balance");
-    box->setStyleSheet(QString("#balance { background: #3d0c07; border-radius: %1px; }").arg(Theme::px(14)));
+    Theme::fill(box, Theme::kBgBottom, Theme::px(14));
     auto* h = new QHBoxLayout(box);
     h->setContentsMargins(Theme::px(8), Theme::px(4), Theme::px(12), Theme::px(4));
     auto* pic = new QLabel(box);
@@ -73,7 +71,7 @@ AvtarCell::AvtarCell(QWidget* parent) : QWidget(parent) {
     profile->setGeometry(Theme::px(3), Theme::px(3), Theme::px(56), Theme::px(56));
     btnRight = Theme::plainLabel(QStringLiteral("✔"), this, Theme::Text::Caption);
     btnRight->setAlignment(Qt::AlignCenter);
-    btnRight->setStyleSheet(QString("background: #2e9e3f; color: white; border-radius: %1px;").arg(Theme::px(10)));
+    Theme::tag(btnRight, Theme::kGreen, Qt::white, Theme::px(10));
     btnRight->setGeometry(Theme::px(40), Theme::px(40), Theme::px(20), Theme::px(20));
     btnRight->setVisible(false);
 }
@@ -111,9 +109,27 @@ void ProfileUI::build() {
     QVBoxLayout* v = content();
     QFrame* card = panel();
 
-    // Picture, name, ID, number and country.
     auto* top = new QHBoxLayout;
     top->setSpacing(Theme::px(12));
+    top->addLayout(buildPictureColumn(card));
+    top->addLayout(buildDetails(card), 1);
+    v->addLayout(top);
+
+    auto* balances = new QHBoxLayout;
+    balances->addWidget(pill(card, "chip", &txt_ProfileChips));
+    balances->addWidget(pill(card, "diamond", &txt_ProfileDiamonds));
+    v->addLayout(balances);
+
+    stats = new ProfileStats(card);
+    v->addWidget(stats);
+    buildActions(card, v);
+
+    closeNameEditor();
+    profileSelectionRect = buildPanel();
+    profileSelectionRect->hide();
+}
+
+QLayout* ProfileUI::buildPictureColumn(QFrame* card) {
     auto* left = new QVBoxLayout;
     profileImg = picture(card, 92);
     profileImg->setObjectName("profileImg");
@@ -124,8 +140,10 @@ void ProfileUI::build() {
     bindKey(btnEditProfile, "updatepicture");
     left->addWidget(btnEditProfile, 0, Qt::AlignHCenter);
     left->addStretch(1);
-    top->addLayout(left);
+    return left;
+}
 
+QLayout* ProfileUI::buildDetails(QFrame* card) {
     auto* right = new QVBoxLayout;
     right->setSpacing(Theme::px(4));
     auto* nameRow = new QHBoxLayout;
@@ -166,17 +184,10 @@ void ProfileUI::build() {
     profileCountryName->setMinimumWidth(1);
     countryRow->addWidget(profileCountryName, 1);
     right->addLayout(countryRow);
-    top->addLayout(right, 1);
-    v->addLayout(top);
+    return right;
+}
 
-    auto* balances = new QHBoxLayout;
-    balances->addWidget(pill(card, "chip", &txt_ProfileChips));
-    balances->addWidget(pill(card, "diamond", &txt_ProfileDiamonds));
-    v->addLayout(balances);
-
-    stats = new ProfileStats(card);
-    v->addWidget(stats);
-
+void ProfileUI::buildActions(QFrame* card, QVBoxLayout* v) {
     auto* actions = new QHBoxLayout;
     for (auto [text, key] :
          {std::pair{QT_TR_NOOP("KYC"), "kyc"}, std::pair{QT_TR_NOOP("Leaderboard"), "leaderboard"}}) {
@@ -190,10 +201,6 @@ void ProfileUI::build() {
     bindKey(logOutOption, "logout");
     actions->addWidget(logOutOption);
     v->addLayout(actions);
-
-    closeNameEditor();
-    profileSelectionRect = buildPanel();
-    profileSelectionRect->hide();
 }
 
 QWidget* ProfileUI::buildPanel() {
@@ -208,11 +215,23 @@ QWidget* ProfileUI::buildPanel() {
     outer->addStretch(1);
     outer->addWidget(card, 0, Qt::AlignHCenter);
     outer->addStretch(1);
-    const auto option = [this](const QString& key) { OnProfileOptionBtnClick(key); };
 
     auto* v = new QVBoxLayout(card);
     v->setContentsMargins(Theme::px(16), Theme::px(12), Theme::px(16), Theme::px(16));
     v->setSpacing(Theme::px(10));
+    buildPanelHead(card, v);
+    buildPanelWho(card, v);
+    buildCountryPicker(card, v);
+    buildAvatarGrid(card, v);
+    buildPictureOptions(card, v);
+
+    sampleProfilePic = new QLabel(card);
+    sampleProfilePic->hide();
+    return cover;
+}
+
+void ProfileUI::buildPanelHead(QFrame* card, QVBoxLayout* v) {
+    const auto option = [this](const QString& key) { OnProfileOptionBtnClick(key); };
     auto* head = new QHBoxLayout;
     head->addSpacing(Theme::px(40));
     head->addWidget(Theme::banner(tr("Edit Profile"), card), 1, Qt::AlignHCenter);
@@ -224,7 +243,9 @@ QWidget* ProfileUI::buildPanel() {
     bindUIKey(close, "close", option);
     head->addWidget(close, 0, Qt::AlignTop);
     v->addLayout(head);
+}
 
+void ProfileUI::buildPanelWho(QFrame* card, QVBoxLayout* v) {
     auto* who = new QHBoxLayout;
     who->setSpacing(Theme::px(12));
     profileImg2 = picture(card, 76);
@@ -242,7 +263,9 @@ QWidget* ProfileUI::buildPanel() {
     col->addLayout(panelNameSlot_);
     who->addLayout(col, 1);
     v->addLayout(who);
+}
 
+void ProfileUI::buildCountryPicker(QFrame* card, QVBoxLayout* v) {
     auto* country = new QHBoxLayout;
     countryFlag = flagLabel(card);
     country->addWidget(countryFlag);
@@ -270,7 +293,9 @@ QWidget* ProfileUI::buildPanel() {
     countrylistView->setWidget(countryContainer);
     countrylistView->hide();
     v->addWidget(countrylistView, 1);
+}
 
+void ProfileUI::buildAvatarGrid(QFrame* card, QVBoxLayout* v) {
     avatarBlock_ = new QWidget(card);
     auto* av = new QVBoxLayout(avatarBlock_);
     av->setContentsMargins(0, 0, 0, 0);
@@ -293,7 +318,10 @@ QWidget* ProfileUI::buildPanel() {
     }
     av->addWidget(container);
     v->addWidget(avatarBlock_);
+}
 
+void ProfileUI::buildPictureOptions(QFrame* card, QVBoxLayout* v) {
+    const auto option = [this](const QString& key) { OnProfileOptionBtnClick(key); };
     auto* options = new QHBoxLayout;
     for (auto [text, key] : {std::pair{QT_TR_NOOP("Gallery"), "gallery"}, std::pair{QT_TR_NOOP("Camera"), "camera"},
                              std::pair{QT_TR_NOOP("Remove"), "remove"}}) {
@@ -307,10 +335,6 @@ QWidget* ProfileUI::buildPanel() {
     // A desktop has no camera to ask; the gallery is the file dialog.
     btnCamera->hide();
     v->addLayout(options);
-
-    sampleProfilePic = new QLabel(card);
-    sampleProfilePic->hide();
-    return cover;
 }
 
 void ProfileUI::buildCountryList() {

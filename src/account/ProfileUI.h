@@ -79,7 +79,17 @@ public:
 
 private:
     void build();
+    // The profile card's parts; each adds itself to `v`.
+    QLayout* buildPictureColumn(QFrame* card);  // the picture over its edit button
+    QLayout* buildDetails(QFrame* card);  // name (and its editor), ID, number and country
+    void buildActions(QFrame* card, QVBoxLayout* v);  // KYC, leaderboard, log out
     QWidget* buildPanel();
+    // The picture panel's parts.
+    void buildPanelHead(QFrame* card, QVBoxLayout* v);  // the banner and the close button
+    void buildPanelWho(QFrame* card, QVBoxLayout* v);  // the picture, name and number
+    void buildCountryPicker(QFrame* card, QVBoxLayout* v);  // the country and its list
+    void buildAvatarGrid(QFrame* card, QVBoxLayout* v);  // the built-in avatars
+    void buildPictureOptions(QFrame* card, QVBoxLayout* v);  // gallery, camera, remove
     void buildCountryList();
     void showPanel(bool on);
     void placeNameField(bool inPanel);

@@ -28,69 +28,71 @@ QLabel* centred(QWidget* parent, const QString& t, Theme::Text role) {
 RegisterUI::RegisterUI(QWidget* parent) : AccountPanel(parent, tr("Register")) {
     Inst = this;
     setObjectName("RegisterUI");
-    QWidget* c = card();
-    const int primary = int(Theme::Button::Primary);
-
-    numberVerify = new QWidget(c);
-    {
-        auto* v = new QVBoxLayout(numberVerify);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(Theme::px(10));
-        v->addWidget(
-            centred(numberVerify, tr("Create your account with your mobile number and e-mail."), Theme::Text::Body));
-        userName = Theme::lineEdit(numberVerify, tr("Player name"));
-        userName->setObjectName("userName");
-        userName->setMaxLength(20);
-        v->addWidget(userName);
-        mobileNumber = Theme::lineEdit(numberVerify, tr("Mobile number (+91)"));
-        mobileNumber->setObjectName("mobileNumber");
-        mobileNumber->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), mobileNumber));
-        mobileNumber->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-        v->addWidget(mobileNumber);
-        mailId = Theme::lineEdit(numberVerify, tr("E-mail address"));
-        mailId->setObjectName("mailId");
-        mailId->setMaxLength(120);
-        mailId->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-        v->addWidget(mailId);
-        auto* row = new QHBoxLayout;
-        referalCode = Theme::lineEdit(numberVerify, tr("Referral code (optional)"));
-        referalCode->setObjectName("referalCode");
-        referalCode->setMaxLength(40);
-        connect(referalCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
-        row->addWidget(referalCode, 1);
-        btnValidate = keyButton(tr("Apply"), numberVerify, "validate", int(Theme::Button::Gold));
-        row->addWidget(btnValidate);
-        v->addLayout(row);
-        v->addWidget(keyButton(tr("Get OTP"), numberVerify, "getOtp", primary));
-        v->addWidget(keyButton(tr("Already registered? Sign in"), numberVerify, "signIn", int(Theme::Button::Icon)), 0,
-                     Qt::AlignHCenter);
-    }
-    body()->addWidget(numberVerify);
-
-    otpVerify = new QWidget(c);
-    {
-        auto* v = new QVBoxLayout(otpVerify);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(Theme::px(10));
-        v->addWidget(centred(otpVerify, tr("Enter the 6-digit code sent to"), Theme::Text::Body));
-        mobileNumberText = centred(otpVerify, "", Theme::Text::Heading);
-        v->addWidget(mobileNumberText);
-        v->addWidget(keyButton(tr("Wrong number?"), otpVerify, "wrongNumber", int(Theme::Button::Icon)), 0,
-                     Qt::AlignHCenter);
-        otpBoxes = new OtpBoxes(otpVerify);
-        otp = otpBoxes->field;
-        connect(otp, &QLineEdit::returnPressed, this, [this] { onButton("register"); });
-        v->addWidget(otpBoxes);
-        timerText = centred(otpVerify, "", Theme::Text::Caption);
-        v->addWidget(timerText);
-        btnResendOtp = keyButton(tr("Resend OTP"), otpVerify, "resend", int(Theme::Button::Secondary));
-        v->addWidget(btnResendOtp, 0, Qt::AlignHCenter);
-        v->addWidget(keyButton(tr("Register"), otpVerify, "register", primary));
-    }
-    body()->addWidget(otpVerify);
+    body()->addWidget(buildNumberPanel(card()));
+    body()->addWidget(buildCodePanel(card()));
     showNumberPanel();
+    listen();
+}
 
-    // The code replies while this form is open are this form's.
+QWidget* RegisterUI::buildNumberPanel(QWidget* host) {
+    numberVerify = new QWidget(host);
+    auto* v = new QVBoxLayout(numberVerify);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(Theme::px(10));
+    v->addWidget(
+        centred(numberVerify, tr("Create your account with your mobile number and e-mail."), Theme::Text::Body));
+    userName = Theme::lineEdit(numberVerify, tr("Player name"));
+    userName->setObjectName("userName");
+    userName->setMaxLength(20);
+    v->addWidget(userName);
+    mobileNumber = Theme::lineEdit(numberVerify, tr("Mobile number (+91)"));
+    mobileNumber->setObjectName("mobileNumber");
+    mobileNumber->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), mobileNumber));
+    mobileNumber->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    v->addWidget(mobileNumber);
+    mailId = Theme::lineEdit(numberVerify, tr("E-mail address"));
+    mailId->setObjectName("mailId");
+    mailId->setMaxLength(120);
+    mailId->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    v->addWidget(mailId);
+    auto* row = new QHBoxLayout;
+    referalCode = Theme::lineEdit(numberVerify, tr("Referral code (optional)"));
+    referalCode->setObjectName("referalCode");
+    referalCode->setMaxLength(40);
+    connect(referalCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
+    row->addWidget(referalCode, 1);
+    btnValidate = keyButton(tr("Apply"), numberVerify, "validate", int(Theme::Button::Gold));
+    row->addWidget(btnValidate);
+    v->addLayout(row);
+    v->addWidget(keyButton(tr("Get OTP"), numberVerify, "getOtp", int(Theme::Button::Primary)));
+    v->addWidget(keyButton(tr("Already registered? Sign in"), numberVerify, "signIn", int(Theme::Button::Icon)), 0,
+                 Qt::AlignHCenter);
+    return numberVerify;
+}
+
+QWidget* RegisterUI::buildCodePanel(QWidget* host) {
+    otpVerify = new QWidget(host);
+    auto* v = new QVBoxLayout(otpVerify);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(Theme::px(10));
+    v->addWidget(centred(otpVerify, tr("Enter the 6-digit code sent to"), Theme::Text::Body));
+    mobileNumberText = centred(otpVerify, "", Theme::Text::Heading);
+    v->addWidget(mobileNumberText);
+    v->addWidget(keyButton(tr("Wrong number?"), otpVerify, "wrongNumber", int(Theme::Button::Icon)), 0,
+                 Qt::AlignHCenter);
+    otpBoxes = new OtpBoxes(otpVerify);
+    otp = otpBoxes->field;
+    connect(otp, &QLineEdit::returnPressed, this, [this] { onButton("register"); });
+    v->addWidget(otpBoxes);
+    timerText = centred(otpVerify, "", Theme::Text::Caption);
+    v->addWidget(timerText);
+    btnResendOtp = keyButton(tr("Resend OTP"), otpVerify, "resend", int(Theme::Button::Secondary));
+    v->addWidget(btnResendOtp, 0, Qt::AlignHCenter);
+    v->addWidget(keyButton(tr("Register"), otpVerify, "register", int(Theme::Button::Primary)));
+    return otpVerify;
+}
+
+void RegisterUI::listen() {
     ScreenBus::on(this, "generateOtp", [this](const Json& reply, const Json&) {
         if (!isOpen() || !GS::BOOL_ParseAndGetValue(reply, "isDirectFill", true)) return;
         otp->setText(GS::STRING_ParseAndGetValue(reply, "otp", "").left(OtpBoxes::kCodeLength));

@@ -44,6 +44,11 @@ protected:
     void beforeClose() override;
 
 private:
+    // The form's two panels, one shown at a time.
+    QWidget* buildNumberPanel(QWidget* host);  // name, number, e-mail and referral code
+    QWidget* buildCodePanel(QWidget* host);  // the code boxes, the resend timer and "Register"
+    // The code replies while this form is open are this form's.
+    void listen();
     void sendCode(bool resend);
     void startTimer();
     void stopTimer();

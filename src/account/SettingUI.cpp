@@ -42,11 +42,6 @@ SettingUI::~SettingUI() = default;
 
 void SettingUI::build() {
     setObjectName("SettingUI");
-    const auto handler = [this](const QString& key) { onButton(key); };
-    auto button = [&](const QString& text, const QString& key, Theme::Button kind = Theme::Button::Secondary) {
-        return Ui::keyButton(text, this, key, kind, handler);
-    };
-
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(Theme::px(26), Theme::px(26), Theme::px(26), Theme::px(26));
     outer->addStretch(1);
@@ -57,15 +52,29 @@ void SettingUI::build() {
     auto* v = new QVBoxLayout(_UI);
     v->setContentsMargins(Theme::px(20), Theme::px(12), Theme::px(20), Theme::px(20));
     v->setSpacing(Theme::px(12));
-    v->addLayout(Ui::titleRow(_UI, tr("Settings"), handler));
+    v->addLayout(Ui::titleRow(_UI, tr("Settings"), keyHandler()));
+    buildSwitches(v);
+    buildLanguages(v);
+    buildLinks(v);
+    buildDeleteNotice();
+}
 
+std::function<void(const QString&)> SettingUI::keyHandler() {
+    return [this](const QString& key) { onButton(key); };
+}
+
+QPushButton* SettingUI::keyButton(const QString& text, const QString& key, Theme::Button kind, QWidget* parent) {
+    return Ui::keyButton(text, parent ? parent : this, key, kind, keyHandler());
+}
+
+void SettingUI::buildSwitches(QVBoxLayout* v) {
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(Theme::px(12));
     grid->setVerticalSpacing(Theme::px(10));
     auto addSwitch = [&](int row, const QString& name, const QString& key, QWidget** on, QWidget** off) {
         grid->addWidget(Theme::plainLabel(name, _UI, Theme::Text::Heading), row, 0);
-        QPushButton* onB = button(tr("ON"), key, Theme::Button::Primary);
-        QPushButton* offB = button(tr("OFF"), key, Theme::Button::Danger);
+        QPushButton* onB = keyButton(tr("ON"), key, Theme::Button::Primary);
+        QPushButton* offB = keyButton(tr("OFF"), key, Theme::Button::Danger);
         for (QPushButton* b : {onB, offB}) {
             b->setMinimumWidth(Theme::px(96));
             grid->addWidget(b, row, 1, Qt::AlignRight);
@@ -77,26 +86,30 @@ void SettingUI::build() {
     addSwitch(1, tr("Music"), "music", &musicOn, &musicOff);
     addSwitch(2, tr("Vibration"), "vibrate", &VibrateOn, &VibrateOff);
     v->addLayout(grid);
+}
 
+void SettingUI::buildLanguages(QVBoxLayout* v) {
     // The language, each named in its own script so a player finds theirs whatever is shown.
     auto* langRow = new QHBoxLayout();
     langRow->setSpacing(Theme::px(8));
     langRow->addWidget(Theme::plainLabel(tr("Language"), _UI, Theme::Text::Heading), 1);
     const char* const languageNames[3] = {"English", "ਪੰਜਾਬੀ", "हिन्दी"};
     for (int i = 0; i < 3; ++i) {
-        languageBtns[size_t(i)] = button(QString::fromUtf8(languageNames[i]), "language" + QString::number(i));
+        languageBtns[size_t(i)] = keyButton(QString::fromUtf8(languageNames[i]), "language" + QString::number(i));
         langRow->addWidget(languageBtns[size_t(i)]);
     }
     v->addLayout(langRow);
     showLanguage();
+}
 
+void SettingUI::buildLinks(QVBoxLayout* v) {
     findUsOn_ = Theme::plainLabel(tr("Find us on"), _UI, Theme::Text::Caption);
     v->addWidget(findUsOn_);
     auto* links = new QGridLayout();
-    fb = button(tr("Facebook"), "fb");
-    insta = button(tr("Instagram"), "insta");
-    x = button(tr("X"), "x");
-    youtube = button(tr("YouTube"), "youTube");
+    fb = keyButton(tr("Facebook"), "fb");
+    insta = keyButton(tr("Instagram"), "insta");
+    x = keyButton(tr("X"), "x");
+    youtube = keyButton(tr("YouTube"), "youTube");
     links->addWidget(fb, 0, 0);
     links->addWidget(insta, 0, 1);
     links->addWidget(x, 1, 0);
@@ -104,17 +117,19 @@ void SettingUI::build() {
     v->addLayout(links);
 
     auto* more = new QHBoxLayout();
-    more->addWidget(button(tr("How to play"), "rules"));
-    more->addWidget(button(tr("Contact us"), "contactUs"));
+    more->addWidget(keyButton(tr("How to play"), "rules"));
+    more->addWidget(keyButton(tr("Contact us"), "contactUs"));
     v->addLayout(more);
-    v->addWidget(button(tr("Delete account"), "Request", Theme::Button::Icon), 0, Qt::AlignHCenter);
+    v->addWidget(keyButton(tr("Delete account"), "Request", Theme::Button::Icon), 0, Qt::AlignHCenter);
 
-    logOutBtn = button(tr("Logout"), "logout", Theme::Button::Danger);
+    logOutBtn = keyButton(tr("Logout"), "logout", Theme::Button::Danger);
     v->addWidget(logOutBtn);
     version = Theme::plainLabel("", _UI, Theme::Text::Caption);
     version->setAlignment(Qt::AlignCenter);
     v->addWidget(version);
+}
 
+void SettingUI::buildDeleteNotice() {
     DeleteRequestPopup = Theme::panel(this);
     DeleteRequestPopup->setObjectName("DeleteRequestPopup");
     auto* d = new QVBoxLayout(DeleteRequestPopup);
@@ -124,8 +139,8 @@ void SettingUI::build() {
            "removed for good."),
         DeleteRequestPopup, Theme::Text::Body));
     auto* dRow = new QHBoxLayout();
-    dRow->addWidget(Ui::keyButton(tr("Later"), DeleteRequestPopup, "later", Theme::Button::Secondary, handler));
-    dRow->addWidget(Ui::keyButton(tr("OK"), DeleteRequestPopup, "delete", Theme::Button::Primary, handler));
+    dRow->addWidget(keyButton(tr("Later"), "later", Theme::Button::Secondary, DeleteRequestPopup));
+    dRow->addWidget(keyButton(tr("OK"), "delete", Theme::Button::Primary, DeleteRequestPopup));
     d->addLayout(dRow);
     DeleteRequestPopup->setVisible(false);
 }

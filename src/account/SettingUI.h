@@ -5,9 +5,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
+
 #include "core/ButtonHandler.h"
+#include "core/Theme.h"
 
 class QLabel;
+class QVBoxLayout;
 class QPushButton;
 
 class SettingUI : public QWidget, public ButtonHandler {
@@ -47,6 +51,15 @@ protected:
 
 private:
     void build();
+    // The card's parts, top to bottom; each adds itself to `v`.
+    void buildSwitches(QVBoxLayout* v);  // sound, music and vibration
+    void buildLanguages(QVBoxLayout* v);  // the three languages, each in its own script
+    void buildLinks(QVBoxLayout* v);  // where to find us, the rules, contact, delete, log out
+    void buildDeleteNotice();  // how to delete the account
+    // A button of the card that answers through the panel's key handler.
+    QPushButton* keyButton(const QString& text, const QString& key, Theme::Button kind = Theme::Button::Secondary,
+                           QWidget* parent = nullptr);
+    std::function<void(const QString&)> keyHandler();
     void refreshSwitches();
     void showLanguage();
     void openConfigLink(const QString& key);

@@ -51,7 +51,6 @@ SigninUI::~SigninUI() = default;
 
 void SigninUI::build() {
     setObjectName("SigninUI");
-    const auto handler = [this](const QString& key) { onButton(key); };
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(Theme::px(22), Theme::px(22), Theme::px(22), Theme::px(22));
     outer->addStretch(1);
@@ -63,89 +62,97 @@ void SigninUI::build() {
     auto* card = new QVBoxLayout(UI);
     card->setContentsMargins(Theme::px(20), Theme::px(12), Theme::px(20), Theme::px(22));
     card->setSpacing(Theme::px(12));
-    card->addLayout(Ui::titleRow(UI, tr("Sign in"), handler));
+    card->addLayout(Ui::titleRow(UI, tr("Sign in"), keyHandler()));
+    card->addWidget(buildNumberPanel());
+    card->addWidget(buildCodePanel());
+    card->addWidget(buildNamePanel());
+}
 
-    // Number panel.
+std::function<void(const QString&)> SigninUI::keyHandler() {
+    return [this](const QString& key) { onButton(key); };
+}
+
+QWidget* SigninUI::buildNumberPanel() {
+    const auto handler = keyHandler();
     numberVerify = new QWidget(UI);
-    {
-        auto* v = new QVBoxLayout(numberVerify);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(Theme::px(12));
-        v->addWidget(text(numberVerify, tr("Enter your 10-digit mobile number. We will send you a one-time code."),
-                          Theme::Text::Body));
-        auto* row = new QHBoxLayout();
-        auto* prefix = text(numberVerify, kCountryCode, Theme::Text::Heading);
-        prefix->setWordWrap(false);
-        prefix->setAlignment(Qt::AlignCenter);
-        row->addWidget(prefix);
-        mobileNumber = new QLineEdit(numberVerify);
-        mobileNumber->setObjectName("mobileNumber");
-        mobileNumber->setPlaceholderText(tr("Mobile number"));
-        mobileNumber->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-        mobileNumber->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), mobileNumber));
-        connect(mobileNumber, &QLineEdit::returnPressed, this, [this] { onButton("getOtp"); });
-        row->addWidget(mobileNumber, 1);
-        v->addLayout(row);
-        v->addWidget(Ui::keyButton(tr("Get OTP"), numberVerify, "getOtp", Theme::Button::Primary, handler));
-    }
-    card->addWidget(numberVerify);
+    auto* v = new QVBoxLayout(numberVerify);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(Theme::px(12));
+    v->addWidget(text(numberVerify, tr("Enter your 10-digit mobile number. We will send you a one-time code."),
+                      Theme::Text::Body));
+    auto* row = new QHBoxLayout();
+    auto* prefix = text(numberVerify, kCountryCode, Theme::Text::Heading);
+    prefix->setWordWrap(false);
+    prefix->setAlignment(Qt::AlignCenter);
+    row->addWidget(prefix);
+    mobileNumber = new QLineEdit(numberVerify);
+    mobileNumber->setObjectName("mobileNumber");
+    mobileNumber->setPlaceholderText(tr("Mobile number"));
+    mobileNumber->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    mobileNumber->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), mobileNumber));
+    connect(mobileNumber, &QLineEdit::returnPressed, this, [this] { onButton("getOtp"); });
+    row->addWidget(mobileNumber, 1);
+    v->addLayout(row);
+    v->addWidget(Ui::keyButton(tr("Get OTP"), numberVerify, "getOtp", Theme::Button::Primary, handler));
+    return numberVerify;
+}
 
-    // Code panel: six boxes with the code field laid over them, clear, so a
-    // tap anywhere on the boxes types into the field.
+// Six boxes with the code field laid over them, clear, so a tap anywhere on
+// the boxes types into the field.
+QWidget* SigninUI::buildCodePanel() {
+    const auto handler = keyHandler();
     otpVerify = new QWidget(UI);
-    {
-        auto* v = new QVBoxLayout(otpVerify);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(Theme::px(10));
-        v->addWidget(text(otpVerify, tr("Enter the 6-digit code sent to"), Theme::Text::Body));
-        mobileNumberText = text(otpVerify, "", Theme::Text::Heading);
-        v->addWidget(mobileNumberText);
-        v->addWidget(Ui::keyButton(tr("Wrong number?"), otpVerify, "wrongNumber", Theme::Button::Icon, handler), 0,
-                     Qt::AlignHCenter);
+    auto* v = new QVBoxLayout(otpVerify);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(Theme::px(10));
+    v->addWidget(text(otpVerify, tr("Enter the 6-digit code sent to"), Theme::Text::Body));
+    mobileNumberText = text(otpVerify, "", Theme::Text::Heading);
+    v->addWidget(mobileNumberText);
+    v->addWidget(Ui::keyButton(tr("Wrong number?"), otpVerify, "wrongNumber", Theme::Button::Icon, handler), 0,
+                 Qt::AlignHCenter);
 
-        auto* boxesHost = codeBoxes = new OtpBoxes(otpVerify);
-        otp = boxesHost->field;
-        otpValueList = boxesHost->boxes;
-        connect(otp, &QLineEdit::returnPressed, this, [this] { onButton("signIn"); });
-        v->addWidget(boxesHost);
+    auto* boxesHost = codeBoxes = new OtpBoxes(otpVerify);
+    otp = boxesHost->field;
+    otpValueList = boxesHost->boxes;
+    connect(otp, &QLineEdit::returnPressed, this, [this] { onButton("signIn"); });
+    v->addWidget(boxesHost);
 
-        timerText = text(otpVerify, "", Theme::Text::Caption);
-        v->addWidget(timerText);
-        btnResendOtp = Ui::keyButton(tr("Resend OTP"), otpVerify, "resend", Theme::Button::Secondary, handler);
-        v->addWidget(btnResendOtp, 0, Qt::AlignHCenter);
-        v->addWidget(Ui::keyButton(tr("Verify"), otpVerify, "signIn", Theme::Button::Primary, handler));
-    }
-    card->addWidget(otpVerify);
+    timerText = text(otpVerify, "", Theme::Text::Caption);
+    v->addWidget(timerText);
+    btnResendOtp = Ui::keyButton(tr("Resend OTP"), otpVerify, "resend", Theme::Button::Secondary, handler);
+    v->addWidget(btnResendOtp, 0, Qt::AlignHCenter);
+    v->addWidget(Ui::keyButton(tr("Verify"), otpVerify, "signIn", Theme::Button::Primary, handler));
+    return otpVerify;
+}
 
-    // Name panel of a new player.
+QWidget* SigninUI::buildNamePanel() {
+    const auto handler = keyHandler();
     nameAndMailVerify = new QWidget(UI);
-    {
-        auto* v = new QVBoxLayout(nameAndMailVerify);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(Theme::px(12));
-        v->addWidget(text(nameAndMailVerify, "Welcome! Choose the name other players will see.", Theme::Text::Body));
-        userName = new QLineEdit(nameAndMailVerify);
-        userName->setObjectName("userName");
-        userName->setPlaceholderText(tr("Player name"));
-        userName->setMaxLength(20);
-        v->addWidget(userName);
-        v->addWidget(text(nameAndMailVerify, tr("Have a referral code? (optional)"), Theme::Text::Caption));
-        auto* row = new QHBoxLayout();
-        referalCode = new QLineEdit(nameAndMailVerify);
-        referalCode->setObjectName("referalCode");
-        referalCode->setPlaceholderText(tr("Referral code"));
-        connect(referalCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
-        // Enter plays; in the referral field it applies a code not yet applied.
-        connect(userName, &QLineEdit::returnPressed, this, [this] { onButton("register"); });
-        connect(referalCode, &QLineEdit::returnPressed, this,
-                [this] { onButton(!isReferalValidated && !referalCode->text().isEmpty() ? "validate" : "register"); });
-        row->addWidget(referalCode, 1);
-        btnValidate = Ui::keyButton(tr("Apply"), nameAndMailVerify, "validate", Theme::Button::Gold, handler);
-        row->addWidget(btnValidate);
-        v->addLayout(row);
-        v->addWidget(Ui::keyButton(tr("Let's Play"), nameAndMailVerify, "register", Theme::Button::Primary, handler));
-    }
-    card->addWidget(nameAndMailVerify);
+    auto* v = new QVBoxLayout(nameAndMailVerify);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(Theme::px(12));
+    v->addWidget(text(nameAndMailVerify, tr("Welcome! Choose the name other players will see."), Theme::Text::Body));
+    userName = new QLineEdit(nameAndMailVerify);
+    userName->setObjectName("userName");
+    userName->setPlaceholderText(tr("Player name"));
+    userName->setMaxLength(20);
+    v->addWidget(userName);
+    v->addWidget(text(nameAndMailVerify, tr("Have a referral code? (optional)"), Theme::Text::Caption));
+    auto* row = new QHBoxLayout();
+    referalCode = new QLineEdit(nameAndMailVerify);
+    referalCode->setObjectName("referalCode");
+    referalCode->setPlaceholderText(tr("Referral code"));
+    connect(referalCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
+    // Enter plays; in the referral field it applies a code not yet applied.
+    connect(userName, &QLineEdit::returnPressed, this, [this] { onButton("register"); });
+    connect(referalCode, &QLineEdit::returnPressed, this,
+            [this] { onButton(!isReferalValidated && !referalCode->text().isEmpty() ? "validate" : "register"); });
+    row->addWidget(referalCode, 1);
+    btnValidate = Ui::keyButton(tr("Apply"), nameAndMailVerify, "validate", Theme::Button::Gold, handler);
+    row->addWidget(btnValidate);
+    v->addLayout(row);
+    v->addWidget(Ui::keyButton(tr("Let's Play"), nameAndMailVerify, "register", Theme::Button::Primary, handler));
+    return nameAndMailVerify;
 }
 
 void SigninUI::paintEvent(QPaintEvent*) { Ui::paintDim(this); }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/ButtonHandler.h"
@@ -71,6 +72,12 @@ private:
     void showNumberPanel();
     void sendGenerateOtp();
     void build();
+    // The card's three panels, one shown at a time.
+    QWidget* buildNumberPanel();  // the mobile number and "Get OTP"
+    QWidget* buildCodePanel();  // the code boxes, the resend timer and "Verify"
+    QWidget* buildNamePanel();  // a new player's name and referral code
+    // The key handler the card's buttons share.
+    std::function<void(const QString&)> keyHandler();
 
     double scale_ = 0;
     Json validatedData_ = Json::object();  // the reply that accepted lastCode

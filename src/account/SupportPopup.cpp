@@ -25,7 +25,7 @@ SupportPopup::SupportPopup(QWidget* layer) : PopupBase(layer) {
         QPushButton* b = Theme::button(topicList[i], card, Theme::Button::Secondary);
         b->setObjectName("topic" + QString::number(i));
         // The chosen topic shows as the pressed tab.
-        b->setStyleSheet("QPushButton:disabled { background: #d94f1e; color: white; }");
+        Theme::selectedOption(b);
         connect(b, &QPushButton::clicked, this, [this, i] {
             Ui::click();
             OnOptionSelect(i);
@@ -42,9 +42,7 @@ SupportPopup::SupportPopup(QWidget* layer) : PopupBase(layer) {
     message->setObjectName("message");
     message->setPlaceholderText(tr("Tell us what happened (at least 10 characters)"));
     message->setMinimumHeight(Theme::px(120));
-    message->setStyleSheet(QString("QPlainTextEdit { background: white; color: #3a1a0a; border: 2px solid #c88a1e;"
-                                   " border-radius: 8px; font-size: %1px; }")
-                               .arg(Theme::px(16)));
+    Theme::messageBox(message, Theme::px(16));
     connect(message, &QPlainTextEdit::textChanged, this, [this] {
         // Long pastes are cut to what the server takes.
         if (message->toPlainText().size() > kMaxMessage)

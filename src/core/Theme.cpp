@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QVariant>
@@ -363,7 +365,6 @@ QPixmap icon(const QString& name, QSize sizePx) {
 
 // Looks used by the table, pass-and-play, wallet and results screens
 #include <QProgressBar>
-#include <QScrollArea>
 
 namespace Theme {
 namespace {
@@ -465,17 +466,7 @@ void offlineTurnTag(QLabel* tag) {
     tag->setStyleSheet("color: #2b1a0a; background: #ffe9a8; border-radius: 6px; padding: 1px 6px;");
 }
 
-void listRow(QFrame* row) {
-    // By the row's own name, so the labels inside (frames too) draw no card of their own.
-    row->setStyleSheet(
-        QStringLiteral("QFrame#%1 { background: #fffaf0; border: 1px solid #e2c48e; border-radius: %2px; }")
-            .arg(row->objectName())
-            .arg(px(10)));
-}
-
-void clearScrollArea(QScrollArea* area) {
-    area->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
-}
+void walletRow(QFrame* row) { fill(row, QColor(0xff, 0xfa, 0xf0), px(10), 1, QColor(0xe2, 0xc4, 0x8e)); }
 
 void progressBar(QProgressBar* bar, const QColor& fill) {
     bar->setStyleSheet(QStringLiteral("QProgressBar { background: #ead8b8; border: none; border-radius: %1px; }"
@@ -484,7 +475,7 @@ void progressBar(QProgressBar* bar, const QColor& fill) {
                            .arg(fill.name()));
 }
 
-void pictureBox(QWidget* box) { box->setStyleSheet("background: white; border: 1px solid #e2c48e;"); }
+void pictureBox(QWidget* box) { fill(box, Qt::white, 0, 1, QColor(0xe2, 0xc4, 0x8e)); }
 
 void stepMark(QLabel* mark, bool failed) {
     mark->setStyleSheet(QString("background: %1; color: white; font-weight: bold; border-radius: %2px;")
@@ -492,22 +483,11 @@ void stepMark(QLabel* mark, bool failed) {
                             .arg(px(11)));
 }
 
-void stepLine(QWidget* line, const QColor& colour) {
-    line->setStyleSheet(QString("background: %1;").arg(sheetColor(colour)));
-}
-
-void ownRowHighlight(QWidget* highlight) {
-    highlight->setStyleSheet(QString("#%1{background:rgba(255,200,46,90);border:2px solid #c88a1e;border-radius:%2px;}")
-                                 .arg(highlight->objectName())
-                                 .arg(px(10)));
-}
+void ownRowHighlight(QWidget* highlight) { fill(highlight, QColor(255, 200, 46, 90), px(10), 2, kPanelEdge); }
 
 void chatList(QWidget* list) { list->setStyleSheet("QListView{background:rgba(255,244,220,235);border-radius:10px;}"); }
 
-void emojiCard(QWidget* card) {
-    card->setStyleSheet(QString("#%1{background:rgba(255,244,220,245);border:3px solid #c88a1e;border-radius:16px;}")
-                            .arg(card->objectName()));
-}
+void emojiCard(QWidget* card) { fill(card, QColor(255, 244, 220, 245), 16, 3, kPanelEdge); }
 
 void goldWhenChecked(QPushButton* b) { addSheet(b, "QPushButton:checked{background:#ffc82e;}"); }
 
@@ -564,7 +544,154 @@ void compactKey(QPushButton* b, int fontPx, int paddingPx, int borderPx) {
                          .arg(borderPx));
 }
 
-void roundedFill(QWidget* w, const QColor& fill, int radiusPx) {
-    w->setStyleSheet(QString("background:%1;border-radius:%2px;").arg(fill.name(QColor::HexArgb)).arg(radiusPx));
+}  // namespace Theme
+
+// Looks used by the lobby and account screens
+namespace Theme {
+namespace {
+QString pxText(int pixels) { return QString::number(pixels) + "px"; }
+
+QString rimText(int rimPx, const QColor& rim) {
+    return rimPx > 0 ? QString(" border: %1 solid %2;").arg(pxText(rimPx), sheetColor(rim)) : QString();
+}
+}  // namespace
+
+void fill(QWidget* w, const QColor& color, int radiusPx, int rimPx, const QColor& rim) {
+    QString body = "background: " + sheetColor(color) + ";";
+    if (radiusPx > 0) body += " border-radius: " + pxText(radiusPx) + ";";
+    body += rimText(rimPx, rim);
+    const QString name = w->objectName();
+    w->setStyleSheet(name.isEmpty() ? body : "#" + name + " { " + body + " }");
+}
+
+void listRow(QFrame* row, const QColor& color) { fill(row, color, 10, 1, kPanelEdge); }
+
+void footerBar(QWidget* w, int rulePx) {
+    w->setStyleSheet(QString("#%1 { background: %2; border-top: %3 solid %4; }")
+                         .arg(w->objectName(), hex(kBgBottom), pxText(rulePx), hex(kPanelEdge)));
+}
+
+void pictureFrame(QLabel* l, int rimPx, int radiusPx) {
+    l->setStyleSheet(QString("background: %1; border: %2 solid %3; border-radius: %4;")
+                         .arg(hex(kPanel), pxText(rimPx), hex(kGold), pxText(radiusPx)));
+}
+
+void tag(QLabel* l, const QColor& fill, const QColor& text, int radiusPx, const QString& padding, int rimPx,
+         const QColor& rim) {
+    QString sheet = QString("background: %1; color: %2; border-radius: %3;")
+                        .arg(sheetColor(fill), sheetColor(text), pxText(radiusPx)) +
+                    rimText(rimPx, rim);
+    if (!padding.isEmpty()) sheet += " padding: " + padding + ";";
+    l->setStyleSheet(sheet);
+}
+
+void alertStrip(QLabel* l) {
+    l->setFont(font(15, true));
+    l->setStyleSheet(QString("color: white; background: %1; border-radius: %2; padding: %3; font-size: %4; "
+                             "font-weight: 700;")
+                         .arg(hex(kRed), pxText(px(10)), pxText(px(8)), pxText(px(15))));
+}
+
+void textColor(QWidget* w, const QColor& color) { w->setStyleSheet("color: " + sheetColor(color) + ";"); }
+
+void bareButton(QPushButton* b) {
+    b->setStyleSheet("QPushButton { background: transparent; border: none; padding: 0; text-align: left; }");
+}
+
+void roundButton(QPushButton* b, int sidePx, const RoundLook& k) {
+    b->setFixedSize(sidePx, sidePx);
+    QString sheet =
+        QString("QPushButton { background: %1; color: %2;%3 font-size: %4; border-radius: %5;%6 padding: 0; }")
+            .arg(sheetColor(k.fill), sheetColor(k.text), k.bold ? " font-weight: bold;" : "", pxText(k.fontPx),
+                 pxText(sidePx / 2), rimText(k.rimPx, k.rim));
+    if (k.greyWhenDisabled)
+        sheet += " QPushButton:disabled { background: #b9a89a; color: #efe6dc; border-color: #8d7b6d; }";
+    b->setStyleSheet(sheet);
+}
+
+void cardButton(QPushButton* b, const QColor& c, int fontPx, const QColor& text) {
+    QString sheet = QString(
+                        "QPushButton { color: #fff8ec; font-weight: bold; border-radius: 14px;"
+                        " border: 2px solid %1; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                        " stop:0 %2, stop:1 %3); padding: 6px; }"
+                        " QPushButton:pressed { background: %3; }"
+                        " QPushButton:disabled { color: #fff8ec; }")
+                        .arg(c.darker(170).name(), c.lighter(125).name(), c.darker(120).name());
+    if (text.isValid()) sheet += " QPushButton { color: " + hex(text) + "; }";
+    if (fontPx > 0) sheet += " QPushButton { font-size: " + pxText(fontPx) + "; }";
+    b->setStyleSheet(sheet);
+}
+
+void shortcutButton(QPushButton* b, int fontPx) {
+    const QString sheet = QString(
+                              "QPushButton { background: %4; color: %5; font-weight: bold;"
+                              " font-size: %1px; border-radius: %2; border: %3 solid %6; padding: %3; }")
+                              .arg(fontPx)
+                              .arg(pxText(px(12)), pxText(px(2)), hex(kGold), hex(kInk), hex(kPanelEdge));
+    // Fitting the row's font sets every button twice; an unchanged look is not repolished.
+    if (b->styleSheet() != sheet) b->setStyleSheet(sheet);
+}
+
+void tabButton(QPushButton* b, int fontPx) {
+    b->setStyleSheet(QString("QPushButton { background: transparent; color: %1; font-weight: bold; border: none;"
+                             " font-size: %2; } QPushButton:disabled { color: %3; }")
+                         .arg(hex(kOnDarkSoft), pxText(fontPx), hex(kGold)));
+}
+
+void choiceButton(QPushButton* b) {
+    b->setStyleSheet(QString("QPushButton { background: #fff; color: %1; font-weight: bold; border: %2 solid %3;"
+                             " border-radius: %4; padding: %5; font-size: %6; } QPushButton:disabled {"
+                             " background: %7; color: %1; border: %8 solid %9; }")
+                         .arg(hex(kInk), pxText(px(2)), hex(kPanelEdge), pxText(px(10)), pxText(px(4)), pxText(px(17)),
+                              hex(kGold), pxText(px(3)), hex(kBanner)));
+}
+
+void chosenButton(QPushButton* b, bool chosen) {
+    b->setStyleSheet(chosen ? QString("QPushButton:disabled { background: %1; color: %2; border: 3px solid %3; }")
+                                  .arg(hex(kGold), hex(kInk), hex(kBanner))
+                            : QString());
+}
+
+void swatchButton(QPushButton* b, const QColor& c, int sidePx) {
+    b->setFixedSize(sidePx, sidePx);
+    b->setStyleSheet(
+        QString("QPushButton { background: %1; border: %3 solid %2; border-radius: %4; }"
+                " QPushButton:disabled { border: %5 solid %6; }")
+            .arg(c.lighter(170).name(), c.name(), pxText(px(2)), pxText(sidePx / 2), pxText(px(4)), hex(kGold)));
+}
+
+void sidePadding(QPushButton* b, int padPx) {
+    b->setStyleSheet(QString("QPushButton { padding-left: %1; padding-right: %1; }").arg(pxText(padPx)));
+}
+
+void glyphButton(QPushButton* b, int fontPx) {
+    b->setStyleSheet("QPushButton { font-size: " + pxText(fontPx) + "; padding: 0; }");
+}
+
+void selectedOption(QPushButton* b) {
+    b->setStyleSheet(QString("QPushButton:disabled { background: %1; color: white; }").arg(hex(kBanner)));
+}
+
+void clearScroll(QScrollArea* s) {
+    s->setStyleSheet(
+        "QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }");
+}
+
+void messageBox(QPlainTextEdit* e, int fontPx) {
+    e->setStyleSheet(QString("QPlainTextEdit { background: white; color: %1; border: 2px solid %2;"
+                             " border-radius: 8px; font-size: %3; }")
+                         .arg(hex(kInk), hex(kPanelEdge), pxText(fontPx)));
+}
+
+void codeBox(QLabel* l) {
+    l->setStyleSheet(QString("QLabel { background: #ffffff; border: %1 solid %2; border-radius: %3; font-size: %4;"
+                             " font-weight: 800; color: %5; }")
+                         .arg(pxText(px(2)), hex(kPanelEdge), pxText(px(10)), pxText(px(24)), hex(kInk)));
+}
+
+void clearField(QLineEdit* e) {
+    e->setStyleSheet(
+        "QLineEdit { background: transparent; border: none; color: transparent;"
+        " selection-background-color: transparent; }");
 }
 }  // namespace Theme

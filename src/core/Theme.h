@@ -149,7 +149,6 @@ void forEachBand(const QRegion& exposed, Fn&& fn) {
 
 // Looks used by the table, pass-and-play, wallet and results screens
 class QProgressBar;
-class QScrollArea;
 namespace Theme {
 // Pass-and-play draws in fixed pixels, brown ink on cream with orange for the
 // main action, apart from the scaled look above.
@@ -187,18 +186,14 @@ void offlineTurnBanner(QLabel* banner, const QColor& colour);
 // The small "your turn" tag on a player's row.
 void offlineTurnTag(QLabel* tag);
 
-// A row of a wallet list: a light card with a thin gold rim.
-void listRow(QFrame* row);
-// A scroll area that shows what is behind it.
-void clearScrollArea(QScrollArea* area);
+// A row of a wallet list: a light card with a thin pale-gold rim.
+void walletRow(QFrame* row);
 // A flat progress bar filled with `fill`.
 void progressBar(QProgressBar* bar, const QColor& fill);
 // A white box with a thin gold rim around a picture (a QR code).
 void pictureBox(QWidget* box);
 // A round mark of a timeline step: green when reached, red when it failed.
 void stepMark(QLabel* mark, bool failed);
-// A line of a timeline in `colour`.
-void stepLine(QWidget* line, const QColor& colour);
 
 // The gold highlight behind the signed-in player's row of the results.
 void ownRowHighlight(QWidget* highlight);
@@ -224,6 +219,69 @@ void snakeWatching(QLabel* tag);
 // A theme key made compact for a strip placed by hand: type of its own size, no
 // least height, `paddingPx` at the sides and a lower rim `borderPx` deep.
 void compactKey(QPushButton* b, int fontPx, int paddingPx, int borderPx);
-// A plain rounded fill behind a group of parts.
-void roundedFill(QWidget* w, const QColor& fill, int radiusPx);
+}  // namespace Theme
+
+// Looks used by the lobby and account screens
+// Sizes are in pixels: a caller scales them with px() where the look follows the
+// window, and passes them as they are where it stays fixed.
+class QPlainTextEdit;
+class QScrollArea;
+namespace Theme {
+// A rounded fill behind `w` alone, with a rim when `rimPx` > 0. A widget with an
+// object name keeps the look off its children; one without is taken as a leaf.
+void fill(QWidget* w, const QColor& color, int radiusPx, int rimPx = 0, const QColor& rim = {});
+// A row of a list on a card: `color` in a thin gold rim.
+void listRow(QFrame* row, const QColor& color);
+// A dark strip along the foot of a screen under a gold rule.
+void footerBar(QWidget* w, int rulePx);
+// A player's picture on a cream ground in a gold rim.
+void pictureFrame(QLabel* l, int rimPx, int radiusPx);
+// A tag of text on a fill: a result, a count, a medal's rank.
+void tag(QLabel* l, const QColor& fill, const QColor& text, int radiusPx, const QString& padding = {}, int rimPx = 0,
+         const QColor& rim = {});
+// A warning strip over a screen: white bold text on red.
+void alertStrip(QLabel* l);
+// Text in one colour, the rest of the label's look untouched.
+void textColor(QWidget* w, const QColor& color);
+
+// A button with no face of its own: the parts inside it are the look.
+void bareButton(QPushButton* b);
+// A round button `sidePx` across.
+struct RoundLook {
+    QColor fill, text, rim;
+    int fontPx = 0;
+    int rimPx = 0;
+    bool bold = false;
+    // At the end of its range the button looks spent.
+    bool greyWhenDisabled = false;
+};
+void roundButton(QPushButton* b, int sidePx, const RoundLook& look);
+// A big rounded action card in `color`; `fontPx` 0 keeps the button's font and
+// an invalid `text` keeps cream lettering.
+void cardButton(QPushButton* b, const QColor& color, int fontPx = 0, const QColor& text = {});
+// A gold shortcut in a row of equal buttons, its text `fontPx` high.
+void shortcutButton(QPushButton* b, int fontPx);
+// A tab of a footer bar: pale text, the chosen (disabled) tab in gold.
+void tabButton(QPushButton* b, int fontPx);
+// One of a set of choices on white; the chosen one (disabled) in gold.
+void choiceButton(QPushButton* b);
+// A theme button that shows it is the chosen one while disabled, not greyed out.
+void chosenButton(QPushButton* b, bool chosen);
+// A round colour swatch `sidePx` across; the chosen one (disabled) in a gold ring.
+void swatchButton(QPushButton* b, const QColor& color, int sidePx);
+// A theme button with its side padding narrowed to `padPx`, for tight rows.
+void sidePadding(QPushButton* b, int padPx);
+// A theme button with its own text size and no padding, for a glyph in a small square.
+void glyphButton(QPushButton* b, int fontPx);
+// A selected option (disabled) in the banner's orange.
+void selectedOption(QPushButton* b);
+
+// A scroll area that shows the card behind it.
+void clearScroll(QScrollArea* s);
+// A text box for a message on a card.
+void messageBox(QPlainTextEdit* e, int fontPx);
+// One box of a typed code: a big digit on white in a gold rim.
+void codeBox(QLabel* l);
+// A field drawn by what lies under it: no fill, border, text or selection of its own.
+void clearField(QLineEdit* e);
 }  // namespace Theme

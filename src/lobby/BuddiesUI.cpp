@@ -150,7 +150,7 @@ QFrame* BuddieCell::Init(ListPopup* list, const buddiesDetail& d, Kind kind) {
         auto* dot = new QLabel(f);
         dot->setObjectName("online");
         dot->setFixedSize(Theme::px(12), Theme::px(12));
-        dot->setStyleSheet(QString("background: #2e9e3f; border-radius: %1px;").arg(Theme::px(6)));
+        Theme::fill(dot, Theme::kGreen, Theme::px(6));
         f->layout()->addWidget(dot);
     }
     QPointer<ListPopup> owner(list);
@@ -183,7 +183,7 @@ BuddyReqCell::BuddyReqCell(QWidget* parent) : QFrame(parent) {
     setObjectName("BuddyReqCell");
     // A card near the top, not a cover of the whole layer.
     setProperty("layerFree", true);
-    setStyleSheet("#BuddyReqCell { background: #fff4dc; border: 2px solid #c88a1e; border-radius: 14px; }");
+    Theme::fill(this, Theme::kPanel, 14, 2, Theme::kPanelEdge);
 }
 
 BuddyReqCell* BuddyReqCell::arrive(const Json& data, int layout) {
@@ -213,7 +213,7 @@ void BuddyReqCell::Init(const Json& reply, int lay) {
     msgTxt = new QLabel(this);
     msgTxt->setObjectName("msgTxt");
     msgTxt->setTextFormat(Qt::RichText);
-    msgTxt->setStyleSheet("color: #3a1a0a;");
+    Theme::textColor(msgTxt, Theme::kInk);
     col->addWidget(nameText);
     col->addWidget(msgTxt);
     l->addLayout(col, 1);

@@ -50,9 +50,6 @@ const char* const kComingSoon[] = {"buddies",
                                    "leaderboard",
                                    "dailyBonus"};
 
-using LobbyArt::pxs;
-using LobbyArt::radius;
-
 QString countText(int n) { return QCoreApplication::translate("DashboardUI", "Players: %1").arg(n); }
 }  // namespace
 
@@ -97,26 +94,45 @@ QPushButton* DashboardUI::button(const QString& key) const {
     return it == buttons_.end() ? nullptr : it->second;
 }
 
+void DashboardUI::scaled(std::function<void()> fit) { LobbyArt::onScale(this, std::move(fit)); }
+
 void DashboardUI::buildView() {
     auto* root = new QVBoxLayout(this);
-    const auto scaled = [this](std::function<void()> fit) { LobbyArt::onScale(this, std::move(fit)); };
+    scaled([root] {
+        root->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), 0);
+        root->setSpacing(Theme::px(8));
+    });
+    buildHeader(root);
+    buildTitle(root);
+    buildOnlineCard(root);
+    root->addStretch(1);
+    buildGameCards(root);
+    root->addStretch(1);
+    buildShortcuts(root);
+    root->addStretch(1);
+    buildFooter(root);
+    buildNoInternetBanner();
+    // Last, so the new sizes are laid out before the words are fitted.
+    scaled([this] {
+        layout()->activate();
+        fitSmallButtons();
+    });
+    SelectedFooterButtons(0);
+}
 
-    // --- header: picture, name and ID, chips, diamonds, settings ---
+void DashboardUI::buildHeader(QVBoxLayout* root) {
     auto* header = new QFrame(this);
     header->setObjectName("header");
     auto* hl = new QHBoxLayout(header);
     profilePic = new QLabel(header);
     scaled([=, this] {
-        root->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), 0);
-        root->setSpacing(Theme::px(8));
-        header->setStyleSheet("#header { background: rgba(40, 6, 2, 150); border-radius: " + pxs(14) + "; }");
+        Theme::fill(header, QColor(40, 6, 2, 150), Theme::px(14));
         hl->setContentsMargins(Theme::px(8), Theme::px(6), Theme::px(8), Theme::px(6));
         hl->setSpacing(Theme::px(6));
         profilePic->setFixedSize(Theme::px(48), Theme::px(48));
         // An uploaded picture is square: shown round like the avatars.
         profilePic->setMask(QRegion(0, 0, Theme::px(48), Theme::px(48), QRegion::Ellipse));
-        profilePic->setStyleSheet("background: #fff4dc; border: " + pxs(2) +
-                                  " solid #ffc82e; border-radius: " + radius(48) + ";");
+        Theme::pictureFrame(profilePic, Theme::px(2), Theme::px(48) / 2);
     });
     profilePic->setAlignment(Qt::AlignCenter);
     profilePic->setScaledContents(true);
@@ -125,7 +141,7 @@ void DashboardUI::buildView() {
     // The picture and the name together are the "profile" key.
     auto* me = keyButton(new QPushButton(header), "profile");
     me->setFlat(true);
-    me->setStyleSheet("QPushButton { background: transparent; border: none; padding: 0; text-align: left; }");
+    Theme::bareButton(me);
     me->setMinimumWidth(1);
     auto* meRow = new QHBoxLayout(me);
     meRow->setContentsMargins(0, 0, 0, 0);
@@ -144,41 +160,50 @@ void DashboardUI::buildView() {
     who->addWidget(_userId);
     meRow->addLayout(who, 1);
     hl->addWidget(me, 1);
-    auto pill = [&](QLabel** value, QPixmap (*pic)(int), const QString& key) {
-        auto* box = new QFrame(header);
-        box->setObjectName("pill");
-        auto* l = new QHBoxLayout(box);
-        auto* icon = new QLabel(box);
-        l->addWidget(icon);
-        QLabel* v = *value = Theme::label("0", box, 14, true, Theme::kOnDark);
-        l->addWidget(v);
-        auto* plus = keyButton(new QPushButton("+", box), key);
-        l->addWidget(plus);
-        scaled([=] {
-            box->setStyleSheet("#pill { background: rgba(0,0,0,110); border-radius: " + pxs(12) + "; }");
-            l->setContentsMargins(Theme::px(4), Theme::px(2), Theme::px(2), Theme::px(2));
-            l->setSpacing(Theme::px(4));
-            icon->setPixmap(pic(Theme::px(22)));
-            v->setMinimumWidth(Theme::px(44));
-            plus->setFixedSize(Theme::px(22), Theme::px(22));
-            plus->setStyleSheet(
-                "QPushButton { background: #2e9e3f; color: white; font-weight: bold; font-size: " + pxs(15) +
-                "; border-radius: " + radius(22) + "; border: 1px solid #1b6a27; padding: 0; }");
-        });
-        hl->addWidget(box);
-    };
-    pill(&_userChip, &LobbyArt::coin, "coins");
-    pill(&_userDiamonds, &LobbyArt::diamond, "diamonds");
+    hl->addWidget(buildBalancePill(header, &_userChip, &LobbyArt::coin, "coins"));
+    hl->addWidget(buildBalancePill(header, &_userDiamonds, &LobbyArt::diamond, "diamonds"));
     auto* gear = keyButton(new QPushButton(QString::fromUtf8("\u2699"), header), "setting");
     scaled([=] {
-        gear->setFixedSize(Theme::px(34), Theme::px(34));
-        gear->setStyleSheet("QPushButton { background: #ffc82e; color: #3a1a0a; font-size: " + pxs(20) +
-                            "; border-radius: " + radius(34) + "; border: " + pxs(2) + " solid #c88a1e; padding: 0; }");
+        Theme::roundButton(gear, Theme::px(34),
+                           {.fill = Theme::kGold,
+                            .text = Theme::kInk,
+                            .rim = Theme::kPanelEdge,
+                            .fontPx = Theme::px(20),
+                            .rimPx = Theme::px(2)});
     });
     hl->addWidget(gear);
     root->addWidget(header);
+}
 
-    // --- title ---
+// A balance in the header: its picture, its value and a "+" that opens its store.
+QFrame* DashboardUI::buildBalancePill(QFrame* header, QLabel** value, QPixmap (*pic)(int), const QString& key) {
+    auto* box = new QFrame(header);
+    box->setObjectName("pill");
+    auto* l = new QHBoxLayout(box);
+    auto* icon = new QLabel(box);
+    l->addWidget(icon);
+    QLabel* v = *value = Theme::label("0", box, 14, true, Theme::kOnDark);
+    l->addWidget(v);
+    auto* plus = keyButton(new QPushButton("+", box), key);
+    l->addWidget(plus);
+    scaled([=] {
+        Theme::fill(box, QColor(0, 0, 0, 110), Theme::px(12));
+        l->setContentsMargins(Theme::px(4), Theme::px(2), Theme::px(2), Theme::px(2));
+        l->setSpacing(Theme::px(4));
+        icon->setPixmap(pic(Theme::px(22)));
+        v->setMinimumWidth(Theme::px(44));
+        Theme::roundButton(plus, Theme::px(22),
+                           {.fill = Theme::kGreen,
+                            .text = Qt::white,
+                            .rim = QColor(0x1b, 0x6a, 0x27),
+                            .fontPx = Theme::px(15),
+                            .rimPx = 1,
+                            .bold = true});
+    });
+    return box;
+}
+
+void DashboardUI::buildTitle(QVBoxLayout* root) {
     auto* title = Theme::label(tr("LUDO"), this, 48, true, Theme::kGold);
     title->setAlignment(Qt::AlignCenter);
     root->addWidget(title);
@@ -186,8 +211,9 @@ void DashboardUI::buildView() {
     sparkle->setAlignment(Qt::AlignCenter);
     ParticlesObj = sparkle;
     root->addWidget(ParticlesObj);
+}
 
-    // --- play online: quick match, pawns-to-win presets, timed and scored ---
+void DashboardUI::buildOnlineCard(QVBoxLayout* root) {
     auto* online = new QFrame(this);
     online->setObjectName("online");
     auto* ol = new QVBoxLayout(online);
@@ -206,11 +232,11 @@ void DashboardUI::buildView() {
         auto* b = new QPushButton(pawns == 1 ? tr("1 Pawn") : tr("%1 Pawns").arg(pawns), online);
         const QString key = "goti" + QString::number(pawns);
         b->setObjectName(key);
-        const QString style = LobbyArt::cardStyle(LobbyArt::pickerColor(pawns - 1)) +
-                              (pawns == 4 ? " QPushButton { color: #3a1a0a; }" : "");
+        // Dark letters on the yellow pawn's card.
+        const QColor text = pawns == 4 ? Theme::kInk : QColor();
         scaled([=] {
             b->setMinimumHeight(Theme::px(40));
-            b->setStyleSheet(style + " QPushButton { font-size: " + pxs(17) + "; }");
+            Theme::cardButton(b, LobbyArt::pickerColor(pawns - 1), Theme::px(17), text);
         });
         buttons_[key] = b;
         connect(b, &QPushButton::clicked, this, [this, pawns] { OnPawnsPlayNow(pawns); });
@@ -225,8 +251,7 @@ void DashboardUI::buildView() {
         b->setObjectName(key);
         scaled([=] {
             b->setMinimumHeight(Theme::px(36));
-            b->setStyleSheet(LobbyArt::cardStyle(QColor(0xd9, 0x4f, 0x1e)) + " QPushButton { font-size: " + pxs(17) +
-                             "; }");
+            Theme::cardButton(b, Theme::kBanner, Theme::px(17));
         });
         buttons_[key] = b;
         connect(b, &QPushButton::clicked, this, [this, key] { OnTimeScoreBasePlay(key); });
@@ -234,20 +259,19 @@ void DashboardUI::buildView() {
     }
     ol->addLayout(tsRow);
     scaled([=] {
-        online->setStyleSheet("#online { background: #fff4dc; border: " + pxs(3) +
-                              " solid #c88a1e; border-radius: " + pxs(16) + "; }");
+        Theme::fill(online, Theme::kPanel, Theme::px(16), Theme::px(3), Theme::kPanelEdge);
         ol->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(10));
         ol->setSpacing(Theme::px(6));
+        ot->setSpacing(Theme::px(6));
         pawnsRow->setSpacing(Theme::px(6));
         tsRow->setSpacing(Theme::px(6));
         quick->setMinimumHeight(Theme::px(48));
-        quick->setStyleSheet(LobbyArt::cardStyle(QColor(0x2e, 0x9e, 0x3f)) + " QPushButton { font-size: " + pxs(18) +
-                             "; }");
+        Theme::cardButton(quick, Theme::kGreen, Theme::px(18));
     });
     root->addWidget(online);
-    root->addStretch(1);
+}
 
-    // --- friends, Snake & Ladder, pass and play, play ground ---
+void DashboardUI::buildGameCards(QVBoxLayout* root) {
     auto* grid = new QGridLayout;
     scaled([=] { grid->setSpacing(Theme::px(8)); });
     auto card = [&](const QString& key, const QString& text, const QColor& c, QLabel** count, int row, int col) {
@@ -256,7 +280,7 @@ void DashboardUI::buildView() {
         bl->setSpacing(0);
         scaled([=] {
             b->setMinimumHeight(Theme::px(78));
-            b->setStyleSheet(LobbyArt::cardStyle(c));
+            Theme::cardButton(b, c);
             bl->setContentsMargins(Theme::px(6), Theme::px(4), Theme::px(6), Theme::px(4));
         });
         auto* t = Theme::label(text, b, 16, true, Theme::kOnDark);
@@ -271,14 +295,14 @@ void DashboardUI::buildView() {
         }
         grid->addWidget(b, row, col);
     };
-    card("playWithFriend", tr("Play With Friends"), QColor(0x1e, 0x6f, 0xc8), &playWithFriendsCount, 0, 0);
+    card("playWithFriend", tr("Play With Friends"), Theme::kBlue, &playWithFriendsCount, 0, 0);
     card("snakeLadder", tr("Snake & Ladder"), QColor(0x8e, 0x3b, 0xc4), &snakeLadderCount, 0, 1);
     card("passnplay", tr("Pass N Play"), QColor(0xe0, 0x7a, 0x10), nullptr, 1, 0);
     card("playGround", tr("Play Ground"), QColor(0x0f, 0x8a, 0x82), nullptr, 1, 1);
     root->addLayout(grid);
-    root->addStretch(1);
+}
 
-    // --- small round buttons ---
+void DashboardUI::buildShortcuts(QVBoxLayout* root) {
     auto* smallRow = new QHBoxLayout;
     scaled([=] { smallRow->setSpacing(Theme::px(4)); });
     const std::pair<const char*, const char*> smalls[] = {
@@ -294,13 +318,12 @@ void DashboardUI::buildView() {
         smallRow->addWidget(b);
     }
     root->addLayout(smallRow);
-    root->addStretch(1);
+}
 
-    // --- footer tabs ---
+void DashboardUI::buildFooter(QVBoxLayout* root) {
     auto* footer = new QFrame(this);
     footer->setObjectName("footer");
     auto* fl = new QHBoxLayout(footer);
-
     const std::pair<const char*, const char*> tabs[] = {{"home", QT_TR_NOOP("Home")},
                                                         {"buddies", QT_TR_NOOP("Buddies")},
                                                         {"video", QT_TR_NOOP("Videos")},
@@ -314,17 +337,14 @@ void DashboardUI::buildView() {
         buttons_[b->objectName()] = b;
         scaled([b] {
             b->setMinimumHeight(Theme::px(40));
-            b->setStyleSheet(
-                "QPushButton { background: transparent; color: #ffd9a0; font-weight: bold; border: none;"
-                " font-size: " +
-                pxs(17) + "; } QPushButton:disabled { color: #ffc82e; }");
+            Theme::tabButton(b, Theme::px(17));
         });
         const QString k = key;
         connect(b, &QPushButton::clicked, this, [this, k] { onButton(k); });
         auto* mark = new QFrame(footer);
         scaled([mark] {
             mark->setFixedHeight(Theme::px(4));
-            mark->setStyleSheet("background: #ffc82e; border-radius: " + pxs(2) + ";");
+            Theme::fill(mark, Theme::kGold, Theme::px(2));
         });
         cell->addWidget(b);
         cell->addWidget(mark);
@@ -333,31 +353,20 @@ void DashboardUI::buildView() {
         footerBtnsSelected.push_back(mark);
     }
     scaled([=] {
-        footer->setStyleSheet("#footer { background: #3d0c07; border-top: " + pxs(2) + " solid #c88a1e; }");
+        Theme::footerBar(footer, Theme::px(2));
         fl->setContentsMargins(Theme::px(4), Theme::px(4), Theme::px(4), Theme::px(6));
         fl->setSpacing(Theme::px(6));
-        ot->setSpacing(Theme::px(6));
     });
     root->addWidget(footer);
+}
 
-    // --- the no-network banner, over the header ---
+void DashboardUI::buildNoInternetBanner() {
     auto* banner = Theme::label(tr("No Internet Connection"), this, 15, true, Theme::kOnDark);
     banner->setAlignment(Qt::AlignCenter);
     // Registered after the label's own restyle, so this look wins on every scale change.
-    scaled([banner] {
-        banner->setFont(Theme::font(15, true));
-        banner->setStyleSheet("color: white; background: #c62828; border-radius: " + pxs(10) + "; padding: " + pxs(8) +
-                              "; font-size: " + pxs(15) + "; font-weight: 700;");
-    });
+    scaled([banner] { Theme::alertStrip(banner); });
     banner->hide();
     noInternetConnection = banner;
-
-    // Last, so the new sizes are laid out before the words are fitted.
-    scaled([this] {
-        layout()->activate();
-        fitSmallButtons();
-    });
-    SelectedFooterButtons(0);
 }
 
 void DashboardUI::paintEvent(QPaintEvent*) {
@@ -387,13 +396,7 @@ void DashboardUI::fitSmallButtons() {
     // Each button gets an equal share of the row; the row's one font is the
     // largest at which the longest word still fits its share.
     auto style = [this](int fontPx) {
-        const QString css = QString(
-                                "QPushButton { background: #ffc82e; color: #3a1a0a; font-weight: bold;"
-                                " font-size: %1px; border-radius: %2; border: %3 solid #c88a1e; padding: %3; }")
-                                .arg(fontPx)
-                                .arg(pxs(12), pxs(2));
-        for (QPushButton* b : smallBtns_)
-            if (b->styleSheet() != css) b->setStyleSheet(css);
+        for (QPushButton* b : smallBtns_) Theme::shortcutButton(b, fontPx);
     };
     const int full = Theme::px(15);
     style(full);

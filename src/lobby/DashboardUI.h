@@ -14,7 +14,10 @@
 #include "platform/Engine.h"
 #include "platform/Event.h"
 
+class QFrame;
 class QLabel;
+class QPixmap;
+class QVBoxLayout;
 class QPushButton;
 class IMGLoader;
 class WagerUI;
@@ -83,6 +86,17 @@ protected:
 private:
     QString shownPicture_;  // the picture value the header loaded last
     void buildView();
+    // The parts of the screen, top to bottom; each adds itself to `root`.
+    void buildHeader(QVBoxLayout* root);  // picture, name and ID, chips, diamonds, settings
+    QFrame* buildBalancePill(QFrame* header, QLabel** value, QPixmap (*pic)(int), const QString& key);
+    void buildTitle(QVBoxLayout* root);  // the game's name over a sparkle
+    void buildOnlineCard(QVBoxLayout* root);  // quick match, pawns-to-win presets, timed and scored
+    void buildGameCards(QVBoxLayout* root);  // friends, Snake & Ladder, pass and play, play ground
+    void buildShortcuts(QVBoxLayout* root);  // the row of small buttons
+    void buildFooter(QVBoxLayout* root);  // the tabs
+    void buildNoInternetBanner();  // the banner over the header while offline
+    // Runs `fit` now and on every scale change while the screen lives.
+    void scaled(std::function<void()> fit);
     // Sets the small buttons' font so every word fits its button.
     void fitSmallButtons();
     QPushButton* keyButton(QPushButton* b, const QString& key);

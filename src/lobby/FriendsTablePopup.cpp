@@ -40,9 +40,7 @@ void markChoice(const std::vector<QPushButton*>& buttons, int index) {
     for (int i = 0; i < int(buttons.size()); ++i) {
         buttons[size_t(i)]->setEnabled(i != index);
         // The chosen button reads as chosen, not as greyed out.
-        buttons[size_t(i)]->setStyleSheet(i == index ? "QPushButton:disabled { background: #ffc82e; color: #3a1a0a;"
-                                                       " border: 3px solid #d94f1e; }"
-                                                     : QString());
+        Theme::chosenButton(buttons[size_t(i)], i == index);
     }
 }
 
@@ -67,7 +65,17 @@ QHBoxLayout* FriendsTablePopup::balanceRow(QWidget* parent, bool withDiamonds) {
 FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title, bool withDiamonds) : PopupBase(layer) {
     addTitleBar(title);
     auto* v = content();
+    buildTabs();
+    // Chips alone sit above both tabs; with the diamonds each tab has its own row, so one shows at a time.
+    if (!withDiamonds) v->addLayout(balanceRow(panel(), false));
+    v->addWidget(buildCreateTab(withDiamonds));
+    v->addWidget(buildJoinTab(withDiamonds));
+    buildFooter();
+    hide();
+    Engine::get().invoke(this, "firstFrame", 0, [this] { firstFrame(); });
+}
 
+void FriendsTablePopup::buildTabs() {
     auto* tabs = new QHBoxLayout;
     for (const char* k : {"create", "join"}) {
         auto* b = Theme::button(k == QString("create") ? tr("Create") : tr("Join"), panel(), Theme::Button::Secondary);
@@ -76,20 +84,13 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title, bool 
         tabs->addWidget(b);
         tabBtns.push_back(b);
     }
-    v->addLayout(tabs);
+    content()->addLayout(tabs);
+}
 
-    // Chips alone sit above both tabs; with the diamonds each tab has its own row, so one shows at a time.
-    if (!withDiamonds) v->addLayout(balanceRow(panel(), false));
-
-    // Create tab: the stake, the game's set-up, the create button.
-    privateObj = new QWidget(panel());
-    auto* pv = new QVBoxLayout(privateObj);
-    pv->setContentsMargins(0, 0, 0, 0);
-    pv->setSpacing(Theme::px(6));
-    if (withDiamonds) pv->addLayout(balanceRow(privateObj, true));
-    auto* stakeBox = new QFrame(privateObj);
+QFrame* FriendsTablePopup::buildStakeBox(QWidget* parent) {
+    auto* stakeBox = new QFrame(parent);
     stakeBox->setObjectName("stakeBox");
-    stakeBox->setStyleSheet("#stakeBox { background: #7a1f12; border-radius: " + LobbyArt::pxs(14) + "; }");
+    Theme::fill(stakeBox, Theme::kBgTop, Theme::px(14));
     auto* sb = new QVBoxLayout(stakeBox);
     sb->addWidget(Theme::label(tr("Entry Fee"), stakeBox, 13, false, Theme::kOnDarkSoft), 0, Qt::AlignHCenter);
     auto* row = new QHBoxLayout;
@@ -97,7 +98,7 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title, bool 
         auto* b = Theme::button(t, stakeBox, Theme::Button::Gold);
         b->setObjectName(name);
         b->setFixedSize(Theme::px(44), Theme::px(44));
-        b->setStyleSheet("QPushButton { font-size: " + LobbyArt::pxs(26) + "; padding: 0; }");
+        Theme::glyphButton(b, Theme::px(26));
         QPointer<FriendsTablePopup> self(this);
         bindUIKey(b, name, [self, plus](const QString&) {
             if (self) self->onPlusBet(plus);
@@ -112,7 +113,16 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title, bool 
     row->addStretch(1);
     row->addWidget(stepper("+", "plus", true));
     sb->addLayout(row);
-    pv->addWidget(stakeBox);
+    return stakeBox;
+}
+
+QWidget* FriendsTablePopup::buildCreateTab(bool withDiamonds) {
+    privateObj = new QWidget(panel());
+    auto* pv = new QVBoxLayout(privateObj);
+    pv->setContentsMargins(0, 0, 0, 0);
+    pv->setSpacing(Theme::px(6));
+    if (withDiamonds) pv->addLayout(balanceRow(privateObj, true));
+    pv->addWidget(buildStakeBox(privateObj));
     setup_ = new QVBoxLayout;
     setup_->setSpacing(Theme::px(4));
     pv->addLayout(setup_);
@@ -124,9 +134,10 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title, bool 
         if (self) self->OnPlayOptionsClick();
     });
     pv->addWidget(createBtn);
-    v->addWidget(privateObj);
+    return privateObj;
+}
 
-    // Join tab: the code and the join button.
+QWidget* FriendsTablePopup::buildJoinTab(bool withDiamonds) {
     joinObj = new QWidget(panel());
     auto* jv = new QVBoxLayout(joinObj);
     jv->setContentsMargins(0, 0, 0, 0);
@@ -154,8 +165,10 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title, bool 
     bindKey(joinBtn, "jointable");
     jv->addWidget(joinBtn);
     joinObj->hide();
-    v->addWidget(joinObj);
+    return joinObj;
+}
 
+void FriendsTablePopup::buildFooter() {
     auto* foot = new QHBoxLayout;
     for (const auto& [key, label] :
          {std::pair{"invite", QT_TR_NOOP("Invite")}, std::pair{"history", QT_TR_NOOP("History")}}) {
@@ -164,9 +177,7 @@ FriendsTablePopup::FriendsTablePopup(QWidget* layer, const QString& title, bool 
         bindKey(b, key);
         foot->addWidget(b);
     }
-    v->addLayout(foot);
-    hide();
-    Engine::get().invoke(this, "firstFrame", 0, [this] { firstFrame(); });
+    content()->addLayout(foot);
 }
 
 void FriendsTablePopup::firstFrame() {

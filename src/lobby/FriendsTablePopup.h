@@ -59,6 +59,12 @@ protected:
 
 private:
     QVBoxLayout* setup_ = nullptr;
+    // The popup's parts, top to bottom.
+    void buildTabs();  // the create and join tabs
+    QFrame* buildStakeBox(QWidget* parent);  // the entry fee between its steppers
+    QWidget* buildCreateTab(bool withDiamonds);  // the stake, the game's set-up, the create button
+    QWidget* buildJoinTab(bool withDiamonds);  // the room code and the join button
+    void buildFooter();  // invite and history
 };
 
 // A row of choice buttons: the chosen one is not interactable.

@@ -76,20 +76,14 @@ QFrame* LeaderboardCell::Init(ListPopup* list, int rank, const Json& row) {
     const bool own = GS::STRING_ParseAndGetValue(row, "_id", "") == Ui::myId() && !Ui::myId().isEmpty();
     // Backgrounds: the player's own row, the top three, the rest.
     f->setProperty("kind", own ? "own" : rank <= 3 ? "top" : "plain");
-    f->setStyleSheet(QString("#row { background: %1; border: 1px solid #c88a1e; border-radius: 10px; }")
-                         .arg(own         ? "#ffe08a"
-                              : rank <= 3 ? "#fff1c9"
-                                          : "#fbe7c0"));
+    Theme::listRow(f, QColor(own ? "#ffe08a" : rank <= 3 ? "#fff1c9" : "#fbe7c0"));
     auto* rankTxt = RowParts::text(f, QString::number(rank), true);
     rankTxt->setObjectName(rank <= 3 ? "rankImg" : "rankTxt");
     rankTxt->setFixedSize(Theme::px(34), Theme::px(34));
     rankTxt->setAlignment(Qt::AlignCenter);
     // The top three wear a medal: gold, silver, bronze.
     if (rank <= 3)
-        rankTxt->setStyleSheet(
-            QString("background: %1; border: 2px solid #8a5a12; border-radius: %2px; color: #3a1a0a;")
-                .arg(kMedalColors[rank - 1])
-                .arg(Theme::px(17)));
+        Theme::tag(rankTxt, QColor(kMedalColors[rank - 1]), Theme::kInk, Theme::px(17), {}, 2, QColor("#8a5a12"));
     f->layout()->addWidget(rankTxt);
     RowParts::picture(f, 44)->LoadIMG(GS::STRING_ParseAndGetValue(row, "pp", ""));
     auto* name = RowParts::text(f, GS::STRING_ParseAndGetValue(row, "userName", ""), true);

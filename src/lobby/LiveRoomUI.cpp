@@ -193,9 +193,8 @@ void InviteUI::InitUI(const Json& reply) {
             auto* dot = new QLabel(f);
             dot->setObjectName("statusFlag");
             dot->setFixedSize(Theme::px(10), Theme::px(10));
-            dot->setStyleSheet(QString("background: %1; border-radius: %2px;")
-                                   .arg(GS::INT_ParseAndGetValue(item, "isOnline", 0) == 1 ? "#2e9e3f" : "#c62828")
-                                   .arg(Theme::px(5)));
+            const bool online = GS::INT_ParseAndGetValue(item, "isOnline", 0) == 1;
+            Theme::fill(dot, online ? Theme::kGreen : Theme::kRed, Theme::px(5));
             f->layout()->addWidget(dot);
             static_cast<QHBoxLayout*>(f->layout())->addWidget(RowParts::text(f, r.userName, true), 1);
             auto* pick = RowParts::button(f, tr("Select"), "selectObj", false);

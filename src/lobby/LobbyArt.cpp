@@ -112,10 +112,6 @@ QIcon pawnIcon(int colorIndex, int sizePx) {
     return icon;
 }
 
-QString pxs(double designUnits) { return QString::number(Theme::px(designUnits)) + "px"; }
-
-QString radius(double size) { return QString::number(Theme::px(size) / 2) + "px"; }
-
 void onScale(QObject* owner, std::function<void()> fit) {
     fit();
     Theme::scaleChanged().connect(owner, [fit](double) { fit(); });
@@ -141,15 +137,5 @@ int fittingFontPx(const std::vector<QPushButton*>& buttons, int maxPx) {
         best = std::min(best, px);
     }
     return best;
-}
-
-QString cardStyle(const QColor& c) {
-    return QString(
-               "QPushButton { color: #fff8ec; font-weight: bold; border-radius: 14px;"
-               " border: 2px solid %1; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-               " stop:0 %2, stop:1 %3); padding: 6px; }"
-               " QPushButton:pressed { background: %3; }"
-               " QPushButton:disabled { color: #fff8ec; }")
-        .arg(c.darker(170).name(), c.lighter(125).name(), c.darker(120).name());
 }
 }  // namespace LobbyArt

@@ -1,9 +1,8 @@
 #pragma once
-// Pictures the lobby paints itself: coins, diamonds, pawns and the card look.
+// Pictures the lobby paints itself: coins, diamonds and pawns.
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
-#include <QString>
 #include <functional>
 #include <vector>
 
@@ -20,13 +19,6 @@ QColor pickerColor(int colorIndex);
 // The pawn as a colour button's icon. The chosen colour's button is disabled;
 // its pawn keeps its colour rather than greying out.
 QIcon pawnIcon(int colorIndex, int sizePx);
-// Design units as a style-sheet length at the current scale.
-QString pxs(double designUnits);
-// The corner of a round widget `size` design units across; a style sheet drops
-// a radius over half the side, which would leave the widget square.
-QString radius(double size);
-// Style sheet of a big rounded action card in `color`.
-QString cardStyle(const QColor& color);
 // Runs `fit` now and again whenever the window's scale changes, for as long as
 // `owner` lives: sizes and fonts given in design units stay in proportion.
 void onScale(QObject* owner, std::function<void()> fit);

@@ -16,8 +16,7 @@ ListPopup::ListPopup(QWidget* layer, const QString& titleText) : PopupBase(layer
     scroll_ = new QScrollArea(panel());
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setStyleSheet(
-        "QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }");
+    Theme::clearScroll(scroll_);
     scroll_->setMinimumHeight(Theme::px(420));
     container = new QWidget;
     container->setObjectName("container");
@@ -42,7 +41,7 @@ void ListPopup::setTitle(const QString& text) {
 QFrame* ListPopup::addRow(bool first) {
     auto* row = new QFrame(container);
     row->setObjectName("row");
-    row->setStyleSheet("#row { background: #fbe7c0; border: 1px solid #c88a1e; border-radius: 10px; }");
+    Theme::listRow(row, QColor(0xfb, 0xe7, 0xc0));
     auto* l = new QHBoxLayout(row);
     l->setContentsMargins(Theme::px(8), Theme::px(6), Theme::px(8), Theme::px(6));
     l->setSpacing(Theme::px(8));

@@ -34,9 +34,7 @@ LobbyMenu::LobbyMenu(QWidget* layer) : PopupBase(layer) {
     content()->addLayout(grid);
     // Two to a row, the longer names need the room the theme's side padding takes.
     LobbyArt::onScale(this, [buttons] {
-        const QString css =
-            "QPushButton { padding-left: " + LobbyArt::pxs(4) + "; padding-right: " + LobbyArt::pxs(4) + "; }";
-        for (QPushButton* b : buttons) b->setStyleSheet(css);
+        for (QPushButton* b : buttons) Theme::sidePadding(b, Theme::px(4));
     });
 }
 

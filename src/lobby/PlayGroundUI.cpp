@@ -96,7 +96,7 @@ PlayGroundUI::PlayGroundUI(QWidget* layer) : ListPopup(layer, tr("Play Ground"))
 void PlayGroundUI::buildHeader() {
     auto* head = new QFrame(panel());
     head->setObjectName("header");
-    head->setStyleSheet("#header { background: rgba(58,26,10,40); border-radius: 10px; }");
+    Theme::fill(head, QColor(58, 26, 10, 40), 10);
     auto* hl = new QHBoxLayout(head);
     hl->setContentsMargins(Theme::px(6), Theme::px(4), Theme::px(6), Theme::px(4));
     profilePic = new QLabel(head);
@@ -144,8 +144,7 @@ void PlayGroundUI::buildHeader() {
     row->addWidget(requests);
     reqCount = Theme::plainLabel({}, panel(), Theme::Text::Caption);
     reqCount->setObjectName("reqCount");
-    reqCount->setStyleSheet(
-        QString("background: #c62828; color: white; border-radius: %1px; padding: 0 6px;").arg(Theme::px(9)));
+    Theme::tag(reqCount, Theme::kRed, Qt::white, Theme::px(9), "0 6px");
     row->addWidget(reqCount);
     content()->insertLayout(2, row);
 }
@@ -162,13 +161,13 @@ void PlayGroundUI::buildFooter() {
         footerBtns[i] = Theme::button(tabs[i].second, panel(), Theme::Button::Secondary);
         footerBtns[i]->setObjectName(QString("footer_") + tabs[i].first);
         // Four to a row: the words need the room more than the padding does.
-        footerBtns[i]->setStyleSheet(QString("padding-left: %1px; padding-right: %1px;").arg(Theme::px(2)));
+        Theme::sidePadding(footerBtns[i], Theme::px(2));
         footerBtns[i]->setMinimumWidth(1);
         bindKey(footerBtns[i], tabs[i].first);
         footerBtnsSelected[i] = new QFrame(panel());
         footerBtnsSelected[i]->setObjectName("footerSelected");
         footerBtnsSelected[i]->setFixedHeight(Theme::px(4));
-        footerBtnsSelected[i]->setStyleSheet("background: #ffc82e; border-radius: 2px;");
+        Theme::fill(footerBtnsSelected[i], Theme::kGold, 2);
         footerBtnsSelected[i]->hide();
         cell->addWidget(footerBtns[i]);
         cell->addWidget(footerBtnsSelected[i]);
@@ -414,23 +413,41 @@ PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
     setPanelWidth(420);
     addTitleBar(tr("Create a Cash Table"));
     // The balances: the card's own row, and again beside the stake.
-    const auto balances = [this](QWidget* parent, QLayout* into, const QString& suffix) {
-        auto* row = new QHBoxLayout;
-        auto* c = Theme::plainLabel({}, parent, Theme::Text::Body);
-        c->setObjectName("chips" + suffix);
-        auto* pic = new QLabel(parent);
-        pic->setPixmap(LobbyArt::diamond(Theme::px(18)));
-        auto* d = Theme::plainLabel({}, parent, Theme::Text::Body);
-        d->setObjectName("diamonds" + suffix);
-        row->addWidget(c);
-        row->addStretch(1);
-        row->addWidget(pic);
-        row->addWidget(d);
-        static_cast<QBoxLayout*>(into)->addLayout(row);
-        return std::pair{c, d};
-    };
-    std::tie(chips, diamonds) = balances(panel(), content(), "");
+    std::tie(chips, diamonds) = addBalanceRow(panel(), content(), "");
+    content()->addWidget(buildGameStep());
+    content()->addWidget(buildStakeStep());
+    betPopup->hide();
+    content()->addWidget(buildModeStep());
+    modePopup->hide();
 
+    onGameSelection(0);
+    OnSelectPawnColor(GS::Inst ? clampColorIndex(GS::Inst->myPawnColor) : 0);
+    OnSelectMode(0);
+    onPawnsSelection(3);
+    PlayerCounts();
+    Balances();
+    CoreEvents::headerChanged().connect(this, [this] { Balances(); });
+    // The counts the server pushes while the creator is open.
+    CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
+}
+
+std::pair<QLabel*, QLabel*> PlayGroundBetNow::addBalanceRow(QWidget* parent, QBoxLayout* into, const QString& suffix) {
+    auto* row = new QHBoxLayout;
+    auto* c = Theme::plainLabel({}, parent, Theme::Text::Body);
+    c->setObjectName("chips" + suffix);
+    auto* pic = new QLabel(parent);
+    pic->setPixmap(LobbyArt::diamond(Theme::px(18)));
+    auto* d = Theme::plainLabel({}, parent, Theme::Text::Body);
+    d->setObjectName("diamonds" + suffix);
+    row->addWidget(c);
+    row->addStretch(1);
+    row->addWidget(pic);
+    row->addWidget(d);
+    into->addLayout(row);
+    return std::pair{c, d};
+}
+
+QFrame* PlayGroundBetNow::buildGameStep() {
     gamePopup = new QFrame(panel());
     auto* gl = new QVBoxLayout(gamePopup);
     gl->addWidget(Theme::plainLabel(tr("Choose the game"), gamePopup, Theme::Text::Heading));
@@ -450,11 +467,13 @@ PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
     gameNext->setObjectName("gameNext");
     bindKey(gameNext, "gameNext");
     gl->addWidget(gameNext, 0, Qt::AlignHCenter);
-    content()->addWidget(gamePopup);
+    return gamePopup;
+}
 
+QFrame* PlayGroundBetNow::buildStakeStep() {
     betPopup = new QFrame(panel());
     auto* bl = new QVBoxLayout(betPopup);
-    std::tie(chips1, diamonds1) = balances(betPopup, bl, "1");
+    std::tie(chips1, diamonds1) = addBalanceRow(betPopup, bl, "1");
     bl->addWidget(Theme::plainLabel(tr("Stake per player (₹)"), betPopup, Theme::Text::Heading));
     auto* row = new QHBoxLayout;
     for (int step : {-10, 10, 50}) {
@@ -476,9 +495,10 @@ PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
     next->setObjectName("betNext");
     bindKey(next, "betNext");
     bl->addWidget(next, 0, Qt::AlignHCenter);
-    content()->addWidget(betPopup);
-    betPopup->hide();
+    return betPopup;
+}
 
+QFrame* PlayGroundBetNow::buildModeStep() {
     modePopup = new QFrame(panel());
     auto* ml = new QVBoxLayout(modePopup);
     ml->addWidget(Theme::plainLabel(tr("Your colour"), modePopup, Theme::Text::Heading));
@@ -528,18 +548,7 @@ PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
     play->setObjectName("play");
     connect(play, &QPushButton::clicked, this, [this] { OnPlayOptionsClick(); });
     ml->addWidget(play, 0, Qt::AlignHCenter);
-    content()->addWidget(modePopup);
-    modePopup->hide();
-
-    onGameSelection(0);
-    OnSelectPawnColor(GS::Inst ? clampColorIndex(GS::Inst->myPawnColor) : 0);
-    OnSelectMode(0);
-    onPawnsSelection(3);
-    PlayerCounts();
-    Balances();
-    CoreEvents::headerChanged().connect(this, [this] { Balances(); });
-    // The counts the server pushes while the creator is open.
-    CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
+    return modePopup;
 }
 
 PlayGroundBetNow* PlayGroundBetNow::open() {
@@ -554,7 +563,7 @@ void PlayGroundBetNow::PlayerCounts() {
     if (!GS::Inst) return;
     const int n[3] = {GS::Inst->playWithFriendsClassic, GS::Inst->playWithFriendsPopular,
                       GS::Inst->playWithFriendsQuick};
-    for (int i = 0; i < 3; ++i) Theme::setPlain(counts[i], "Players: " + QString::number(n[i]));
+    for (int i = 0; i < 3; ++i) Theme::setPlain(counts[i], tr("Players: %1").arg(n[i]));
 }
 
 void PlayGroundBetNow::Balances() {

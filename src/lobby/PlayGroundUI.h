@@ -9,6 +9,7 @@
 #include "platform/Json.h"
 
 class IMGLoader;
+class QBoxLayout;
 class QLineEdit;
 class QResizeEvent;
 
@@ -99,6 +100,14 @@ public:
     std::array<QPushButton*, 4> pawnsBtn{};
     std::array<QPushButton*, 3> selectModeBtn{};
     std::array<QLabel*, 3> counts{};
+
+private:
+    // The creator's steps, each a card of its own that the "Next" buttons swap.
+    QFrame* buildGameStep();  // which game
+    QFrame* buildStakeStep();  // the stake per player
+    QFrame* buildModeStep();  // colour, pawns to bring home, mode
+    // A chips and diamonds row added to `into`; its labels' names end in `suffix`.
+    std::pair<QLabel*, QLabel*> addBalanceRow(QWidget* parent, QBoxLayout* into, const QString& suffix);
 };
 
 class PlayGroundRequestUI : public ListPopup {

@@ -140,11 +140,9 @@ View read(const Json& row, const QString& myId) {
     return v;
 }
 
-QFrame* Init(ListPopup* list, const Json& row) {
-    const View v = read(row, Ui::myId());
-    QFrame* f = list->addRow();
-    auto* outer = static_cast<QHBoxLayout*>(f->layout());
-    auto* col = new QVBoxLayout;
+namespace {
+// The pawns to win and the mode, side by side.
+QHBoxLayout* headRow(QFrame* f, const View& v) {
     auto* head = new QHBoxLayout;
     auto* pawns = RowParts::text(f, v.pawns, true);
     pawns->setObjectName("goti");
@@ -155,41 +153,46 @@ QFrame* Init(ListPopup* list, const Json& row) {
     head->addWidget(pawns);
     head->addWidget(mode);
     head->addStretch(1);
-    col->addLayout(head);
-    auto* result = new QLabel(Theme::colorTagsToHtml(v.screenShotTxt), f);
-    result->setObjectName("screenShotTxt");
-    result->setTextFormat(Qt::RichText);
-    result->setStyleSheet("background: #3a1a0a; border-radius: 6px; padding: 2px 6px; color: white;");
-    col->addWidget(result, 0, Qt::AlignLeft);
+    return head;
+}
+
+// A player's picture; a tap asks for the profile of a player with an id.
+QWidget* playerFace(QFrame* f, const View::Player& p) {
+    QWidget* face = nullptr;
+    QLabel* pic = nullptr;
+    if (p.id.isEmpty()) {
+        pic = new QLabel(f);
+        pic->setObjectName("profile");
+        face = pic;
+    } else {
+        auto* b = new QPushButton(f);
+        b->setObjectName("profileBtn");
+        b->setFlat(true);
+        pic = new QLabel(b);
+        pic->setGeometry(0, 0, Theme::px(40), Theme::px(40));
+        pic->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QString uid = p.id;
+        QObject::connect(b, &QPushButton::clicked, b, [uid] {
+            Ui::click();
+            Ui::showBusy(10);
+            Ui::send("userProfile", Json{{"userId", ss(uid)}});
+        });
+        face = b;
+    }
+    face->setFixedSize(Theme::px(40), Theme::px(40));
+    pic->setScaledContents(true);
+    (new IMGLoader(pic))->LoadIMG(p.picture);
+    return face;
+}
+
+// The players' pictures and names, the main player first.
+QHBoxLayout* playersRow(QFrame* f, const View& v) {
     auto* players = new QHBoxLayout;
     // Each picture is bound to its own player, however the filled shift; a player
     // without an id (a Ludo game without its creator) has a picture but no profile to ask for.
     bool first = true;
     for (const auto& p : v.players) {
-        QWidget* face = nullptr;
-        QLabel* pic = nullptr;
-        if (p.id.isEmpty()) {
-            pic = new QLabel(f);
-            pic->setObjectName("profile");
-            face = pic;
-        } else {
-            auto* b = new QPushButton(f);
-            b->setObjectName("profileBtn");
-            b->setFlat(true);
-            pic = new QLabel(b);
-            pic->setGeometry(0, 0, Theme::px(40), Theme::px(40));
-            pic->setAttribute(Qt::WA_TransparentForMouseEvents);
-            const QString uid = p.id;
-            QObject::connect(b, &QPushButton::clicked, b, [uid] {
-                Ui::click();
-                Ui::showBusy(10);
-                Ui::send("userProfile", Json{{"userId", ss(uid)}});
-            });
-            face = b;
-        }
-        face->setFixedSize(Theme::px(40), Theme::px(40));
-        pic->setScaledContents(true);
-        (new IMGLoader(pic))->LoadIMG(p.picture);
+        QWidget* face = playerFace(f, p);
         auto* cell = new QVBoxLayout;
         cell->addWidget(face, 0, Qt::AlignHCenter);
         if (first) {
@@ -208,7 +211,11 @@ QFrame* Init(ListPopup* list, const Json& row) {
         players->addLayout(cell);
     }
     players->addStretch(1);
-    col->addLayout(players);
+    return players;
+}
+
+// The room code and date, and when the game started.
+void addFooter(QFrame* f, QVBoxLayout* col, const View& v) {
     auto* foot = new QHBoxLayout;
     auto* room = RowParts::text(f, QObject::tr("Room: %1").arg(v.roomCode), false, true);
     room->setObjectName("roomCode");
@@ -225,6 +232,22 @@ QFrame* Init(ListPopup* list, const Json& row) {
         started->setObjectName("sDate");
         col->addWidget(started, 0, Qt::AlignRight);
     }
+}
+}  // namespace
+
+QFrame* Init(ListPopup* list, const Json& row) {
+    const View v = read(row, Ui::myId());
+    QFrame* f = list->addRow();
+    auto* outer = static_cast<QHBoxLayout*>(f->layout());
+    auto* col = new QVBoxLayout;
+    col->addLayout(headRow(f, v));
+    auto* result = new QLabel(Theme::colorTagsToHtml(v.screenShotTxt), f);
+    result->setObjectName("screenShotTxt");
+    result->setTextFormat(Qt::RichText);
+    Theme::tag(result, Theme::kInk, Qt::white, 6, "2px 6px");
+    col->addWidget(result, 0, Qt::AlignLeft);
+    col->addLayout(playersRow(f, v));
+    addFooter(f, col, v);
     outer->addLayout(col, 1);
     auto* open = RowParts::button(f, QObject::tr("Result"), "result");
     const QString id = v._id;

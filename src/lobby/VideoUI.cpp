@@ -93,7 +93,7 @@ StreamVideo::StreamVideo(QWidget* parent) : QWidget(parent) {
     Inst = this;
     setObjectName("StreamVideo");
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet("#StreamVideo { background: black; }");
+    Theme::fill(this, Qt::black, 0);
     auto* l = new QVBoxLayout(this);
     image = new QLabel(this);
     image->setAlignment(Qt::AlignCenter);
@@ -269,8 +269,7 @@ void RulesScript::showPage() {
     Theme::setPlain(pageTitle_, tr(kPages[page].title));
     Theme::setPlain(pageText_, tr(kPages[page].text));
     for (int i = 0; i < int(rounds_.size()); ++i)
-        rounds_[size_t(i)]->setStyleSheet(
-            QString("background: %1; border-radius: %2px;").arg(i == page ? "#d94f1e" : "#e0c9a0").arg(Theme::px(6)));
+        Theme::fill(rounds_[size_t(i)], i == page ? Theme::kBanner : QColor(0xe0, 0xc9, 0xa0), Theme::px(6));
 }
 
 void RulesScript::close_() {

@@ -25,15 +25,6 @@ constexpr double kLowStakes[] = {10, 20, 50, 100, 200, 500};
 constexpr double kLadderStart = 950, kTopStake = 10'000'000;
 constexpr int kPanelWidth = 400, kPanelHeight = 620;
 
-using LobbyArt::pxs;
-using LobbyArt::radius;
-
-QString choiceStyle() {
-    return "QPushButton { background: #fff; color: #3a1a0a; font-weight: bold; border: " + pxs(2) +
-           " solid #c88a1e; border-radius: " + pxs(10) + "; padding: " + pxs(4) + "; font-size: " + pxs(17) +
-           "; } QPushButton:disabled { background: #ffc82e; color: #3a1a0a; border: " + pxs(3) + " solid #d94f1e; }";
-}
-
 QWidget* checkMark(QWidget* parent, const QString& glyph, const QColor& color) {
     auto* m = Theme::label(glyph, parent, 14, true, color);
     m->setAlignment(Qt::AlignCenter);
@@ -54,35 +45,54 @@ WagerUI::WagerUI(QWidget* parent) : QWidget(parent) {
 
 WagerUI::~WagerUI() = default;
 
+void WagerUI::scaled(std::function<void()> fit) { LobbyArt::onScale(this, std::move(fit)); }
+
+void WagerUI::spaced(QBoxLayout* l) {
+    scaled([l] { l->setSpacing(Theme::px(6)); });
+}
+
 void WagerUI::buildView() {
     popupMain = new QFrame(this);
     popupMain->setObjectName("popupMain");
     auto* v = new QVBoxLayout(popupMain);
-    const auto scaled = [this](std::function<void()> fit) { LobbyArt::onScale(this, std::move(fit)); };
     scaled([=, this] {
-        popupMain->setStyleSheet("#popupMain { background: #fff4dc; border: " + pxs(4) +
-                                 " solid #c88a1e; border-radius: " + pxs(20) + "; }");
+        Theme::fill(popupMain, Theme::kPanel, Theme::px(20), Theme::px(4), Theme::kPanelEdge);
         v->setContentsMargins(Theme::px(14), Theme::px(10), Theme::px(14), Theme::px(14));
         v->setSpacing(Theme::px(8));
     });
+    buildTitle(v);
+    buildBalances(v);
+    buildStake(v);
+    buildSeats(v);
+    buildColours(v);
+    buildModes(v);
+    buildFooter(v);
+    // The card's own size is in design units too.
+    scaled([this] { ValueUpdateAlphaBG(alpha_, scale_); });
+}
 
-    // Title and close.
+void WagerUI::buildTitle(QVBoxLayout* v) {
     auto* top = new QHBoxLayout;
     auto* title = Theme::label(tr("Play Online"), popupMain, 24, true, Theme::kBanner);
     top->addWidget(title, 1);
     closeBtn = new QPushButton(QString::fromUtf8("\u2715"), popupMain);
     closeBtn->setObjectName("close");
     scaled([this] {
-        closeBtn->setFixedSize(Theme::px(34), Theme::px(34));
-        closeBtn->setStyleSheet(
-            "QPushButton { background: #c62828; color: white; font-weight: bold; font-size: " + pxs(16) +
-            "; border-radius: " + radius(34) + "; border: " + pxs(2) + " solid #7a1010; padding: 0; }");
+        Theme::roundButton(closeBtn, Theme::px(34),
+                           {.fill = Theme::kRed,
+                            .text = Qt::white,
+                            .rim = QColor(0x7a, 0x10, 0x10),
+                            .fontPx = Theme::px(16),
+                            .rimPx = Theme::px(2),
+                            .bold = true});
     });
     connect(closeBtn, &QPushButton::clicked, this, [this] { onCloseBtnClick(); });
     top->addWidget(closeBtn);
     v->addLayout(top);
+    spaced(top);
+}
 
-    // Balances.
+void WagerUI::buildBalances(QVBoxLayout* v) {
     auto* bal = new QHBoxLayout;
     auto balance = [&](QLabel** out, QPixmap (*pic)(int)) {
         auto* icon = new QLabel(popupMain);
@@ -101,13 +111,15 @@ void WagerUI::buildView() {
     balance(&_userDiamonds, &LobbyArt::diamond);
     bal->addStretch(1);
     v->addLayout(bal);
+    spaced(bal);
+}
 
-    // Stake and win.
+void WagerUI::buildStake(QVBoxLayout* v) {
     auto* stakeBox = new QFrame(popupMain);
     stakeBox->setObjectName("stakeBox");
     auto* sb = new QVBoxLayout(stakeBox);
     scaled([=] {
-        stakeBox->setStyleSheet("#stakeBox { background: #7a1f12; border-radius: " + pxs(14) + "; }");
+        Theme::fill(stakeBox, Theme::kBgTop, Theme::px(14));
         sb->setContentsMargins(Theme::px(10), Theme::px(6), Theme::px(10), Theme::px(8));
     });
     sb->addWidget(Theme::label(tr("Entry Fee"), stakeBox, 13, false, Theme::kOnDarkSoft), 0, Qt::AlignHCenter);
@@ -116,12 +128,14 @@ void WagerUI::buildView() {
         auto* b = new QPushButton(text, stakeBox);
         b->setObjectName(name);
         scaled([b] {
-            b->setFixedSize(Theme::px(44), Theme::px(44));
-            b->setStyleSheet("QPushButton { background: #ffc82e; color: #3a1a0a; font-size: " + pxs(24) +
-                             "; font-weight: bold; border-radius: " + radius(44) + "; border: " + pxs(2) +
-                             " solid #c88a1e; padding: 0; }"
-                             // At the end of the stakes a step button looks spent.
-                             " QPushButton:disabled { background: #b9a89a; color: #efe6dc; border-color: #8d7b6d; }");
+            Theme::roundButton(b, Theme::px(44),
+                               {.fill = Theme::kGold,
+                                .text = Theme::kInk,
+                                .rim = Theme::kPanelEdge,
+                                .fontPx = Theme::px(24),
+                                .rimPx = Theme::px(2),
+                                .bold = true,
+                                .greyWhenDisabled = true});
         });
         return b;
     };
@@ -147,8 +161,11 @@ void WagerUI::buildView() {
     winRow->addStretch(1);
     sb->addLayout(winRow);
     v->addWidget(stakeBox);
+    spaced(row);
+    spaced(winRow);
+}
 
-    // Seats.
+void WagerUI::buildSeats(QVBoxLayout* v) {
     v->addWidget(Theme::label(tr("Players"), popupMain, 15, true));
     auto* seats = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
@@ -157,7 +174,7 @@ void WagerUI::buildView() {
         auto* bl = new QHBoxLayout(b);
         scaled([=] {
             b->setMinimumHeight(Theme::px(40));
-            b->setStyleSheet(choiceStyle());
+            Theme::choiceButton(b);
             bl->setContentsMargins(Theme::px(6), 0, Theme::px(6), 0);
         });
         auto* mark = checkMark(b, QString::fromUtf8("\u2714"), Theme::kGreen);
@@ -168,8 +185,10 @@ void WagerUI::buildView() {
         seats->addWidget(b);
     }
     v->addLayout(seats);
+    spaced(seats);
+}
 
-    // Colours.
+void WagerUI::buildColours(QVBoxLayout* v) {
     v->addWidget(Theme::label(tr("Your Colour"), popupMain, 15, true));
     auto* colours = new QHBoxLayout;
     for (int i = 0; i < colorList.size(); ++i) {
@@ -177,13 +196,9 @@ void WagerUI::buildView() {
         b->setObjectName("colour_" + colorList[i]);
         auto* bl = new QVBoxLayout(b);
         scaled([=] {
-            b->setFixedSize(Theme::px(70), Theme::px(70));
+            Theme::swatchButton(b, LobbyArt::pickerColor(i), Theme::px(70));
             b->setIcon(LobbyArt::pawnIcon(i, Theme::px(48)));
             b->setIconSize(QSize(Theme::px(48), Theme::px(48)));
-            b->setStyleSheet(QString("QPushButton { background: %1; border: %3 solid %2; border-radius: %4; }"
-                                     " QPushButton:disabled { border: %5 solid #ffc82e; }")
-                                 .arg(LobbyArt::pickerColor(i).lighter(170).name(), LobbyArt::pickerColor(i).name(),
-                                      pxs(2), radius(70), pxs(4)));
             bl->setContentsMargins(0, 0, Theme::px(2), Theme::px(2));
         });
         auto* on = checkMark(b, QString::fromUtf8("\u2714"), Theme::kGreen);
@@ -198,8 +213,10 @@ void WagerUI::buildView() {
         colours->addWidget(b);
     }
     v->addLayout(colours);
+    spaced(colours);
+}
 
-    // Modes, each with its live count.
+void WagerUI::buildModes(QVBoxLayout* v) {
     v->addWidget(Theme::label(tr("Mode"), popupMain, 15, true));
     modePopup = new QWidget(popupMain);
     auto* modes = new QHBoxLayout(modePopup);
@@ -212,7 +229,7 @@ void WagerUI::buildView() {
         auto* bl = new QVBoxLayout(b);
         scaled([=] {
             b->setMinimumHeight(Theme::px(70));
-            b->setStyleSheet(choiceStyle());
+            Theme::choiceButton(b);
             bl->setContentsMargins(Theme::px(4), Theme::px(4), Theme::px(4), Theme::px(4));
         });
         bl->setSpacing(0);
@@ -232,14 +249,16 @@ void WagerUI::buildView() {
         modes->addWidget(b);
     }
     v->addWidget(modePopup);
+    spaced(modes);
+}
 
+void WagerUI::buildFooter(QVBoxLayout* v) {
     v->addStretch(1);
     playBtn = new QPushButton(tr("PLAY"), popupMain);
     playBtn->setObjectName("play");
     scaled([this] {
         playBtn->setMinimumHeight(Theme::px(54));
-        playBtn->setStyleSheet(LobbyArt::cardStyle(QColor(0x2e, 0x9e, 0x3f)) + " QPushButton { font-size: " + pxs(22) +
-                               "; }");
+        Theme::cardButton(playBtn, Theme::kGreen, Theme::px(22));
     });
     connect(playBtn, &QPushButton::clicked, this, [this] { OnPlayNow(); });
     v->addWidget(playBtn);
@@ -255,11 +274,7 @@ void WagerUI::buildView() {
     foot->addWidget(Theme::label(tr("diamonds"), popupMain, 13, false, Theme::kInkSoft));
     foot->addStretch(1);
     v->addLayout(foot);
-    // The card's own size is in design units too.
-    scaled([=, this] {
-        for (QBoxLayout* l : {top, bal, row, winRow, seats, colours, modes, foot}) l->setSpacing(Theme::px(6));
-        ValueUpdateAlphaBG(alpha_, scale_);
-    });
+    spaced(foot);
 }
 
 void WagerUI::resizeEvent(QResizeEvent* e) {

@@ -5,9 +5,13 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
+class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class QPushButton;
 
 class WagerUI : public QWidget {
@@ -78,6 +82,18 @@ protected:
 
 private:
     void buildView();
+    // The parts of the card, top to bottom; each adds itself to `v`.
+    void buildTitle(QVBoxLayout* v);  // the title and the close button
+    void buildBalances(QVBoxLayout* v);  // chips and diamonds
+    void buildStake(QVBoxLayout* v);  // the entry fee with its steppers, and the win
+    void buildSeats(QVBoxLayout* v);  // two or four players
+    void buildColours(QVBoxLayout* v);  // the player's pawn colour
+    void buildModes(QVBoxLayout* v);  // classic, popular, quick, each with its live count
+    void buildFooter(QVBoxLayout* v);  // the play button and the balance line
+    // Runs `fit` now and on every scale change while the picker lives.
+    void scaled(std::function<void()> fit);
+    // Gives `l` the card's row spacing, at every scale.
+    void spaced(QBoxLayout* l);
     void showAmounts();
     void CloseUI();
     void ValueUpdateAlphaBG(double alpha, double scale);

@@ -39,7 +39,7 @@ QColor seatColor(int t) {
 QWidget* darkPanel(QWidget* parent, double radius) {
     auto* w = new QWidget(parent);
     w->setAttribute(Qt::WA_StyledBackground);
-    Theme::roundedFill(w, kPanelDark, px(radius));
+    Theme::fill(w, kPanelDark, px(radius));
     return w;
 }
 

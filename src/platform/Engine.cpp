@@ -168,8 +168,12 @@ std::size_t Engine::NameHash::operator()(const NameKey& k) const noexcept {
 void Engine::unindex(NameIndex& index, const NameKey& key, std::uint64_t id) {
     auto it = index.find(key);
     if (it == index.end()) return;
-    std::erase(it->second, id);
-    if (it->second.empty()) index.erase(it);
+    // Ids are handed out rising and kept in order: halve to the one, rather
+    // than compare every id a name holds (a flood's moves pile up thousands).
+    auto& ids = it->second;
+    const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+    if (at != ids.end() && *at == id) ids.erase(at);
+    if (ids.empty()) index.erase(it);
 }
 
 void Engine::reset() {

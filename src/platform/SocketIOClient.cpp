@@ -2,11 +2,16 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QSslSocket>
 #include <QStringEncoder>
+#include <QTcpSocket>
 #include <QUrlQuery>
 #include <QWebSocket>
 
 #include <malloc.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -45,6 +50,16 @@ const QString kDeferredFail = QStringLiteral("sio-fail");
 const QString kWatchdog = QStringLiteral("sio-watchdog");
 
 double now() { return Engine::get().realTime(); }
+
+// Under a flood the event loop would wake for nearly every arriving segment
+// (a poll, a size query, a read and the acknowledgement the read sends), which
+// costs more than the events. While one lasts, the socket only turns readable
+// once kBatchBytes wait, and each frame turn reads whatever is left before it
+// delivers, so no event waits longer than a frame.
+constexpr int kBatchBytes = 64 * 1024;
+// Messages read between two frame turns that start batching; a table sends a
+// few a second, so only a burst reaches it, and one turn below it ends it.
+constexpr int kFloodPerTurn = 8;
 }  // namespace
 
 namespace {
@@ -130,6 +145,13 @@ struct SocketIOClient::Impl {
     QStringEncoder encoder{QStringEncoder::Utf8};
     std::string nameScratch;  // an escaped event name
     std::uint64_t closings = 0;  // close() calls; delivery stops at one
+    // The plain TCP socket under `ws` (QWebSocket makes it its child), for
+    // reading in batches; null for TLS, whose records Qt reads through a
+    // socket of its own, and when Qt keeps it elsewhere: then nothing batches.
+    QPointer<QTcpSocket> tcp;
+    int arrived = 0;  // messages read since the last frame turn
+    bool batching = false;
+    int lowWater = 1;  // the socket's SO_RCVLOWAT as last set
     std::unordered_map<std::string, Handlers, NameHash, std::equal_to<>> handlers;
 
     explicit Impl(SocketIOClient* owner) : q(owner) {}
@@ -169,6 +191,11 @@ struct SocketIOClient::Impl {
     void releaseSocket(bool polite, QWebSocketProtocol::CloseCode code = QWebSocketProtocol::CloseCodeNormal) {
         QWebSocket* w = std::exchange(ws, nullptr);
         ++generation;
+        setLowWater(1);  // a polite close reads the server's close frame as it comes
+        tcp = nullptr;
+        arrived = 0;
+        batching = false;
+        lowWater = 1;
         writeDeadline = kNever;
         if (!w) return;
         QObject::disconnect(w, nullptr, q, nullptr);
@@ -190,6 +217,7 @@ struct SocketIOClient::Impl {
 
     // A text message as UTF-8 into the kept buffer, without a temporary.
     void onMessage(const QString& text) {
+        ++arrived;
         utf8.resize(std::size_t(encoder.requiredSpace(text.size())));
         char* end = encoder.appendToBuffer(utf8.data(), text);
         utf8.resize(std::size_t(end - utf8.data()));
@@ -210,8 +238,11 @@ struct SocketIOClient::Impl {
         const auto gen = generation;
         w->setMaxAllowedIncomingMessageSize(kMaxIncoming);
         w->setMaxAllowedIncomingFrameSize(kMaxIncoming);
-        QObject::connect(w, &QWebSocket::connected, q, [this, gen] {
-            if (gen == generation && state == State::Connecting) state = State::Handshaking;
+        QObject::connect(w, &QWebSocket::connected, q, [this, gen, w] {
+            if (gen != generation || state != State::Connecting) return;
+            state = State::Handshaking;
+            auto* s = w->findChild<QTcpSocket*>(QString(), Qt::FindDirectChildrenOnly);
+            if (s && !qobject_cast<QSslSocket*>(s) && s->socketDescriptor() >= 0) tcp = s;
         });
         // Qt checks the cap per frame; a message in many fragments is counted here.
         QObject::connect(w, &QWebSocket::textFrameReceived, q, [this, gen](const QString& part, bool last) {
@@ -424,10 +455,42 @@ struct SocketIOClient::Impl {
         }
     }
 
+    void setLowWater(int bytes) {
+        if (!tcp || bytes == lowWater) return;
+        const auto fd = int(tcp->socketDescriptor());
+        if (fd < 0 || ::setsockopt(fd, SOL_SOCKET, SO_RCVLOWAT, &bytes, sizeof bytes) != 0) {
+            // Without it the socket reads as it arrives, as when not batching.
+            batching = false;
+            return;
+        }
+        lowWater = bytes;
+    }
+
+    // While batching, the socket's bytes that did not reach the low-water mark
+    // are read now, in order, ahead of this turn's delivery.
+    void readBatch() {
+        if (!batching || !tcp) return;
+        setLowWater(1);
+        int waiting = 0;
+        const auto fd = int(tcp->socketDescriptor());
+        // Only when bytes wait: a wait that times out would report an error on the socket.
+        if (fd >= 0 && ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0) tcp->waitForReadyRead(0);
+    }
+
+    // Batching starts after a turn that read a burst and ends after one that did not.
+    void updateBatching() {
+        batching = tcp && linkUp() && arrived >= kFloodPerTurn;
+        arrived = 0;
+        setLowWater(batching ? kBatchBytes : 1);
+    }
+
     // Per-frame: deliver queued events in arrival order, then the watchdogs.
     void frame() {
         QPointer<SocketIOClient> guard(q);
         const auto closingsBefore = closings;
+        readBatch();
+        if (!guard) return;
+        updateBatching();
         // One more frame after a delivery: updates that ran before it this
         // frame see what the events changed.
         if (!inbox.empty()) Engine::get().wake();
@@ -471,9 +534,10 @@ struct SocketIOClient::Impl {
 };
 
 SocketIOClient::SocketIOClient(QObject* parent) : QObject(parent), d(std::make_unique<Impl>(this)) {
-    // Frames arriving wake the clock; between them the link needs none.
+    // Frames arriving wake the clock; between them the link needs none, but
+    // while it batches each turn reads what the socket holds.
     Engine::get().onUpdate(
-        this, [this] { d->frame(); }, [this] { return !d->inbox.empty(); });
+        this, [this] { d->frame(); }, [this] { return !d->inbox.empty() || d->batching; });
 }
 
 SocketIOClient::~SocketIOClient() {

@@ -22,7 +22,7 @@ QVBoxLayout* scrollList(PopupBase* owner, QWidget** viewport) {
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Theme::clearScrollArea(area);
+    Theme::clearScroll(area);
     auto* inner = new QWidget;
     auto* l = new QVBoxLayout(inner);
     l->setContentsMargins(0, 0, 0, 0);
@@ -47,7 +47,7 @@ QLabel* iconBadge(QWidget* parent, const QString& glyph, const QColor& bg) {
 
 RecentWalletHistoryCell::RecentWalletHistoryCell(QWidget* parent) : QFrame(parent) {
     setObjectName("depositRow");
-    Theme::listRow(this);
+    Theme::walletRow(this);
     auto* g = new QGridLayout(this);
     g->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(8));
     g->setHorizontalSpacing(Theme::px(8));

@@ -36,7 +36,7 @@ void setTagged(QLabel* l, const QString& tagged) {
 // ------------------------------------------------------------------ row
 WithdrawHistoryCell::WithdrawHistoryCell(QWidget* parent) : QFrame(parent) {
     setObjectName("withdrawRow");
-    Theme::listRow(this);
+    Theme::walletRow(this);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(8));
     l->setSpacing(Theme::px(2));
@@ -230,7 +230,7 @@ void WithdrawalDetails::buildMarks() {
         auto* l = new QFrame(panel());
         l->setObjectName(name);
         l->setFixedSize(Theme::px(3), Theme::px(18));
-        Theme::stepLine(l, colour);
+        Theme::fill(l, colour, 0);
         return l;
     };
     const QColor ahead(0xd8, 0xcb, 0xb4);

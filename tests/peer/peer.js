@@ -29,9 +29,10 @@
 //   POST /_ctl/restart  {downMs, pingInterval, pingTimeout}
 //                                                   end every link, refuse new ones for downMs,
 //                                                   then serve again with the new ping settings
-//   POST /_ctl/flood    {envelope, seconds, event, startDelayMs}
+//   POST /_ctl/flood    {envelope, seconds, event, startDelayMs, rate}
 //                                                   after startDelayMs, push as fast as each client
-//                                                   reads for `seconds`, then "flood_done" {sent}
+//                                                   reads for `seconds`, then "flood_done" {sent};
+//                                                   with `rate`, that many a second instead
 //   POST /_ctl/reset                                forget scripts, records, silence
 //   GET  /_ctl/received                             every frame received, in order
 //   GET  /_ctl/state                                {connected, connections, sids, disconnects, floods}
@@ -253,14 +254,14 @@ function dropAll(how) {
 }
 
 // `envelopes` (a list) is sent in turn instead of one `envelope`.
-function flood(envelope, seconds, event, startDelayMs, envelopes) {
+function flood(envelope, seconds, event, startDelayMs, envelopes, rate) {
     const result = { clients: 0, sent: 0, done: false };
     state.floods.push(result);
-    setTimeout(() => runFlood(result, envelopes || [envelope], seconds, event), startDelayMs || 0);
+    setTimeout(() => runFlood(result, envelopes || [envelope], seconds, event, rate), startDelayMs || 0);
     return result;
 }
 
-function runFlood(result, envelopes, seconds, event) {
+function runFlood(result, envelopes, seconds, event, rate) {
     // Encoded once: the server's own cost per frame stays small next to the clients'.
     const frames = envelopes.map((e) => '2' + JSON.stringify([event || 'res', e]));
     let next = 0;
@@ -280,6 +281,18 @@ function runFlood(result, envelopes, seconds, event) {
             result.sent += sent;
             if (--pending === 0) result.done = true;
         };
+        if (rate > 0) {
+            // Paced as a table is: each frame alone, on a schedule that does not drift.
+            const start = Date.now();
+            const tick = () => {
+                if (conn.readyState !== 'open' || Date.now() >= end) return finish();
+                conn.write(frame());
+                sent++;
+                setTimeout(tick, Math.max(0, start + (sent * 1000) / rate - Date.now()));
+            };
+            tick();
+            continue;
+        }
         const pump = () => {
             if (conn.readyState !== 'open') return finish();
             if (Date.now() >= end) return inflight === 0 ? finish() : undefined;
@@ -381,7 +394,7 @@ const control = {
         startEngine();
         return {};
     },
-    'POST /_ctl/flood': (b) => flood(b.envelope, b.seconds || 1, b.event, b.startDelayMs, b.envelopes),
+    'POST /_ctl/flood': (b) => flood(b.envelope, b.seconds || 1, b.event, b.startDelayMs, b.envelopes, b.rate),
     'POST /_ctl/reset': () => {
         for (const g of games) if (g.reset) g.reset();
         state.scripts = [];

@@ -13,6 +13,7 @@
 #include "TestEnv.h"
 #include "core/Config.h"
 #include "core/CoreEvents.h"
+#include "core/Language.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
@@ -404,6 +405,11 @@ TEST_F(LobbyRooms, TheCreatorsPlayerCountsFollowTheServer) {
         EXPECT_EQ(c->counts[1]->text(), "Players: 3");
         EXPECT_EQ(c->counts[2]->text(), "Players: 1");
     }
+    // In the player's language.
+    Language::choose(GameLanguage::Hindi);
+    feed("getLiveUserCount", {{"playWithFriend", {{"classic", 2}, {"popular", 3}, {"quick", 1}}}});
+    EXPECT_EQ(c->counts[0]->text(), QString::fromUtf8("खिलाड़ी: 2"));
+    Language::choose(GameLanguage::English);
 }
 
 TEST_F(LobbyRooms, TheCreatorSendsThePlayGroundTableAndItsCloseShowsTheList) {

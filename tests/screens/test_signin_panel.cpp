@@ -1,6 +1,8 @@
 // The sign-in panel driven as a player would, answered as the server answers.
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
+#include <QTranslator>
 
 #include "AccountFixture.h"
 #include "account/FirebaseManager.h"
@@ -21,6 +23,29 @@ struct Signin : AccountFixture {
     }
 };
 }  // namespace
+
+// Every text the card shows a player is looked up in the catalogue, so no
+// panel stays in English when the player chose Hindi or Panjabi.
+TEST(SigninTexts, EveryPanelTextGoesThroughTheCatalogue) {
+    struct Marking : QTranslator {
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override {
+            return QByteArray(context) == "SigninUI" ? "~" + QString::fromUtf8(source) : QString();
+        }
+    } marking;
+    QCoreApplication::installTranslator(&marking);
+    SigninUI card;
+    QCoreApplication::removeTranslator(&marking);
+    // The country prefix and the empty code boxes are not words.
+    const QStringList notWords{"", "+91", "-"};
+    for (QWidget* panel : {card.numberVerify, card.otpVerify, card.nameAndMailVerify}) {
+        SCOPED_TRACE(panel->objectName().toStdString());
+        QStringList texts;
+        for (QLabel* l : panel->findChildren<QLabel*>()) texts << l->text();
+        for (QAbstractButton* b : panel->findChildren<QAbstractButton*>()) texts << b->text();
+        for (const QString& t : texts) EXPECT_TRUE(notWords.contains(t) || t.startsWith('~')) << t.toStdString();
+    }
+}
 
 TEST_F(Signin, NumberMustHaveTenCharacters) {
     struct Case {

@@ -159,8 +159,9 @@ Json Peer::flood(const Json& envelope, double seconds, int startDelayMs, const Q
                 {{"envelope", envelope}, {"seconds", seconds}, {"event", ss(event)}, {"startDelayMs", startDelayMs}});
 }
 
-Json Peer::floodEach(const Json& envelopes, double seconds, int startDelayMs) {
-    return call("/_ctl/flood", {{"envelopes", envelopes}, {"seconds", seconds}, {"startDelayMs", startDelayMs}});
+Json Peer::floodEach(const Json& envelopes, double seconds, int startDelayMs, double rate) {
+    return call("/_ctl/flood",
+                {{"envelopes", envelopes}, {"seconds", seconds}, {"startDelayMs", startDelayMs}, {"rate", rate}});
 }
 
 Json Peer::received() {

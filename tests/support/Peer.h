@@ -78,7 +78,8 @@ public:
     // then "flood_done" {sent}.
     Json flood(const Json& envelope, double seconds, int startDelayMs = 0, const QString& event = "res");
     // The same with the envelopes of a list sent in turn.
-    Json floodEach(const Json& envelopes, double seconds, int startDelayMs = 0);
+    // `rate` > 0: that many envelopes a second, each in a frame of its own, instead of a flood.
+    Json floodEach(const Json& envelopes, double seconds, int startDelayMs = 0, double rate = 0);
 
     // Every frame the peer received, in order: {seq, t, sid, raw, type, event?, payload?,
     // en?, did?, token?, data?, keys?, encrypted?}.

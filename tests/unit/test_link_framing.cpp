@@ -15,12 +15,16 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 
 #include "TestEnv.h"
+#include "platform/Engine.h"
 #include "platform/SocketIOClient.h"
 
 namespace {
@@ -401,25 +405,106 @@ TEST(LinkFraming, CloseWhileConnectingEndsTheAttemptOnce) {
     EXPECT_EQ(client.opens, 1);
 }
 
+// Opens the client's link to the server and answers up to the namespace.
+void join(RawServer& server, Client& client) {
+    client.c.open();
+    ASSERT_TRUE(server.requested());
+    server.write(upgradeAnswer(Answer::Upgrade, server.got) + kEngineOpen);
+    ASSERT_TRUE(testenv::pumpUntil([&] { return client.c.isConnected(); }, 5));
+}
+
+// The descriptors of every socket the process holds.
+std::vector<int> sockets() {
+    std::vector<int> out;
+    for (const QString& name : QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::System | QDir::Files)) {
+        const int fd = name.toInt();
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && S_ISSOCK(st.st_mode)) out.push_back(fd);
+    }
+    return out;
+}
+
 // Every descriptor the process holds for a socket is closed on exec, so a
 // program started from the client (a browser for a link) does not keep the
 // game's link open after the client lets it go.
 TEST(LinkFraming, EverySocketIsClosedOnExec) {
     RawServer server;
     Client client(server.url());
-    client.c.open();
-    ASSERT_TRUE(server.requested());
-    server.write(upgradeAnswer(Answer::Upgrade, server.got) + kEngineOpen);
-    ASSERT_TRUE(testenv::pumpUntil([&] { return client.c.isConnected(); }, 5));
-    int sockets = 0;
-    for (const QString& name : QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::System | QDir::Files)) {
-        const int fd = name.toInt();
-        struct stat st {};
-        if (fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode)) continue;
-        ++sockets;
-        EXPECT_TRUE(fcntl(fd, F_GETFD) & FD_CLOEXEC) << "socket descriptor " << fd;
+    ASSERT_NO_FATAL_FAILURE(join(server, client));
+    const std::vector<int> fds = sockets();
+    for (int fd : fds) EXPECT_TRUE(fcntl(fd, F_GETFD) & FD_CLOEXEC) << "socket descriptor " << fd;
+    EXPECT_GE(fds.size(), 2u);  // the server's listening socket and the link at least
+}
+
+// The client's descriptor of the connection whose local port is `port`; -1 when there is none.
+int socketOnPort(quint16 port) {
+    for (int fd : sockets()) {
+        sockaddr_in a{};
+        socklen_t n = sizeof a;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0 && a.sin_family == AF_INET &&
+            ntohs(a.sin_port) == port)
+            return fd;
     }
-    EXPECT_GE(sockets, 2);  // the server's listening socket and the link at least
+    return -1;
+}
+
+// Events that come in a burst are read in batches: the socket only turns
+// readable once many bytes wait, and each frame turn reads what is left before
+// it delivers, so an event that waits in the socket at a turn is delivered in
+// that turn, in order. A turn without a burst ends the batching.
+TEST(LinkFraming, ABurstIsReadInBatchesWithoutHoldingAnEventPastATurn) {
+    RawServer server;
+    Client client(server.url());
+    ASSERT_NO_FATAL_FAILURE(join(server, client));
+    const int fd = socketOnPort(server.peer->peerPort());
+    ASSERT_GE(fd, 0);
+    const auto lowWater = [fd] {
+        int v = 0;
+        socklen_t n = sizeof v;
+        return getsockopt(fd, SOL_SOCKET, SO_RCVLOWAT, &v, &n) == 0 ? v : -1;
+    };
+    const auto waiting = [fd] {
+        int v = 0;
+        return ioctl(fd, FIONREAD, &v) == 0 ? v : -1;
+    };
+    // The socket's events without a frame turn: what arrives is read, nothing is delivered.
+    const auto readOnly = [](double seconds) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < seconds * 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    auto& engine = Engine::get();
+    std::vector<std::string> want;
+    QByteArray burst;
+    for (int i = 0; i < 200; ++i) {
+        burst += event(QByteArray::number(i));
+        want.push_back(std::to_string(i));
+    }
+    server.write(burst);
+    readOnly(0.1);
+    EXPECT_EQ(lowWater(), 1);
+    engine.tick(0.016);
+    EXPECT_EQ(client.res, want);
+    EXPECT_GT(lowWater(), 1) << "a burst starts batching";
+
+    // An event below the low-water mark waits in the socket until the next turn, which delivers it.
+    server.write(event("200"));
+    readOnly(0.05);
+    EXPECT_GT(waiting(), 0);
+    engine.tick(0.016);
+    want.push_back("200");
+    EXPECT_EQ(client.res, want);
+    EXPECT_EQ(waiting(), 0);
+    EXPECT_EQ(lowWater(), 1) << "a turn without a burst ends the batching";
+
+    // Back to reading each event as it comes.
+    server.write(event("201"));
+    want.push_back("201");
+    ASSERT_TRUE(testenv::pumpUntil([&] { return client.res.size() == want.size(); }, 2));
+    EXPECT_EQ(client.res, want);
+    EXPECT_EQ(lowWater(), 1);
+    EXPECT_EQ(client.opens, 1);
+    EXPECT_FALSE(client.ended());
 }
 
 }  // namespace

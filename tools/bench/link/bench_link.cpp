@@ -2,7 +2,7 @@
 // own path, against the reference JS socket.io-client receiving the same
 // stream from the same test peer in the same run.
 //
-//   bench_link [--seconds N] [--rounds R] [--link-only]
+//   bench_link [--seconds N] [--rounds R] [--link-only] [--rate N]
 //
 // The stream is a seated 4-seat Ludo table's pushes (turns, dice, moves,
 // scores, balances, chat). Each round floods, in turn:
@@ -13,7 +13,10 @@
 //   bench_table's);
 // - the reference client, which parses each frame into its objects.
 // Our side runs as the program does: the ~60 Hz frame driver delivers queued
-// events on the engine. The stages of the whole path are then measured apart
+// events on the engine. The flood is the peer writing each frame as its own
+// segment as fast as the client reads, far past what a server sends a table;
+// a last round paces the same stream at --rate events a second (100 unless
+// told), each frame alone, as a busy table gets it. The stages of the whole path are then measured apart
 // in process on the same stream: decode, dispatch (the dispatcher and every
 // subscriber but the table's) and the table's subscribers; the link's own
 // share is the link alone less the decode.
@@ -107,7 +110,7 @@ struct Counter {
 };
 
 // Floods `c`, which the caller has pointed at the peer; `open` connects it.
-std::optional<Result> flood(SocketIOClient& c, Counter& k, Peer& peer, const Json& envs, double seconds,
+std::optional<Result> flood(SocketIOClient& c, Counter& k, Peer& peer, const Json& envs, double seconds, double rate,
                             const std::function<void()>& open, const char* who) {
     open();
     if (!testenv::pumpUntil([&] { return c.isConnected(); }, 10)) {
@@ -119,7 +122,7 @@ std::optional<Result> flood(SocketIOClient& c, Counter& k, Peer& peer, const Jso
     k.n = k.checked = 0;
     k.done = false;
     k.loop = &loop;
-    peer.floodEach(envs, seconds, 200);
+    peer.floodEach(envs, seconds, 200, rate);
     Engine::get().invoke(
         &c, "give-up", seconds + 30, [&] { loop.quit(); }, true);
     loop.exec();
@@ -132,12 +135,12 @@ std::optional<Result> flood(SocketIOClient& c, Counter& k, Peer& peer, const Jso
     return k.r;
 }
 
-std::optional<Result> runLinkAlone(Peer& peer, const Json& envs, double seconds) {
+std::optional<Result> runLinkAlone(Peer& peer, const Json& envs, double seconds, double rate = 0) {
     SocketIOClient c;
     Counter k(c);
     c.setUrl(QUrl(peer.url()));
     auto r = flood(
-        c, k, peer, envs, seconds, [&] { c.open(); }, "the link alone");
+        c, k, peer, envs, seconds, rate, [&] { c.open(); }, "the link alone");
     c.close();
     return r;
 }
@@ -171,11 +174,11 @@ struct Program {
 // flood the undelivered events would pass the client's bound and end the link.
 constexpr double kWholePathFlood = 1.0;
 
-std::optional<Result> runWholePath(Program& p, Peer& peer, const Json& envs, double seconds) {
-    seconds = std::min(seconds, kWholePathFlood);
+std::optional<Result> runWholePath(Program& p, Peer& peer, const Json& envs, double seconds, double rate = 0) {
+    if (rate <= 0) seconds = std::min(seconds, kWholePathFlood);
     p.link->setUrl(QUrl(peer.url()));
     auto r = flood(
-        *p.link, p.counter, peer, envs, seconds,
+        *p.link, p.counter, peer, envs, seconds, rate,
         [&] {
             p.sh.isBlocked = false;
             if (p.started) p.link->open();
@@ -237,7 +240,7 @@ Stages measureStages(Program& p, const Json& envs, bool seated) {
     return s;
 }
 
-std::optional<Result> runReference(Peer& peer, const QString& envsFile, double seconds) {
+std::optional<Result> runReference(Peer& peer, const QString& envsFile, double seconds, double rate = 0) {
     const QString node = QStandardPaths::findExecutable("node");
     const QString dir = qEnvironmentVariable("KESTROW_PEER_DIR", QStringLiteral(KESTROW_PEER_DIR));
     const QString peerDir = QFileInfo(dir).absoluteFilePath();
@@ -247,7 +250,7 @@ std::optional<Result> runReference(Peer& peer, const QString& envsFile, double s
     p.setProcessEnvironment(sysEnv);
     p.start(node, {QStringLiteral(KESTROW_BENCH_DIR) + "/ref_client.js", "--url",
                    QStringLiteral("http://127.0.0.1:%1").arg(peer.port()), "--seconds", QString::number(seconds),
-                   "--start-delay", "200", "--envelopes", envsFile});
+                   "--start-delay", "200", "--envelopes", envsFile, "--rate", QString::number(rate)});
     if (!p.waitForFinished(int((seconds + 40) * 1000)) || p.exitCode() != 0) {
         std::fprintf(stderr, "reference client failed: %s\n", p.readAllStandardError().constData());
         return std::nullopt;
@@ -286,12 +289,14 @@ int main(int argc, char** argv) {
     double seconds = 5;
     int rounds = 3;
     bool linkOnly = false;  // --link-only: the link alone and the reference, for profiling the link
+    double rate = 100;  // of the paced round, events a second
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--link-only") linkOnly = true;
         else if (i + 1 == args.size()) break;
         else if (args[i] == "--seconds") seconds = args[++i].toDouble();
         else if (args[i] == "--rounds") rounds = args[++i].toInt();
+        else if (args[i] == "--rate") rate = std::max(1.0, args[++i].toDouble());
     }
     qInstallMessageHandler([](QtMsgType t, const QMessageLogContext&, const QString& m) {
         if (t >= QtWarningMsg) std::fprintf(stderr, "%s\n", qPrintable(m));
@@ -316,6 +321,10 @@ int main(int argc, char** argv) {
 
     FrameDriver frames;
     frames.start();
+    const double paced = std::max(seconds, 3.0);
+    const auto pacedAlone = runLinkAlone(peer, envs, paced, rate);
+    const auto pacedRef = runReference(peer, file.fileName(), paced, rate);
+    if (!pacedAlone || !pacedRef) return 1;
     Program program;
     const Stages unseated = measureStages(program, envs, false);
     program.seat();
@@ -346,7 +355,22 @@ int main(int argc, char** argv) {
     const double refUs = r.cpuPerFrameUs();
     std::printf("link alone: CPU per event %.2fx the reference's per frame (goal <= 0.4)\n", a.cpuPerFrameUs() / refUs);
     std::printf("decode per event: our reader %.2f us, nlohmann's parser %.2f us\n", unseated.decode, unseated.general);
+    // The same stream paced: each event wakes the program on its own, so this
+    // is what a table's events cost a player's machine. The process's CPU is
+    // counted, so the link alone ran before the table existed; the whole path
+    // starts once the flood's walks are over.
+    if (!linkOnly) testenv::pumpFor(3);
+    auto pacedWhole = linkOnly ? std::optional<Result>(Result{}) : runWholePath(program, peer, envs, paced, rate);
+    if (!pacedWhole) return 1;
+    std::printf("paced at %.0f events a second for %.1f s, each frame alone\n", rate, paced);
+    print("link alone", *pacedAlone);
+    if (!linkOnly) print("whole path", *pacedWhole);
+    print("socket.io-client", *pacedRef);
+    std::printf("paced: link alone %.2fx the reference's CPU per frame\n",
+                pacedAlone->cpuPerFrameUs() / pacedRef->cpuPerFrameUs());
     if (linkOnly) return 0;
+    std::printf("paced: whole path %.2fx the reference's CPU per frame\n",
+                pacedWhole->cpuPerFrameUs() / pacedRef->cpuPerFrameUs());
     const Stages seated = measureStages(program, envs, true);
     std::printf("whole path: CPU per event %.2fx the reference's per frame (goal <= 1.0)\n", w.cpuPerFrameUs() / refUs);
     std::printf("stages per delivered event (decode, dispatch and subscribers in process on the same stream)\n");

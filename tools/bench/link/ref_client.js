@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // The reference JS socket.io-client receiving the peer's flood, for bench_link.
-//   node ref_client.js --url http://127.0.0.1:PORT --seconds N --start-delay MS --envelopes FILE
+//   node ref_client.js --url http://127.0.0.1:PORT --seconds N --start-delay MS --envelopes FILE [--rate N]
 // Prints one JSON line: {frames, seconds, cpuUserUs, cpuSystemUs}, counted from the first "res" on.
 'use strict';
 const http = require('http');
@@ -48,6 +48,8 @@ socket.on('flood_done', () => {
     socket.close();
     process.exit(0);
 });
-socket.on('connect', () => post('/_ctl/flood', { envelopes, seconds, startDelayMs: startDelay }));
+// --rate N: N envelopes a second instead of a flood.
+const rate = Number(args.rate || 0);
+socket.on('connect', () => post('/_ctl/flood', { envelopes, seconds, startDelayMs: startDelay, rate }));
 socket.on('connect_error', (e) => fail('connect: ' + e.message));
 setTimeout(() => fail('no flood_done in time'), (seconds + 30) * 1000);
