@@ -363,6 +363,189 @@ QPixmap icon(const QString& name, QSize sizePx) {
 
 }  // namespace Theme
 
+// Looks used by the table, pass-and-play, wallet and results screens
+#include <QProgressBar>
+
+namespace Theme {
+namespace {
+void addSheet(QWidget* w, const QString& sheet) { w->setStyleSheet(w->styleSheet() + sheet); }
+}  // namespace
+
+void fixedText(QWidget* label, int sizePx, bool bold, const QColor& color) {
+    QString sheet = QString("font-size: %1px;").arg(sizePx);
+    if (bold) sheet += " font-weight: bold;";
+    if (color.isValid()) sheet += QString(" color: %1;").arg(sheetColor(color));
+    label->setStyleSheet(sheet);
+}
+
+void offlineCard(QFrame* card) {
+    // By a property of its own, so the labels and rows inside keep their looks.
+    card->setProperty("offlineCard", true);
+    addSheet(card,
+             "QFrame[offlineCard=\"true\"] { background: #fff8ea; border: 3px solid #4a2c14; border-radius: 18px; }");
+}
+
+void offlineInk(QWidget* w) { addSheet(w, "QLabel { color: #2b1a0a; border: none; background: transparent; }"); }
+
+void offlineDim(QWidget* veil) { veil->setStyleSheet("background: rgba(20, 10, 0, 150);"); }
+
+void offlineKey(QPushButton* b) {
+    b->setStyleSheet(
+        "QPushButton { background: #fff3da; color: #2b1a0a; border: 2px solid #4a2c14; border-radius: 14px;"
+        " font-size: 18px; font-weight: bold; padding: 8px 14px; min-height: 34px; }"
+        "QPushButton:disabled { color: #a89a88; border-color: #b9a58c; background: #efe5d4; }"
+        "QPushButton:pressed { background: #ffd98a; }");
+}
+
+void offlineMainKey(QPushButton* b) {
+    b->setStyleSheet(
+        "QPushButton { background: #e8541e; color: white; border: 2px solid #7a2a08; border-radius: 14px;"
+        " font-size: 20px; font-weight: bold; padding: 10px 16px; min-height: 38px; }"
+        "QPushButton:pressed { background: #c8400f; }");
+}
+
+namespace {
+// A cream key whose `chosen` state turns orange; `box` holds its height and padding.
+QString creamChoice(int radius, int fontPx, const char* box, const char* chosen) {
+    return QString(
+               "QPushButton { background: #fff3da; color: #2b1a0a; border: 2px solid #4a2c14; border-radius: %1px;"
+               " font-size: %2px; font-weight: bold; %3 }"
+               "QPushButton:%4 { background: #e8541e; color: white; border: 3px solid #7a2a08; }")
+        .arg(radius)
+        .arg(fontPx)
+        .arg(box, chosen);
+}
+
+// The big orange key that starts a game.
+QString orangeStart(int fontPx) {
+    return QString(
+               "QPushButton { background: #e8541e; color: white; border: 3px solid #7a2a08;"
+               " border-radius: 16px; font-size: %1px; font-weight: bold; }")
+        .arg(fontPx);
+}
+}  // namespace
+
+void offlineToggle(QPushButton* b) {
+    b->setStyleSheet(creamChoice(12, 17, "min-height: 44px; padding: 0 8px;", "checked"));
+}
+
+void offlineChoice(QPushButton* b) { b->setStyleSheet(creamChoice(14, 22, "min-height: 48px;", "disabled")); }
+
+void offlineStartKey(QPushButton* b) { b->setStyleSheet(orangeStart(24)); }
+
+void offlinePlayKey(QPushButton* b) {
+    b->setStyleSheet(orangeStart(26) + "QPushButton:pressed { background: #c8400f; }");
+}
+
+void offlineColourKey(QPushButton* b, const QColor& colour) {
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 3px solid #4a2c14; border-radius: 26px;"
+                                    " color: white; font-size: 26px; font-weight: bold; }"
+                                    "QPushButton:disabled { background: %1; border: 5px solid #2b1a0a;"
+                                    " border-radius: 26px; color: white; }")
+                         .arg(colour.name()));
+}
+
+void offlineColourChip(QLabel* chip, const QColor& colour) {
+    chip->setStyleSheet(
+        QStringLiteral("background: %1; border: 2px solid #4a2c14; border-radius: 15px;").arg(colour.name()));
+}
+
+void offlineNameField(QLineEdit* field) {
+    field->setStyleSheet(
+        "QLineEdit { font-size: 18px; padding: 6px; border: 2px solid #8a643c;"
+        " border-radius: 10px; background: white; color: #2b1a0a; }");
+}
+
+void offlineTurnBanner(QLabel* banner, const QColor& colour) {
+    banner->setStyleSheet(QStringLiteral("color: white; font-size: 24px; font-weight: bold; background: %1;"
+                                         " border: 3px solid #2b1a0a; border-radius: 14px; padding: 2px;")
+                              .arg(colour.name()));
+}
+
+void offlineTurnTag(QLabel* tag) {
+    tag->setStyleSheet("color: #2b1a0a; background: #ffe9a8; border-radius: 6px; padding: 1px 6px;");
+}
+
+void walletRow(QFrame* row) { fill(row, QColor(0xff, 0xfa, 0xf0), px(10), 1, QColor(0xe2, 0xc4, 0x8e)); }
+
+void progressBar(QProgressBar* bar, const QColor& fill) {
+    bar->setStyleSheet(QStringLiteral("QProgressBar { background: #ead8b8; border: none; border-radius: %1px; }"
+                                      "QProgressBar::chunk { background: %2; border-radius: %1px; }")
+                           .arg(px(6))
+                           .arg(fill.name()));
+}
+
+void pictureBox(QWidget* box) { fill(box, Qt::white, 0, 1, QColor(0xe2, 0xc4, 0x8e)); }
+
+void stepMark(QLabel* mark, bool failed) {
+    mark->setStyleSheet(QString("background: %1; color: white; font-weight: bold; border-radius: %2px;")
+                            .arg(hex(failed ? kRed : kGreen))
+                            .arg(px(11)));
+}
+
+void ownRowHighlight(QWidget* highlight) { fill(highlight, QColor(255, 200, 46, 90), px(10), 2, kPanelEdge); }
+
+void chatList(QWidget* list) { list->setStyleSheet("QListView{background:rgba(255,244,220,235);border-radius:10px;}"); }
+
+void emojiCard(QWidget* card) { fill(card, QColor(255, 244, 220, 245), 16, 3, kPanelEdge); }
+
+void goldWhenChecked(QPushButton* b) { addSheet(b, "QPushButton:checked{background:#ffc82e;}"); }
+
+void snakeBackKey(QPushButton* b, const DesignMap& px) {
+    b->setStyleSheet(QString("QPushButton{color:white; background:#6c3fd1; border-radius:%1px; font-size:%2px;"
+                             "font-weight:bold;}")
+                         .arg(px(14))
+                         .arg(px(20)));
+}
+
+void snakePotChip(QLabel* chip, const DesignMap& px) {
+    chip->setStyleSheet(QString("color:#ffd66b; background:rgba(20,10,50,170); border-radius:10px; padding:2px 8px;"
+                                "font-weight:bold;font-size:%1px;")
+                            .arg(px(15)));
+}
+
+void snakeRoomKey(QPushButton* b, const DesignMap& px) {
+    b->setStyleSheet(QString("QPushButton{color:white; background:rgba(20,10,50,170); border-radius:%1px;"
+                             "font-size:%2px; font-weight:bold;}")
+                         .arg(px(10))
+                         .arg(px(13)));
+}
+
+void snakeWaitingText(QLabel* text, const DesignMap& px) {
+    text->setStyleSheet(QString("color:white; font-weight:bold; background:transparent; font-size:%1px;").arg(px(17)));
+}
+
+void snakeTimeOut(QLabel* notice, const DesignMap& px) {
+    notice->setStyleSheet(
+        QString("color:white; background:#d93636; border-radius:12px; font-weight:bold; font-size:%1px;").arg(px(16)));
+}
+
+void snakeClock(QLabel* clock, const DesignMap& px) {
+    clock->setStyleSheet(QString("color:rgba(255,255,255,150); font-size:%1px;").arg(px(10)));
+}
+
+void snakeTurnTip(QLabel* tip, const DesignMap& px) {
+    tip->setStyleSheet(QString("color:#3a1a0a; background:#fff4dc; border:2px solid #ffc82e; border-radius:%1px;"
+                               "font-weight:bold; font-size:%2px;")
+                           .arg(px(10))
+                           .arg(px(13)));
+}
+
+void snakeWaitingPanel(QWidget* panel) { panel->setStyleSheet("background:rgba(20,10,50,215); border-radius:14px;"); }
+
+void snakeWatching(QLabel* tag) {
+    tag->setStyleSheet("color:white; background:#d9365e; border-radius:8px; font-weight:bold;");
+}
+
+void compactKey(QPushButton* b, int fontPx, int paddingPx, int borderPx) {
+    b->setStyleSheet(QString("QPushButton{font-size:%1px;min-height:0px;padding:0px %2px;border-bottom-width:%3px;}")
+                         .arg(fontPx)
+                         .arg(paddingPx)
+                         .arg(borderPx));
+}
+
+}  // namespace Theme
+
 // Looks used by the lobby and account screens
 namespace Theme {
 namespace {

@@ -147,6 +147,80 @@ void forEachBand(const QRegion& exposed, Fn&& fn) {
 }
 }  // namespace Theme
 
+// Looks used by the table, pass-and-play, wallet and results screens
+class QProgressBar;
+namespace Theme {
+// Pass-and-play draws in fixed pixels, brown ink on cream with orange for the
+// main action, apart from the scaled look above.
+inline const QColor kOfflineInk{0x2b, 0x1a, 0x0a};
+inline const QColor kOfflineRim{0x4a, 0x2c, 0x14};
+inline const QColor kOfflineCream{0xff, 0xf3, 0xda};
+// A label's type in fixed pixels; `color` invalid keeps the colour it inherits.
+void fixedText(QWidget* label, int sizePx, bool bold, const QColor& color = {});
+// The cream card of a pass-and-play panel (the frame alone, not its children).
+void offlineCard(QFrame* card);
+// Labels inside `w` in the pass-and-play ink, without frame or fill.
+void offlineInk(QWidget* w);
+// The dark veil behind a pass-and-play panel.
+void offlineDim(QWidget* veil);
+// A cream key of the offline table's menus; it greys out when disabled.
+void offlineKey(QPushButton* b);
+// The orange key that answers a table panel's question.
+void offlineMainKey(QPushButton* b);
+// A cream toggle of the setup screen, orange while checked.
+void offlineToggle(QPushButton* b);
+// A cream choice of the pass-and-play popup; the chosen one is disabled and orange.
+void offlineChoice(QPushButton* b);
+// The setup screen's big orange start key.
+void offlineStartKey(QPushButton* b);
+// The pass-and-play popup's big orange play key, darker while pressed.
+void offlinePlayKey(QPushButton* b);
+// A round key in a seat's colour; the chosen one (disabled) has a heavier rim.
+void offlineColourKey(QPushButton* b, const QColor& colour);
+// A round chip in a seat's colour, 30 pixels across.
+void offlineColourChip(QLabel* chip, const QColor& colour);
+// A player's name field of the pass-and-play popup.
+void offlineNameField(QLineEdit* field);
+// The banner that says whose turn it is, in that seat's colour.
+void offlineTurnBanner(QLabel* banner, const QColor& colour);
+// The small "your turn" tag on a player's row.
+void offlineTurnTag(QLabel* tag);
+
+// A row of a wallet list: a light card with a thin pale-gold rim.
+void walletRow(QFrame* row);
+// A flat progress bar filled with `fill`.
+void progressBar(QProgressBar* bar, const QColor& fill);
+// A white box with a thin gold rim around a picture (a QR code).
+void pictureBox(QWidget* box);
+// A round mark of a timeline step: green when reached, red when it failed.
+void stepMark(QLabel* mark, bool failed);
+
+// The gold highlight behind the signed-in player's row of the results.
+void ownRowHighlight(QWidget* highlight);
+// The cream, see-through list of the table chat.
+void chatList(QWidget* list);
+// The cream card of the emoji picker, with the gold rim.
+void emojiCard(QWidget* card);
+// Adds a gold fill for the checked state to a key's own look.
+void goldWhenChecked(QPushButton* b);
+
+// The Snake & Ladder table's own looks, sized by the table's design map `px`.
+void snakeBackKey(QPushButton* b, const DesignMap& px);
+void snakePotChip(QLabel* chip, const DesignMap& px);
+void snakeRoomKey(QPushButton* b, const DesignMap& px);
+void snakeWaitingText(QLabel* text, const DesignMap& px);
+void snakeTimeOut(QLabel* notice, const DesignMap& px);
+void snakeClock(QLabel* clock, const DesignMap& px);
+void snakeTurnTip(QLabel* tip, const DesignMap& px);
+// The veil behind the table's waiting text, and the "watching" tag.
+void snakeWaitingPanel(QWidget* panel);
+void snakeWatching(QLabel* tag);
+
+// A theme key made compact for a strip placed by hand: type of its own size, no
+// least height, `paddingPx` at the sides and a lower rim `borderPx` deep.
+void compactKey(QPushButton* b, int fontPx, int paddingPx, int borderPx);
+}  // namespace Theme
+
 // Looks used by the lobby and account screens
 // Sizes are in pixels: a caller scales them with px() where the look follows the
 // window, and passes them as they are where it stays fixed.

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/GS.h"
+#include "core/Theme.h"
 #include "ludo_offline/LudoOfflineCells.h"
 #include "ludo_offline/OfflineBoardView.h"
 #include "platform/DeviceInfo.h"
@@ -16,14 +17,6 @@
 #include "platform/ShareSheet.h"
 
 namespace {
-const char* kToggleStyle =
-    "QPushButton { background: #fff3da; color: #2b1a0a; border: 2px solid #4a2c14; border-radius: 12px;"
-    " font-size: 17px; font-weight: bold; min-height: 44px; padding: 0 8px; }"
-    "QPushButton:checked { background: #e8541e; color: white; border: 3px solid #7a2a08; }";
-const char* kPanelStyle =
-    "QFrame { background: #fff8ea; border: 3px solid #4a2c14; border-radius: 18px; }"
-    "QLabel { border: none; color: #2b1a0a; background: transparent; }";
-
 // The value each toggle stands for.
 GenericGameModeToggle modeOf(int i) { return {i == 0 ? GameType::Local : GameType::WithBot}; }
 GenericPlayerColorToggle colorOf(int i) { return {static_cast<PlayerColor>(i)}; }
@@ -34,17 +27,36 @@ GameUI::GameUI(QWidget* parent) : QWidget(parent) {
     Inst = this;
     setObjectName("GameUI");
 
+    buildSetup();
+    buildBoard();
+    buildGameOver();
+    buildConfirmation();
+
+    HideScreen(gameplayBoard);
+    HideScreen(homeButton);
+    HideScreen(gameOverScreenPanel);
+    InitializeUserSelection();
+    // Seam: the program's frame driver already runs at 60 frames a second.
+    if (parent) setGeometry(parent->rect());
+    show();
+}
+
+GameUI::~GameUI() = default;
+
+// The setup card: the chips, the game, colour and player choices, play and share.
+void GameUI::buildSetup() {
     mainSelectionScreenPanel = new QFrame(this);
-    mainSelectionScreenPanel->setStyleSheet(kPanelStyle);
+    Theme::offlineCard(mainSelectionScreenPanel);
+    Theme::offlineInk(mainSelectionScreenPanel);
     auto* l = new QVBoxLayout(mainSelectionScreenPanel);
     l->setContentsMargins(18, 14, 18, 18);
     userChip = new QLabel(mainSelectionScreenPanel);
     userChip->setObjectName("userChip");
-    userChip->setStyleSheet("font-size: 16px; font-weight: bold;");
+    Theme::fixedText(userChip, 16, true);
     l->addWidget(userChip);
     auto section = [&](const QString& title) {
         auto* t = new QLabel(title, mainSelectionScreenPanel);
-        t->setStyleSheet("font-size: 18px; font-weight: bold;");
+        Theme::fixedText(t, 18, true);
         l->addWidget(t);
         auto* row = new QHBoxLayout;
         l->addLayout(row);
@@ -72,74 +84,73 @@ GameUI::GameUI(QWidget* parent) : QWidget(parent) {
     auto* play = new QPushButton(tr("PLAY"), mainSelectionScreenPanel);
     play->setObjectName("play");
     play->setMinimumHeight(56);
-    play->setStyleSheet(
-        "QPushButton { background: #e8541e; color: white; border: 3px solid #7a2a08;"
-        " border-radius: 16px; font-size: 24px; font-weight: bold; }");
+    Theme::offlineStartKey(play);
     connect(play, &QPushButton::clicked, this, [this] { OnClickPlay(); });
     l->addWidget(play);
     auto* share = new QPushButton(tr("Share"), mainSelectionScreenPanel);
     share->setObjectName("share");
-    share->setStyleSheet(kToggleStyle);
+    Theme::offlineToggle(share);
     connect(share, &QPushButton::clicked, this, [this] { onButton("share"); });
     l->addWidget(share);
+}
 
+// The board and the home key over it.
+void GameUI::buildBoard() {
     gameplayBoard = new OfflineBoardView(this);
     gameplayBoard->onGameOver = [this](const std::vector<int>& order) { showGameOver(order); };
     homeButton = new QPushButton(tr("Home"), this);
     homeButton->setObjectName("home");
-    homeButton->setStyleSheet(kToggleStyle);
+    Theme::offlineToggle(homeButton);
     connect(homeButton, &QPushButton::clicked, this, [this] { ShowConfirmation(); });
+}
 
+// The game-over card: the places and a way home.
+void GameUI::buildGameOver() {
     gameOverScreenPanel = new QFrame(this);
-    gameOverScreenPanel->setStyleSheet(kPanelStyle);
+    Theme::offlineCard(gameOverScreenPanel);
+    Theme::offlineInk(gameOverScreenPanel);
     auto* g = new QVBoxLayout(gameOverScreenPanel);
     resultsText = new QLabel(gameOverScreenPanel);
     resultsText->setAlignment(Qt::AlignCenter);
-    resultsText->setStyleSheet("font-size: 20px; font-weight: bold;");
+    Theme::fixedText(resultsText, 20, true);
     g->addWidget(resultsText);
     auto* again = new QPushButton(tr("Home"), gameOverScreenPanel);
     again->setObjectName("homeFromGameover");
-    again->setStyleSheet(kToggleStyle);
+    Theme::offlineToggle(again);
     connect(again, &QPushButton::clicked, this, [this] { OnClickHomeFromGameover(); });
     g->addWidget(again);
+}
 
+// The leave question and the dimming behind it.
+void GameUI::buildConfirmation() {
     confirmationUIBK = new QFrame(this);
-    confirmationUIBK->setStyleSheet("background: rgba(20, 10, 0, 150);");
+    Theme::offlineDim(confirmationUIBK);
     confirmationUI = new QFrame(this);
-    confirmationUI->setStyleSheet(kPanelStyle);
+    Theme::offlineCard(confirmationUI);
+    Theme::offlineInk(confirmationUI);
     auto* c = new QVBoxLayout(confirmationUI);
     auto* q = new QLabel(tr("Leave this game?"), confirmationUI);
     q->setAlignment(Qt::AlignCenter);
-    q->setStyleSheet("font-size: 20px; font-weight: bold;");
+    Theme::fixedText(q, 20, true);
     c->addWidget(q);
     auto* yes = new QPushButton(tr("Yes"), confirmationUI);
     yes->setObjectName("confirmYes");
-    yes->setStyleSheet(kToggleStyle);
+    Theme::offlineToggle(yes);
     connect(yes, &QPushButton::clicked, this, [this] { ConfirmationYes(); });
     c->addWidget(yes);
     auto* no = new QPushButton(tr("No"), confirmationUI);
     no->setObjectName("confirmNo");
-    no->setStyleSheet(kToggleStyle);
+    Theme::offlineToggle(no);
     connect(no, &QPushButton::clicked, this, [this] { ConfirmationNo(); });
     c->addWidget(no);
     confirmationUIBK->hide();
     confirmationUI->hide();
-
-    HideScreen(gameplayBoard);
-    HideScreen(homeButton);
-    HideScreen(gameOverScreenPanel);
-    InitializeUserSelection();
-    // Seam: the program's frame driver already runs at 60 frames a second.
-    if (parent) setGeometry(parent->rect());
-    show();
 }
-
-GameUI::~GameUI() = default;
 
 QPushButton* GameUI::toggle(QWidget* parent, const QString& text, std::function<void(QPushButton*)> onOn) {
     auto* b = new QPushButton(text, parent);
     b->setCheckable(true);
-    b->setStyleSheet(kToggleStyle);
+    Theme::offlineToggle(b);
     connect(b, &QPushButton::toggled, this, [b, onOn](bool on) {
         if (on) onOn(b);
     });

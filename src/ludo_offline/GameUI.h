@@ -74,4 +74,8 @@ private:
     void syncToggles();
     QPushButton* toggle(QWidget* parent, const QString& text, std::function<void(QPushButton*)> onOn);
     void layoutAll();
+    void buildSetup();
+    void buildBoard();
+    void buildGameOver();
+    void buildConfirmation();
 };

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "core/Theme.h"
 #include "ludo_offline/OfflineTypes.h"
 
 namespace {
@@ -56,17 +57,13 @@ LudoOffline_PlayerCell::LudoOffline_PlayerCell(QWidget* parent, bool diceOnLeft)
     : QFrame(parent), diceOnLeft_(diceOnLeft) {
     playerName_ = new QLabel(this);
     playerName_->setObjectName("playerName");
-    QFont f = playerName_->font();
-    f.setBold(true);
-    f.setPixelSize(19);
-    playerName_->setFont(f);
-    playerName_->setStyleSheet("color: white;");
+    Theme::fixedText(playerName_, 19, true, Qt::white);
     turnText_ = new QLabel(tr("YOUR TURN"), this);
     QFont t = turnText_->font();
     t.setBold(true);
     t.setPixelSize(12);
     turnText_->setFont(t);
-    turnText_->setStyleSheet("color: #2b1a0a; background: #ffe9a8; border-radius: 6px; padding: 1px 6px;");
+    Theme::offlineTurnTag(turnText_);
     turnText_->hide();
     dicePos_ = new QWidget(this);
     dicePos_->setObjectName("dicePos");

@@ -16,23 +16,11 @@
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
+#include "core/Theme.h"
 #include "core/UiServices.h"
 #include "ludo_offline/OfflineBoardView.h"
 #include "platform/Engine.h"
 #include "platform/ShareSheet.h"
-
-namespace {
-const char* kButtonStyle =
-    "QPushButton { background: #fff3da; color: #2b1a0a; border: 2px solid #4a2c14; border-radius: 14px;"
-    " font-size: 18px; font-weight: bold; padding: 8px 14px; min-height: 34px; }"
-    "QPushButton:disabled { color: #a89a88; border-color: #b9a58c; background: #efe5d4; }"
-    "QPushButton:pressed { background: #ffd98a; }";
-const char* kPrimaryStyle =
-    "QPushButton { background: #e8541e; color: white; border: 2px solid #7a2a08; border-radius: 14px;"
-    " font-size: 20px; font-weight: bold; padding: 10px 16px; min-height: 38px; }"
-    "QPushButton:pressed { background: #c8400f; }";
-const char* kPanelStyle = "QFrame#panel { background: #fff8ea; border: 3px solid #4a2c14; border-radius: 18px; }";
-}  // namespace
 
 namespace {
 QWidget* tableLayerOr(QWidget* parent) {
@@ -59,107 +47,13 @@ LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(tableLayerOr(p
     setObjectName("LudoOffline_PlayUI");
     setAttribute(Qt::WA_StyledBackground);
 
-    topBar_ = new QWidget(this);
-    auto* bar = new QHBoxLayout(topBar_);
-    bar->setContentsMargins(8, 6, 8, 6);
-    bar->addWidget(makeButton(topBar_, tr("☰ Menu"), "back"));
-    dateTime = new QLabel(topBar_);
-    dateTime->setAlignment(Qt::AlignCenter);
-    dateTime->setStyleSheet("color: #fff3da; font-size: 13px;");
-    bar->addWidget(dateTime, 1);
-    SoundOn = makeButton(topBar_, tr("🔊"), "sound");
-    SoundOff = makeButton(topBar_, tr("🔇"), "sound");
-    SoundOn->setObjectName("SoundOn");
-    SoundOff->setObjectName("SoundOff");
-    bar->addWidget(SoundOn);
-    bar->addWidget(SoundOff);
-    bar->addWidget(makeButton(topBar_, tr("Share"), "share"));
-
-    turnBanner = new QLabel(this);
-    turnBanner->setObjectName("turnBanner");
-    turnBanner->setAlignment(Qt::AlignCenter);
-
-    board_ = new OfflineBoardView(this);
-    board_->onTurn = [this](int seat) { showTurn(seat); };
-    board_->onGameOver = [this](const std::vector<int>& order) { ShowGameOverScreen(order); };
-
-    // Rows by board corner: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left.
-    for (int c = 0; c < 4; ++c) {
-        playersCell[c] = new LudoOffline_PlayerCell(this, c == 0 || c == 3);
-        playersCell[c]->setObjectName(QStringLiteral("playerRow%1").arg(c));
-    }
-
-    dim_ = new QFrame(this);
-    dim_->setStyleSheet("background: rgba(20, 10, 0, 150);");
-    dim_->hide();
-
-    leavePopup = makePanel(tr("Menu"));
-    btnLeaveUser = makeButton(leavePopup, tr("Remove a player"), "remove");
-    btnLeaveUser->setObjectName("btnLeaveUser");
-    leavePopup->layout()->addWidget(btnLeaveUser);
-    leavePopup->layout()->addWidget(makeButton(leavePopup, tr("Leave game"), "leave"));
-    leavePopup->layout()->addWidget(makeButton(leavePopup, tr("Back to the game"), "back", true));
-
-    removePlayerPopup = makePanel(tr("Who is leaving?"));
-    for (int j = 0; j < 4; ++j) {
-        removePlayersCell[j] = new RemoveUserCell(removePlayerPopup);
-        removePlayersCell[j]->OnCLick = [this](RemoveUserCell* row) { askRemove(row); };
-        removePlayerPopup->layout()->addWidget(removePlayersCell[j]);
-    }
-    auto* cancelRemove = makeButton(removePlayerPopup, tr("Cancel"), {});
-    connect(cancelRemove, &QPushButton::clicked, this, [this] { showOnly(nullptr); });
-    removePlayerPopup->layout()->addWidget(cancelRemove);
-
-    // Removing a player cannot be undone: one more tap to be sure.
-    removeConfirm = makePanel(tr("Remove player?"));
-    removeConfirmText_ = new QLabel(removeConfirm);
-    removeConfirmText_->setWordWrap(true);
-    removeConfirmText_->setAlignment(Qt::AlignCenter);
-    removeConfirmText_->setStyleSheet("font-size: 17px; color: #2b1a0a;");
-    removeConfirm->layout()->addWidget(removeConfirmText_);
-    auto* yesRemove = makeButton(removeConfirm, tr("Yes, remove"), {}, true);
-    yesRemove->setObjectName("confirmRemove");
-    connect(yesRemove, &QPushButton::clicked, this, [this] {
-        const int seat = pendingRemove_;
-        pendingRemove_ = -1;
-        for (auto* row : removePlayersCell)
-            if (row->PlayerIndex == seat && !row->isHidden()) {
-                row->setDisabledBg(true);
-                if (board_) board_->setLeftMark(row->leftObj, true);
-            }
-        if (seat >= 0) OnLeftUser(seat);
-    });
-    removeConfirm->layout()->addWidget(yesRemove);
-    auto* noRemove = makeButton(removeConfirm, tr("No"), {});
-    connect(noRemove, &QPushButton::clicked, this, [this] {
-        pendingRemove_ = -1;
-        showOnly(removePlayerPopup);
-    });
-    removeConfirm->layout()->addWidget(noRemove);
-
-    // Without the shared alerts (a bare test window) the table asks itself.
-    leaveConfirm = makePanel(tr("Leave this game?"));
-    auto* note = new QLabel(tr("The game is not saved."), leaveConfirm);
-    note->setAlignment(Qt::AlignCenter);
-    note->setStyleSheet("font-size: 17px; color: #2b1a0a;");
-    leaveConfirm->layout()->addWidget(note);
-    auto* yesLeave = makeButton(leaveConfirm, tr("Leave"), {}, true);
-    yesLeave->setObjectName("confirmLeave");
-    connect(yesLeave, &QPushButton::clicked, this, [this] { DestroyAll(); });
-    leaveConfirm->layout()->addWidget(yesLeave);
-    auto* stay = makeButton(leaveConfirm, tr("Keep playing"), {});
-    connect(stay, &QPushButton::clicked, this, [this] { showOnly(nullptr); });
-    leaveConfirm->layout()->addWidget(stay);
-
-    gameOverScreenPanel = makePanel(tr("Results"));
-    for (int i = 0; i < 4; ++i) {
-        winnerListArray[i] = new LudoOffline_WinnerCell(gameOverScreenPanel);
-        gameOverScreenPanel->layout()->addWidget(winnerListArray[i]);
-    }
-    auto* done = makeButton(gameOverScreenPanel, tr("Done"), {}, true);
-    done->setObjectName("resultsDone");
-    connect(done, &QPushButton::clicked, this, [this] { DestroyAll(); });
-    gameOverScreenPanel->layout()->addWidget(done);
+    buildTopBar();
+    buildTable();
+    buildMenu();
+    buildRemoveList();
+    buildRemoveConfirm();
+    buildLeaveConfirm();
+    buildResults();
 
     refreshSound();
     if (parentWidget()) setGeometry(parentWidget()->rect());
@@ -180,9 +74,132 @@ LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(tableLayerOr(p
 
 LudoOffline_PlayUI::~LudoOffline_PlayUI() = default;
 
+// The strip along the top: the menu key, the clock, the sound switch and share.
+void LudoOffline_PlayUI::buildTopBar() {
+    topBar_ = new QWidget(this);
+    auto* bar = new QHBoxLayout(topBar_);
+    bar->setContentsMargins(8, 6, 8, 6);
+    bar->addWidget(makeButton(topBar_, tr("☰ Menu"), "back"));
+    dateTime = new QLabel(topBar_);
+    dateTime->setAlignment(Qt::AlignCenter);
+    Theme::fixedText(dateTime, 13, false, Theme::kOfflineCream);
+    bar->addWidget(dateTime, 1);
+    SoundOn = makeButton(topBar_, tr("🔊"), "sound");
+    SoundOff = makeButton(topBar_, tr("🔇"), "sound");
+    SoundOn->setObjectName("SoundOn");
+    SoundOff->setObjectName("SoundOff");
+    bar->addWidget(SoundOn);
+    bar->addWidget(SoundOff);
+    bar->addWidget(makeButton(topBar_, tr("Share"), "share"));
+}
+
+// The turn banner, the board, a player row by each corner and the dimming behind panels.
+void LudoOffline_PlayUI::buildTable() {
+    turnBanner = new QLabel(this);
+    turnBanner->setObjectName("turnBanner");
+    turnBanner->setAlignment(Qt::AlignCenter);
+
+    board_ = new OfflineBoardView(this);
+    board_->onTurn = [this](int seat) { showTurn(seat); };
+    board_->onGameOver = [this](const std::vector<int>& order) { ShowGameOverScreen(order); };
+
+    // Rows by board corner: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left.
+    for (int c = 0; c < 4; ++c) {
+        playersCell[c] = new LudoOffline_PlayerCell(this, c == 0 || c == 3);
+        playersCell[c]->setObjectName(QStringLiteral("playerRow%1").arg(c));
+    }
+
+    dim_ = new QFrame(this);
+    Theme::offlineDim(dim_);
+    dim_->hide();
+}
+
+// The menu panel: remove a player, leave, or go back to the game.
+void LudoOffline_PlayUI::buildMenu() {
+    leavePopup = makePanel(tr("Menu"));
+    btnLeaveUser = makeButton(leavePopup, tr("Remove a player"), "remove");
+    btnLeaveUser->setObjectName("btnLeaveUser");
+    leavePopup->layout()->addWidget(btnLeaveUser);
+    leavePopup->layout()->addWidget(makeButton(leavePopup, tr("Leave game"), "leave"));
+    leavePopup->layout()->addWidget(makeButton(leavePopup, tr("Back to the game"), "back", true));
+}
+
+// The panel that asks which player is leaving.
+void LudoOffline_PlayUI::buildRemoveList() {
+    removePlayerPopup = makePanel(tr("Who is leaving?"));
+    for (int j = 0; j < 4; ++j) {
+        removePlayersCell[j] = new RemoveUserCell(removePlayerPopup);
+        removePlayersCell[j]->OnCLick = [this](RemoveUserCell* row) { askRemove(row); };
+        removePlayerPopup->layout()->addWidget(removePlayersCell[j]);
+    }
+    auto* cancelRemove = makeButton(removePlayerPopup, tr("Cancel"), {});
+    connect(cancelRemove, &QPushButton::clicked, this, [this] { showOnly(nullptr); });
+    removePlayerPopup->layout()->addWidget(cancelRemove);
+}
+
+// The panel that asks once more before a player is removed.
+void LudoOffline_PlayUI::buildRemoveConfirm() {
+    // Removing a player cannot be undone: one more tap to be sure.
+    removeConfirm = makePanel(tr("Remove player?"));
+    removeConfirmText_ = new QLabel(removeConfirm);
+    removeConfirmText_->setWordWrap(true);
+    removeConfirmText_->setAlignment(Qt::AlignCenter);
+    Theme::fixedText(removeConfirmText_, 17, false, Theme::kOfflineInk);
+    removeConfirm->layout()->addWidget(removeConfirmText_);
+    auto* yesRemove = makeButton(removeConfirm, tr("Yes, remove"), {}, true);
+    yesRemove->setObjectName("confirmRemove");
+    connect(yesRemove, &QPushButton::clicked, this, [this] {
+        const int seat = pendingRemove_;
+        pendingRemove_ = -1;
+        for (auto* row : removePlayersCell)
+            if (row->PlayerIndex == seat && !row->isHidden()) {
+                row->setDisabledBg(true);
+                if (board_) board_->setLeftMark(row->leftObj, true);
+            }
+        if (seat >= 0) OnLeftUser(seat);
+    });
+    removeConfirm->layout()->addWidget(yesRemove);
+    auto* noRemove = makeButton(removeConfirm, tr("No"), {});
+    connect(noRemove, &QPushButton::clicked, this, [this] {
+        pendingRemove_ = -1;
+        showOnly(removePlayerPopup);
+    });
+    removeConfirm->layout()->addWidget(noRemove);
+}
+
+// The panel that asks before the game is left.
+void LudoOffline_PlayUI::buildLeaveConfirm() {
+    // Without the shared alerts (a bare test window) the table asks itself.
+    leaveConfirm = makePanel(tr("Leave this game?"));
+    auto* note = new QLabel(tr("The game is not saved."), leaveConfirm);
+    note->setAlignment(Qt::AlignCenter);
+    Theme::fixedText(note, 17, false, Theme::kOfflineInk);
+    leaveConfirm->layout()->addWidget(note);
+    auto* yesLeave = makeButton(leaveConfirm, tr("Leave"), {}, true);
+    yesLeave->setObjectName("confirmLeave");
+    connect(yesLeave, &QPushButton::clicked, this, [this] { DestroyAll(); });
+    leaveConfirm->layout()->addWidget(yesLeave);
+    auto* stay = makeButton(leaveConfirm, tr("Keep playing"), {});
+    connect(stay, &QPushButton::clicked, this, [this] { showOnly(nullptr); });
+    leaveConfirm->layout()->addWidget(stay);
+}
+
+// The results panel: the places in order, and done.
+void LudoOffline_PlayUI::buildResults() {
+    gameOverScreenPanel = makePanel(tr("Results"));
+    for (int i = 0; i < 4; ++i) {
+        winnerListArray[i] = new LudoOffline_WinnerCell(gameOverScreenPanel);
+        gameOverScreenPanel->layout()->addWidget(winnerListArray[i]);
+    }
+    auto* done = makeButton(gameOverScreenPanel, tr("Done"), {}, true);
+    done->setObjectName("resultsDone");
+    connect(done, &QPushButton::clicked, this, [this] { DestroyAll(); });
+    gameOverScreenPanel->layout()->addWidget(done);
+}
+
 QPushButton* LudoOffline_PlayUI::makeButton(QWidget* parent, const QString& text, const QString& key, bool primary) {
     auto* b = new QPushButton(text, parent);
-    b->setStyleSheet(primary ? kPrimaryStyle : kButtonStyle);
+    primary ? Theme::offlineMainKey(b) : Theme::offlineKey(b);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::NoFocus);
     if (!key.isEmpty()) {
@@ -202,13 +219,13 @@ QPushButton* LudoOffline_PlayUI::button(const QString& key) const {
 QFrame* LudoOffline_PlayUI::makePanel(const QString& title) {
     auto* f = new QFrame(this);
     f->setObjectName("panel");
-    f->setStyleSheet(kPanelStyle);
+    Theme::offlineCard(f);
     auto* l = new QVBoxLayout(f);
     l->setContentsMargins(18, 14, 18, 18);
     l->setSpacing(10);
     auto* t = new QLabel(title, f);
     t->setAlignment(Qt::AlignCenter);
-    t->setStyleSheet("font-size: 24px; font-weight: bold; color: #4a2c14; border: none;");
+    Theme::fixedText(t, 24, true, Theme::kOfflineRim);
     l->addWidget(t);
     f->hide();
     return f;
@@ -277,9 +294,7 @@ void LudoOffline_PlayUI::showTurn(int seat) {
                             : cells[seat]->name();
     turnName_ = who;
     turnBanner->setText(tr("%1's turn").arg(who));
-    turnBanner->setStyleSheet(QStringLiteral("color: white; font-size: 24px; font-weight: bold; background: %1;"
-                                             " border: 3px solid #2b1a0a; border-radius: 14px; padding: 2px;")
-                                  .arg(col.name()));
+    Theme::offlineTurnBanner(turnBanner, col);
 }
 
 // ---------------------------------------------------------------- buttons

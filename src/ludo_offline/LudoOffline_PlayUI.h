@@ -67,6 +67,13 @@ private:
     void refreshSound();
     QPushButton* makeButton(QWidget* parent, const QString& text, const QString& key, bool primary = false);
     QFrame* makePanel(const QString& title);
+    void buildTopBar();
+    void buildTable();
+    void buildMenu();
+    void buildRemoveList();
+    void buildRemoveConfirm();
+    void buildLeaveConfirm();
+    void buildResults();
     void showOnly(QFrame* panel);
 
     QPointer<OfflineBoardView> board_;

@@ -482,24 +482,37 @@ void OfflineBoardView::paintEvent(QPaintEvent*) {
     paintBoard(p);
 }
 
-void OfflineBoardView::paintBoard(QPainter& p) {
+QRectF OfflineBoardView::cellRect(double col, double row, double w, double h) const {
     const double cell = cellPixels();
     const QPointF origin(width() / 2.0 - cell * 7.5, height() / 2.0 - cell * 7.5);
-    auto cellRect = [&](double col, double row, double w = 1, double h = 1) {
-        return QRectF(origin.x() + col * cell, origin.y() + row * cell, w * cell, h * cell);
-    };
+    return QRectF(origin.x() + col * cell, origin.y() + row * cell, w * cell, h * cell);
+}
+
+namespace {
+// Bases: corner 0 top-left, then clockwise.
+constexpr QPoint kBaseAt[4] = {{0, 0}, {9, 0}, {9, 9}, {0, 9}};
+}  // namespace
+
+void OfflineBoardView::paintBoard(QPainter& p) {
     const QRectF board = cellRect(0, 0, kGrid, kGrid);
     p.setPen(Qt::NoPen);
     p.setBrush(kBoardEdge);
     p.drawRoundedRect(board.adjusted(-4, -4, 4, 4), 10, 10);
     p.setBrush(kBoardBack);
     p.drawRect(board);
+    paintBases(p);
+    paintCells(p);
+    paintHome(p);
+    paintTrail(p);
+    paintBaseMarks(p);
+}
 
-    // Bases: corner 0 top-left, then clockwise.
-    static const QPoint baseAt[4] = {{0, 0}, {9, 0}, {9, 9}, {0, 9}};
+// The four coloured bases with their pawn spots.
+void OfflineBoardView::paintBases(QPainter& p) {
+    const double cell = cellPixels();
     for (int c = 0; c < 4; ++c) {
         const QColor col = cornerColor(c);
-        const QRectF br = cellRect(baseAt[c].x(), baseAt[c].y(), 6, 6);
+        const QRectF br = cellRect(kBaseAt[c].x(), kBaseAt[c].y(), 6, 6);
         p.setPen(QPen(kBoardEdge, 1.5));
         p.setBrush(col);
         p.drawRect(br);
@@ -511,26 +524,30 @@ void OfflineBoardView::paintBoard(QPainter& p) {
             p.drawEllipse(toPixel(h), cell * 0.62, cell * 0.62);
         }
     }
-    // Ring, home columns, start and safe cells.
-    {
-        for (int i = 0; i < static_cast<int>(cellPos_.size()); ++i) {
-            const QPointF g = gridOf(cellPos_[i]);
-            const bool homeCell = i >= offline::kRingCells && (i - offline::kRingCells) % 6 == 5;
-            if (homeCell) continue;
-            QColor fill = kCellFill;
-            if (i >= offline::kRingCells) fill = cornerColor((i - offline::kRingCells) / 6);
-            if (i < offline::kRingCells && i % 13 == 0) fill = cornerColor(i / 13);
-            p.setPen(QPen(kGridLine, 1));
-            p.setBrush(fill);
-            p.drawRect(cellRect(std::round(g.x()), std::round(g.y())));
-            if (i < offline::kRingCells && offline::isSafeCell(i)) {
-                const QRectF r = cellRect(std::round(g.x()), std::round(g.y()));
-                drawStar(p, r.center(), cell * 0.36,
-                         i % 13 == 0 ? QColor(255, 255, 255, 230) : QColor(0xe9, 0xd3, 0xa6));
-            }
+}
+
+// Ring, home columns, start and safe cells.
+void OfflineBoardView::paintCells(QPainter& p) {
+    const double cell = cellPixels();
+    for (int i = 0; i < static_cast<int>(cellPos_.size()); ++i) {
+        const QPointF g = gridOf(cellPos_[i]);
+        const bool homeCell = i >= offline::kRingCells && (i - offline::kRingCells) % 6 == 5;
+        if (homeCell) continue;
+        QColor fill = kCellFill;
+        if (i >= offline::kRingCells) fill = cornerColor((i - offline::kRingCells) / 6);
+        if (i < offline::kRingCells && i % 13 == 0) fill = cornerColor(i / 13);
+        p.setPen(QPen(kGridLine, 1));
+        p.setBrush(fill);
+        p.drawRect(cellRect(std::round(g.x()), std::round(g.y())));
+        if (i < offline::kRingCells && offline::isSafeCell(i)) {
+            const QRectF r = cellRect(std::round(g.x()), std::round(g.y()));
+            drawStar(p, r.center(), cell * 0.36, i % 13 == 0 ? QColor(255, 255, 255, 230) : QColor(0xe9, 0xd3, 0xa6));
         }
     }
-    // Home: four triangles meeting in the middle, each pointing at its corner's column.
+}
+
+// Home: four triangles meeting in the middle, each pointing at its corner's column.
+void OfflineBoardView::paintHome(QPainter& p) {
     const QRectF mid = cellRect(6, 6, 3, 3);
     const QPointF ctr = mid.center();
     const QPointF corners[4] = {mid.topLeft(), mid.topRight(), mid.bottomRight(), mid.bottomLeft()};
@@ -542,7 +559,11 @@ void OfflineBoardView::paintBoard(QPainter& p) {
         p.setBrush(cornerColor(c));
         p.drawPolygon(tri);
     }
-    // Trail marks of walking pawns.
+}
+
+// Trail marks of walking pawns.
+void OfflineBoardView::paintTrail(QPainter& p) {
+    const double cell = cellPixels();
     for (const auto& m : marks_) {
         QColor col = m->color;
         col.setAlpha(150);
@@ -550,9 +571,13 @@ void OfflineBoardView::paintBoard(QPainter& p) {
         p.setBrush(col);
         p.drawEllipse(toPixel(m->at), cell * m->scale * 0.9, cell * m->scale * 0.9);
     }
-    // Removed players and rank badges over their bases.
+}
+
+// Removed players and rank badges over their bases.
+void OfflineBoardView::paintBaseMarks(QPainter& p) {
+    const double cell = cellPixels();
     for (int c = 0; c < 4; ++c) {
-        const QRectF br = cellRect(baseAt[c].x(), baseAt[c].y(), 6, 6);
+        const QRectF br = cellRect(kBaseAt[c].x(), kBaseAt[c].y(), 6, 6);
         if (leftMark_[c]) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(40, 25, 15, 170));

@@ -124,6 +124,13 @@ protected:
 
 private:
     void paintBoard(QPainter& p);
+    void paintBases(QPainter& p);
+    void paintCells(QPainter& p);
+    void paintHome(QPainter& p);
+    void paintTrail(QPainter& p);
+    void paintBaseMarks(QPainter& p);
+    // The board rect of `w` x `h` grid cells whose top-left cell is (`col`, `row`).
+    QRectF cellRect(double col, double row, double w = 1, double h = 1) const;
     QColor cornerColor(int corner) const;
     void rebuildPieces();
 

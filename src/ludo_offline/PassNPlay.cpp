@@ -13,14 +13,11 @@
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/Theme.h"
 #include "ludo_offline/LudoOffline_PlayUI.h"
 #include "platform/Engine.h"
 
 namespace {
-const char* kChoiceStyle =
-    "QPushButton { background: #fff3da; color: #2b1a0a; border: 2px solid #4a2c14; border-radius: 14px;"
-    " font-size: 22px; font-weight: bold; min-height: 48px; }"
-    "QPushButton:disabled { background: #e8541e; color: white; border: 3px solid #7a2a08; }";
 void click() {
     if (GS::Inst) GS::Inst->PlaySFX(0);
 }
@@ -42,38 +39,59 @@ PassNPlay::PassNPlay(QWidget* parent) : PopupBase(parent) {
     Inst = this;
     setObjectName("PassNPlay");
     card_ = panel();
-    card_->setStyleSheet(card_->styleSheet() + "QLabel { color: #2b1a0a; border: none; background: transparent; }");
+    Theme::offlineInk(card_);
     auto* l = new QVBoxLayout(card_);
     l->setContentsMargins(20, 14, 20, 20);
     l->setSpacing(10);
 
+    buildHeader(l);
+    buildCountChoice(l);
+    buildColourChoice(l);
+    buildNameFields(l);
+    buildPlay(l);
+
+    if (parent) setGeometry(parent->rect());
+    OnSelectPlayer(2);
+    onPawnsSelection(0);
+}
+
+PassNPlay::~PassNPlay() = default;
+
+// The title and the close key.
+void PassNPlay::buildHeader(QVBoxLayout* l) {
     auto* head = new QHBoxLayout;
     auto* title = new QLabel(tr("Pass and Play"), card_);
-    title->setStyleSheet("font-size: 26px; font-weight: bold; color: #4a2c14;");
+    Theme::fixedText(title, 26, true, Theme::kOfflineRim);
     head->addWidget(title, 1);
     closeButton = new QPushButton(tr("✕"), card_);
     closeButton->setObjectName("close");
     closeButton->setFixedSize(48, 48);
-    closeButton->setStyleSheet(kChoiceStyle);
+    Theme::offlineChoice(closeButton);
     connect(closeButton, &QPushButton::clicked, this, [this] { onButton("close"); });
     head->addWidget(closeButton);
     l->addLayout(head);
+}
 
+// How many play: a key for two, three and four.
+void PassNPlay::buildCountChoice(QVBoxLayout* l) {
     auto* countLabel = new QLabel(tr("How many players?"), card_);
-    countLabel->setStyleSheet("font-size: 18px; font-weight: bold;");
+    Theme::fixedText(countLabel, 18, true);
     l->addWidget(countLabel);
     auto* counts = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         playerList[i] = new QPushButton(QString::number(i + 2), card_);
         playerList[i]->setObjectName(QStringLiteral("players%1").arg(i + 2));
-        playerList[i]->setStyleSheet(kChoiceStyle);
+        Theme::offlineChoice(playerList[i]);
         connect(playerList[i], &QPushButton::clicked, this, [this, i] { OnSelectPlayer(i); });
         counts->addWidget(playerList[i]);
     }
     l->addLayout(counts);
+}
 
+// The first player's colour: a round key per colour.
+void PassNPlay::buildColourChoice(QVBoxLayout* l) {
     auto* colourLabel = new QLabel(tr("First player's colour"), card_);
-    colourLabel->setStyleSheet("font-size: 18px; font-weight: bold;");
+    Theme::fixedText(colourLabel, 18, true);
     l->addWidget(colourLabel);
     auto* colours = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
@@ -82,19 +100,17 @@ PassNPlay::PassNPlay(QWidget* parent) : PopupBase(parent) {
         pownbtnList[i]->setObjectName(QStringLiteral("colour%1").arg(offline::colorName(colorList[i])));
         pownbtnList[i]->setMinimumSize(64, 52);
         pownbtnList[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        pownbtnList[i]->setStyleSheet(
-            QStringLiteral("QPushButton { background: %1; border: 3px solid #4a2c14; border-radius: 26px;"
-                           " color: white; font-size: 26px; font-weight: bold; }"
-                           "QPushButton:disabled { background: %1; border: 5px solid #2b1a0a; border-radius: 26px;"
-                           " color: white; }")
-                .arg(c.name()));
+        Theme::offlineColourKey(pownbtnList[i], c);
         connect(pownbtnList[i], &QPushButton::clicked, this, [this, i] { OnSelectPawnColor(i); });
         colours->addWidget(pownbtnList[i]);
     }
     l->addLayout(colours);
+}
 
+// A name field per colour, each after a chip of its colour.
+void PassNPlay::buildNameFields(QVBoxLayout* l) {
     auto* namesLabel = new QLabel(tr("Names (optional)"), card_);
-    namesLabel->setStyleSheet("font-size: 18px; font-weight: bold;");
+    Theme::fixedText(namesLabel, 18, true);
     l->addWidget(namesLabel);
     for (int i = 0; i < 4; ++i) {
         nameRows_[i] = new QWidget(card_);
@@ -102,37 +118,28 @@ PassNPlay::PassNPlay(QWidget* parent) : PopupBase(parent) {
         row->setContentsMargins(0, 0, 0, 0);
         auto* chip = new QLabel(nameRows_[i]);
         chip->setFixedSize(30, 30);
-        chip->setStyleSheet(QStringLiteral("background: %1; border: 2px solid #4a2c14; border-radius: 15px;")
-                                .arg(offline::gameColors()[offline::colorIndexOf(colorList[i])].name()));
+        Theme::offlineColourChip(chip, offline::gameColors()[offline::colorIndexOf(colorList[i])]);
         row->addWidget(chip);
         playersName[i] = new QLineEdit(nameRows_[i]);
         playersName[i]->setObjectName(QStringLiteral("name%1").arg(offline::colorName(colorList[i])));
         playersName[i]->setPlaceholderText(tr("%1 player").arg(offline::colorName(colorList[i])));
         playersName[i]->setMaxLength(16);
-        playersName[i]->setStyleSheet(
-            "QLineEdit { font-size: 18px; padding: 6px; border: 2px solid #8a643c;"
-            " border-radius: 10px; background: white; color: #2b1a0a; }");
+        Theme::offlineNameField(playersName[i]);
         row->addWidget(playersName[i], 1);
         connect(playersName[i], &QLineEdit::returnPressed, this, [this] { OnPlayOptionsClick(); });
         l->addWidget(nameRows_[i]);
     }
+}
 
+// The play key, which starts the table.
+void PassNPlay::buildPlay(QVBoxLayout* l) {
     playButton = new QPushButton(tr("PLAY"), card_);
     playButton->setObjectName("play");
     playButton->setMinimumHeight(58);
-    playButton->setStyleSheet(
-        "QPushButton { background: #e8541e; color: white; border: 3px solid #7a2a08;"
-        " border-radius: 16px; font-size: 26px; font-weight: bold; }"
-        "QPushButton:pressed { background: #c8400f; }");
+    Theme::offlinePlayKey(playButton);
     connect(playButton, &QPushButton::clicked, this, [this] { OnPlayOptionsClick(); });
     l->addWidget(playButton);
-
-    if (parent) setGeometry(parent->rect());
-    OnSelectPlayer(2);
-    onPawnsSelection(0);
 }
-
-PassNPlay::~PassNPlay() = default;
 
 int PassNPlay::colorListIndex(PlayerColor c) {
     return static_cast<int>(std::find(colorList.begin(), colorList.end(), c) - colorList.begin());

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QLabel;
 class QFrame;
+class QVBoxLayout;
 
 class PassNPlay : public PopupBase {
     Q_OBJECT
@@ -50,6 +51,11 @@ public:
 
 private:
     void refreshNameFields();
+    void buildHeader(QVBoxLayout* l);
+    void buildCountChoice(QVBoxLayout* l);
+    void buildColourChoice(QVBoxLayout* l);
+    void buildNameFields(QVBoxLayout* l);
+    void buildPlay(QVBoxLayout* l);
     QFrame* card_ = nullptr;
     std::array<QWidget*, 4> nameRows_{};
     bool started_ = false;

@@ -164,7 +164,7 @@ ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
     infinityScroll->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     infinityScroll->setSelectionMode(QAbstractItemView::NoSelection);
     infinityScroll->setFocusPolicy(Qt::NoFocus);
-    infinityScroll->setStyleSheet("QListView{background:rgba(255,244,220,235);border-radius:10px;}");
+    Theme::chatList(infinityScroll);
     v->addWidget(infinityScroll, 1);
 
     auto* bottom = new QHBoxLayout;

@@ -117,7 +117,7 @@ EmojiUI::EmojiUI(QWidget* parent) : QWidget(parent) {
     container = new QWidget(this);
     popup = new QWidget(container);
     popup->setObjectName("emojiPopup");
-    popup->setStyleSheet("#emojiPopup{background:rgba(255,244,220,245);border:3px solid #c88a1e;border-radius:16px;}");
+    Theme::emojiCard(popup);
     auto* v = new QVBoxLayout(popup);
     v->setContentsMargins(look::px(10), look::px(10), look::px(10), look::px(10));
     targets = new QWidget(popup);
@@ -152,7 +152,7 @@ void EmojiUI::refreshTargets() {
         const int si = GS::INT_ParseAndGetValue(p.data, "si", 0);
         auto* b =
             look::smallButton(GS::STRING_ParseAndGetValue(p.data, "name", ""), targets, Theme::Button::Secondary, 13);
-        b->setStyleSheet(b->styleSheet() + "QPushButton:checked{background:#ffc82e;}");
+        Theme::goldWhenChecked(b);
         b->setObjectName(QString("target%1").arg(si));
         b->setFixedHeight(look::px(30));
         b->setCheckable(true);

@@ -64,6 +64,41 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     const int ms = events() ? events()->L_Table.ms : 4;
     for (int s = 0; s < 4; ++s) seats[size_t(s)]->Init(ms, s);
 
+    buildCorners();
+
+    dice = new DiceScript(this);
+    reRotate = new Ludo_ReRotateDice(this);
+    localTimerSFX = new AudioSource(this);
+    localTimerSFX->setClip(":/sounds/timer_warning.wav");
+    boardStartSFX = new AudioSource(this);
+    boardStartSFX->setClip(":/sounds/board_start.wav");
+    pawnSFX = new AudioSource(this);
+    pawnSFX->setClip(":/sounds/safe.wav");
+    connect(dice, &DiceScript::tapped, this, [this] { OnDiceTapped(); });
+    connect(dice, &DiceScript::resultShown, this, [this] { MarkMovablePawns(); });
+    connect(reRotate, &Ludo_ReRotateDice::reRollPressed, this, [this] { RollDice(true); });
+    connect(board, &LudoBoardView::pawnTapped, this, [this](PinCell* p) { OnPawnTapped(p); });
+
+    buildNotices();
+
+    GS::OnOpenUI().connect(this, [this](const QString& name) { onScreenName(name); });
+    qApp->installEventFilter(this);
+    ScreenRegistry::answer(this, "ludoTableOpen", [] { return true; });
+    ScreenRegistry::answer(this, "ludoTableHandlesBack", [this] { return isBackPressed; });
+    GS::OnApplicationPause().connect(this, [this](bool paused) { onAppPause(paused); });
+    // A blocked player leaves the table at once: the link closes before the server could answer.
+    ScreenBus::on(this, "BlockUserByAdmin", [this](const Json&, const Json&) { LeaveUser({myId(), false}); });
+    Ui::keepClock(dateTime);
+    // What the table shows of state that changes on server events and taps:
+    // looked at in the frames those make, without keeping the clock awake.
+    Engine::get().onUpdate(
+        this, [this] { watchTable(); }, [] { return false; });
+    layoutChildren();
+    TableSideControls::Attach(this);  // waiting screens, chat, emoji and the table menu
+}
+
+// The texts and keys around the board: game id, pot, prize, version, clock, back and room code.
+void LPlayUI::buildCorners() {
     const QColor faint(look::kOnDark.red(), look::kOnDark.green(), look::kOnDark.blue(), 150);
     gameIDText = passive(Theme::label("", this, 11, false, faint));
     ludoTablePotTxt = passive(Theme::badge("", this, 14, true, look::kGold, look::kPanelDark, 10));
@@ -80,20 +115,10 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     ludoPrivateCodeTxt = look::smallButton("", this, Theme::Button::Gold, 13);
     connect(ludoPrivateCodeTxt, &QPushButton::clicked, this, [this] { onButton("private"); });
     ludoPrivateCodeTxt->hide();
+}
 
-    dice = new DiceScript(this);
-    reRotate = new Ludo_ReRotateDice(this);
-    localTimerSFX = new AudioSource(this);
-    localTimerSFX->setClip(":/sounds/timer_warning.wav");
-    boardStartSFX = new AudioSource(this);
-    boardStartSFX->setClip(":/sounds/board_start.wav");
-    pawnSFX = new AudioSource(this);
-    pawnSFX->setClip(":/sounds/safe.wav");
-    connect(dice, &DiceScript::tapped, this, [this] { OnDiceTapped(); });
-    connect(dice, &DiceScript::resultShown, this, [this] { MarkMovablePawns(); });
-    connect(reRotate, &Ludo_ReRotateDice::reRollPressed, this, [this] { RollDice(true); });
-    connect(board, &LudoBoardView::pawnTapped, this, [this](PinCell* p) { OnPawnTapped(p); });
-
+// The notices over the board, hidden until a table event shows them: waiting, game timer, time-outs, watching.
+void LPlayUI::buildNotices() {
     waitingPanel = look::darkPanel(this, 14);
     waitingPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
     waitingLbl = passive(Theme::label("", waitingPanel, 17, true, look::kOnDark));
@@ -111,21 +136,6 @@ LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
     timeUpPopup->hide();
     watchingObj = passive(Theme::badge(tr("WATCHING"), this, 11, true, look::kOnDark, look::kRed, 8));
     watchingObj->hide();
-
-    GS::OnOpenUI().connect(this, [this](const QString& name) { onScreenName(name); });
-    qApp->installEventFilter(this);
-    ScreenRegistry::answer(this, "ludoTableOpen", [] { return true; });
-    ScreenRegistry::answer(this, "ludoTableHandlesBack", [this] { return isBackPressed; });
-    GS::OnApplicationPause().connect(this, [this](bool paused) { onAppPause(paused); });
-    // A blocked player leaves the table at once: the link closes before the server could answer.
-    ScreenBus::on(this, "BlockUserByAdmin", [this](const Json&, const Json&) { LeaveUser({myId(), false}); });
-    Ui::keepClock(dateTime);
-    // What the table shows of state that changes on server events and taps:
-    // looked at in the frames those make, without keeping the clock awake.
-    Engine::get().onUpdate(
-        this, [this] { watchTable(); }, [] { return false; });
-    layoutChildren();
-    TableSideControls::Attach(this);  // waiting screens, chat, emoji and the table menu
 }
 
 namespace {

@@ -158,6 +158,8 @@ protected:
     static bool panelOnBackStack();
 
 private:
+    void buildCorners();
+    void buildNotices();
     Routine roundTimer(double seconds);
     void layoutChildren();
     void onScreenName(const QString& name);

@@ -74,7 +74,7 @@ void Ludo_MatchMakingPrivate::styleSmallButtons(const Theme::DesignMap& R) {
     for (auto* b : content->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QVariant size = b->property(kSmallFont);
         if (!size.isValid()) continue;
-        b->setStyleSheet(look::smallButtonStyle(std::max(1, R(size.toDouble())), R(6), std::max(1, R(3))));
+        Theme::compactKey(b, std::max(1, R(size.toDouble())), R(6), std::max(1, R(3)));
     }
 }
 

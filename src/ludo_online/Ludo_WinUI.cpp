@@ -42,10 +42,18 @@ protected:
         p.setPen(QPen(look::kInk, 2 / k));
         p.setBrush(Qt::white);
         p.drawRoundedRect(QRectF(QPointF(0, 0), b.size()), 10, 10);
-        auto colourOf = [this](int slot) { return look::seatColor(int(win_->miniSeats[size_t(slot)].userType)); };
+        paintYards(p, k);
+        paintSeatMarks(p);
+        paintPawns(p, k);
+    }
+
+private:
+    // The board in each seat's colour: base yard, path and home column (`k`: board units to pixels).
+    void paintYards(QPainter& p, double k) {
+        const LudoBoard& b = LudoBoard::get();
         for (int slot = 0; slot < 4; ++slot) {
             const BoardArm& arm = b.arm(slot);
-            const QColor c = colourOf(slot);
+            const QColor c = look::seatColor(int(win_->miniSeats[size_t(slot)].userType));
             // The base yard around the four base cells.
             QRectF yard;
             for (const BoardCell* cell : arm.homePositions)
@@ -71,7 +79,11 @@ protected:
             for (const BoardCell* cell : arm.homePositions)
                 if (cell) p.drawEllipse(cell->rect.adjusted(3, 3, -3, -3));
         }
-        // Crowns of the seats that finished and the marks of those who left.
+    }
+
+    // Crowns of the seats that finished and the marks of those who left.
+    void paintSeatMarks(QPainter& p) {
+        const LudoBoard& b = LudoBoard::get();
         for (int slot = 0; slot < 4; ++slot) {
             const MiniSeat& seat = win_->miniSeats[size_t(slot)];
             if (!seat.shown) continue;
@@ -89,7 +101,11 @@ protected:
                 LudoArt::paintCrown(p, square.center(), seat.place);
             }
         }
-        // Pawns, stacked as on the table.
+    }
+
+    // Pawns, stacked as on the table.
+    void paintPawns(QPainter& p, double k) {
+        const LudoBoard& b = LudoBoard::get();
         std::vector<std::pair<const BoardCell*, const MiniPawn*>> placed;
         for (const MiniPawn& pw : win_->pawns) placed.push_back({cellOf(pw), &pw});
         for (const auto& [cell, pw] : placed) {
@@ -116,7 +132,6 @@ protected:
         }
     }
 
-private:
     static const BoardCell* cellOf(const MiniPawn& pw) {
         const LudoBoard& b = LudoBoard::get();
         if (pw.pathIndex < 0) return b.arm(pw.slot).homePositions[size_t(pw.pawnNumber & 3)];
@@ -193,9 +208,7 @@ Ludo_WinnerRend::Ludo_WinnerRend(QWidget* parent) : QWidget(parent) {
     setMinimumHeight(look::px(58));
     winnerObj = new QWidget(this);
     winnerObj->setObjectName("ownRow");
-    winnerObj->setStyleSheet(
-        QString("#ownRow{background:rgba(255,200,46,90);border:2px solid #c88a1e;border-radius:%1px;}")
-            .arg(look::px(10)));
+    Theme::ownRowHighlight(winnerObj);
     winnerObj->lower();
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(look::px(8), look::px(4), look::px(8), look::px(4));
@@ -305,31 +318,17 @@ Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     title->setAlignment(Qt::AlignCenter);
     v->addWidget(title);
 
-    rowsBox_ = new QWidget(panel());
-    auto* rv = new QVBoxLayout(rowsBox_);
-    rv->setContentsMargins(0, 0, 0, 0);
-    rv->setSpacing(look::px(4));
-    for (int i = 0; i < rows; ++i) {
-        auto* r = new Ludo_WinnerRend(rowsBox_);
-        r->hide();
-        views_.push_back(r);
-        rv->addWidget(r);
-    }
-    v->addWidget(rowsBox_);
+    rowsBox_ = ResultsParts::rowColumn(this, v, 4);
+    ResultsParts::addRows(rowsBox_, rows, views_);
 
-    auto* mid = new QHBoxLayout;
     board_ = new MiniBoard(this, panel());
-    board_->setFixedSize(look::px(190), look::px(190));
-    mid->addWidget(board_);
-    auto* stats = new QGridLayout;
+    auto* stats = ResultsParts::boardAndStats(v, board_, 190);
     auto stat = [&](int row, const QString& name) { return ResultsParts::stat(stats, this, row, name); };
     wonGame = stat(0, tr("Games won"));
     loseGame = stat(1, tr("Games lost"));
     killByYou = stat(2, tr("Times captured"));
     yourKilled = stat(3, tr("Pawns captured"));
     medal = stat(4, tr("Medals"));
-    mid->addLayout(stats, 1);
-    v->addLayout(mid);
 
     countDownTxt = Theme::label("", panel(), 14, true, look::kInk);
     countDownTxt->setAlignment(Qt::AlignCenter);
@@ -393,6 +392,29 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
     // A screen still open from the last match is filled again, not stacked twice.
     if (!isOpen()) open();
     const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst;
+    showHeader(obj, isHistory);
+    countDownTxt->clear();
+
+    std::vector<Json> rows = ResultsParts::entries(obj);
+    // The table's seat count places the seats; the rows may be fewer (a seat left empty).
+    int seats = isHistory || !ev ? GS::INT_ParseAndGetValue(obj, "ms", 0) : ev->L_Table.ms;
+    InitBoard(rows, seats);
+    fillRows(rows, isHistory);
+
+    std::stable_sort(renders.begin(), renders.end(), [](const Ludo_WinnerRend* a, const Ludo_WinnerRend* b) {
+        return a->winnerNumber < b->winnerNumber;
+    });
+    ResultsParts::putFirst(rowsBox_, renders);
+    if (won) playEffects();
+    const QString text = place == 2 ? tr("Second Winner") : place == 3 ? tr("Third Winner") : tr("You Lost");
+    title->setText(text);
+    title->setVisible(place > 1);
+    board_->update();
+}
+
+// The mode line (or lines) over the rows: game, pawns to win and room code.
+void Ludo_WinUI::showHeader(const Json& obj, bool isHistory) {
+    const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst;
     gameMode = GS::STRING_ParseAndGetValue(obj, "gameMode", "");
     const int pawnsToWin = isHistory || !ev ? GS::INT_ParseAndGetValue(obj, "modeType", 0) : ev->L_Table.modeType;
     const bool isPrivate = !isHistory && ev && ev->_isPrivate;
@@ -403,20 +425,11 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
     mode->setVisible(h.modeShown);
     mode2->setText(h.mode2);
     mode2->setVisible(!h.mode2.isEmpty());
-    countDownTxt->clear();
+}
 
-    std::vector<Json> rows;
-    if (obj.contains("pi") && obj["pi"].is_array())
-        for (const auto& r : obj["pi"]) rows.push_back(r);
-    if (obj.contains("leaveUser") && obj["leaveUser"].is_array())
-        for (auto r : obj["leaveUser"]) {
-            if (r.is_object()) r["left"] = true;
-            rows.push_back(r);
-        }
-    // The table's seat count places the seats; the rows may be fewer (a seat left empty).
-    int seats = isHistory || !ev ? GS::INT_ParseAndGetValue(obj, "ms", 0) : ev->L_Table.ms;
-    InitBoard(rows, seats);
-
+// One row per entry in the order given; the signed-in player's entry also sets
+// the place, the outcome and the statistics.
+void Ludo_WinUI::fillRows(const std::vector<Json>& rows, bool isHistory) {
     renders.clear();
     place = 4;
     won = false;
@@ -434,43 +447,31 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
         if (isHistory && seat) view->profileIMage->LoadIMG(seat->player.userPP, seat->player.isRobo);
         if (!seat) continue;
         const bool mine = !Ui::myId().isEmpty() && seat->player.userID == Ui::myId();
-        if (mine) {
-            const bool isWin = GS::BOOL_ParseAndGetValue(row, "isWin", false);
-            const bool win = GS::BOOL_ParseAndGetValue(row, "win", false);
-            if (isWin || win) {
-                won = true;
-                place = isWin ? GS::INT_ParseAndGetValue(row, "winPosition", 0) : 1;
-            }
-            if (row.contains("stat") && row["stat"].is_object()) {
-                const Json& st = row["stat"];
-                // The games count this match on top of the server's figures; the
-                // captures the server counts as they happen, so its figures hold them.
-                const double played = GS::DOUBLE_ParseAndGetValue(st, "gamePlayed", 0) + 1;
-                const double wins = GS::DOUBLE_ParseAndGetValue(st, "gameWon", 0) + (won ? 1 : 0);
-                wonGame->setText(ResultsParts::count(wins));
-                loseGame->setText(ResultsParts::count(played - wins));
-                killByYou->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "killedByOpp", 0)));
-                yourKilled->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "killOpp", 0)));
-                medal->setText("0");
-            }
-        }
+        if (mine) showOwnRow(row);
         renders.push_back(view);
     }
     for (std::size_t i = next; i < views_.size(); ++i) views_[i]->hide();
+}
 
-    std::stable_sort(renders.begin(), renders.end(), [](const Ludo_WinnerRend* a, const Ludo_WinnerRend* b) {
-        return a->winnerNumber < b->winnerNumber;
-    });
-    auto* rv = static_cast<QVBoxLayout*>(rowsBox_->layout());
-    for (std::size_t i = 0; i < renders.size(); ++i) {
-        rv->removeWidget(renders[i]);
-        rv->insertWidget(int(i), renders[i]);
+// The signed-in player's outcome and statistics from his entry.
+void Ludo_WinUI::showOwnRow(const Json& row) {
+    const bool isWin = GS::BOOL_ParseAndGetValue(row, "isWin", false);
+    const bool win = GS::BOOL_ParseAndGetValue(row, "win", false);
+    if (isWin || win) {
+        won = true;
+        place = isWin ? GS::INT_ParseAndGetValue(row, "winPosition", 0) : 1;
     }
-    if (won) playEffects();
-    const QString text = place == 2 ? tr("Second Winner") : place == 3 ? tr("Third Winner") : tr("You Lost");
-    title->setText(text);
-    title->setVisible(place > 1);
-    board_->update();
+    if (!row.contains("stat") || !row["stat"].is_object()) return;
+    const Json& st = row["stat"];
+    // The games count this match on top of the server's figures; the
+    // captures the server counts as they happen, so its figures hold them.
+    const double played = GS::DOUBLE_ParseAndGetValue(st, "gamePlayed", 0) + 1;
+    const double wins = GS::DOUBLE_ParseAndGetValue(st, "gameWon", 0) + (won ? 1 : 0);
+    wonGame->setText(ResultsParts::count(wins));
+    loseGame->setText(ResultsParts::count(played - wins));
+    killByYou->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "killedByOpp", 0)));
+    yourKilled->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "killOpp", 0)));
+    medal->setText("0");
 }
 
 void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {

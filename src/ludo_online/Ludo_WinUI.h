@@ -111,6 +111,9 @@ protected:
 
 private:
     void InitBoard(std::vector<Json>& rows, int seatCount);
+    void showHeader(const Json& obj, bool isHistory);
+    void fillRows(const std::vector<Json>& rows, bool isHistory);
+    void showOwnRow(const Json& row);
     void showSound();
     void playEffects();
     void exitScreen();

@@ -41,6 +41,45 @@ QVBoxLayout* frame(PopupBase* popup, QLabel*& dateTime, QPushButton*& soundOn, Q
     return v;
 }
 
+QWidget* rowColumn(PopupBase* popup, QVBoxLayout* into, double spacing) {
+    auto* column = new QWidget(popup->panel());
+    auto* rows = new QVBoxLayout(column);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(look::px(spacing));
+    into->addWidget(column);
+    return column;
+}
+
+void moveRow(QWidget* column, QWidget* row, int index) {
+    auto* rows = static_cast<QVBoxLayout*>(column->layout());
+    rows->removeWidget(row);
+    rows->insertWidget(index, row);
+}
+
+std::vector<Json> entries(const Json& results) {
+    std::vector<Json> out;
+    if (!results.is_object()) return out;
+    if (results.contains("pi") && results["pi"].is_array())
+        for (const auto& r : results["pi"]) out.push_back(r);
+    if (results.contains("leaveUser") && results["leaveUser"].is_array())
+        for (auto r : results["leaveUser"]) {
+            if (!r.is_object()) continue;
+            r["left"] = true;
+            out.push_back(r);
+        }
+    return out;
+}
+
+QGridLayout* boardAndStats(QVBoxLayout* into, QWidget* board, double side) {
+    auto* mid = new QHBoxLayout;
+    board->setFixedSize(look::px(side), look::px(side));
+    mid->addWidget(board);
+    auto* stats = new QGridLayout;
+    mid->addLayout(stats, 1);
+    into->addLayout(mid);
+    return stats;
+}
+
 QLabel* stat(QGridLayout* grid, PopupBase* popup, int row, const QString& name) {
     grid->addWidget(Theme::label(name, popup->panel(), 13, false, look::kInkSoft), row, 0);
     auto* value = Theme::label("0", popup->panel(), 15, true, look::kInk);

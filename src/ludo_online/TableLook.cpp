@@ -39,8 +39,7 @@ QColor seatColor(int t) {
 QWidget* darkPanel(QWidget* parent, double radius) {
     auto* w = new QWidget(parent);
     w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(
-        QString("background:%1;border-radius:%2px;").arg(kPanelDark.name(QColor::HexArgb)).arg(px(radius)));
+    Theme::fill(w, kPanelDark, px(radius));
     return w;
 }
 
@@ -51,14 +50,8 @@ QPushButton* button(const QString& text, QWidget* parent, Theme::Button kind) {
 }
 QPushButton* smallButton(const QString& text, QWidget* parent, Theme::Button kind, double fontSize) {
     auto* b = look::button(text, parent, kind);
-    b->setStyleSheet(smallButtonStyle(px(fontSize), px(6), px(3)));
+    Theme::compactKey(b, px(fontSize), px(6), px(3));
     return b;
-}
-QString smallButtonStyle(int fontPx, int paddingPx, int borderPx) {
-    return QString("QPushButton{font-size:%1px;min-height:0px;padding:0px %2px;border-bottom-width:%3px;}")
-        .arg(fontPx)
-        .arg(paddingPx)
-        .arg(borderPx);
 }
 void drawExposed(QPainter& p, const QRegion& exposed, const QPixmap& picture, QPoint at) {
     const qreal dpr = picture.devicePixelRatio();

@@ -65,10 +65,8 @@ inline QFont font(double units, bool bold = false) { return Theme::font(units, b
 // A rounded dark panel for notices over the board.
 QWidget* darkPanel(QWidget* parent, double radius);
 QPushButton* button(const QString& text, QWidget* parent, Theme::Button kind);
-// A themed button made small enough for a corner switch.
 // Keep `w` covering its parent as the parent resizes.
 void fillParent(QWidget* w);
+// A themed button made small enough for a corner switch (Theme::compactKey at the window's scale).
 QPushButton* smallButton(const QString& text, QWidget* parent, Theme::Button kind, double fontSize = 13);
-// The style sheet of such a button, its sizes in pixels, for a screen that scales its own.
-QString smallButtonStyle(int fontPx, int paddingPx, int borderPx);
 }  // namespace look

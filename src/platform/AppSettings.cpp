@@ -69,20 +69,9 @@ QString AppSettings::serverAddress() const {
     return u.port() > 0 ? u.host() + ":" + QString::number(u.port()) : u.host();
 }
 
-std::optional<AppSettings> AppSettings::load(const QString& path, QString* error) {
-    auto failWith = [&](const QString& why) -> std::optional<AppSettings> {
-        if (error) *error = QStringLiteral("settings file %1: %2").arg(path.isEmpty() ? "(none)" : path, why);
-        return std::nullopt;
-    };
-    if (path.isEmpty())
-        return failWith("no settings file found (give --settings FILE or KESTROW_SETTINGS, or put settings.json in " +
-                        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + ")");
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return failWith("cannot be read: " + f.errorString());
-    const Json doc = parseJson(f.readAll().toStdString());
-    if (doc.is_discarded() || !doc.is_object()) return failWith("is not a JSON object");
-
-    AppSettings s;
+namespace {
+// The keys every settings file has; returns the names of those missing or of the wrong type.
+QString readRequired(const Json& doc, AppSettings& s, QString& server) {
     QString missing;
     auto text = [&](const char* key, QString& out) {
         auto it = doc.find(key);
@@ -108,7 +97,6 @@ std::optional<AppSettings> AppSettings::load(const QString& path, QString* error
         }
         for (const auto& v : *it) out << (v.is_string() ? qs(v.get<std::string>()) : QString());
     };
-    QString server;
     text("server", server);
     three("versionUrls", s.versionUrls);
     three("uploadImgpaths", s.uploadImgpaths);
@@ -120,12 +108,17 @@ std::optional<AppSettings> AppSettings::load(const QString& path, QString* error
     text("shareLink", s.shareLink);
     text("shareTxt", s.shareTxt);
     text("appVersion", s.appVersion);
+    return missing;
+}
+
+// The optional keys: support contacts, ad units and the test request, each bounded;
+// a wrong type is left out with the rest kept.
+void readOptional(const Json& doc, AppSettings& s) {
     for (auto [key, out] : {std::pair{"supportMail", &s.supportMail}, std::pair{"supportPhone", &s.supportPhone},
                             std::pair{"supportMessenger", &s.supportMessenger}}) {
         auto it = doc.find(key);
         if (it != doc.end() && it->is_string()) *out = qs(it->get<std::string>()).left(200);
     }
-    // Ad units and the test request: optional, bounded, and a wrong type is left out with the rest kept.
     constexpr int kMaxAdText = 120;
     const auto adText = [](const Json& v) {
         return v.is_string() ? qs(v.get<std::string>()).left(kMaxAdText) : QString();
@@ -144,6 +137,26 @@ std::optional<AppSettings> AppSettings::load(const QString& path, QString* error
         for (auto e = it->begin(); e != it->end() && s.testAdExtras.size() < kMaxExtras; ++e)
             if (e->is_string()) s.testAdExtras.emplace_back(qs(e.key()).left(kMaxAdText), adText(*e));
     }
+}
+}  // namespace
+
+std::optional<AppSettings> AppSettings::load(const QString& path, QString* error) {
+    auto failWith = [&](const QString& why) -> std::optional<AppSettings> {
+        if (error) *error = QStringLiteral("settings file %1: %2").arg(path.isEmpty() ? "(none)" : path, why);
+        return std::nullopt;
+    };
+    if (path.isEmpty())
+        return failWith("no settings file found (give --settings FILE or KESTROW_SETTINGS, or put settings.json in " +
+                        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + ")");
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return failWith("cannot be read: " + f.errorString());
+    const Json doc = parseJson(f.readAll().toStdString());
+    if (doc.is_discarded() || !doc.is_object()) return failWith("is not a JSON object");
+
+    AppSettings s;
+    QString server;
+    const QString missing = readRequired(doc, s, server);
+    readOptional(doc, s);
     if (!missing.isEmpty()) return failWith("missing or wrong-typed keys: " + missing);
 
     const QStringList servers{"Local", "Dev", "Live"};

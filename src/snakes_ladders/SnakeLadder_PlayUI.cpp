@@ -34,11 +34,11 @@ namespace {
 SnakeLadder_ServerEvents* events() { return SnakeLadder_ServerEvents::Inst.data(); }
 double bootValue() { return events() ? events()->_tableInfo.boot_amount : 0; }
 
-QLabel* notice(QWidget* parent, const QString& style) {
+// A centred text over the table that taps pass through; its look is set by the layout.
+QLabel* notice(QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
-    l->setStyleSheet(style);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
@@ -272,41 +272,33 @@ SnakeLadder_PlayUI::SnakeLadder_PlayUI(QWidget* parent) : QWidget(parent) {
     dice = new Dice(this, this);
     dice->hide();
 
-    const QString chip =
-        "color:#ffd66b; background:rgba(20,10,50,170); border-radius:10px; padding:2px 8px;"
-        "font-weight:bold;";
-    tableAmountTxt = notice(this, chip);
+    tableAmountTxt = notice(this);
     tableAmountTxt->setWordWrap(false);
     tableAmountTxt->hide();
     backBtn = new QPushButton(QString::fromUtf8("\u2190"), this);
     backBtn->setObjectName("back");
-    backBtn->setStyleSheet("QPushButton{color:white; background:#6c3fd1; border-radius:16px; font-weight:bold;}");
     bindUIKey(backBtn, "back", [this](const QString& k) { onButton(k); });
     privateTableTxt = new QPushButton(this);
     privateTableTxt->setObjectName("private");
-    privateTableTxt->setStyleSheet(
-        "QPushButton{color:white; background:rgba(20,10,50,170); border-radius:10px;"
-        "padding:3px 8px; font-weight:bold;}");
     bindUIKey(privateTableTxt, "private", [this](const QString& k) { onButton(k); });
     privateTableTxt->hide();
 
     waitingPanel = new QWidget(this);
     waitingPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    waitingPanel->setStyleSheet("background:rgba(20,10,50,215); border-radius:14px;");
-    waitingLbl = notice(waitingPanel, "color:white; font-weight:bold; background:transparent;");
+    Theme::snakeWaitingPanel(waitingPanel);
+    waitingLbl = notice(waitingPanel);
     waitingPanel->hide();
-    TimeOutObj = notice(this, "color:white; background:#d93636; border-radius:12px; font-weight:bold;");
+    TimeOutObj = notice(this);
     TimeOutObj->setText(tr("Time Out! You lost a life"));
     TimeOutObj->hide();
-    watchingObj = notice(this, "color:white; background:#d9365e; border-radius:8px; font-weight:bold;");
+    watchingObj = notice(this);
+    Theme::snakeWatching(watchingObj);
     watchingObj->setText(tr("WATCHING"));
     watchingObj->hide();
-    YourTurnToolTip = notice(this,
-                             "color:#3a1a0a; background:#fff4dc; border:2px solid #ffc82e; border-radius:10px;"
-                             "font-weight:bold;");
+    YourTurnToolTip = notice(this);
     YourTurnToolTip->setText(tr("Your Turn"));
     YourTurnToolTip->hide();
-    dateTime = notice(this, "color:rgba(255,255,255,150);");
+    dateTime = notice(this);
 
     // The waiting room exists whenever the table screen does.
     waitingRoom = new SnakeLadder_MatchMakingPrivate(this, this);
@@ -377,18 +369,11 @@ void SnakeLadder_PlayUI::layoutChildren() {
     const auto px = Theme::DesignMap::fitting(this);
     const int top = px(50);
     backBtn->setGeometry(px(8), px(8), px(36), px(34));
-    backBtn->setStyleSheet(QString("QPushButton{color:white; background:#6c3fd1; border-radius:%1px; font-size:%2px;"
-                                   "font-weight:bold;}")
-                               .arg(px(14))
-                               .arg(px(20)));
+    Theme::snakeBackKey(backBtn, px);
     tableAmountTxt->setGeometry(W / 2 - px(80), px(10), px(160), px(30));
-    tableAmountTxt->setStyleSheet(tableAmountTxt->styleSheet().section("font-size", 0, 0) +
-                                  QString("font-size:%1px;").arg(px(15)));
+    Theme::snakePotChip(tableAmountTxt, px);
     privateTableTxt->setGeometry(W - px(8) - px(150), px(10), px(150), px(30));
-    privateTableTxt->setStyleSheet(QString("QPushButton{color:white; background:rgba(20,10,50,170); border-radius:%1px;"
-                                           "font-size:%2px; font-weight:bold;}")
-                                       .arg(px(10))
-                                       .arg(px(13)));
+    Theme::snakeRoomKey(privateTableTxt, px);
     const int panelH = px(70), panelW = int(W * 0.4);
     const int side = std::min(W - px(8), int((H - top - 2 * panelH - px(60)) / 1.1));
     const int boardH = int(side * 1.1);
@@ -405,20 +390,14 @@ void SnakeLadder_PlayUI::layoutChildren() {
     dice->resize(diceSide, diceSide);
     waitingPanel->setGeometry(board->x() + side / 8, boardY + side / 2 - px(40), side * 3 / 4, px(80));
     waitingLbl->setGeometry(waitingPanel->rect().adjusted(8, 4, -8, -4));
-    waitingLbl->setStyleSheet(
-        QString("color:white; font-weight:bold; background:transparent; font-size:%1px;").arg(px(17)));
+    Theme::snakeWaitingText(waitingLbl, px);
     TimeOutObj->setGeometry(board->x() + side / 6, boardY + side * 2 / 3, side * 2 / 3, px(44));
-    TimeOutObj->setStyleSheet(
-        QString("color:white; background:#d93636; border-radius:12px; font-weight:bold; font-size:%1px;").arg(px(16)));
+    Theme::snakeTimeOut(TimeOutObj, px);
     watchingObj->setGeometry(board->x() + 6, boardY + 6, px(86), px(22));
     dateTime->setGeometry(W / 2, H - px(20), W / 2 - px(8), px(16));
-    dateTime->setStyleSheet(QString("color:rgba(255,255,255,150); font-size:%1px;").arg(px(10)));
+    Theme::snakeClock(dateTime, px);
     YourTurnToolTip->resize(px(96), px(30));
-    YourTurnToolTip->setStyleSheet(
-        QString("color:#3a1a0a; background:#fff4dc; border:2px solid #ffc82e; border-radius:%1px;"
-                "font-weight:bold; font-size:%2px;")
-            .arg(px(10))
-            .arg(px(13)));
+    Theme::snakeTurnTip(YourTurnToolTip, px);
     if (waitingRoom) waitingRoom->setGeometry(rect());
     // The dice stays beside the seat whose turn it is.
     for (auto* v : playersData)

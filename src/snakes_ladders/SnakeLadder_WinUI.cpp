@@ -65,30 +65,16 @@ SnakeLadder_WinUI::SnakeLadder_WinUI(QWidget* layer) : PopupBase(layer) {
     lb->addWidget(title);
     v->addWidget(lostBanner);
 
-    rowsBox_ = new QWidget(panel());
-    auto* rv = new QVBoxLayout(rowsBox_);
-    rv->setContentsMargins(0, 0, 0, 0);
-    rv->setSpacing(look::px(3));
-    for (int i = 0; i < kRows; ++i) {
-        auto* r = new SnakeLadder_WinnerRend(rowsBox_);
-        r->hide();
-        renders.push_back(r);
-        rv->addWidget(r);
-    }
-    v->addWidget(rowsBox_);
+    rowsBox_ = ResultsParts::rowColumn(this, v, 3);
+    ResultsParts::addRows(rowsBox_, kRows, renders);
 
-    auto* mid = new QHBoxLayout;
     board = new SnakeLadder_GameControl(panel(), true);
-    board->setFixedSize(look::px(170), look::px(170));
-    mid->addWidget(board);
-    auto* stats = new QGridLayout;
+    auto* stats = ResultsParts::boardAndStats(v, board, 170);
     auto stat = [&](int row, const QString& name) { return ResultsParts::stat(stats, this, row, name); };
     wonGame = stat(0, tr("Games won"));
     loseGame = stat(1, tr("Games lost"));
     killByYou = stat(2, tr("Ladders climbed"));
     yourKilled = stat(3, tr("Snake bites"));
-    mid->addLayout(stats, 1);
-    v->addLayout(mid);
 
     ResultsParts::shareRow(this, v);
     auto named = [](QPushButton* b, const char* key) {
@@ -132,15 +118,7 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
     mode->setText(tr("Room Code: %1").arg(code));
     if (!history && GS::Inst && GS::Inst->isSound) GS::Inst->PlaySFX(2);
 
-    std::vector<Json> rows;
-    if (obj.is_object() && obj.contains("pi") && obj["pi"].is_array())
-        for (const auto& r : obj["pi"]) rows.push_back(r);
-    if (obj.is_object() && obj.contains("leaveUser") && obj["leaveUser"].is_array())
-        for (auto r : obj["leaveUser"]) {
-            if (!r.is_object()) continue;
-            r["left"] = true;
-            rows.push_back(r);
-        }
+    const std::vector<Json> rows = ResultsParts::entries(obj);
 
     // A refill replaces the earlier rows and pawns.
     for (auto* r : renders) r->hide();
@@ -185,11 +163,7 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
                 v->ShowPlayerChip();
             }
     }
-    auto* rv = static_cast<QVBoxLayout*>(rowsBox_->layout());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        rv->removeWidget(order[i]);
-        rv->insertWidget(int(i), order[i]);
-    }
+    ResultsParts::putFirst(rowsBox_, order);
     renders.erase(std::remove_if(renders.begin(), renders.end(),
                                  [&](SnakeLadder_WinnerRend* r) {
                                      return std::find(order.begin(), order.end(), r) != order.end();

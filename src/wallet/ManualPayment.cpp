@@ -40,7 +40,7 @@ ManualPayment::ManualPayment(QWidget* layer) : PopupBase(layer) {
     qrCode->setObjectName("qrCode");
     qrCode->setFixedSize(Theme::px(180), Theme::px(180));
     qrCode->setAlignment(Qt::AlignCenter);
-    qrCode->setStyleSheet("background: white; border: 1px solid #e2c48e;");
+    Theme::pictureBox(qrCode);
     c->addWidget(qrCode, 0, Qt::AlignHCenter);
     auto* row = new QHBoxLayout;
     admin_UPI = Theme::label({}, panel(), 16, true);

@@ -22,7 +22,7 @@ QVBoxLayout* scrollList(PopupBase* owner, QWidget** viewport) {
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
+    Theme::clearScroll(area);
     auto* inner = new QWidget;
     auto* l = new QVBoxLayout(inner);
     l->setContentsMargins(0, 0, 0, 0);
@@ -47,9 +47,7 @@ QLabel* iconBadge(QWidget* parent, const QString& glyph, const QColor& bg) {
 
 RecentWalletHistoryCell::RecentWalletHistoryCell(QWidget* parent) : QFrame(parent) {
     setObjectName("depositRow");
-    setStyleSheet(
-        QStringLiteral("QFrame#depositRow { background: #fffaf0; border: 1px solid #e2c48e; border-radius: %1px; }")
-            .arg(Theme::px(10)));
+    Theme::walletRow(this);
     auto* g = new QGridLayout(this);
     g->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(8));
     g->setHorizontalSpacing(Theme::px(8));

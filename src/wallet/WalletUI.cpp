@@ -25,10 +25,7 @@ QProgressBar* bar(QWidget* parent, const QColor& fill) {
     b->setRange(0, 1000);
     b->setTextVisible(false);
     b->setFixedHeight(Theme::px(12));
-    b->setStyleSheet(QStringLiteral("QProgressBar { background: #ead8b8; border: none; border-radius: %1px; }"
-                                    "QProgressBar::chunk { background: %2; border-radius: %1px; }")
-                         .arg(Theme::px(6))
-                         .arg(fill.name()));
+    Theme::progressBar(b, fill);
     return b;
 }
 }  // namespace

@@ -36,9 +36,7 @@ void setTagged(QLabel* l, const QString& tagged) {
 // ------------------------------------------------------------------ row
 WithdrawHistoryCell::WithdrawHistoryCell(QWidget* parent) : QFrame(parent) {
     setObjectName("withdrawRow");
-    setStyleSheet(
-        QStringLiteral("QFrame#withdrawRow { background: #fffaf0; border: 1px solid #e2c48e; border-radius: %1px; }")
-            .arg(Theme::px(10)));
+    Theme::walletRow(this);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(8));
     l->setSpacing(Theme::px(2));
@@ -159,101 +157,118 @@ void WithdrawHistoryCell::cancelled() {
 void WithdrawHistoryCell::cancelRefused() { btnCancel->setEnabled(true); }
 
 // ------------------------------------------------------------------ status page
+namespace {
+QLabel* caption(QWidget* card, const QString& t) { return Theme::label(t, card, 13, false, Theme::kInkSoft); }
+QLabel* value(QWidget* card) { return Theme::label({}, card, 15, true); }
+
+// A step of the timeline: its marks in a column at the left, its texts at the right.
+void layStep(QWidget* holder, std::initializer_list<QLabel*> marks, std::initializer_list<QLabel*> texts) {
+    auto* h = new QHBoxLayout(holder);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* mc = new QVBoxLayout;
+    for (QLabel* m : marks) mc->addWidget(m);
+    mc->addStretch(1);
+    h->addLayout(mc);
+    auto* tc = new QVBoxLayout;
+    tc->setSpacing(0);
+    for (QLabel* t : texts) tc->addWidget(t);
+    h->addLayout(tc, 1);
+}
+
+// The lines that join one step to the next, under the marks.
+void layJoint(QVBoxLayout* into, std::initializer_list<QFrame*> lines) {
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(Theme::px(10), 0, 0, 0);
+    for (QFrame* l : lines) h->addWidget(l);
+    h->addStretch(1);
+    into->addLayout(h);
+}
+}  // namespace
+
 WithdrawalDetails::WithdrawalDetails(QWidget* layer) : PopupBase(layer) {
     Inst = this;
     setObjectName("WithdrawalDetails");
     addTitleBar(tr("Withdrawal"));
+    buildFacts();
+    buildMarks();
+    buildTimeline();
+}
+
+// The facts of the request: amount, status, its id, when it ended and to whom.
+void WithdrawalDetails::buildFacts() {
     auto* g = new QGridLayout;
     g->setVerticalSpacing(Theme::px(6));
-    auto cap = [this](const QString& t) { return Theme::label(t, panel(), 13, false, Theme::kInkSoft); };
-    auto val = [this] { return Theme::label({}, panel(), 15, true); };
     int r = 0;
     auto row = [&](QLabel* c, QLabel*& v) {
-        v = val();
+        v = value(panel());
         g->addWidget(c, r, 0);
         g->addWidget(v, r++, 1);
     };
-    row(cap(tr("Amount")), WithdrawAmount);
-    row(cap(tr("Status")), StatusLbl);
-    row(cap(tr("Withdrawal ID")), WithdrawalID);
-    SuccessfullLbl = cap(tr("Successful On"));
+    row(caption(panel(), tr("Amount")), WithdrawAmount);
+    row(caption(panel(), tr("Status")), StatusLbl);
+    row(caption(panel(), tr("Withdrawal ID")), WithdrawalID);
+    SuccessfullLbl = caption(panel(), tr("Successful On"));
     row(SuccessfullLbl, SuccessfullOntxt);
-    BeneficiaryDetailsTextLbl = cap(tr("Beneficiary"));
+    BeneficiaryDetailsTextLbl = caption(panel(), tr("Beneficiary"));
     row(BeneficiaryDetailsTextLbl, BeneficiaryDetailsText);
     content()->addLayout(g);
+}
 
-    // The timeline of the request: placed, checked, paid out, done (or not).
+// The timeline's marks and the lines between them, all hidden until a status shows them.
+void WithdrawalDetails::buildMarks() {
     const auto mark = [this](int i, bool red) {
         auto* m = new QLabel(red ? QStringLiteral("✕") : QStringLiteral("✓"), panel());
         m->setObjectName(QString("mark%1").arg(i));
         m->setAlignment(Qt::AlignCenter);
         m->setFixedSize(Theme::px(22), Theme::px(22));
-        m->setStyleSheet(QString("background: %1; color: white; font-weight: bold; border-radius: %2px;")
-                             .arg(red ? "#c62828" : "#2e9e3f")
-                             .arg(Theme::px(11)));
+        Theme::stepMark(m, red);
         m->hide();
         return m;
     };
     for (int i = 0; i < 5; ++i) greenRedRights[size_t(i)] = mark(i, i == 4);
-    const auto line = [this](const char* name, const char* colour) {
+    const auto line = [this](const char* name, const QColor& colour) {
         auto* l = new QFrame(panel());
         l->setObjectName(name);
         l->setFixedSize(Theme::px(3), Theme::px(18));
-        l->setStyleSheet(QString("background: %1;").arg(colour));
+        Theme::fill(l, colour, 0);
         return l;
     };
-    greenLines = {line("greenLine0", "#2e9e3f"), line("greenLine1", "#2e9e3f")};
-    whiteLine1 = line("whiteLine1", "#d8cbb4");
-    whiteLine2 = line("whiteLine2", "#d8cbb4");
+    const QColor ahead(0xd8, 0xcb, 0xb4);
+    greenLines = {line("greenLine0", Theme::kGreen), line("greenLine1", Theme::kGreen)};
+    whiteLine1 = line("whiteLine1", ahead);
+    whiteLine2 = line("whiteLine2", ahead);
     for (QFrame* l : greenLines) l->hide();
     whiteLine2->hide();
-    // A step: its marks in a column at the left, its texts at the right.
-    const auto step = [this](QWidget* holder, std::initializer_list<QLabel*> marks,
-                             std::initializer_list<QLabel*> texts) {
-        auto* h = new QHBoxLayout(holder);
-        h->setContentsMargins(0, 0, 0, 0);
-        auto* mc = new QVBoxLayout;
-        for (QLabel* m : marks) mc->addWidget(m);
-        mc->addStretch(1);
-        h->addLayout(mc);
-        auto* tc = new QVBoxLayout;
-        tc->setSpacing(0);
-        for (QLabel* t : texts) tc->addWidget(t);
-        h->addLayout(tc, 1);
-    };
-    const auto joint = [this](std::initializer_list<QFrame*> lines) {
-        auto* h = new QHBoxLayout;
-        h->setContentsMargins(Theme::px(10), 0, 0, 0);
-        for (QFrame* l : lines) h->addWidget(l);
-        h->addStretch(1);
-        content()->addLayout(h);
-    };
+}
+
+// The timeline of the request: placed, checked, paid out, done (or not).
+void WithdrawalDetails::buildTimeline() {
     // A step whose title is fixed; returns its date text.
     const auto fixedStep = [&](const QString& title, QLabel* m) {
         auto* holder = new QWidget(panel());
-        auto* t = val();
+        auto* t = value(panel());
         Theme::setPlain(t, title);
-        QLabel* date = cap({});
-        step(holder, {m}, {t, date});
+        QLabel* date = caption(panel(), {});
+        layStep(holder, {m}, {t, date});
         content()->addWidget(holder);
         return date;
     };
     point1Text = fixedStep(tr("Request placed"), greenRedRights[0]);
-    joint({greenLines[0]});
+    layJoint(content(), {greenLines[0]});
     point2Text = fixedStep(tr("Request checked"), greenRedRights[1]);
-    joint({greenLines[1], whiteLine1});
+    layJoint(content(), {greenLines[1], whiteLine1});
     point3 = new QWidget(panel());
-    point3Text = val();
-    point3DateText = cap({});
-    step(point3, {greenRedRights[2]}, {point3Text, point3DateText});
+    point3Text = value(panel());
+    point3DateText = caption(panel(), {});
+    layStep(point3, {greenRedRights[2]}, {point3Text, point3DateText});
     content()->addWidget(point3);
-    joint({whiteLine2});
+    layJoint(content(), {whiteLine2});
     point4 = new QWidget(panel());
-    point4TitleText = val();
-    point4DateText = cap({});
-    point4NoteText = cap({});
+    point4TitleText = value(panel());
+    point4DateText = caption(panel(), {});
+    point4NoteText = caption(panel(), {});
     point4NoteText->setWordWrap(true);
-    step(point4, {greenRedRights[3], greenRedRights[4]}, {point4TitleText, point4DateText, point4NoteText});
+    layStep(point4, {greenRedRights[3], greenRedRights[4]}, {point4TitleText, point4DateText, point4NoteText});
     content()->addWidget(point4);
     content()->addStretch(1);
 }

@@ -52,6 +52,11 @@ public:
     std::array<QLabel*, 5> greenRedRights{};
     std::array<QFrame*, 2> greenLines{};
     QFrame *whiteLine1 = nullptr, *whiteLine2 = nullptr;
+
+private:
+    void buildFacts();
+    void buildMarks();
+    void buildTimeline();
 };
 
 class WithdrawalHistory : public PopupBase {
