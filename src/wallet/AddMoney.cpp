@@ -108,3 +108,5 @@ void AddMoney::onButton(const QString& key) {
     req["amount"] = amount;
     if (Wallet::sendOnce("saveTransactionData", req)) OnClose();
 }
+
+QString AddMoney::enterKey(const QLineEdit* field) const { return field == amountField ? "proceed" : QString(); }

@@ -20,6 +20,8 @@ public:
     void Init(const Json& obj);
     void SelectButtons(int index);
     void onButton(const QString& key) override;
+    // Enter in the amount sends it, as the button does.
+    QString enterKey(const QLineEdit* field) const override;
 
     static constexpr std::array<int, 6> amountList{100, 200, 500, 1000, 2000, 5000};
     std::array<QPushButton*, 6> amountBtnList{};

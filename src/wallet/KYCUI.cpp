@@ -112,3 +112,8 @@ void KYCUI::onAdharOtpGenerated(const Json& payload) {
     btnOtp->setEnabled(false);
     adhharNumberField->setEnabled(false);
 }
+
+QString KYCUI::enterKey(const QLineEdit* field) const {
+    if (field == adhharNumberField) return "otp";
+    return field == otpField ? "submit" : QString();
+}

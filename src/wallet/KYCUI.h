@@ -18,6 +18,8 @@ public:
     explicit KYCUI(QWidget* layer);
 
     void onButton(const QString& key) override;
+    // Enter in the number asks for the code; in the code, submits it.
+    QString enterKey(const QLineEdit* field) const override;
     void onAdharOtpGenerated(const Json& payload);
 
     QLineEdit *adhharNumberField = nullptr, *otpField = nullptr;

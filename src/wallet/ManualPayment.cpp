@@ -114,3 +114,5 @@ void ManualPayment::onButton(const QString& key) {
         OnClose();
     }
 }
+
+QString ManualPayment::enterKey(const QLineEdit* field) const { return field == clientUPI ? "proceed" : QString(); }

@@ -18,6 +18,8 @@ public:
 
     void Init(const Json& payload, qint64 amount);
     void onButton(const QString& key) override;
+    // Enter in the optional UPI id, the last field, sends the reference.
+    QString enterKey(const QLineEdit* field) const override;
     // The QR picture's address for a "QR" value.
     static QString getUrl(const QString& url);
 

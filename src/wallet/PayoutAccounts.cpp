@@ -321,3 +321,12 @@ void WithdrawCell::onTap() {
     req["id"] = id;
     Wallet::sendOnce("withdrawChips", req);
 }
+
+QString WithdrawBankDetailsScreen::enterKey(const QLineEdit* field) const {
+    if (field == withdrawField) return "withdraw";
+    return field == upiField ? "AddUPI" : QString();
+}
+
+QString BankDetailsScreen::enterKey(const QLineEdit* field) const {
+    return field == ifscCode ? "AddBankDetail" : QString();
+}

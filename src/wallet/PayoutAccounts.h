@@ -23,6 +23,8 @@ public:
     void Init(const Json& obj);
     void OnTabSelect(int i);
     void onButton(const QString& key) override;
+    // Enter in the amount withdraws; in the UPI id, links it.
+    QString enterKey(const QLineEdit* field) const override;
     void onPlaceWithdrawReuest(const Json& obj);
     void OnAddBankDetails(const Json& obj);
 
@@ -48,6 +50,8 @@ public:
     static inline QPointer<BankDetailsScreen> Inst;
     explicit BankDetailsScreen(QWidget* layer);
     void onButton(const QString& key) override;
+    // Enter in the last field (the IFSC code) saves the account.
+    QString enterKey(const QLineEdit* field) const override;
 
     QLineEdit *accounterName = nullptr, *accountNumber = nullptr, *reAccountNumber = nullptr, *ifscCode = nullptr,
               *BankName = nullptr;

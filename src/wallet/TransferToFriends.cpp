@@ -71,3 +71,7 @@ void TransferToFriends::onButton(const QString& key) {
     req["senderBalance"] = Money::toJson(me.cash);
     if (Wallet::sendOnce("transferCashToFriend", req)) OnClose();
 }
+
+QString TransferToFriends::enterKey(const QLineEdit* field) const {
+    return field == amountField ? "proceed" : QString();
+}

@@ -17,6 +17,8 @@ public:
 
     void SelectButtons(int index);
     void onButton(const QString& key) override;
+    // Enter sends only from the amount: from the player id it moves on to the amount.
+    QString enterKey(const QLineEdit* field) const override;
 
     static constexpr std::array<int, 6> amountList{100, 200, 500, 1000, 2000, 5000};
     std::array<QPushButton*, 6> amountBtnList{};

@@ -62,3 +62,5 @@ void WithdrawalUI::onButton(const QString& key) {
     req["type"] = "manual";
     Wallet::sendOnce("placeWithdrawRequest", req);
 }
+
+QString WithdrawalUI::enterKey(const QLineEdit* field) const { return field == upiField ? "withdraw" : QString(); }

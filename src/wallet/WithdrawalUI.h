@@ -16,6 +16,8 @@ public:
     explicit WithdrawalUI(QWidget* layer);
 
     void onButton(const QString& key) override;
+    // Enter in the UPI id, the form's last field, asks for the withdrawal.
+    QString enterKey(const QLineEdit* field) const override;
     void CloseUI() { OnClose(); }
 
     QLabel* withdrawAmount = nullptr;

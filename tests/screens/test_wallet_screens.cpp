@@ -1,14 +1,17 @@
 // The wallet as a player uses it: balances, histories with mixed statuses,
 // adding money through the server's chosen way, withdrawing, transferring and
 // the identity check, asserting on what is shown and what is sent.
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSet>
 #include <QTextDocumentFragment>
 #include <array>
 #include <filesystem>
+#include <functional>
 
 #include <QLoggingCategory>
 #include "WalletFixture.h"
@@ -1064,4 +1067,53 @@ TEST_F(WalletTest, CheckoutAnswersAndWhatItLogs) {
     EXPECT_TRUE(all.contains("checkout"));
     for (const char* secret : {"tok-secret-9", "9123456780", "asha@example.com"})
         EXPECT_FALSE(all.contains(secret)) << secret;
+}
+
+// Enter in a wallet form: an earlier field moves on and sends nothing (a
+// friend's id never sends a transfer before its amount); the last one sends,
+// once, as its button does.
+TEST_F(WalletTest, EnterMovesThroughAFormAndSendsFromItsLastField) {
+    reply("GAME_LOGIN", {{"_id", "u77"}, {"cash", 500}, {"winnCash", 200}});
+    gs->referalCode = "ASH77";
+    auto enter = [](QLineEdit* f) {
+        f->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString("\r"));
+        QApplication::sendEvent(f, &press);
+    };
+    struct Case {
+        const char* name;
+        const char* screen;
+        std::function<std::vector<std::pair<QLineEdit*, QString>>()> fields;  // in order, the last sends
+        const char* request;
+    };
+    const Case cases[] = {
+        {"transfer", "transferToFriend",
+         [] {
+             return std::vector<std::pair<QLineEdit*, QString>>{{TransferToFriends::Inst->transferUserCode, "RAVI21"},
+                                                                {TransferToFriends::Inst->amountField, "31"}};
+         },
+         "transferCashToFriend"},
+        {"identity number", "kyc",
+         [] {
+             return std::vector<std::pair<QLineEdit*, QString>>{{KYCUI::Inst->adhharNumberField, "123412341234"}};
+         },
+         "verifyAdhaar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ScreenRegistry::open(c.screen));
+        settle();
+        const auto fields = c.fields();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            typeInto(fields[i].first, fields[i].second);
+            enter(fields[i].first);
+            if (i + 1 < fields.size()) {
+                EXPECT_TRUE(sent(c.request).empty()) << "sent from field " << i;
+                EXPECT_EQ(fields[i].first->window()->focusWidget(), fields[i + 1].first);
+            }
+        }
+        EXPECT_EQ(sent(c.request).size(), 1u);
+        closeAlert();
+        settle();
+    }
 }
