@@ -43,8 +43,7 @@ public:
         job->setKey(key);
         job->setTextData(value);
         QObject::connect(job, &QKeychain::Job::finished, [key](QKeychain::Job* j) {
-            if (j->error() != QKeychain::NoError)
-                qCWarning(lcSecrets).noquote() << "the keyring did not keep" << key << ":" << j->errorString();
+            if (j->error() != QKeychain::NoError) Secrets::refused(key, j->errorString());
         });
         job->start();
     }
@@ -88,25 +87,24 @@ void open(std::unique_ptr<SecretStore> store) {
                 return;
         }
     }
-    // What an earlier version kept in the file moves over once.
+    s.store = std::move(store);
+    s.values = found;
+    // What an earlier version kept in the file moves over once. A write the
+    // keyring refuses puts every secret back in the file (refused).
     Prefs& p = Prefs::get();
+    QHash<QString, QString> moving;
     bool moved = false;
     for (const QString& key : {kMobile, kLoginToken, kPaymentKey}) {
         if (!p.hasKey(key)) continue;
         const QString old = p.getString(key);
-        if (!found.contains(key) && !old.isEmpty()) {
-            store->write(key, old);
-            found[key] = old;
-        }
+        if (!found.contains(key) && !old.isEmpty()) moving[key] = s.values[key] = old;
         p.deleteKey(key);
         moved = true;
     }
-    if (moved) {
-        p.save();
-        qCInfo(lcSecrets) << "moved the stored sign-in from the preference file to the keyring";
-    }
-    s.store = std::move(store);
-    s.values = found;
+    if (!moved) return;
+    p.save();
+    for (auto it = moving.cbegin(); it != moving.cend() && s.store; ++it) s.store->write(it.key(), it.value());
+    if (s.store) qCInfo(lcSecrets) << "moved the stored sign-in from the preference file to the keyring";
 }
 
 void close() {
@@ -115,6 +113,18 @@ void close() {
 }
 
 bool inKeyring() { return state().store != nullptr; }
+
+void refused(const QString& key, const QString& why) {
+    State& s = state();
+    if (!s.store) return;  // already in the file
+    qCWarning(lcSecrets).noquote() << "the keyring did not keep" << key << ":" << why
+                                   << "- the sign-in stays in the owner-only preference file";
+    s.store.reset();
+    Prefs& p = Prefs::get();
+    for (auto it = s.values.cbegin(); it != s.values.cend(); ++it) p.setString(it.key(), it.value());
+    p.save();
+    s.values.clear();
+}
 
 QString get(const QString& key) {
     const State& s = state();

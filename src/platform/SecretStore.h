@@ -13,7 +13,7 @@ public:
     virtual ~SecretStore() = default;
     // Waits for the answer: called only while the program starts.
     virtual Status read(const QString& key, QString* value) = 0;
-    // May finish after the call returns; a failure is logged.
+    // May finish after the call returns; a failure calls Secrets::refused.
     virtual void write(const QString& key, const QString& value) = 0;
     virtual void remove(const QString& key) = 0;
 
@@ -34,6 +34,10 @@ void open(std::unique_ptr<SecretStore> store);
 // Back to the preference file (at the end of a run, and between tests).
 void close();
 bool inKeyring();
+// The keyring did not keep a secret (the player dismissed its prompt, or it has
+// no collection to keep it in): every secret of the run goes to the preference
+// file, so none is lost and no further prompt comes. The log says so once.
+void refused(const QString& key, const QString& why);
 
 QString get(const QString& key);
 void set(const QString& key, const QString& value);

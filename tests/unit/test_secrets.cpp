@@ -13,6 +13,7 @@ namespace {
 struct StoreDouble : SecretStore {
     struct Shared {
         bool answers = true;
+        bool keeps = true;  // false: every write is refused, as a dismissed prompt does
         QHash<QString, QString> values;
         int writes = 0, removes = 0;
     };
@@ -25,6 +26,7 @@ struct StoreDouble : SecretStore {
     }
     void write(const QString& key, const QString& value) override {
         ++shared.writes;
+        if (!shared.keeps) return Secrets::refused(key, "dismissed");
         shared.values[key] = value;
     }
     void remove(const QString& key) override {
@@ -103,3 +105,28 @@ TEST_F(SecretsTest, ThePaymentKeyIsRandomKeptAndNotTheDevicesDerivedOne) {
     }
 }
 }  // namespace
+
+// A keyring that answers reads but refuses to keep (its prompt dismissed, no
+// collection): nothing is lost, and it is not asked again in that run.
+TEST_F(SecretsTest, AKeyringThatRefusesToKeepLeavesEverySecretInTheFile) {
+    keyring.keeps = false;
+    Prefs::get().setString("mobile", "9876543210");  // an earlier version's, moving over
+    LogCapture log;
+    run();
+    EXPECT_FALSE(Secrets::inKeyring());
+    EXPECT_EQ(Prefs::get().getString("mobile"), "9876543210") << "the moved sign-in is lost";
+    const int writes = keyring.writes;
+    Secrets::set(Secrets::kLoginToken, "tok-1");
+    const QString key = Secrets::paymentKey();
+    EXPECT_EQ(keyring.writes, writes) << "the keyring is asked again";
+    EXPECT_EQ(Prefs::get().getString("loginToken"), "tok-1");
+    EXPECT_EQ(Prefs::get().getString("paymentKey"), key);
+    EXPECT_EQ(LogCapture::lines().filter("did not keep").size(), 1);
+
+    // The next run finds them where they were kept.
+    Secrets::close();
+    run();
+    EXPECT_EQ(Secrets::get(Secrets::kMobile), "9876543210");
+    EXPECT_EQ(Secrets::get(Secrets::kLoginToken), "tok-1");
+    EXPECT_EQ(Secrets::paymentKey(), key);
+}
