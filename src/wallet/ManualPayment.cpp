@@ -42,6 +42,7 @@ ManualPayment::ManualPayment(QWidget* layer) : PopupBase(layer) {
     qrCode->setAlignment(Qt::AlignCenter);
     Theme::pictureBox(qrCode);
     c->addWidget(qrCode, 0, Qt::AlignHCenter);
+    qrCode->hide();  // until a code comes: an empty box reads as a code that failed
     auto* row = new QHBoxLayout;
     admin_UPI = Theme::label({}, panel(), 16, true);
     admin_UPI->setObjectName("admin_UPI");
@@ -80,6 +81,7 @@ void ManualPayment::LoadAdsBanner(const QString& url) {
         self->qrCode->setPixmap(
             IMGLoader::getSprite(img).scaled(self->qrCode->size(), Qt::KeepAspectRatio, Qt::FastTransformation));
         self->qrLoaded = true;
+        self->qrCode->show();
     };
     if (IMGLoader::fetcher) {
         IMGLoader::fetcher(this, address, shown);

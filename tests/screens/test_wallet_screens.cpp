@@ -697,6 +697,7 @@ TEST_F(WalletTest, ManualPaymentShowsTheQrAndSendsTheReference) {
     ASSERT_EQ(fetched.size(), 1u);
     EXPECT_EQ(fetched[0], "https://img.kestrow.example/uploads/qr%201.png");
     EXPECT_TRUE(m->qrLoaded);
+    EXPECT_TRUE(m->qrCode->isVisibleTo(m));
     EXPECT_EQ(m->amountTxt->text(), QString::fromUtf8("Send ₹500 on"));
     EXPECT_EQ(m->admin_UPI->text(), "pay.kestrow@okicici");
     grab("manual_payment");
@@ -1116,4 +1117,15 @@ TEST_F(WalletTest, EnterMovesThroughAFormAndSendsFromItsLastField) {
         closeAlert();
         settle();
     }
+}
+
+// A payment method without a code shows the UPI id alone, not an empty box.
+TEST_F(WalletTest, AManualPaymentWithoutACodeShowsNoEmptyBox) {
+    ManualPayment::open(Json{{"method", "manual"}, {"UPI", "pay@okbank"}, {"QR", ""}}, 100);
+    settle();
+    ASSERT_TRUE(ManualPayment::Inst);
+    EXPECT_FALSE(ManualPayment::Inst->qrCode->isVisibleTo(ManualPayment::Inst));
+    EXPECT_EQ(ManualPayment::Inst->admin_UPI->text(), "pay@okbank");
+    ManualPayment::Inst->closeNow();
+    settle();
 }
