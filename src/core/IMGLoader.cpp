@@ -70,7 +70,10 @@ void IMGLoader::setEnabled(bool on) {
 
 void IMGLoader::LoadIMG(const QString& url, bool isRobo) {
     if (url.isEmpty()) {
+        // Keeps the picture it shows; one that shows none yet (a new row of a
+        // player without a picture) shows the default rather than a hole.
         if (preloader) preloader->hide();
+        if (shown_.isNull()) Clear();
         return;
     }
     if (!enabled_) return;

@@ -82,6 +82,13 @@ TEST_F(Pictures, FailuresAndForeignValuesShowTheDefaultPicture) {
     loader.LoadIMG("2", false);
     loader.LoadIMG("", false);
     EXPECT_EQ(loader.profileSprite().cacheKey(), gs->playerProfileList[2].cacheKey());
+
+    // A new picture with no value yet shows the default, not a hole.
+    QLabel fresh(win.get());
+    fresh.setFixedSize(80, 80);
+    IMGLoader none(&fresh);
+    none.LoadIMG("", false);
+    EXPECT_EQ(none.profileSprite().cacheKey(), gs->defaultProfile.cacheKey());
 }
 
 TEST_F(Pictures, RobotPicturesKeepTheirSizeAndDisabledLoadersDropResults) {
