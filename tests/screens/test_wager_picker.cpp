@@ -1,6 +1,7 @@
 #include <QLabel>
 
 #include "LobbyFixture.h"
+#include "core/Format.h"
 #include "platform/Prefs.h"
 
 class WagerTest : public LobbyTest {
@@ -27,7 +28,7 @@ TEST_F(WagerTest, StakeStartsAtTheLowestAndStepsUpOnlyToWhatTheBalanceCovers) {
         EXPECT_TRUE(w->plusBtn->isEnabled());
         for (int i = 0; i < c.presses; ++i) press(w->plusBtn);
         EXPECT_EQ(w->betValue, c.stake);
-        EXPECT_EQ(w->bootAmount->text(), GS::FormatNumber(c.stake));
+        EXPECT_EQ(w->bootAmount->text(), Format::number(c.stake));
         EXPECT_EQ(w->minusBtn->isEnabled(), c.stake > 10);
         EXPECT_FALSE(w->closing());  // no free-chips popup yet: the picker stays
         delete w;
