@@ -141,13 +141,13 @@ Routine GS::probe() {
             co_await WaitRealSeconds{5};
             continue;
         }
-        if (_internetCheckUrl.isEmpty()) {
+        if (build_.internetCheckUrl.isEmpty()) {
             co_await WaitRealSeconds{5};
             continue;
         }
         auto done = std::make_shared<std::optional<bool>>();
         HttpClient::get().getText(
-            this, _internetCheckUrl, [done](const HttpResult& r) { *done = r.ok; }, 10);
+            this, build_.internetCheckUrl, [done](const HttpResult& r) { *done = r.ok; }, 10);
         auto* answer = done.get();
         co_await WaitUntil{[answer] { return answer->has_value(); }};
         isReachable = **done;

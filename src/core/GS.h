@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/BuildSettings.h"
 #include "core/Config.h"
 #include "core/Enums.h"
 #include "core/LocalizationData.h"
@@ -37,11 +38,10 @@ public:
     explicit GS(QObject* parent = nullptr);
     ~GS() override;
 
-    // --- fields fixed when the app is built (from the settings file) ---
-    float screenTransition = 0.25f;
-    QString EncKeyString, EncIvString;
-    QString _internetCheckUrl;
-    QString _shareTxt;
+    // The build's settings, fixed for the whole run.
+    const BuildSettings& build() const { return build_; }
+    // Start-up (or a test's fixture) sets them once, before the link opens.
+    void setBuild(BuildSettings settings) { build_ = std::move(settings); }
 
     // Layer above the table screens for table-level popups; set by the window.
     QPointer<QWidget> gameServerEvents;
@@ -217,5 +217,6 @@ private:
     void askRejoin(const QString& table, bool ahead);
     void askRejoinAgain();
     void dayBonusStep();
+    BuildSettings build_;
     bool shareIconWritten_ = false;
 };

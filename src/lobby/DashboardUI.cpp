@@ -532,7 +532,7 @@ void DashboardUI::onButton(const QString& key) {
     }
     if (key == "share") {
         ShareSheet::get().share(
-            {gs.shareIconFile(), Screenshot::shareSubject(), gs._shareTxt + gs.getShareRateUrl(), {}});
+            {gs.shareIconFile(), Screenshot::shareSubject(), gs.build().shareText + gs.getShareRateUrl(), {}});
         return;
     }
     for (const char* k : kComingSoon)

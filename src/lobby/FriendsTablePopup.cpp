@@ -212,7 +212,7 @@ void FriendsTablePopup::onButton(const QString& key) {
         Ui::send("joinPrivateTable", joinRequest(joinCodeField->text().trimmed()));
         closeNow();
     } else if (key == "invite") {
-        const QString shareTxt = GS::Inst ? GS::Inst->_shareTxt : QString();
+        const QString shareTxt = GS::Inst ? GS::Inst->build().shareText : QString();
         const QString link = GS::Inst ? GS::Inst->getShareRateUrl() : QString();
         ShareSheet::get().share(
             {GS::Inst ? GS::Inst->shareIconFile() : QString(), Screenshot::shareSubject(), shareTxt + link, {}});

@@ -33,7 +33,7 @@ QWidget* checkMark(QWidget* parent, const QString& glyph, const QColor& color) {
     return m;
 }
 
-double currentSeconds() { return GS::Inst ? GS::Inst->screenTransition : 0.25; }
+double currentSeconds() { return GS::Inst ? GS::Inst->build().transition : 0.25; }
 }  // namespace
 
 WagerUI::WagerUI(QWidget* parent) : QWidget(parent) {

@@ -208,7 +208,9 @@ TEST_F(DashboardTest, ExitSettingsAndShareReachTheirScreens) {
 
     RecordingShareSheet sheet;
     ShareSheet::set(&sheet);
-    gs->_shareTxt = "Play Ludo with me! ";
+    BuildSettings build = gs->build();
+    build.shareText = "Play Ludo with me! ";
+    gs->setBuild(build);
     Config cfg;
     cfg.shareLink = "https://example.invalid/get";
     gs->_config = cfg;
