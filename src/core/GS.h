@@ -1,12 +1,8 @@
 #pragma once
-#include <climits>
 // GS: the one persistent state object of the client and its service hub.
 // It lives for the whole run; every subsystem reads it through GS::Inst.
-#include <QColor>
-#include <QDateTime>
 #include <QObject>
 #include <QPixmap>
-#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
