@@ -8,6 +8,7 @@
 #include "account/SupportPopup.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/UiServices.h"
@@ -24,7 +25,7 @@ void askProfile(const QString& userId) {
 void OpenProfile(const Json& data) {
     const bool atTable = ScreenRegistry::ask("ludoTableOpen") || ScreenRegistry::ask("snakeTableOpen");
     QWidget* parent = atTable ? MainWindow::tableLayer() : MainWindow::lobbyLayer();
-    const QString id = GS::STRING_ParseAndGetValue(data, "_id", "");
+    const QString id = Read::text(data, "_id", "");
     const bool inLobby = GS::Inst && GS::Inst->currentState == UIState::Dashboard && !atTable;
     if (!id.isEmpty() && id == Ui::myId() && inLobby) {
         ProfileUI* p = ProfileUI::Inst && !ProfileUI::Inst->isClosing() ? ProfileUI::Inst.data() : nullptr;
@@ -44,15 +45,14 @@ void OpenProfile(const Json& data) {
 void provideAccountScreens() {
     // A blocked account gets its notice whichever screen shows; a second block keeps the first notice.
     ScreenBus::on(nullptr, "BlockUserByAdmin", [](const Json&, const Json& envelope) {
-        BlockUserAlert::Show(GS::STRING_ParseAndGetValue(envelope, "message", "Nil"), "Blocked");
+        BlockUserAlert::Show(Read::text(envelope, "message", "Nil"), "Blocked");
     });
     ScreenRegistry::provide("profile", [](const Json&) {
         if (ProfileUI::Inst && !ProfileUI::Inst->isClosing()) return;
         AccountScreens::askProfile(Ui::myId());
     });
-    ScreenRegistry::provide("oppProfile", [](const Json& args) {
-        AccountScreens::askProfile(GS::STRING_ParseAndGetValue(args, "userId", ""));
-    });
+    ScreenRegistry::provide("oppProfile",
+                            [](const Json& args) { AccountScreens::askProfile(Read::text(args, "userId", "")); });
     ScreenRegistry::provide("support", [](const Json&) { SupportPopup::Open(MainWindow::lobbyLayer()); });
     ScreenRegistry::provide("contactUs", [](const Json&) { ContactUs::Open(MainWindow::lobbyLayer()); });
     const auto form = [] { return LoginUI::Inst ? static_cast<QWidget*>(LoginUI::Inst) : MainWindow::lobbyLayer(); };

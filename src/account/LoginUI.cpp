@@ -14,6 +14,7 @@
 #include "core/AlertUI.h"
 #include "core/CoreEvents.h"
 #include "core/GS.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/SocketHandler.h"
 #include "core/UiServices.h"
@@ -108,7 +109,7 @@ LoginUI::LoginUI(QWidget* parent) : QWidget(parent) {
     });
     // The server's token signs the remembered player in at the next start.
     ScreenBus::on(this, "GAME_LOGIN", [](const Json&, const Json& env) {
-        const QString token = GS::STRING_ParseAndGetValue(env, "token", "");
+        const QString token = Read::text(env, "token", "");
         if (token.isEmpty()) return;
         Secrets::set(Secrets::kLoginToken, token);
         Prefs::get().save();

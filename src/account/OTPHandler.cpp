@@ -5,6 +5,7 @@
 
 #include "account/SigninUI.h"
 #include "core/GS.h"
+#include "core/Read.h"
 #include "core/SocketHandler.h"
 
 OTPHandler::OTPHandler(QObject* parent) : QObject(parent) { Inst = this; }
@@ -12,8 +13,8 @@ OTPHandler::OTPHandler(QObject* parent) : QObject(parent) { Inst = this; }
 void OTPHandler::OnSMSReceive(const QString& message) {
     const Json doc = parseJson(message.toStdString());
     SMSContainer sms;
-    sms.S = GS::STRING_ParseAndGetValue(doc, "S", "");
-    sms.M = GS::STRING_ParseAndGetValue(doc, "M", "");
+    sms.S = Read::text(doc, "S", "");
+    sms.M = Read::text(doc, "M", "");
     ValidateSMS(sms.M);
 }
 

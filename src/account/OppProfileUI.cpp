@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/Theme.h"
@@ -86,7 +87,7 @@ void OppProfileUI::Init(const Json& reply) {
     const ProfileRecord r = ProfileRecord::read(reply);
     _id = r._id;
     Theme::setPlain(txt_ProfileName, r.userName);
-    txt_ProfileChips->setText(GS::FormatNumber(r.chips));
+    txt_ProfileChips->setText(Format::number(r.chips));
     chipsBlock->setVisible(!_id.isEmpty() && _id == Ui::myId());
     Theme::setPlain(referalCodeText, "ID : " + r.referralCode);
     showCountry(profileCountryFlag, profileCountryName, r.countryCode);

@@ -8,6 +8,7 @@
 #include <QStackedLayout>
 
 #include "core/GS.h"
+#include "core/Read.h"
 #include "core/Theme.h"
 
 namespace {
@@ -77,7 +78,7 @@ void ReferralCode::changed(const QString& typed) {
 void ReferralCode::validated(const Json& reply, const QString& typed) {
     accepted = reply.is_object() ? reply : Json::object();
     referraldata = accepted;
-    lastCode = GS::STRING_ParseAndGetValue(reply, "referralCode", "");
+    lastCode = Read::text(reply, "referralCode", "");
     if (lastCode.isEmpty()) lastCode = typed;
     validate->setEnabled(false);
     isReferalValidated = true;

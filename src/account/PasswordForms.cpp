@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/GS.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
@@ -97,8 +98,7 @@ ForgotPassword::ForgotPassword(QWidget* parent) : AccountPanel(parent, tr("Reset
     passPanel->setVisible(false);
 
     ScreenBus::on(this, "generateOtp", [this](const Json& reply, const Json&) {
-        if (isOpen() && GS::BOOL_ParseAndGetValue(reply, "isDirectFill", true))
-            otp->setText(GS::STRING_ParseAndGetValue(reply, "otp", "").left(6));
+        if (isOpen() && Read::flag(reply, "isDirectFill", true)) otp->setText(Read::text(reply, "otp", "").left(6));
     });
     ScreenBus::on(this, "verifyOtp", [this](const Json&, const Json&) {
         if (!awaitingCode_ || !isOpen()) return;

@@ -7,6 +7,7 @@
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "platform/HttpClient.h"
 
 namespace ProfilePicture {
@@ -58,7 +59,7 @@ std::optional<QString> uploadedName(const HttpResult& r) {
     body.replace("<pre>", "").replace("</pre>", "");
     const Json doc = Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
     if (!doc.is_object()) return std::nullopt;
-    const QString name = GS::STRING_ParseAndGetValue(doc, "image", "").trimmed();
+    const QString name = Read::text(doc, "image", "").trimmed();
     if (name.isEmpty() || name.size() > 512) return std::nullopt;
     return name;
 }

@@ -8,6 +8,7 @@
 #include "account/CountryCodes.h"
 #include "core/CoreEvents.h"
 #include "core/GS.h"
+#include "core/Read.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "core/UiWidgets.h"
@@ -18,10 +19,10 @@ std::optional<ProfileRecord::Stats> readStats(const Json& data, const char* key,
     if (!data.is_object() || !data.contains(key)) return std::nullopt;
     const Json& s = data[key];
     ProfileRecord::Stats st;
-    st.gamePlayed = GS::DOUBLE_ParseAndGetValue(s, "gamePlayed", 0);
-    st.gameWon = GS::DOUBLE_ParseAndGetValue(s, "gameWon", 0);
-    st.made = GS::DOUBLE_ParseAndGetValue(s, made, 0);
-    st.suffered = GS::DOUBLE_ParseAndGetValue(s, suffered, 0);
+    st.gamePlayed = Read::number(s, "gamePlayed", 0);
+    st.gameWon = Read::number(s, "gameWon", 0);
+    st.made = Read::number(s, made, 0);
+    st.suffered = Read::number(s, suffered, 0);
     return st;
 }
 
@@ -62,17 +63,17 @@ QWidget* block(QWidget* parent, const QString& title, const QStringList& caption
 
 ProfileRecord ProfileRecord::read(const Json& data) {
     ProfileRecord r;
-    r._id = GS::STRING_ParseAndGetValue(data, "_id", "");
-    r.pp = GS::STRING_ParseAndGetValue(data, "pp", "").left(1024);
-    r.buddy = GS::INT_ParseAndGetValue(data, "if", 0);
-    r.existingRq = GS::BOOL_ParseAndGetValue(data, "existingRq", false);
-    r.isRobot = GS::BOOL_ParseAndGetValue(data, "isRobot", false);
-    r.userName = GS::STRING_ParseAndGetValue(data, "userName", "").left(40);
-    r.chips = GS::DOUBLE_ParseAndGetValue(data, "chips", 0);
-    r.diamond = GS::DOUBLE_ParseAndGetValue(data, "diamond", 0);
+    r._id = Read::text(data, "_id", "");
+    r.pp = Read::text(data, "pp", "").left(1024);
+    r.buddy = Read::integer(data, "if", 0);
+    r.existingRq = Read::flag(data, "existingRq", false);
+    r.isRobot = Read::flag(data, "isRobot", false);
+    r.userName = Read::text(data, "userName", "").left(40);
+    r.chips = Read::number(data, "chips", 0);
+    r.diamond = Read::number(data, "diamond", 0);
     r.cash = Money::readCash(data, "cash");
-    r.referralCode = GS::STRING_ParseAndGetValue(data, "referralCode", "").left(40);
-    r.countryCode = GS::STRING_ParseAndGetValue(data, "countryCode", "IN").left(16);
+    r.referralCode = Read::text(data, "referralCode", "").left(40);
+    r.countryCode = Read::text(data, "countryCode", "IN").left(16);
     r.ludo = readStats(data, "LudoStatastics", "killOpp", "killedByOpp");
     r.snake = readStats(data, "SnakeStatastics", "climbLadder", "killedBySnake");
     return r;

@@ -15,6 +15,7 @@
 #include "account/ProfilePicture.h"
 #include "account/SupportLinks.h"
 #include "core/CoreEvents.h"
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/ScreenBus.h"
@@ -361,8 +362,8 @@ void ProfileUI::Init(const Json& reply) {
     isLocalPlayer = gs && !_id.isEmpty() && _id == gs->_myDetail._id;
     Theme::setPlain(txt_ProfileName, r.userName);
     Theme::setPlain(txt_ProfileName2, r.userName);
-    txt_ProfileChips->setText(GS::FormatNumber(r.chips));
-    txt_ProfileDiamonds->setText(GS::FormatNumber(r.diamond));
+    txt_ProfileChips->setText(Format::number(r.chips));
+    txt_ProfileDiamonds->setText(Format::number(r.diamond));
     const QString mobile = gs ? gs->_myDetail.mobile : QString();
     Theme::setPlain(txt_MobileNumber, mobile.isEmpty() ? QString() : "+91 " + mobile);
     Theme::setPlain(txt_MobileNumber2, txt_MobileNumber->text());

@@ -10,6 +10,7 @@
 #include "account/OtpBoxes.h"
 #include "account/SigninUI.h"
 #include "core/GS.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
@@ -94,14 +95,14 @@ QWidget* RegisterUI::buildCodePanel(QWidget* host) {
 
 void RegisterUI::listen() {
     ScreenBus::on(this, "generateOtp", [this](const Json& reply, const Json&) {
-        if (!isOpen() || !GS::BOOL_ParseAndGetValue(reply, "isDirectFill", true)) return;
-        otp->setText(GS::STRING_ParseAndGetValue(reply, "otp", "").left(OtpBoxes::kCodeLength));
+        if (!isOpen() || !Read::flag(reply, "isDirectFill", true)) return;
+        otp->setText(Read::text(reply, "otp", "").left(OtpBoxes::kCodeLength));
     });
     ScreenBus::on(this, "verifyOtp", [this](const Json&, const Json&) {
         if (isOpen()) RegisterUser();
     });
     ScreenBus::on(this, "validateReferralCode", [this](const Json& reply, const Json&) {
-        if (!awaitingReferral_ || !GS::BOOL_ParseAndGetValue(reply, "isValid", false)) return;
+        if (!awaitingReferral_ || !Read::flag(reply, "isValid", false)) return;
         awaitingReferral_ = false;
         OnValidatedCode(reply);
     });

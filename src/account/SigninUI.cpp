@@ -15,6 +15,7 @@
 #include "account/RegisterUI.h"
 #include "account/SmsStandIn.h"
 #include "core/GS.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/UiServices.h"
 #include "core/UiWidgets.h"
@@ -307,15 +308,15 @@ bool SigninUI::otherFormOpen() { return RegisterUI::isOpen() || ForgotPassword::
 
 void SigninUI::OnGenerateOtpReply(const Json& reply) {
     if (otherFormOpen()) return;
-    if (!GS::BOOL_ParseAndGetValue(reply, "isDirectFill", true)) return;
-    otp->setText(GS::STRING_ParseAndGetValue(reply, "otp", "").left(kCodeLength));
+    if (!Read::flag(reply, "isDirectFill", true)) return;
+    otp->setText(Read::text(reply, "otp", "").left(kCodeLength));
     onOtpBoxUpdated();
 }
 
 void SigninUI::OnVerifyOtpReply(const Json& reply) {
     // While the e-mail registration or the password reset is open, the code was theirs.
     if (otherFormOpen()) return;
-    if (GS::BOOL_ParseAndGetValue(reply, "new", false)) onNewUserEntry();
+    if (Read::flag(reply, "new", false)) onNewUserEntry();
     else Login();
 }
 

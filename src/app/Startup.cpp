@@ -77,10 +77,12 @@ void Startup::start(const CommandLine& options, const Notice& notice) {
     const auto& s = AppSettings::current();
     gs_ = std::make_unique<GS>();
     Language::apply(gs_->gameLanguage);  // the stored language's translators, before any screen
-    gs_->EncKeyString = s.EncKeyString;
-    gs_->EncIvString = s.EncIvString;
-    gs_->_internetCheckUrl = s.internetCheckUrl;
-    gs_->_shareTxt = s.shareTxt;
+    BuildSettings build;
+    build.aesKey = s.EncKeyString;
+    build.aesIv = s.EncIvString;
+    build.internetCheckUrl = s.internetCheckUrl;
+    build.shareText = s.shareTxt;
+    gs_->setBuild(build);
     socket_ = std::make_unique<SocketHandler>();
     window_ = std::make_unique<MainWindow>();
     window_->restorePlacement();

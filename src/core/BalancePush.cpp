@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GS.h"
+#include "core/Read.h"
 
 namespace {
 // Chips and diamonds are play counts: finite and within what a double counts exactly.
@@ -31,7 +32,7 @@ BalancePush BalancePush::from(const Json& data) {
     b.chips = countOf(data, "chips");
     b.diamonds = countOf(data, "diamond");
     if (data.is_object() && data.contains("cash")) b.cash = Money::cashOf(data["cash"]);
-    b.cause = GS::STRING_ParseAndGetValue(data, "type", "");
+    b.cause = Read::text(data, "type", "");
     b.moved = Money::readCash(data, "actionCash");
     return b;
 }

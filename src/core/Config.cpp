@@ -2,7 +2,9 @@
 
 #include <QStringList>
 
+#include "core/Format.h"
 #include "core/GS.h"
+#include "core/Read.h"
 
 namespace {
 std::vector<double> numberList(const Json& obj, const char* key) {
@@ -10,60 +12,60 @@ std::vector<double> numberList(const Json& obj, const char* key) {
     if (!obj.is_object()) return out;
     auto it = obj.find(key);
     if (it == obj.end() || !it->is_array()) return out;
-    for (const auto& item : *it) out.push_back(GS::parseNumberText(GS::jsonText(item)));
+    for (const auto& item : *it) out.push_back(Read::parseNumber(Read::valueText(item)));
     return out;
 }
 }  // namespace
 
 Game::Game(const Json& obj) {
-    _id = GS::STRING_ParseAndGetValue(obj, "_id", "");
-    Gamename = GS::STRING_ParseAndGetValue(obj, "Gamename", "");
+    _id = Read::text(obj, "_id", "");
+    Gamename = Read::text(obj, "Gamename", "");
     if (Gamename == "teenpatti") Gamename = "classic";
-    Status = GS::STRING_ParseAndGetValue(obj, "Status", "");
+    Status = Read::text(obj, "Status", "");
     BetValues = numberList(obj, "WAGER");
 }
 
 TableDetail::TableDetail(const Json& obj) {
-    _id = GS::STRING_ParseAndGetValue(obj, "_id", "");
-    ms = GS::DOUBLE_ParseAndGetValue(obj, "ms", 0);
-    tblBootedAmount = GS::DOUBLE_ParseAndGetValue(obj, "tblBootedAmount", 0);
+    _id = Read::text(obj, "_id", "");
+    ms = Read::number(obj, "ms", 0);
+    tblBootedAmount = Read::number(obj, "tblBootedAmount", 0);
     modeType = 0;
 }
 
 Config::Config(const Json& obj, const QString& defaultShareLink) {
-    host_local = GS::STRING_ParseAndGetValue(obj, "host_local", "");
-    host_live = GS::STRING_ParseAndGetValue(obj, "host_live", "");
-    host_dev = GS::STRING_ParseAndGetValue(obj, "host_dev", "");
-    port = GS::STRING_ParseAndGetValue(obj, "port", "");
-    proto = GS::STRING_ParseAndGetValue(obj, "proto", "http");
-    STT = GS::INT_ParseAndGetValue(obj, "STT", 30);
-    FRONTEND_LOG = GS::INT_ParseAndGetValue(obj, "FRONTEND_LOG", 0) == 1;
-    AV = GS::DOUBLE_ParseAndGetValue(obj, "av", 0);
-    IV = GS::DOUBLE_ParseAndGetValue(obj, "iv", 0);
-    avfd = GS::BOOL_ParseAndGetValue(obj, "avfd", false);
-    ivfd = GS::BOOL_ParseAndGetValue(obj, "ivfd", false);
-    commissionPer = GS::DOUBLE_ParseAndGetValue(obj, "commissionPer", 0);
-    NRT = GS::INT_ParseAndGetValue(obj, "NRT", 10);
-    rmvReq = GS::INT_ParseAndGetValue(obj, "rmvReq", 10);
-    SWT = GS::INT_ParseAndGetValue(obj, "SWT", 0);
-    TimerBonusTime = GS::INT_ParseAndGetValue(obj, "TimerBonusTime", 0);
-    MORE_GAME_URL = GS::STRING_ParseAndGetValue(obj, "MORE_GAME_URL", "");
+    host_local = Read::text(obj, "host_local", "");
+    host_live = Read::text(obj, "host_live", "");
+    host_dev = Read::text(obj, "host_dev", "");
+    port = Read::text(obj, "port", "");
+    proto = Read::text(obj, "proto", "http");
+    STT = Read::integer(obj, "STT", 30);
+    FRONTEND_LOG = Read::integer(obj, "FRONTEND_LOG", 0) == 1;
+    AV = Read::number(obj, "av", 0);
+    IV = Read::number(obj, "iv", 0);
+    avfd = Read::flag(obj, "avfd", false);
+    ivfd = Read::flag(obj, "ivfd", false);
+    commissionPer = Read::number(obj, "commissionPer", 0);
+    NRT = Read::integer(obj, "NRT", 10);
+    rmvReq = Read::integer(obj, "rmvReq", 10);
+    SWT = Read::integer(obj, "SWT", 0);
+    TimerBonusTime = Read::integer(obj, "TimerBonusTime", 0);
+    MORE_GAME_URL = Read::text(obj, "MORE_GAME_URL", "");
     if (obj.is_object()) {
         if (auto it = obj.find("DAILY_BONUS"); it != obj.end() && it->is_array())
-            for (const auto& item : *it) prize.push_back(GS::parseInt64Text(GS::jsonText(item)));
+            for (const auto& item : *it) prize.push_back(Read::parseWhole(Read::valueText(item)));
         if (auto it = obj.find("gameList"); it != obj.end() && it->is_array())
             for (const auto& item : *it) gameList.emplace_back(item);
         if (auto it = obj.find("findUsOn"); it != obj.end()) {
-            fb = GS::STRING_ParseAndGetValue(*it, "fb", "");
-            insta = GS::STRING_ParseAndGetValue(*it, "insta", "");
-            x = GS::STRING_ParseAndGetValue(*it, "x", "");
-            yt = GS::STRING_ParseAndGetValue(*it, "yt", "");
+            fb = Read::text(*it, "fb", "");
+            insta = Read::text(*it, "insta", "");
+            x = Read::text(*it, "x", "");
+            yt = Read::text(*it, "yt", "");
         }
     }
-    referralBonus = GS::INT_ParseAndGetValue(obj, "referralBonus", 1);
-    IS_DEV_MODE = GS::BOOL_ParseAndGetValue(obj, "IS_DEV_MODE", false);
-    tutorialUrl = GS::STRING_ParseAndGetValue(obj, "tutorialUrl", "");
-    shareLink = GS::STRING_ParseAndGetValue(obj, "shareLink", defaultShareLink);
+    referralBonus = Read::integer(obj, "referralBonus", 1);
+    IS_DEV_MODE = Read::flag(obj, "IS_DEV_MODE", false);
+    tutorialUrl = Read::text(obj, "tutorialUrl", "");
+    shareLink = Read::text(obj, "shareLink", defaultShareLink);
 }
 
 std::vector<TableCatagory> Config::wagerCategories(const Json& obj) {
@@ -102,5 +104,5 @@ bool Config::updateForced(const QString& appVersion) const {
     bool ok = false;
     const double mine = appVersion.trimmed().toDouble(&ok);
     if (ok) return AV > mine;
-    return compareVersions(GS::FormatNumber(AV), appVersion) > 0;
+    return compareVersions(Format::number(AV), appVersion) > 0;
 }

@@ -14,7 +14,10 @@
 #include "core/AudioFX.h"
 #include "core/BalancePush.h"
 #include "core/CoreEvents.h"
+#include "core/Format.h"
 #include "core/GS.h"
+#include "core/Read.h"
+#include "core/Rules.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/SocketHandler.h"
@@ -55,13 +58,13 @@ void storeLiveCounts(GS& gs, const Json& data) {
     const Json empty = Json::object();
     const Json& online = data.is_object() && data.contains("playOnline") ? data["playOnline"] : empty;
     const Json& friends = data.is_object() && data.contains("playWithFriend") ? data["playWithFriend"] : empty;
-    gs.playOnlineClassic = GS::INT_ParseAndGetValue(online, "classic", 0);
-    gs.playOnlinePopular = GS::INT_ParseAndGetValue(online, "popular", 0);
-    gs.playOnlineQuick = GS::INT_ParseAndGetValue(online, "quick", 0);
-    gs.playWithFriendsClassic = GS::INT_ParseAndGetValue(friends, "classic", 0);
-    gs.playWithFriendsPopular = GS::INT_ParseAndGetValue(friends, "popular", 0);
-    gs.playWithFriendsQuick = GS::INT_ParseAndGetValue(friends, "quick", 0);
-    gs.snakeNLadder = GS::INT_ParseAndGetValue(data, "SnakesAndLadders", 0);
+    gs.playOnlineClassic = Read::integer(online, "classic", 0);
+    gs.playOnlinePopular = Read::integer(online, "popular", 0);
+    gs.playOnlineQuick = Read::integer(online, "quick", 0);
+    gs.playWithFriendsClassic = Read::integer(friends, "classic", 0);
+    gs.playWithFriendsPopular = Read::integer(friends, "popular", 0);
+    gs.playWithFriendsQuick = Read::integer(friends, "quick", 0);
+    gs.snakeNLadder = Read::integer(data, "SnakesAndLadders", 0);
     CoreEvents::playerCountsChanged()();
 }
 
@@ -72,7 +75,7 @@ void appendTexts(const Json& data, const char* key, QStringList& out) {
     auto it = data.find(key);
     if (it == data.end() || !it->is_array()) return;
     out.clear();
-    for (const auto& item : *it) out << GS::jsonText(item);
+    for (const auto& item : *it) out << Read::valueText(item);
 }
 
 // A key with a value.
@@ -133,11 +136,11 @@ const std::unordered_map<std::string, Handler>& table() {
         // Seating after an accept is the lobby's: it knows whether this player accepted.
         {"AcceptTableJoinRequest", nullptr},
         // A bonus of nothing has nothing to show.
-        {"collectBonus", [](GS&, A, A data, M) { return GS::INT_ParseAndGetValue(data, "bonus", 0) >= 1; }},
+        {"collectBonus", [](GS&, A, A data, M) { return Read::integer(data, "bonus", 0) >= 1; }},
         {"changeProfile", always([](GS& gs, A, A data, M) {
              // The reply confirms the new picture (or its removal): say that.
              Ui::toast(Dispatcher::tr("Profile picture changed"), 2);
-             gs._myDetail.profilePicUrl = GS::STRING_ParseAndGetValue(data, "pp", "");
+             gs._myDetail.profilePicUrl = Read::text(data, "pp", "");
              Prefs::get().setString("gpp", gs._myDetail.profilePicUrl);
              refreshHeader();
          })},
@@ -152,8 +155,8 @@ const std::unordered_map<std::string, Handler>& table() {
         {"checkActivePaymentMethod",
          [](GS&, A, A data, M) {
              // A merchant payment without its address cannot be made: the screens never see it.
-             if (GS::STRING_ParseAndGetValue(data, "method", "") == "merchantUpi" &&
-                 GS::STRING_ParseAndGetValue(data, "merchantUPI", "").isEmpty()) {
+             if (Read::text(data, "method", "") == "merchantUpi" &&
+                 Read::text(data, "merchantUPI", "").isEmpty()) {
                  Ui::alert(Dispatcher::tr("Internal Error, Please Try After Some Time!"), Dispatcher::tr("Alert"));
                  return false;
              }
@@ -167,7 +170,7 @@ const std::unordered_map<std::string, Handler>& table() {
          [](GS&, A, A data, M m) {
              alertWithMessage(m);
              // Only a valid code reaches the screens.
-             return GS::BOOL_ParseAndGetValue(data, "isValid", false);
+             return Read::flag(data, "isValid", false);
          }},
     };
     return t;
@@ -223,11 +226,10 @@ bool GS::isKnownEvent(const QString& en) {
 }
 
 void GS::SocketHandler_OnSocketResponse(const Json& obj) {
-    const QString en = STRING_ParseAndGetValue(obj, "en", "");
-    const QString game = STRING_ParseAndGetValue(obj, "game", "");
-    const bool failed =
-        !obj.is_object() || !obj.contains("status") || STRING_ParseAndGetValue(obj, "status", "") == "error";
-    const QString message = STRING_ParseAndGetValue(obj, "message", "Nil");
+    const QString en = Read::text(obj, "en", "");
+    const QString game = Read::text(obj, "game", "");
+    const bool failed = !obj.is_object() || !obj.contains("status") || Read::text(obj, "status", "") == "error";
+    const QString message = Read::text(obj, "message", "Nil");
 
     if (!rejoinAnswer(en, game, failed, obj)) return;
     // The rejoin's answer is the table's snapshot; a refused rejoin means the seat is gone.
@@ -273,55 +275,54 @@ void GS::onLoginReply(const Json& env, const Json& data) {
     isSocketDisconnect = false;
     onceTry = false;
     isReloginCalled = false;
-    _tmpToken = STRING_ParseAndGetValue(env, "token", "");
+    _tmpToken = Read::text(env, "token", "");
 
-    _myDetail._id = STRING_ParseAndGetValue(data, "_id", "");
-    _myDetail.username = STRING_ParseAndGetValue(data, "userName", "");
-    _myDetail.email = STRING_ParseAndGetValue(data, "email", "");
-    _myDetail.chips = DOUBLE_ParseAndGetValue(data, "chips", 0);
+    _myDetail._id = Read::text(data, "_id", "");
+    _myDetail.username = Read::text(data, "userName", "");
+    _myDetail.email = Read::text(data, "email", "");
+    _myDetail.chips = Read::number(data, "chips", 0);
     _myDetail.cash = Money::readCash(data, "cash");
     _myDetail.winnCash = Money::readCash(data, "winnCash");
-    _myDetail.diamond = DOUBLE_ParseAndGetValue(data, "diamond", 0);
-    _myDetail.profilePicUrl = STRING_ParseAndGetValue(data, "pp", "");
-    _myDetail.mobile = STRING_ParseAndGetValue(data, "mobile", "");
-    _myDetail.countryCode = STRING_ParseAndGetValue(data, "countryCode", "");
+    _myDetail.diamond = Read::number(data, "diamond", 0);
+    _myDetail.profilePicUrl = Read::text(data, "pp", "");
+    _myDetail.mobile = Read::text(data, "mobile", "");
+    _myDetail.countryCode = Read::text(data, "countryCode", "");
     if (data.is_object() && data.contains("bankDetails")) _myBankDetails = data["bankDetails"];
-    _myDetail.fb_id = STRING_ParseAndGetValue(data, "fid", "");
-    referalCode = STRING_ParseAndGetValue(data, "referralCode", "");
-    isNew = BOOL_ParseAndGetValue(data, "new", false);
+    _myDetail.fb_id = Read::text(data, "fid", "");
+    referalCode = Read::text(data, "referralCode", "");
+    isNew = Read::flag(data, "new", false);
 
     auto& p = Prefs::get();
     p.setString("referralCode", referalCode);
     p.setString("userName", _myDetail.username);
-    p.setString("chips", FormatNumber(_myDetail.chips));
-    p.setString("cash", FormatNumber(_myDetail.cash.rupees()));
-    p.setString("diamond", FormatNumber(_myDetail.diamond));
+    p.setString("chips", Format::number(_myDetail.chips));
+    p.setString("cash", Format::number(_myDetail.cash.rupees()));
+    p.setString("diamond", Format::number(_myDetail.diamond));
     Secrets::set(Secrets::kMobile, _myDetail.mobile);
     p.setString("countryCode", _myDetail.countryCode);
 
-    day_bonus_time = DOUBLE_ParseAndGetValue(data, "day_bonus_time", 86400);
+    day_bonus_time = Read::number(data, "day_bonus_time", 86400);
     startDayBonusTimer();
     if (data.is_object() && data.contains("bonus")) {
         const Json& b = data["bonus"];
         isDailyBonus = true;
-        total_chips = DOUBLE_ParseAndGetValue(b, "total_chips", 0);
-        bonus_index = INT_ParseAndGetValue(b, "bonus_index", 0);
-        DAY_BONUS = DOUBLE_ParseAndGetValue(b, "day_bonus", 0);
-        DAY = DOUBLE_ParseAndGetValue(b, "day", 0);
+        total_chips = Read::number(b, "total_chips", 0);
+        bonus_index = Read::integer(b, "bonus_index", 0);
+        DAY_BONUS = Read::number(b, "day_bonus", 0);
+        DAY = Read::number(b, "day", 0);
     }
-    _gameWon = data.is_object() && data.contains("classicStatus")
-                   ? DOUBLE_ParseAndGetValue(data["classicStatus"], "gameWon", 0)
-                   : 0;
-    lastMedal = currentMedal = getLevel(_gameWon);
+    _gameWon =
+        data.is_object() && data.contains("classicStatus") ? Read::number(data["classicStatus"], "gameWon", 0) : 0;
+    lastMedal = currentMedal = Rules::level(_gameWon);
 
-    const QString ult = STRING_ParseAndGetValue(data, "ult", "");
+    const QString ult = Read::text(data, "ult", "");
     session = ult == "fb"      ? GameSession::fb
               : ult == "gmail" ? GameSession::gmail
               : ult == "apple" ? GameSession::apple
                                : GameSession::Guest;
     p.setInt("session", int(session));
 
-    const QString tbid = STRING_ParseAndGetValue(data, "tbid", "");
+    const QString tbid = Read::text(data, "tbid", "");
     const bool tableOpen = ScreenRegistry::ask("ludoTableOpen") || ScreenRegistry::ask("snakeTableOpen");
     RejoinAsk& ask = rejoinAsk;
     const bool askedAhead = !tbid.isEmpty() && ask.ahead && ask.link == currentLink() && ask.table == tbid;
@@ -379,7 +380,7 @@ void GS::askRejoinAgain() {
 // before the login reply it may mean "not signed in yet", so it is asked again once.
 bool GS::rejoinAnswer(const QString& en, const QString& game, bool failed, const Json& obj) {
     const bool snapshot = en == "GT" && !failed && (game == "ludo" || game == "SnakesAndLadders");
-    const QString id = snapshot && obj.contains("data") ? STRING_ParseAndGetValue(obj["data"], "_id", "") : QString();
+    const QString id = snapshot && obj.contains("data") ? Read::text(obj["data"], "_id", "") : QString();
     if (!id.isEmpty()) tableOnScreen = id;
     RejoinAsk& ask = rejoinAsk;
     if (ask.unanswered <= 0 || ask.link != currentLink() || Engine::get().realTime() - ask.at > kRejoinWait)
@@ -447,7 +448,7 @@ bool GS::onBlocked(const QString&) {
 }
 
 void GS::onForcedLogout(const Json& env) {
-    Ui::alert(STRING_ParseAndGetValue(env, "message", ""), "Alert");
+    Ui::alert(Read::text(env, "message", ""), "Alert");
     OpenScreenUI("LoginUI");
     // Clear what logout clears: keeping "session" and "mobile" would sign the
     // player straight back in at the next launch.

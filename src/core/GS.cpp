@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -10,7 +11,9 @@
 #include <cmath>
 
 #include "core/CoreEvents.h"
+#include "core/Format.h"
 #include "core/SocketHandler.h"
+#include "platform/AppSettings.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Engine.h"
 #include "platform/HttpClient.h"
@@ -138,13 +141,13 @@ Routine GS::probe() {
             co_await WaitRealSeconds{5};
             continue;
         }
-        if (_internetCheckUrl.isEmpty()) {
+        if (build_.internetCheckUrl.isEmpty()) {
             co_await WaitRealSeconds{5};
             continue;
         }
         auto done = std::make_shared<std::optional<bool>>();
         HttpClient::get().getText(
-            this, _internetCheckUrl, [done](const HttpResult& r) { *done = r.ok; }, 10);
+            this, build_.internetCheckUrl, [done](const HttpResult& r) { *done = r.ok; }, 10);
         auto* answer = done.get();
         co_await WaitUntil{[answer] { return answer->has_value(); }};
         isReachable = **done;
@@ -161,7 +164,7 @@ void GS::startDayBonusTimer() {
 
 void GS::dayBonusStep() {
     // The daily-bonus screen shows the remaining time while it is open.
-    CoreEvents::dayBonusMessage()("Your Bonus Will Available After\n" + getStringTimeSpan(day_bonus_time), false);
+    CoreEvents::dayBonusMessage()("Your Bonus Will Available After\n" + Format::timeSpan(day_bonus_time), false);
     day_bonus_time -= 1;
     if (day_bonus_time > 0 && !isDailyBonus)
         Engine::get().invoke(this, "updateTimeTxt", 1.0, [this] { dayBonusStep(); });
@@ -170,4 +173,30 @@ void GS::dayBonusStep() {
         Engine::get().cancelInvoke(this, "updateTimeTxt");
         CoreEvents::dayBonusMessage()(tr("Your Daily Spin Ready. Please Tap On Spin And Collect Bonus"), true);
     }
+}
+
+QString GS::getShareRateUrl() const {
+    // Offline, or before the configuration arrives, shares carry the build's own link.
+    if (_config && !_config->shareLink.isEmpty()) return _config->shareLink;
+    return AppSettings::current().shareLink;
+}
+
+namespace {
+// Counts a label up or down, one step a frame; the label's owner ends it.
+Routine chipsAnimation(QPointer<QLabel> txt, double duration, double from, double to) {
+    double t = 0;
+    while (t < duration) {
+        co_await NextFrame{};
+        if (!txt) co_return;
+        t += Engine::get().deltaTime();
+        const double k = std::min(1.0, t / duration);
+        txt->setText(QString::number(qint64(from + (to - from) * k)));
+    }
+    if (txt) txt->setText(QString::number(qint64(to)));
+}
+}  // namespace
+
+void GS::ChipsAnimation(QLabel* txt, double duration, double _from, double _to) {
+    if (!txt) return;
+    Engine::get().start(txt, chipsAnimation(txt, duration, _from, _to), "ChipsAnimation");
 }

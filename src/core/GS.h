@@ -1,12 +1,8 @@
 #pragma once
-#include <climits>
 // GS: the one persistent state object of the client and its service hub.
 // It lives for the whole run; every subsystem reads it through GS::Inst.
-#include <QColor>
-#include <QDateTime>
 #include <QObject>
 #include <QPixmap>
-#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -17,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/BuildSettings.h"
 #include "core/Config.h"
 #include "core/Enums.h"
 #include "core/LocalizationData.h"
@@ -37,11 +34,10 @@ public:
     explicit GS(QObject* parent = nullptr);
     ~GS() override;
 
-    // --- fields fixed when the app is built (from the settings file) ---
-    float screenTransition = 0.25f;
-    QString EncKeyString, EncIvString;
-    QString _internetCheckUrl;
-    QString _shareTxt;
+    // The build's settings, fixed for the whole run.
+    const BuildSettings& build() const { return build_; }
+    // Start-up (or a test's fixture) sets them once, before the link opens.
+    void setBuild(BuildSettings settings) { build_ = std::move(settings); }
 
     // Layer above the table screens for table-level popups; set by the window.
     QPointer<QWidget> gameServerEvents;
@@ -203,41 +199,6 @@ public:
     bool onBlocked(const QString& message);
     void onForcedLogout(const Json& env);
 
-    // --- JSON readers (never fail; see GS_readers.cpp) ---
-    static QString STRING_ParseAndGetValue(const Json& obj, const QString& key, const QString& _defaultVal);
-    static int INT_ParseAndGetValue(const Json& obj, const QString& key, int _defaultVal);
-    static double DOUBLE_ParseAndGetValue(const Json& obj, const QString& key, double _defaultVal);
-    static bool BOOL_ParseAndGetValue(const Json& obj, const QString& key, bool _defaultVal);
-    // One array item or value read as the readers read fields.
-    static QString jsonText(const Json& v);
-    static double parseNumberText(const QString& text);  // 0 when not a number
-    static qint64 parseInt64Text(const QString& text);  // 0 when not a whole number
-    // The one conversion of an outside number to an integer: its whole part
-    // when it is finite and within [lo, hi], else `fallback`. A raw int() of
-    // an outside double is undefined past the int range.
-    static int checkedInt(double v, int fallback, int lo = INT_MIN, int hi = INT_MAX);
-    // INT_ParseAndGetValue, then checkedInt: a value outside [lo, hi] gives `fallback`.
-    static int INT_InRange(const Json& obj, const QString& key, int _defaultVal, int lo, int hi, int fallback);
-
-    // --- formatting ---
-    static QString FormatNumber(double Value);
-    static QString GetFirstName(const QString& str);
-    static QString FirstLetterToUpper(const QString& str);
-    static QString getStringTimeSpan(double time_span);
-    // A server date-time text ("2024-03-05T14:07:00Z", with or without a zone) in the
-    // device's local time, printed with a Qt date format in the C locale; "" when unreadable.
-    static QString localDateText(const QString& text, const QString& format);
-    // A server date-time text (ISO 8601, with or without milliseconds and a zone); invalid when unreadable.
-    static QDateTime readDateTime(const QString& text);
-    static QString getStringTimeSpanWithSeconds(double time_span);
-    static QString getStringTimeSpanWithSecondsWithoutHMS(double time_span);
-    static QString getMobileNumberXXXFormat(const QString& phoneNumber);
-    static QString getStringifyURl(const QString& url);
-    static QColor HexToColor(const QString& hex);
-    static int GetPartnerSeatIndex(int si);
-    static int getLevel(double totalPlayedGames);
-    static std::vector<QPointF> AddCurve(const std::vector<QPointF>& points, int segmentsCount);
-    static QPointF CalculateBezierPoint(double t, QPointF p0, QPointF p1, QPointF p2, QPointF p3);
     QString getShareRateUrl() const;
 
     void CopyToClipboard(const QString& str);
@@ -252,5 +213,6 @@ private:
     void askRejoin(const QString& table, bool ahead);
     void askRejoinAgain();
     void dayBonusStep();
+    BuildSettings build_;
     bool shareIconWritten_ = false;
 };

@@ -1,16 +1,17 @@
 #include "core/PlayerDetail.h"
 
 #include "core/GS.h"
+#include "core/Read.h"
 
 PlayerDetail::PlayerDetail(const Json& obj) {
-    _id = GS::STRING_ParseAndGetValue(obj, "_id", "");
-    si = GS::INT_ParseAndGetValue(obj, "si", 0);
-    username = GS::STRING_ParseAndGetValue(obj, "name", kDefaultName);
-    countryCode = GS::STRING_ParseAndGetValue(obj, "countryCode", "in");
-    referralCode = GS::STRING_ParseAndGetValue(obj, "referralCode", "");
-    profilePicUrl = GS::STRING_ParseAndGetValue(obj, "pp", "");
-    chips = GS::DOUBLE_ParseAndGetValue(obj, "chips", 0);
-    isRobo = GS::INT_ParseAndGetValue(obj, "isRobot", 0) == 1;
-    mobile = GS::STRING_ParseAndGetValue(obj, "mobile", "");
-    TCount = GS::INT_ParseAndGetValue(obj, "TCount", 0);
+    _id = Read::text(obj, "_id", "");
+    si = Read::integer(obj, "si", 0);
+    username = Read::text(obj, "name", kDefaultName);
+    countryCode = Read::text(obj, "countryCode", "in");
+    referralCode = Read::text(obj, "referralCode", "");
+    profilePicUrl = Read::text(obj, "pp", "");
+    chips = Read::number(obj, "chips", 0);
+    isRobo = Read::integer(obj, "isRobot", 0) == 1;
+    mobile = Read::text(obj, "mobile", "");
+    TCount = Read::integer(obj, "TCount", 0);
 }

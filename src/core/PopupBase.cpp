@@ -118,7 +118,7 @@ void PopupBase::open() {
     raise();
     show();
     setOpacity(0);
-    const double t = GS::Inst ? GS::Inst->screenTransition : 0.25;
+    const double t = GS::Inst ? GS::Inst->build().transition : 0.25;
     Engine::get().tween(this, 0.0, 1.0, t).onUpdate([this](double v) { setOpacity(v); });
 }
 
@@ -127,7 +127,7 @@ void PopupBase::OnClose() {
     closing_ = true;
     leaveBackStack();
     Engine::get().cancelTweens(this);
-    const double t = GS::Inst ? GS::Inst->screenTransition : 0.25;
+    const double t = GS::Inst ? GS::Inst->build().transition : 0.25;
     Engine::get().tween(this, opacity_, 0.0, t).onUpdate([this](double v) { setOpacity(v); }).onComplete([this] {
         finishClose();
     });

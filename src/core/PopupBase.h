@@ -1,7 +1,7 @@
 #pragma once
 // Base of every popup: covers its layer with a dimmed background, holds a
 // centred card (panel()), registers on the back stack when it opens and fades
-// in and out over GS::screenTransition on the engine clock.
+// in and out over GS::build().transition on the engine clock.
 //
 //   auto* p = new WagerUI(MainWindow::lobbyLayer());   // build content in p->panel()
 //   p->open();                                          // push, show, fade in

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/Theme.h"
 #include "platform/Engine.h"
@@ -24,7 +25,7 @@ collectChip::collectChip(QWidget* parent) : QWidget(parent) {
 
 void collectChip::InitCollectChipsAndAnimation(QPoint destination, double amount, double time) {
     _amount = amount;
-    Theme::setPlain(chips, GS::FormatNumber(amount));
+    Theme::setPlain(chips, Format::number(amount));
     adjustSize();
     show();
     raise();

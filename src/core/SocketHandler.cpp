@@ -19,8 +19,8 @@
 Q_LOGGING_CATEGORY(lcServer, "kestrow.server")
 
 namespace {
-QString keyText() { return GS::Inst ? GS::Inst->EncKeyString : QString(); }
-QString ivText() { return GS::Inst ? GS::Inst->EncIvString : QString(); }
+QString keyText() { return GS::Inst ? GS::Inst->build().aesKey : QString(); }
+QString ivText() { return GS::Inst ? GS::Inst->build().aesIv : QString(); }
 
 // The answer lives outside the routine's frame, which may end first.
 struct Pending {

@@ -30,7 +30,7 @@ Tween fade(QWidget* w, double from, double to, double seconds, std::function<voi
     return t;
 }
 
-double transition() { return GS::Inst ? GS::Inst->screenTransition : 0.25; }
+double transition() { return GS::Inst ? GS::Inst->build().transition : 0.25; }
 
 QPushButton* keyButton(const QString& text, QWidget* parent, const QString& key, Theme::Button kind,
                        std::function<void(const QString&)> handler) {

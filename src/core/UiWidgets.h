@@ -19,7 +19,7 @@ QWidget* noticeLayer();
 QGraphicsOpacityEffect* fadeGroup(QWidget* w);
 // Fades `w` from `from` to `to` over `seconds`; `done` runs at the end.
 Tween fade(QWidget* w, double from, double to, double seconds, std::function<void()> done = {});
-// GS::screenTransition, or a short default without GS.
+// GS::build().transition, or a short default without GS.
 double transition();
 // A themed button named `key` whose click calls `handler(key)`.
 QPushButton* keyButton(const QString& text, QWidget* parent, const QString& key, Theme::Button kind,

@@ -8,9 +8,11 @@
 #include <QVBoxLayout>
 
 #include "core/Enums.h"
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "lobby/DashboardUI.h"
@@ -19,13 +21,13 @@
 buddiesDetail buddiesDetail::read(const Json& item, int position) {
     buddiesDetail d;
     d.index = position + 1;
-    d._id = GS::STRING_ParseAndGetValue(item, "_id", "");
-    d.userName = GS::STRING_ParseAndGetValue(item, "userName", "");
-    d.referralCode = GS::STRING_ParseAndGetValue(item, "referralCode", "");
-    d.bReferral = GS::STRING_ParseAndGetValue(item, "bReferral", "");
-    d.pp = GS::STRING_ParseAndGetValue(item, "pp", "");
-    d.s = GS::STRING_ParseAndGetValue(item, "s", "");
-    d.isOnline = GS::INT_ParseAndGetValue(item, "io", 0);
+    d._id = Read::text(item, "_id", "");
+    d.userName = Read::text(item, "userName", "");
+    d.referralCode = Read::text(item, "referralCode", "");
+    d.bReferral = Read::text(item, "bReferral", "");
+    d.pp = Read::text(item, "pp", "");
+    d.s = Read::text(item, "s", "");
+    d.isOnline = Read::integer(item, "io", 0);
     return d;
 }
 
@@ -205,7 +207,7 @@ void BuddyReqCell::Init(const Json& reply, int lay) {
     pic->setScaledContents(true);
     l->addWidget(pic);
     auto* loader = new IMGLoader(pic);
-    const QString pp = GS::STRING_ParseAndGetValue(reply, "pp", "");
+    const QString pp = Read::text(reply, "pp", "");
     if (!pp.isEmpty()) loader->LoadIMG(pp);
     auto* col = new QVBoxLayout;
     nameText = Theme::plainLabel({}, this, Theme::Text::Heading);
@@ -219,23 +221,22 @@ void BuddyReqCell::Init(const Json& reply, int lay) {
     l->addLayout(col, 1);
     QString yes, no;
     if (layout == 1) {
-        oppSeat = reply.is_object() && reply.contains("oppSeat") ? GS::INT_ParseAndGetValue(reply, "oppSeat", -1) : -1;
-        tableId = GS::STRING_ParseAndGetValue(reply, "tableId", "");
-        inviteUser = GS::STRING_ParseAndGetValue(reply, "inviteUser", "");
-        senderUser = GS::STRING_ParseAndGetValue(reply, "senderUser", "");
+        oppSeat = reply.is_object() && reply.contains("oppSeat") ? Read::integer(reply, "oppSeat", -1) : -1;
+        tableId = Read::text(reply, "tableId", "");
+        inviteUser = Read::text(reply, "inviteUser", "");
+        senderUser = Read::text(reply, "senderUser", "");
         Theme::setPlain(nameText, RowParts::bounded(senderUser));
-        const QString type = GS::INT_ParseAndGetValue(reply, "_ip", 0) == 1
-                                 ? tr("PRIVATE")
-                                 : GS::STRING_ParseAndGetValue(reply, "gameType", "").toUpper().left(20);
+        const QString type =
+            Read::integer(reply, "_ip", 0) == 1 ? tr("PRIVATE") : Read::text(reply, "gameType", "").toUpper().left(20);
         msgTxt->setText(Theme::colorTagsToHtml("<color=#FCCA52>" + tr("Game type: ") + "</color>" + type +
                                                "\n<color=#FCCA52>" + tr("Bet Amount:") + "</color>" +
-                                               GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(reply, "bootAmount", 0))));
+                                               Format::number(Read::number(reply, "bootAmount", 0))));
         yes = "acceptinvitereq1";
         no = "declineinvitereq";
     } else {
-        s = GS::STRING_ParseAndGetValue(reply, "s", "");
-        _id = GS::STRING_ParseAndGetValue(reply, "_id", "");
-        Theme::setPlain(nameText, RowParts::bounded(GS::STRING_ParseAndGetValue(reply, "userName", "")));
+        s = Read::text(reply, "s", "");
+        _id = Read::text(reply, "_id", "");
+        Theme::setPlain(nameText, RowParts::bounded(Read::text(reply, "userName", "")));
         msgTxt->setText(Theme::colorTagsToHtml("send you buddy request!"));
         yes = "acceptbuddyreq";
         no = "declinebuddyreq";

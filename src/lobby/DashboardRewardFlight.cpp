@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Curve.h"
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/Theme.h"
 #include "lobby/DashboardUI.h"
@@ -39,7 +41,7 @@ private:
 }  // namespace
 
 void DashboardUI::CollectValueUpdate(double v) {
-    (_isChipsAnim ? _userChip : _userDiamonds)->setText(GS::FormatNumber(std::trunc(v)));
+    (_isChipsAnim ? _userChip : _userDiamonds)->setText(Format::number(std::trunc(v)));
 }
 
 void DashboardUI::PathAnimation(int coin, bool isChips) {
@@ -73,7 +75,7 @@ void DashboardUI::PathAnimation(int coin, bool isChips) {
             .onComplete([this, kind, isChips] {
                 countingUp_[kind] = false;
                 const auto& now = GS::Inst->_myDetail;
-                (isChips ? _userChip : _userDiamonds)->setText(GS::FormatNumber(isChips ? now.chips : now.diamond));
+                (isChips ? _userChip : _userDiamonds)->setText(Format::number(isChips ? now.chips : now.diamond));
             });
     Engine::get().start(this, CoinCollectAnimation(isChips), "CoinCollectAnimation");
 }
@@ -85,7 +87,7 @@ void DashboardUI::buildPaths() {
         const QPointF end = target->mapTo(this, QPointF(target->width() / 2.0, target->height() / 2.0));
         const std::vector<QPointF> markers{start, QPointF(width() * swing, height() * 0.45),
                                            QPointF(end.x(), end.y() + height() * 0.25), end};
-        return GS::AddCurve(markers, 20);
+        return Curve::points(markers, 20);
     };
     _freeCoins = pathTo(_userChip, 0.1);
     _freeDiamonds = pathTo(_userDiamonds, 0.9);

@@ -14,9 +14,11 @@
 #include "core/AdsManager.h"
 #include "core/AlertUI.h"
 #include "core/CoreEvents.h"
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
@@ -63,7 +65,7 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
     GS::OnOpenUI().connect(this, [this](const QString& name) { OpenDashboardUI(name); });
     // The alert's rewarded-video offer grants its chips through the dashboard.
     ScreenRegistry::provide("grantChips", [](const Json& args) {
-        const double amount = GS::DOUBLE_ParseAndGetValue(args, "amount", 0);
+        const double amount = Read::number(args, "amount", 0);
         if (Inst) Engine::get().start(Inst, Inst->UpdateUserChips(amount, false), "UpdateUserChips");
     });
     CoreEvents::headerChanged().connect(this, [this] {
@@ -74,8 +76,7 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
     // Subscribed before any wager picker exists, so the dashboard hears the counts first.
     CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
     ScreenBus::on(this, "collectBonus", [this](const Json& reply, const Json&) {
-        PathAnimation(GS::INT_ParseAndGetValue(reply, "bonus", 0),
-                      GS::STRING_ParseAndGetValue(reply, "type", "") == "chips");
+        PathAnimation(Read::integer(reply, "bonus", 0), Read::text(reply, "type", "") == "chips");
     });
 }
 
@@ -437,9 +438,9 @@ void DashboardUI::DashboardDataUI() {
     if (!GS::Inst) return;
     const auto& me = GS::Inst->_myDetail;
     _userId->setText(tr("ID : %1").arg(GS::Inst->referalCode));
-    _userName->setText(GS::FirstLetterToUpper(GS::GetFirstName(me.username)));
-    if (!countingUp_[0]) _userChip->setText(GS::FormatNumber(me.chips));
-    if (!countingUp_[1]) _userDiamonds->setText(GS::FormatNumber(me.diamond));
+    _userName->setText(Format::capitalized(Format::firstName(me.username)));
+    if (!countingUp_[0]) _userChip->setText(Format::number(me.chips));
+    if (!countingUp_[1]) _userDiamonds->setText(Format::number(me.diamond));
     // Set while the dashboard is hidden, a longer balance would show in the old width.
     for (QLabel* v : {_userChip, _userDiamonds}) v->parentWidget()->updateGeometry();
 }
@@ -531,7 +532,7 @@ void DashboardUI::onButton(const QString& key) {
     }
     if (key == "share") {
         ShareSheet::get().share(
-            {gs.shareIconFile(), Screenshot::shareSubject(), gs._shareTxt + gs.getShareRateUrl(), {}});
+            {gs.shareIconFile(), Screenshot::shareSubject(), gs.build().shareText + gs.getShareRateUrl(), {}});
         return;
     }
     for (const char* k : kComingSoon)

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
 #include "core/ScreenRegistry.h"
@@ -189,11 +190,11 @@ void FriendsTablePopup::firstFrame() {
 void FriendsTablePopup::showBalances() {
     const double c = GS::Inst ? GS::Inst->_myDetail.chips : 0;
     const double d = GS::Inst ? GS::Inst->_myDetail.diamond : 0;
-    for (QLabel* l : chips) l->setText(GS::FormatNumber(c));
-    for (QLabel* l : diamonds) l->setText(GS::FormatNumber(d));
+    for (QLabel* l : chips) l->setText(Format::number(c));
+    for (QLabel* l : diamonds) l->setText(Format::number(d));
 }
 
-void FriendsTablePopup::showStake() { bootAmount->setText(GS::FormatNumber(betValue)); }
+void FriendsTablePopup::showStake() { bootAmount->setText(Format::number(betValue)); }
 
 void FriendsTablePopup::onButton(const QString& key) {
     if (key == "create") {
@@ -211,7 +212,7 @@ void FriendsTablePopup::onButton(const QString& key) {
         Ui::send("joinPrivateTable", joinRequest(joinCodeField->text().trimmed()));
         closeNow();
     } else if (key == "invite") {
-        const QString shareTxt = GS::Inst ? GS::Inst->_shareTxt : QString();
+        const QString shareTxt = GS::Inst ? GS::Inst->build().shareText : QString();
         const QString link = GS::Inst ? GS::Inst->getShareRateUrl() : QString();
         ShareSheet::get().share(
             {GS::Inst ? GS::Inst->shareIconFile() : QString(), Screenshot::shareSubject(), shareTxt + link, {}});

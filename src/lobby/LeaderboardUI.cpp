@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 
@@ -49,8 +51,8 @@ void LeaderboardUI::retrive(const QString& type, const QString& subType) {
 }
 
 void LeaderboardUI::Init(const Json& reply) {
-    currentType = GS::STRING_ParseAndGetValue(reply, "type", "normal");
-    const QString sub = GS::STRING_ParseAndGetValue(reply, "subType", "");
+    currentType = Read::text(reply, "type", "normal");
+    const QString sub = Read::text(reply, "subType", "");
     optionsImgs[0]->setEnabled(currentType != "normal");
     optionsImgs[1]->setEnabled(currentType == "normal");
     for (int i = 0; i < 3; ++i) subTypeTab[i]->setEnabled(sub != kSubTypes[i]);
@@ -73,7 +75,7 @@ void LeaderboardUI::onButton(const QString& key) {
 
 QFrame* LeaderboardCell::Init(ListPopup* list, int rank, const Json& row) {
     QFrame* f = list->addRow();
-    const bool own = GS::STRING_ParseAndGetValue(row, "_id", "") == Ui::myId() && !Ui::myId().isEmpty();
+    const bool own = Read::text(row, "_id", "") == Ui::myId() && !Ui::myId().isEmpty();
     // Backgrounds: the player's own row, the top three, the rest.
     f->setProperty("kind", own ? "own" : rank <= 3 ? "top" : "plain");
     Theme::listRow(f, QColor(own ? "#ffe08a" : rank <= 3 ? "#fff1c9" : "#fbe7c0"));
@@ -85,11 +87,11 @@ QFrame* LeaderboardCell::Init(ListPopup* list, int rank, const Json& row) {
     if (rank <= 3)
         Theme::tag(rankTxt, QColor(kMedalColors[rank - 1]), Theme::kInk, Theme::px(17), {}, 2, QColor("#8a5a12"));
     f->layout()->addWidget(rankTxt);
-    RowParts::picture(f, 44)->LoadIMG(GS::STRING_ParseAndGetValue(row, "pp", ""));
-    auto* name = RowParts::text(f, GS::STRING_ParseAndGetValue(row, "userName", ""), true);
+    RowParts::picture(f, 44)->LoadIMG(Read::text(row, "pp", ""));
+    auto* name = RowParts::text(f, Read::text(row, "userName", ""), true);
     name->setObjectName("usernameTxt");
     static_cast<QHBoxLayout*>(f->layout())->addWidget(name, 1);
-    auto* amount = RowParts::text(f, GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(row, "totalAmount", 0)), true);
+    auto* amount = RowParts::text(f, Format::number(Read::number(row, "totalAmount", 0)), true);
     amount->setObjectName("userchipTxt");
     f->layout()->addWidget(amount);
     return f;

@@ -10,9 +10,11 @@
 #include <cmath>
 
 #include "core/Config.h"
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
@@ -42,7 +44,7 @@ LiveRoomUI* LiveRoomUI::open() {
     auto* l = new LiveRoomUI(MainWindow::lobbyLayer());
     l->PopupBase::open();
     l->panel()->show();
-    Theme::setPlain(l->userBalance, tr("Chips: %1").arg(GS::FormatNumber(GS::Inst ? GS::Inst->_myDetail.chips : 0)));
+    Theme::setPlain(l->userBalance, tr("Chips: %1").arg(Format::number(GS::Inst ? GS::Inst->_myDetail.chips : 0)));
     l->refreshEmpty();
     Ui::showBusy(10);
     Ui::send("getLiveGameRoom", Json::array());
@@ -59,17 +61,17 @@ void LiveRoomUI::Init(const Json& reply) {
     cellList.clear();
     if (reply.is_array())
         for (const auto& room : reply) {
-            if (GS::BOOL_ParseAndGetValue(room, "leave", false)) continue;
+            if (Read::flag(room, "leave", false)) continue;
             QFrame* f = addRow();
             fill(f, room);
-            cellList.push_back({GS::STRING_ParseAndGetValue(room, "_id", ""), f});
+            cellList.push_back({Read::text(room, "_id", ""), f});
         }
     refreshEmpty();
 }
 
 void LiveRoomUI::UpdateData(const Json& reply) {
-    const QString id = GS::STRING_ParseAndGetValue(reply, "_id", "");
-    const bool gone = GS::BOOL_ParseAndGetValue(reply, "leave", false);
+    const QString id = Read::text(reply, "_id", "");
+    const bool gone = Read::flag(reply, "leave", false);
     auto it = std::find_if(cellList.begin(), cellList.end(), [&](const Row& r) { return r._id == id; });
     if (it != cellList.end()) {
         if (gone) {
@@ -83,7 +85,7 @@ void LiveRoomUI::UpdateData(const Json& reply) {
             for (QWidget* w : it->frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete w;
             fill(it->frame, reply);
         }
-    } else if (!gone && GS::INT_ParseAndGetValue(reply, "ap", 0) < GS::INT_ParseAndGetValue(reply, "ms", 0)) {
+    } else if (!gone && Read::integer(reply, "ap", 0) < Read::integer(reply, "ms", 0)) {
         QFrame* f = addRow(true);
         fill(f, reply);
         cellList.insert(cellList.begin(), {id, f});
@@ -92,20 +94,20 @@ void LiveRoomUI::UpdateData(const Json& reply) {
 }
 
 void LiveRoomUI::fill(QFrame* f, const Json& room) {
-    const bool score = GS::BOOL_ParseAndGetValue(room, "scoreBased", false);
-    const bool time = GS::BOOL_ParseAndGetValue(room, "timeBased", false);
-    const int ms = GS::INT_ParseAndGetValue(room, "ms", 2);
-    const int ap = GS::INT_ParseAndGetValue(room, "ap", 0);
-    const double bv = GS::DOUBLE_ParseAndGetValue(room, "bv", 0);
-    const QString id = GS::STRING_ParseAndGetValue(room, "_id", "");
+    const bool score = Read::flag(room, "scoreBased", false);
+    const bool time = Read::flag(room, "timeBased", false);
+    const int ms = Read::integer(room, "ms", 2);
+    const int ap = Read::integer(room, "ap", 0);
+    const double bv = Read::number(room, "bv", 0);
+    const QString id = Read::text(room, "_id", "");
     auto* col = new QVBoxLayout;
     auto* type = RowParts::text(f,
                                 score  ? tr("Score Based")
                                 : time ? tr("Time Based")
-                                       : QString::number(GS::INT_ParseAndGetValue(room, "modeType", 0)) + " Goti",
+                                       : QString::number(Read::integer(room, "modeType", 0)) + " Goti",
                                 true);
     type->setObjectName("TypeText");
-    auto* entry = RowParts::text(f, GS::FormatNumber(bv) + " Coins", false, true);
+    auto* entry = RowParts::text(f, Format::number(bv) + " Coins", false, true);
     entry->setObjectName("entryText");
     const double commission = GS::Inst && GS::Inst->_config ? GS::Inst->_config->commissionPer : 0;
     auto* prize = RowParts::text(f, prizeText(bv, ms, commission), false, true);
@@ -124,9 +126,9 @@ void LiveRoomUI::fill(QFrame* f, const Json& room) {
             auto* pic = new QLabel(f);
             pic->setFixedSize(Theme::px(34), Theme::px(34));
             pic->setScaledContents(true);
-            (new IMGLoader(pic))->LoadIMG(GS::STRING_ParseAndGetValue(p, "pp", ""));
+            (new IMGLoader(pic))->LoadIMG(Read::text(p, "pp", ""));
             cell->addWidget(pic, 0, Qt::AlignHCenter);
-            cell->addWidget(RowParts::text(f, GS::STRING_ParseAndGetValue(p, "name", "").left(10), false, true));
+            cell->addWidget(RowParts::text(f, Read::text(p, "name", "").left(10), false, true));
             static_cast<QHBoxLayout*>(f->layout())->addLayout(cell);
             ++slot;
         }
@@ -186,14 +188,14 @@ InviteUI* InviteUI::open(const Json& data) {
 void InviteUI::InitUI(const Json& reply) {
     if (reply.is_array())
         for (const auto& item : reply) {
-            Row r{GS::STRING_ParseAndGetValue(item, "_id", ""), GS::STRING_ParseAndGetValue(item, "userName", ""),
-                  GS::STRING_ParseAndGetValue(item, "pp", ""), false, nullptr};
+            Row r{Read::text(item, "_id", ""), Read::text(item, "userName", ""), Read::text(item, "pp", ""), false,
+                  nullptr};
             QFrame* f = addRow();
             RowParts::picture(f, 40)->LoadIMG(r.pp);
             auto* dot = new QLabel(f);
             dot->setObjectName("statusFlag");
             dot->setFixedSize(Theme::px(10), Theme::px(10));
-            const bool online = GS::INT_ParseAndGetValue(item, "isOnline", 0) == 1;
+            const bool online = Read::integer(item, "isOnline", 0) == 1;
             Theme::fill(dot, online ? Theme::kGreen : Theme::kRed, Theme::px(5));
             f->layout()->addWidget(dot);
             static_cast<QHBoxLayout*>(f->layout())->addWidget(RowParts::text(f, r.userName, true), 1);

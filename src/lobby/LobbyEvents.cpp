@@ -3,6 +3,7 @@
 #include "core/GS.h"
 #include "core/MainWindow.h"
 #include "core/PopupBase.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/UiServices.h"
@@ -35,7 +36,7 @@ LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
     // "GT" seats the player at a table of either game.
     for (const char* game : {"ludo", "SnakesAndLadders"})
         ScreenBus::onTable(this, game, [](const Json& envelope) {
-            if (GS::STRING_ParseAndGetValue(envelope, "en", "") == "GT") closeLobbyPopups();
+            if (Read::text(envelope, "en", "") == "GT") closeLobbyPopups();
         });
     // Asked for after any private table is made: a friends table already open keeps the screen.
     ScreenBus::on(this, "getPlayGroundTableList", [](D d, D) {
@@ -54,8 +55,8 @@ LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
     ScreenBus::on(this, "AcceptTableJoinRequest", [](D d, D) {
         // An answer either way ends the wait at the list.
         if (PlayGroundUI::Inst) PlayGroundUI::Inst->OnClose();
-        if (GS::STRING_ParseAndGetValue(d, "type", "") == "Reject") return;
-        const QString code = GS::STRING_ParseAndGetValue(d, "privateTableCode", "");
+        if (Read::text(d, "type", "") == "Reject") return;
+        const QString code = Read::text(d, "privateTableCode", "");
         // The creator who accepted has already asked for the seat.
         if (PlayGroundRequestUI::acceptedCodes().remove(code)) return;
         Ui::showBusy(10);
@@ -130,5 +131,5 @@ void provideLobbyScreens() {
     ScreenRegistry::provide("menu", [](A) { LobbyMenu::open(); });
     // No control opens it yet: reachable by key with the seat it is for.
     ScreenRegistry::provide("privateMessage",
-                            [](A args) { PrivateMessageUI::OpenScreen(GS::INT_ParseAndGetValue(args, "toSi", -1)); });
+                            [](A args) { PrivateMessageUI::OpenScreen(Read::integer(args, "toSi", -1)); });
 }

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
@@ -41,13 +43,13 @@ void NotificationScreen::Init(const Json& rows) {
 QFrame* NotificationCell::Init(ListPopup* list, const Json& row) {
     QFrame* f = list->addRow();
     auto* col = new QVBoxLayout;
-    auto* title = RowParts::text(f, GS::STRING_ParseAndGetValue(row, "type", ""), true);
+    auto* title = RowParts::text(f, Read::text(row, "type", ""), true);
     title->setObjectName("title");
-    auto* msg = RowParts::text(f, GS::STRING_ParseAndGetValue(row, "title", ""), false, false, 400);
+    auto* msg = RowParts::text(f, Read::text(row, "title", ""), false, false, 400);
     msg->setObjectName("msg");
     msg->setWordWrap(true);
-    const QString cd = GS::STRING_ParseAndGetValue(row, "cd", "");
-    auto* date = RowParts::text(f, cd.isEmpty() ? QString() : GS::localDateText(cd, "dd-MM-yyyy HH:mm"), false, true);
+    const QString cd = Read::text(row, "cd", "");
+    auto* date = RowParts::text(f, cd.isEmpty() ? QString() : Format::localDate(cd, "dd-MM-yyyy HH:mm"), false, true);
     date->setObjectName("date");
     col->addWidget(title);
     col->addWidget(msg);

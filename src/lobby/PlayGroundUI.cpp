@@ -15,9 +15,11 @@
 
 #include "core/Config.h"
 #include "core/CoreEvents.h"
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
@@ -214,10 +216,10 @@ void PlayGroundUI::fillHeader() {
     if (!GS::Inst) return;
     const auto& me = GS::Inst->_myDetail;
     const QString first = me.username.trimmed().section(' ', 0, 0);
-    Theme::setPlain(_userName, RowParts::bounded(GS::FirstLetterToUpper(first), 20));
+    Theme::setPlain(_userName, RowParts::bounded(Format::capitalized(first), 20));
     Theme::setPlain(_userId, "ID :" + GS::Inst->referalCode);
     Theme::setPlain(_userCash, Money::format(me.cash));
-    Theme::setPlain(_userDianond, GS::FormatNumber(me.diamond));
+    Theme::setPlain(_userDianond, Format::number(me.diamond));
     if (me.profilePicUrl != shownPicture_) {
         shownPicture_ = me.profilePicUrl;
         if (me.profilePicUrl.isEmpty()) pictureLoader_->Clear();
@@ -251,11 +253,11 @@ void PlayGroundUI::Init(const Json& reply) {
 
 void PlayGroundUI::pushCell(const Json& reply) {
     if (!reply.is_object()) return;
-    const QString id = GS::STRING_ParseAndGetValue(reply, "_id", "");
-    const QString code = GS::STRING_ParseAndGetValue(reply, "privateTableCode", "");
+    const QString id = Read::text(reply, "_id", "");
+    const QString code = Read::text(reply, "privateTableCode", "");
     const Json empty = Json::object();
     const Json& c = reply.contains("creatore") ? reply["creatore"] : empty;
-    const QString creator = GS::STRING_ParseAndGetValue(c, "_id", "");
+    const QString creator = Read::text(c, "_id", "");
     const bool own = !creator.isEmpty() && creator == Ui::myId();
     QFrame* f = addRow();
     // The creator's picture asks for the creator's profile; the rest of the row asks to join.
@@ -268,7 +270,7 @@ void PlayGroundUI::pushCell(const Json& reply) {
     pic->setGeometry(0, 0, Theme::px(48), Theme::px(48));
     pic->setScaledContents(true);
     pic->setAttribute(Qt::WA_TransparentForMouseEvents);
-    (new IMGLoader(pic))->LoadIMG(GS::STRING_ParseAndGetValue(c, "pp", ""));
+    (new IMGLoader(pic))->LoadIMG(Read::text(c, "pp", ""));
     face->setEnabled(!creator.isEmpty());
     connect(face, &QPushButton::clicked, this, [creator] {
         Ui::click();
@@ -277,16 +279,15 @@ void PlayGroundUI::pushCell(const Json& reply) {
     });
     f->layout()->addWidget(face);
     auto* col = new QVBoxLayout;
-    col->addWidget(RowParts::text(f, GS::STRING_ParseAndGetValue(c, "userName", ""), true));
-    col->addWidget(
-        RowParts::text(f, tr("ID: %1").arg(GS::STRING_ParseAndGetValue(c, "referralCode", "")), false, true));
+    col->addWidget(RowParts::text(f, Read::text(c, "userName", ""), true));
+    col->addWidget(RowParts::text(f, tr("ID: %1").arg(Read::text(c, "referralCode", "")), false, true));
     static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
     auto* info = new QVBoxLayout;
-    auto* boot = RowParts::text(f, GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(reply, "bv", 0)), true);
+    auto* boot = RowParts::text(f, Format::number(Read::number(reply, "bv", 0)), true);
     boot->setObjectName("boot");
-    auto* pawns = RowParts::text(f, pawnsText(GS::INT_ParseAndGetValue(reply, "modeType", 0)), false, true);
+    auto* pawns = RowParts::text(f, pawnsText(Read::integer(reply, "modeType", 0)), false, true);
     pawns->setObjectName("goti");
-    auto* mode = RowParts::text(f, GS::STRING_ParseAndGetValue(reply, "gameMode", ""), false, true);
+    auto* mode = RowParts::text(f, Read::text(reply, "gameMode", ""), false, true);
     mode->setObjectName("mode");
     info->addWidget(boot);
     info->addWidget(pawns);
@@ -310,7 +311,7 @@ void PlayGroundUI::pushCell(const Json& reply) {
 }
 
 void PlayGroundUI::popCell(const Json& reply) {
-    const QString id = GS::STRING_ParseAndGetValue(reply, "_id", "");
+    const QString id = Read::text(reply, "_id", "");
     auto it = std::find_if(cellList.begin(), cellList.end(), [&](const auto& c) { return c.first == id; });
     if (it != cellList.end()) {
         if (id == ownTableId_) {
@@ -571,7 +572,7 @@ void PlayGroundBetNow::Balances() {
     const double diamond = GS::Inst ? GS::Inst->_myDetail.diamond : 0;
     // These tables are played for cash, so cash is what the player sees here, not chips.
     for (QLabel* l : {chips, chips1}) Theme::setPlain(l, tr("Cash %1").arg(Money::rupees(cash)));
-    for (QLabel* l : {diamonds, diamonds1}) Theme::setPlain(l, GS::FormatNumber(diamond));
+    for (QLabel* l : {diamonds, diamonds1}) Theme::setPlain(l, Format::number(diamond));
 }
 
 void PlayGroundBetNow::onGameSelection(int index) {
@@ -586,7 +587,7 @@ void PlayGroundBetNow::onGameSelection(int index) {
 
 void PlayGroundBetNow::onPlusBet(int bet) {
     betValue = std::max(0.0, betValue + bet);
-    bootAmount->setText(GS::FormatNumber(betValue));
+    bootAmount->setText(Format::number(betValue));
 }
 
 void PlayGroundBetNow::OnEndEditTExt() {
@@ -683,18 +684,17 @@ void PlayGroundRequestUI::Init(const Json& reply) {
             if (!table.is_object() || !table.contains("joinRequest") || !table["joinRequest"].is_array()) continue;
             for (Json req : table["joinRequest"]) {
                 if (!req.is_object()) continue;
-                req["privateTableCode"] = ss(GS::STRING_ParseAndGetValue(table, "privateTableCode", ""));
-                req["game"] = ss(GS::STRING_ParseAndGetValue(table, "game", ""));
-                const QDateTime cd = GS::readDateTime(GS::STRING_ParseAndGetValue(req, "cd", ""));
+                req["privateTableCode"] = ss(Read::text(table, "privateTableCode", ""));
+                req["game"] = ss(Read::text(table, "game", ""));
+                const QDateTime cd = Read::dateTime(Read::text(req, "cd", ""));
                 const qint64 age = cd.isValid() ? cd.toLocalTime().secsTo(now) : qint64(life);
                 const int left = age < life ? int(life - std::max<qint64>(0, age)) : 0;
                 if (left <= 0) continue;  // already expired: neither shown nor counted
                 QFrame* f = addRow();
-                RowParts::picture(f, 44)->LoadIMG(GS::STRING_ParseAndGetValue(req, "pp", ""));
+                RowParts::picture(f, 44)->LoadIMG(Read::text(req, "pp", ""));
                 auto* col = new QVBoxLayout;
-                col->addWidget(RowParts::text(f, GS::STRING_ParseAndGetValue(req, "userName", ""), true));
-                col->addWidget(RowParts::text(f, tr("ID: %1").arg(GS::STRING_ParseAndGetValue(req, "referralCode", "")),
-                                              false, true));
+                col->addWidget(RowParts::text(f, Read::text(req, "userName", ""), true));
+                col->addWidget(RowParts::text(f, tr("ID: %1").arg(Read::text(req, "referralCode", "")), false, true));
                 static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
                 auto* timer = RowParts::text(f, QString::number(left), true);
                 timer->setObjectName("timer");
@@ -710,8 +710,7 @@ void PlayGroundRequestUI::Init(const Json& reply) {
                     });
                     f->layout()->addWidget(b);
                 }
-                cellList.push_back({f, req, GS::STRING_ParseAndGetValue(req, "tbId", ""),
-                                    GS::STRING_ParseAndGetValue(req, "sender", ""), left});
+                cellList.push_back({f, req, Read::text(req, "tbId", ""), Read::text(req, "sender", ""), left});
                 QPointer<QFrame> row(f);
                 Engine::get().invokeRepeating(f, "updateTimer", 1.0, 1.0, [this, row] {
                     if (row) tick(row);
@@ -749,7 +748,7 @@ void PlayGroundRequestUI::answer(QFrame* row, const QString& type) {
     req["type"] = accept ? "Accept" : "Reject";
     Ui::send("AcceptTableJoinRequest", req);
     if (accept) {
-        const QString code = GS::STRING_ParseAndGetValue(req, "privateTableCode", "");
+        const QString code = Read::text(req, "privateTableCode", "");
         // The server echoes the accept: this player is seated once, here.
         acceptedCodes().insert(code);
         Ui::send("joinPrivateTable", Json{{"code", ss(code)}, {"game", "ludo"}});
@@ -764,8 +763,8 @@ void PlayGroundRequestUI::answer(QFrame* row, const QString& type) {
 }
 
 void PlayGroundRequestUI::popCell(const Json& reply) {
-    const QString tb = GS::STRING_ParseAndGetValue(reply, "tbId", "");
-    const QString sender = GS::STRING_ParseAndGetValue(reply, "sender", "");
+    const QString tb = Read::text(reply, "tbId", "");
+    const QString sender = Read::text(reply, "sender", "");
     auto it = std::find_if(cellList.begin(), cellList.end(),
                            [&](const Row& r) { return r.tbId == tb && r.sender == sender; });
     if (it != cellList.end()) {

@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
@@ -50,9 +52,9 @@ void PlayWithFriendsUIHistory::Init(const Json& reply) {
     const Json empty = Json::object();
     const Json& flags =
         reply.is_object() && reply.contains("data") && reply["data"].is_object() ? reply["data"] : empty;
-    setTitle(GS::BOOL_ParseAndGetValue(flags, "playGround", false) ? tr("Play Ground History")
-             : GS::BOOL_ParseAndGetValue(flags, "all", false)      ? tr("All Game History")
-                                                                   : tr("Game History"));
+    setTitle(Read::flag(flags, "playGround", false) ? tr("Play Ground History")
+             : Read::flag(flags, "all", false)      ? tr("All Game History")
+                                                    : tr("Game History"));
     // A second reply replaces the rows.
     clearRows();
     if (reply.is_object() && reply.contains("History") && reply["History"].is_array())
@@ -74,14 +76,14 @@ void PlayWithFriendsUIHistory::OnClose() {
 namespace PlayWithFriendsUIHistoryCell {
 View read(const Json& row, const QString& myId) {
     View v;
-    v._id = GS::STRING_ParseAndGetValue(row, "_id", "");
-    const QString pawns = GS::INT_ParseAndGetValue(row, "modeType", 0) == 4
+    v._id = Read::text(row, "_id", "");
+    const QString pawns = Read::integer(row, "modeType", 0) == 4
                               ? QObject::tr("Full")
-                              : QString::number(GS::INT_ParseAndGetValue(row, "modeType", 0)) + " Goti";
-    const QString stake = GS::FormatNumber(GS::DOUBLE_ParseAndGetValue(row, "bv", 0));
+                              : QString::number(Read::integer(row, "modeType", 0)) + " Goti";
+    const QString stake = Format::number(Read::number(row, "bv", 0));
     const bool ludo = row.is_object() && row.contains("gameMode");
     if (ludo) {
-        v.mode = GS::FirstLetterToUpper(GS::STRING_ParseAndGetValue(row, "gameMode", ""));
+        v.mode = Format::capitalized(Read::text(row, "gameMode", ""));
         v.pawns = stake + " " + pawns;
     } else {
         v.pawns = stake + " Snake";
@@ -91,13 +93,13 @@ View read(const Json& row, const QString& myId) {
     const Json& winner = row.is_object() && row.contains("winner") ? row["winner"] : empty;
     View::Player main;
     if (!ludo && winner.is_object()) {
-        main = {GS::STRING_ParseAndGetValue(winner, "_id", ""), GS::STRING_ParseAndGetValue(winner, "name", ""),
-                GS::STRING_ParseAndGetValue(winner, "referralCode", ""), GS::STRING_ParseAndGetValue(winner, "pp", "")};
+        main = {Read::text(winner, "_id", ""), Read::text(winner, "name", ""), Read::text(winner, "referralCode", ""),
+                Read::text(winner, "pp", "")};
     }
     if (row.is_object() && row.contains("creatore") && row["creatore"].is_object()) {
         const Json& c = row["creatore"];
-        main = {GS::STRING_ParseAndGetValue(c, "_id", ""), GS::STRING_ParseAndGetValue(c, "userName", ""),
-                GS::STRING_ParseAndGetValue(c, "referralCode", ""), GS::STRING_ParseAndGetValue(c, "pp", "")};
+        main = {Read::text(c, "_id", ""), Read::text(c, "userName", ""), Read::text(c, "referralCode", ""),
+                Read::text(c, "pp", "")};
     }
     v.name = main.name;
     v.idTxt = "ID: " + main.code;
@@ -105,18 +107,17 @@ View read(const Json& row, const QString& myId) {
     v.players.push_back(main);
     if (winner.is_array()) {
         for (const auto& w : winner)
-            if (GS::STRING_ParseAndGetValue(w, "_id", "") == myId) v.won = true;
+            if (Read::text(w, "_id", "") == myId) v.won = true;
     } else if (winner.is_object()) {
-        v.won = GS::STRING_ParseAndGetValue(winner, "_id", "") == myId;
+        v.won = Read::text(winner, "_id", "") == myId;
     }
     v.screenShotTxt = "<color=" + QString(v.won ? "#1FFF00>" : "#FF1C1A>") +
                       (v.won ? QObject::tr("Win") : QObject::tr("Lost")) + "</color> " + QObject::tr("Screen Shot");
-    v.date = GS::localDateText(GS::STRING_ParseAndGetValue(row, "cd", ""), kDateForm);
-    v.sDate = row.is_object() && row.contains("gst")
-                  ? GS::localDateText(GS::STRING_ParseAndGetValue(row, "gst", ""), kDateForm)
-                  : QString();
-    v.roomCode = GS::STRING_ParseAndGetValue(row, "privateTableCode", "");
-    const int ms = GS::INT_ParseAndGetValue(row, "ms", 0);
+    v.date = Format::localDate(Read::text(row, "cd", ""), kDateForm);
+    v.sDate =
+        row.is_object() && row.contains("gst") ? Format::localDate(Read::text(row, "gst", ""), kDateForm) : QString();
+    v.roomCode = Read::text(row, "privateTableCode", "");
+    const int ms = Read::integer(row, "ms", 0);
     v.twoSeats = ms == 2;
     Json players = row.is_object() && row.contains("pi") && row["pi"].is_array() ? row["pi"] : Json();
     if (players.is_array() && row.contains("leaveUser") && row["leaveUser"].is_array())
@@ -127,11 +128,10 @@ View read(const Json& row, const QString& myId) {
     if (!players.is_array()) return v;
     int filled = 0;
     for (const auto& p : players) {
-        const QString code = GS::STRING_ParseAndGetValue(p, "referralCode", "");
+        const QString code = Read::text(p, "referralCode", "");
         if (!p.is_object() || !p.contains("referralCode") || code == main.code) continue;
         if (ms == 4 && filled >= kFourSeatSlots) break;
-        View::Player o{GS::STRING_ParseAndGetValue(p, "_id", ""), GS::STRING_ParseAndGetValue(p, "name", ""), code,
-                       GS::STRING_ParseAndGetValue(p, "pp", "")};
+        View::Player o{Read::text(p, "_id", ""), Read::text(p, "name", ""), code, Read::text(p, "pp", "")};
         // Two seats show one opponent: the last one listed.
         if (ms != 4 && v.players.size() > 1) v.players.back() = o;
         else v.players.push_back(o);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
@@ -63,7 +64,7 @@ PrivateBetCell::PrivateBetCell(QWidget* parent) : QFrame(parent) {
 
 void PrivateBetCell::Init(double value) {
     amount = value;
-    Theme::setPlain(valueText, GS::FormatNumber(value));
+    Theme::setPlain(valueText, Format::number(value));
 }
 
 void PrivateBetCell::onClick() { btn->setEnabled(false); }

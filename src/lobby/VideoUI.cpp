@@ -17,6 +17,7 @@
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "lobby/DashboardUI.h"
@@ -54,15 +55,14 @@ void VideoUI::OnClose() {
 }
 
 QFrame* VideoCell::Init(ListPopup* list, const Json& row) {
-    const QString url = GS::STRING_ParseAndGetValue(row, "URL", "");
+    const QString url = Read::text(row, "URL", "");
     if (url.isEmpty()) return nullptr;
     QFrame* f = list->addRow();
     auto* col = new QVBoxLayout;
-    auto* title = RowParts::text(f, GS::STRING_ParseAndGetValue(row, "title", ""), true);
+    auto* title = RowParts::text(f, Read::text(row, "title", ""), true);
     title->setObjectName("title");
     const bool hasText = row.is_object() && row.contains("discription");
-    auto* desc = RowParts::text(f, hasText ? GS::STRING_ParseAndGetValue(row, "discription", "") : kNoDescription,
-                                false, true, 400);
+    auto* desc = RowParts::text(f, hasText ? Read::text(row, "discription", "") : kNoDescription, false, true, 400);
     desc->setObjectName("description");
     desc->setWordWrap(true);
     col->addWidget(title);

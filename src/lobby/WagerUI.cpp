@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/CoreEvents.h"
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
@@ -32,7 +33,7 @@ QWidget* checkMark(QWidget* parent, const QString& glyph, const QColor& color) {
     return m;
 }
 
-double currentSeconds() { return GS::Inst ? GS::Inst->screenTransition : 0.25; }
+double currentSeconds() { return GS::Inst ? GS::Inst->build().transition : 0.25; }
 }  // namespace
 
 WagerUI::WagerUI(QWidget* parent) : QWidget(parent) {
@@ -299,8 +300,8 @@ void WagerUI::open() {
     betValue = stakes().front();
     showAmounts();
     const auto& me = GS::Inst->_myDetail;
-    for (QLabel* l : {_userChip, _userChip1}) l->setText(GS::FormatNumber(me.chips));
-    for (QLabel* l : {_userDiamonds, _userDiamonds1}) l->setText(GS::FormatNumber(me.diamond));
+    for (QLabel* l : {_userChip, _userChip1}) l->setText(Format::number(me.chips));
+    for (QLabel* l : {_userDiamonds, _userDiamonds1}) l->setText(Format::number(me.diamond));
     GS::Inst->screenUIStack.push_back(this);
     Engine::get().tween(this, 0, 1, currentSeconds()).onUpdate([this](double t) {
         ValueUpdateAlphaBG(t, applyEase(Ease::OutBack, t));
@@ -363,8 +364,8 @@ std::vector<double> WagerUI::stakes() const {
 }
 
 void WagerUI::showAmounts() {
-    bootAmount->setText(GS::FormatNumber(betValue));
-    winningAmount->setText(GS::FormatNumber(winAmount()));
+    bootAmount->setText(Format::number(betValue));
+    winningAmount->setText(Format::number(winAmount()));
     // Each step button works exactly while there is a stake on its side.
     const auto ladder = stakes();
     minusBtn->setEnabled(betValue > ladder.front());

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/Theme.h"
 #include "ludo_offline/LudoOfflineCells.h"
@@ -163,7 +164,7 @@ void GameUI::InitializeUserSelection() {
     selectedPlayerCount = PlayerCount::Two;
     syncToggles();
     const double chips = GS::Inst ? GS::Inst->_myDetail.chips : 0;
-    userChip->setText(tr("Chips: %1").arg(GS::FormatNumber(chips)));
+    userChip->setText(tr("Chips: %1").arg(Format::number(chips)));
 }
 
 void GameUI::syncToggles() {

@@ -319,7 +319,7 @@ void LudoOffline_PlayUI::onButton(const QString& key) {
         if (!GS::Inst) return;
         ShareSheet::get().share({GS::Inst->shareIconFile(),
                                  Screenshot::shareSubject(),
-                                 GS::Inst->_shareTxt + GS::Inst->getShareRateUrl(),
+                                 GS::Inst->build().shareText + GS::Inst->getShareRateUrl(),
                                  {}});
     } else if (key == "sound") {
         Ui::toggle(Ui::Setting::Sound);

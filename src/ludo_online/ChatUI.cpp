@@ -18,6 +18,7 @@
 
 #include "core/GS.h"
 #include "core/Language.h"
+#include "core/Read.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "ludo_online/TableLook.h"
@@ -40,13 +41,13 @@ QDateTime ChatCellDetail::parseTime(const QString& t) {
 
 ChatCellDetail ChatCellDetail::from(const Json& obj) {
     ChatCellDetail c;
-    c._id = GS::STRING_ParseAndGetValue(obj, "_id", "");
-    c.userId = GS::STRING_ParseAndGetValue(obj, "userId", "");
-    c.msg = GS::STRING_ParseAndGetValue(obj, "msg", "hello");
+    c._id = Read::text(obj, "_id", "");
+    c.userId = Read::text(obj, "userId", "");
+    c.msg = Read::text(obj, "msg", "hello");
     if (c.msg.size() > kLongest)
         c.msg = c.msg.left(c.msg[kLongest - 1].isHighSurrogate() ? kLongest - 1 : kLongest) + "…";
-    c.userName = GS::STRING_ParseAndGetValue(obj, "userName", "you");
-    c.time = parseTime(GS::STRING_ParseAndGetValue(obj, "time", ""));
+    c.userName = Read::text(obj, "userName", "you");
+    c.time = parseTime(Read::text(obj, "time", ""));
     // A missing or unreadable time is dated now rather than dropping the message.
     if (!c.time.isValid()) c.time = QDateTime::currentDateTime();
     return c;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/AudioFX.h"
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/ScreenBus.h"
 #include "ludo_online/LPlayUI.h"
@@ -124,7 +125,7 @@ void Ludo_ReRotateDice::setScale(double s) {
 }
 
 void Ludo_ReRotateDice::setDiamonds(double balance) {
-    diamonds = GS::FormatNumber(balance);
+    diamonds = Format::number(balance);
     update();
 }
 

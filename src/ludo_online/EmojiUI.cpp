@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/GS.h"
+#include "core/Read.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "ludo_online/Ludo_ServerEvents.h"
@@ -149,9 +150,8 @@ void EmojiUI::refreshTargets() {
     auto* group = new QButtonGroup(targets);
     for (const auto& p : ev->ludoplayerInfoList) {
         if (p._id == Ui::myId()) continue;
-        const int si = GS::INT_ParseAndGetValue(p.data, "si", 0);
-        auto* b =
-            look::smallButton(GS::STRING_ParseAndGetValue(p.data, "name", ""), targets, Theme::Button::Secondary, 13);
+        const int si = Read::integer(p.data, "si", 0);
+        auto* b = look::smallButton(Read::text(p.data, "name", ""), targets, Theme::Button::Secondary, 13);
         Theme::goldWhenChecked(b);
         b->setObjectName(QString("target%1").arg(si));
         b->setFixedHeight(look::px(30));

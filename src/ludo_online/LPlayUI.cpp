@@ -11,7 +11,9 @@
 
 #include "core/AlertUI.h"
 #include "core/AudioFX.h"
+#include "core/Format.h"
 #include "core/GS.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/SharedWidgets.h"
@@ -164,7 +166,7 @@ void LPlayUI::watchTable() {
                 if (panel == diamondsPanel_ && diamonds == diamondsShown_) continue;
                 diamondsPanel_ = panel;
                 diamondsShown_ = diamonds;
-                const QString d = GS::FormatNumber(diamonds);
+                const QString d = Format::number(diamonds);
                 if (panel->playerDiamond != d) {
                     panel->playerDiamond = d;
                     panel->update();
@@ -412,7 +414,7 @@ void LPlayUI::setGameClock(int seconds) {
         gameTimerPanel->hide();
         return;
     }
-    gameTimerText->setText(GS::getStringTimeSpanWithSecondsWithoutHMS(seconds));
+    gameTimerText->setText(Format::clock(seconds));
     gameTimerPanel->show();
     gameTimerPanel->raise();
 }
@@ -448,7 +450,7 @@ void LPlayUI::StartTable() {
     int c = 0;
     if (auto* ev = events())
         if (auto* me = ev->storedPlayer(myId()); me && !myId().isEmpty())
-            c = ludoColorIndex(GS::STRING_ParseAndGetValue(me->data, "color", "blue"));
+            c = ludoColorIndex(Read::text(me->data, "color", "blue"));
     board->localColour = c;
     board->update();
     PlayerReOrder(0, c, true);
@@ -487,7 +489,7 @@ void LPlayUI::PlayerReOrder(int, int c, bool isGT) {
 }
 
 void LPlayUI::PlayerJoinTable(LudoPlayerInformation& info) {
-    const int slot = getPlayerPosIndex(GS::INT_ParseAndGetValue(info.data, "si", 0));
+    const int slot = getPlayerPosIndex(Read::integer(info.data, "si", 0));
     LPlayer* v = seats[size_t(slot)];
     v->UpdatePlayerInfo(info.data);
     v->leftUserIcon = false;
@@ -576,7 +578,7 @@ void LPlayUI::StartRoundTIMER(double seconds) {
 Routine LPlayUI::roundTimer(double seconds) {
     setBackInteractable(false);
     Ui::closeAlert();
-    int count = GS::checkedInt(seconds, 0, 0, 86400);
+    int count = Read::checkedInt(seconds, 0, 0, 86400);
     while (count > 0) {
         showWaiting(tr("Game Starting In %1 Seconds").arg(count));
         co_await WaitRealSeconds{1};
@@ -596,7 +598,7 @@ void LPlayUI::CollectBootAmount(const std::vector<int>& paid) {
         v->_playerData.userchips -= ludoBootVal;
         if (auto* ev = events()) ev->updateStoredChips(v->_playerData.userID, v->_playerData.userchips);
         if (v->_subPlayer) {
-            v->_subPlayer->playerChips = GS::FormatNumber(v->_playerData.userchips);
+            v->_subPlayer->playerChips = Format::number(v->_playerData.userchips);
             v->_subPlayer->_player.chips = v->_playerData.userchips;
             v->_subPlayer->update();
         }
@@ -619,10 +621,10 @@ void LPlayUI::collectChip(LPlayer* v, double amount) {
 }
 
 void LPlayUI::refreshPotLabels() {
-    ludoTablePotTxt->setText(QString::fromUtf8("Pot : ₹") + GS::FormatNumber(ludoPotVal));
+    ludoTablePotTxt->setText(QString::fromUtf8("Pot : ₹") + Format::number(ludoPotVal));
     winningCaption->setVisible(ludoPotVal > 0);
     const double commission = GS::Inst && GS::Inst->_config ? GS::Inst->_config->commissionPer : 0;
-    winningAmountText->setText(GS::FormatNumber(ludoPotVal - ludoPotVal * commission / 100));
+    winningAmountText->setText(Format::number(ludoPotVal - ludoPotVal * commission / 100));
 }
 
 void LPlayUI::UpdatePotAmount() {
@@ -668,7 +670,7 @@ void LPlayUI::RemoveParticularUser(LPlayer* v) {
 
 QString LPlayUI::privateShareText(const QString& code, double bootValue) {
     return "Hey, Let's go! Use my private table code '" + code +
-           "' of Ludo and come on the game to play a private table on " + GS::FormatNumber(bootValue) +
+           "' of Ludo and come on the game to play a private table on " + Format::number(bootValue) +
            " Tokens. If you had not installed yet then go to play store and download now! You can download that ZERU "
            "from" +
            (GS::Inst ? GS::Inst->getShareRateUrl() : QString());

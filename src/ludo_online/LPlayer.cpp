@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include <QLabel>
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
+#include "core/Read.h"
 #include "core/ScreenRegistry.h"
 #include "core/UiServices.h"
 #include "ludo_online/DiceScript.h"
@@ -223,11 +225,11 @@ void LSubPlayer::UpdateUserData(const LUDOPlayerData& player) {
     _player.chips = player.userchips;
     playerName = player.userName.size() >= 10 ? player.userName.left(8) + ".." : player.userName;
     PlayerID = "ID: " + player.referralCode;
-    playerChips = GS::FormatNumber(player.userchips);
-    if (isLocalUser() && GS::Inst) playerDiamond = GS::FormatNumber(GS::Inst->_myDetail.diamond);
+    playerChips = Format::number(player.userchips);
+    if (isLocalUser() && GS::Inst) playerDiamond = Format::number(GS::Inst->_myDetail.diamond);
     profilePic->LoadIMG(player.userPP, player.isRobo);
     pawn = player.userType;
-    lifeCount = 5 - GS::checkedInt(player.TCount, 5, 0, 5);
+    lifeCount = 5 - Read::checkedInt(player.TCount, 5, 0, 5);
     UpdateLife(lifeCount);
     const auto* ev = Ludo_ServerEvents::Inst.data();
     scoreShown = ev && (ev->L_Table.scoreBased || ev->L_Table.timeBased);
@@ -242,7 +244,7 @@ void LSubPlayer::UpdateScore(int count) {
 }
 
 void LSubPlayer::ShowPlayerChip() {
-    playerChips = GS::FormatNumber(_player.chips);
+    playerChips = Format::number(_player.chips);
     update();
 }
 

@@ -4,18 +4,19 @@
 #include <cmath>
 
 #include "core/GS.h"
+#include "core/Read.h"
 
 using namespace LudoEvent;
 
 int LudoEvent::seatOf(const Json& obj, const char* key, int fallback, int seats) {
     // A number past the int range included, which the whole-number reader would
     // give as 0: somebody else's seat.
-    const double v = GS::DOUBLE_ParseAndGetValue(obj, key, fallback);
+    const double v = Read::number(obj, key, fallback);
     return v == std::trunc(v) && v >= 0 && v < seats ? int(v) : kNoSeat;
 }
 
 double LudoEvent::secondsOf(const Json& obj, const char* key, double fallback) {
-    const double s = GS::DOUBLE_ParseAndGetValue(obj, key, fallback);
+    const double s = Read::number(obj, key, fallback);
     return std::isfinite(s) && s >= 0 && s <= kMaxSeconds ? s : fallback;
 }
 
@@ -24,9 +25,9 @@ const Json* LudoEvent::listOf(const Json& obj, const char* key) {
 }
 
 namespace {
-int diceOf(const Json& obj, const char* key) { return GS::INT_InRange(obj, key, 0, 0, kMaxDice, 0); }
+int diceOf(const Json& obj, const char* key) { return Read::integerIn(obj, key, 0, 0, kMaxDice, 0); }
 
-int scoreOf(const Json& obj) { return GS::INT_InRange(obj, "score", 0, 0, 1'000'000, 0); }
+int scoreOf(const Json& obj) { return Read::integerIn(obj, "score", 0, 0, 1'000'000, 0); }
 
 std::optional<PawnPositions> pawnsOf(const Json& obj) {
     return obj.is_object() && obj.contains("dvp") ? parseDvp(obj["dvp"]) : std::nullopt;
@@ -37,7 +38,7 @@ TableSeat TableSeat::from(const Json& data, int seats) {
     TableSeat s;
     if (!data.is_object() || !data.contains("si")) return s;
     s.seat = seatOf(data, "si", kNoSeat, std::clamp(seats, 1, kBoardSeats));
-    s.userId = GS::STRING_ParseAndGetValue(data, "_id", "");
+    s.userId = Read::text(data, "_id", "");
     s.data = data;
     return s;
 }
@@ -46,23 +47,23 @@ std::optional<TableCreator> TableCreator::from(const Json& snapshot) {
     if (!snapshot.is_object() || !snapshot.contains("creatore") || !snapshot["creatore"].is_object())
         return std::nullopt;
     const Json& c = snapshot["creatore"];
-    return TableCreator{GS::STRING_ParseAndGetValue(c, "_id", ""), GS::STRING_ParseAndGetValue(c, "userName", "")};
+    return TableCreator{Read::text(c, "_id", ""), Read::text(c, "userName", "")};
 }
 
 TableSnapshot TableSnapshot::from(const Json& data) {
     TableSnapshot t;
     t.table = L_TableDetail(data);
-    t.privateCode = GS::STRING_ParseAndGetValue(data, "privateTableCode", "");
-    t.isPrivate = GS::INT_ParseAndGetValue(data, "_ip", 0) == 1;
-    t.gameSeconds = GS::INT_InRange(data, "gameTimer", 0, 0, int(kMaxSeconds), 0);
+    t.privateCode = Read::text(data, "privateTableCode", "");
+    t.isPrivate = Read::integer(data, "_ip", 0) == 1;
+    t.gameSeconds = Read::integerIn(data, "gameTimer", 0, 0, int(kMaxSeconds), 0);
     t.creator = TableCreator::from(data);
     const int seats = t.table.seatCount();
     t.seats = recordsOf<TableSeat>(data, "pi", kMaxSeatRecords,
                                    [seats](const Json& item) { return TableSeat::from(item, seats); });
     t.hasPhase = data.is_object() && data.contains("tst");
-    t.phase = GS::STRING_ParseAndGetValue(data, "tst", "");
+    t.phase = Read::text(data, "tst", "");
     t.timer = secondsOf(data, "Timer");
-    t.gameId = GS::STRING_ParseAndGetValue(data, "qId", "");
+    t.gameId = Read::text(data, "qId", "");
     t.turnSeat = seatOf(data, "tos", 0);
     t.resendSeat = seatOf(data, "tos", kNoSeat);
     t.gameClock = secondsOf(data, "gTimer");
@@ -78,20 +79,20 @@ TurnEvent TurnEvent::from(const Json& data) {
     if (list)
         for (const auto& item : *list) {
             if (e.seats.size() >= std::size_t(kBoardSeats)) break;
-            e.seats.push_back({seatOf(item, "si", 0), GS::BOOL_ParseAndGetValue(item, "homeLock", false),
-                               diceOf(item, "Ldv"), pawnsOf(item)});
+            e.seats.push_back(
+                {seatOf(item, "si", 0), Read::flag(item, "homeLock", false), diceOf(item, "Ldv"), pawnsOf(item)});
         }
     return e;
 }
 
 MoveEvent MoveEvent::from(const Json& data) {
     MoveEvent e;
-    e.seat = GS::checkedInt(GS::DOUBLE_ParseAndGetValue(data, "si", 0), kNoSeat, 0, kBoardSeats - 1);
+    e.seat = Read::checkedInt(Read::number(data, "si", 0), kNoSeat, 0, kBoardSeats - 1);
     e.score = scoreOf(data);
     e.dice = diceOf(data, "dv");
-    e.pawn = GS::checkedInt(GS::DOUBLE_ParseAndGetValue(data, "kukari", 0), -1, 0, 3);
+    e.pawn = Read::checkedInt(Read::number(data, "kukari", 0), -1, 0, 3);
     e.pawns = pawnsOf(data);
-    e.autoMove = GS::BOOL_ParseAndGetValue(data, "autoMove", false);
+    e.autoMove = Read::flag(data, "autoMove", false);
     return e;
 }
 
@@ -99,18 +100,18 @@ RollEvent RollEvent::from(const Json& data) {
     RollEvent e;
     e.seat = seatOf(data, "si", 0);
     e.value = data.is_object() && data.contains("diceValue") ? diceOf(data, "diceValue") : diceOf(data, "dv");
-    e.blank = GS::BOOL_ParseAndGetValue(data, "blankData", false);
-    e.expired = GS::BOOL_ParseAndGetValue(data, "onTurnExpire", false);
-    e.reRoll = GS::BOOL_ParseAndGetValue(data, "reRotation", false);
+    e.blank = Read::flag(data, "blankData", false);
+    e.expired = Read::flag(data, "onTurnExpire", false);
+    e.reRoll = Read::flag(data, "reRotation", false);
     return e;
 }
 
 SeatEvent SeatEvent::from(const Json& data) {
-    return {seatOf(data, "si", 0), scoreOf(data), GS::INT_InRange(data, "TCount", 0, 0, kLives, kLives)};
+    return {seatOf(data, "si", 0), scoreOf(data), Read::integerIn(data, "TCount", 0, 0, kLives, kLives)};
 }
 
 RoundTimerEvent RoundTimerEvent::from(const Json& data) {
-    return {GS::STRING_ParseAndGetValue(data, "qId", ""), secondsOf(data, "rts")};
+    return {Read::text(data, "qId", ""), secondsOf(data, "rts")};
 }
 
 BootEvent BootEvent::from(const Json& data) {
@@ -122,7 +123,7 @@ BootEvent BootEvent::from(const Json& data) {
         // Anything but a seat index is skipped: read as a default it would
         // charge a seat that paid nothing.
         bool ok = false;
-        const int si = GS::jsonText(item).trimmed().toInt(&ok);
+        const int si = Read::valueText(item).trimmed().toInt(&ok);
         if (ok && si >= 0 && si < kBoardSeats) e.seats.push_back(si);
     }
     return e;
@@ -143,11 +144,9 @@ WinnerEvent WinnerEvent::from(const Json& data) {
         bool ok = v.is_number();
         double chips = ok ? v.get<double>() : 0;
         if (v.is_string()) chips = QString::fromStdString(v.get<std::string>()).trimmed().toDouble(&ok);
-        return ok && std::isfinite(chips) ? Balance{GS::STRING_ParseAndGetValue(row, "_id", ""), chips} : Balance{};
+        return ok && std::isfinite(chips) ? Balance{Read::text(row, "_id", ""), chips} : Balance{};
     });
     return e;
 }
 
-LeaveEvent LeaveEvent::from(const Json& data) {
-    return {GS::STRING_ParseAndGetValue(data, "uid", ""), GS::BOOL_ParseAndGetValue(data, "auto", false)};
-}
+LeaveEvent LeaveEvent::from(const Json& data) { return {Read::text(data, "uid", ""), Read::flag(data, "auto", false)}; }

@@ -25,8 +25,8 @@ double secondsOf(const Json& obj, const char* key, double fallback = 0);
 // obj[key] when it is a list, else null.
 const Json* listOf(const Json& obj, const char* key);
 // The records `read` makes of the items of obj[key] that are valid, the first `max` of them.
-template <typename Record, typename Read>
-std::vector<Record> recordsOf(const Json& obj, const char* key, std::size_t max, Read read) {
+template <typename Record, typename ReadItem>
+std::vector<Record> recordsOf(const Json& obj, const char* key, std::size_t max, ReadItem read) {
     std::vector<Record> out;
     if (const Json* list = listOf(obj, key))
         for (const auto& item : *list) {

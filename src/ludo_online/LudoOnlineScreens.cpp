@@ -2,6 +2,7 @@
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "ludo_online/ChatUI.h"
 #include "ludo_online/Ludo_WinUI.h"
@@ -11,7 +12,7 @@ void provideLudoOnlineScreens() {
     ScreenBus::on(nullptr, "chatHistory", [](const Json& data, const Json&) { ChatUI::Current()->SetHistory(data); });
     // Only a Ludo match has a results screen here; one at a time.
     ScreenBus::on(nullptr, "getCompleteGameHistory", [](const Json& data, const Json&) {
-        if (GS::STRING_ParseAndGetValue(data, "game", "") != "ludo" || Ludo_WinUI::Inst) return;
-        Ludo_WinUI::Create(MainWindow::lobbyLayer(), GS::INT_ParseAndGetValue(data, "ms", 0))->OpenWinUI(data, true);
+        if (Read::text(data, "game", "") != "ludo" || Ludo_WinUI::Inst) return;
+        Ludo_WinUI::Create(MainWindow::lobbyLayer(), Read::integer(data, "ms", 0))->OpenWinUI(data, true);
     });
 }

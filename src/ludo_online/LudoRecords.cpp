@@ -4,40 +4,39 @@
 #include <algorithm>
 
 #include "core/GS.h"
+#include "core/Read.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 
 L_TableDetail::L_TableDetail(const Json& obj) {
-    _id = GS::STRING_ParseAndGetValue(obj, "_id", "");
-    Tournament_id = GS::STRING_ParseAndGetValue(obj, "Tournament_id", "");
-    _name = GS::STRING_ParseAndGetValue(obj, "name", "");
-    ms = GS::INT_ParseAndGetValue(obj, "ms", 0);
-    ap = GS::DOUBLE_ParseAndGetValue(obj, "ap", 0);
-    userTurnTimer = GS::DOUBLE_ParseAndGetValue(obj, "userTurnTimer", 0) - 1.5;
-    tblBootedAmount = GS::DOUBLE_ParseAndGetValue(obj, "tblBootedAmount", 0);
-    bv = GS::DOUBLE_ParseAndGetValue(obj, "bv", 0);
-    pv = GS::DOUBLE_ParseAndGetValue(obj, "pv", 0);
-    modeType = GS::INT_ParseAndGetValue(obj, "modeType", 0);
-    isTournament = GS::BOOL_ParseAndGetValue(obj, "isTournament", false);
-    timeBased = GS::BOOL_ParseAndGetValue(obj, "timeBased", false);
-    scoreBased = GS::BOOL_ParseAndGetValue(obj, "scoreBased", false);
-    gameMode = GS::STRING_ParseAndGetValue(obj, "gameMode", "");
-    isPractice = GS::BOOL_ParseAndGetValue(obj, "isPractice", false);
+    _id = Read::text(obj, "_id", "");
+    Tournament_id = Read::text(obj, "Tournament_id", "");
+    _name = Read::text(obj, "name", "");
+    ms = Read::integer(obj, "ms", 0);
+    ap = Read::number(obj, "ap", 0);
+    userTurnTimer = Read::number(obj, "userTurnTimer", 0) - 1.5;
+    tblBootedAmount = Read::number(obj, "tblBootedAmount", 0);
+    bv = Read::number(obj, "bv", 0);
+    pv = Read::number(obj, "pv", 0);
+    modeType = Read::integer(obj, "modeType", 0);
+    isTournament = Read::flag(obj, "isTournament", false);
+    timeBased = Read::flag(obj, "timeBased", false);
+    scoreBased = Read::flag(obj, "scoreBased", false);
+    gameMode = Read::text(obj, "gameMode", "");
+    isPractice = Read::flag(obj, "isPractice", false);
 }
 
-LudoPlayerInformation::LudoPlayerInformation(const Json& d) : data(d) {
-    _id = GS::STRING_ParseAndGetValue(d, "_id", "");
-}
+LudoPlayerInformation::LudoPlayerInformation(const Json& d) : data(d) { _id = Read::text(d, "_id", ""); }
 
 void LUDOPlayerData::SetPlayerData(const Json& obj) {
-    userID = GS::STRING_ParseAndGetValue(obj, "_id", "");
-    seatIndex = GS::INT_ParseAndGetValue(obj, "si", 0);
-    userName = GS::STRING_ParseAndGetValue(obj, "name", "");
-    referralCode = GS::STRING_ParseAndGetValue(obj, "referralCode", "");
-    userchips = GS::DOUBLE_ParseAndGetValue(obj, "chips", 0);
-    userPP = GS::STRING_ParseAndGetValue(obj, "pp", "");
-    countryCode = GS::STRING_ParseAndGetValue(obj, "countryCode", "");
-    isRobo = GS::INT_ParseAndGetValue(obj, "isRobot", 0) == 1;
-    TCount = GS::INT_ParseAndGetValue(obj, "TCount", 0);
+    userID = Read::text(obj, "_id", "");
+    seatIndex = Read::integer(obj, "si", 0);
+    userName = Read::text(obj, "name", "");
+    referralCode = Read::text(obj, "referralCode", "");
+    userchips = Read::number(obj, "chips", 0);
+    userPP = Read::text(obj, "pp", "");
+    countryCode = Read::text(obj, "countryCode", "");
+    isRobo = Read::integer(obj, "isRobot", 0) == 1;
+    TCount = Read::integer(obj, "TCount", 0);
 }
 
 void LUDOPlayerData::ClearPlayerData() {
@@ -60,7 +59,7 @@ std::optional<PawnPositions> parseDvp(const Json& v) {
     if (!v.is_array() || v.size() < 4) return std::nullopt;
     PawnPositions out{};
     for (int i = 0; i < 4; ++i) {
-        const QString text = GS::jsonText(v[i]).trimmed();
+        const QString text = Read::valueText(v[i]).trimmed();
         bool ok = false;
         const int n = text.toInt(&ok);
         if (!ok || n < -1 || n > 57) return std::nullopt;
@@ -119,9 +118,9 @@ QString userTypeName(UserType t) {
 }
 
 int finishPlace(const Json& d) {
-    const bool isWin = GS::BOOL_ParseAndGetValue(d, "isWin", false);
-    const bool win = GS::BOOL_ParseAndGetValue(d, "win", false);
-    const int wp = GS::INT_ParseAndGetValue(d, "winPosition", 0);
+    const bool isWin = Read::flag(d, "isWin", false);
+    const bool win = Read::flag(d, "win", false);
+    const int wp = Read::integer(d, "winPosition", 0);
     if (win && !isWin && wp == 0) return 1;
     return std::max(wp, 0);
 }

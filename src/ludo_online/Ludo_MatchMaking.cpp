@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
+#include "core/Read.h"
 #include "core/ScreenRegistry.h"
 #include "core/SharedWidgets.h"
 #include "core/Theme.h"
@@ -101,12 +103,12 @@ Ludo_Match_Player::Ludo_Match_Player(QWidget* parent) : QWidget(parent) {
 }
 
 void Ludo_Match_Player::Init(const Json& player) {
-    _userId = GS::STRING_ParseAndGetValue(player, "_id", "");
-    picture = GS::STRING_ParseAndGetValue(player, "pp", "");
+    _userId = Read::text(player, "_id", "");
+    picture = Read::text(player, "pp", "");
     profile->Clear();
-    profile->LoadIMG(picture, GS::INT_ParseAndGetValue(player, "isRobot", 0) == 1);
-    playersName->setText(GS::STRING_ParseAndGetValue(player, "name", ""));
-    playersID->setText(tr("ID: %1").arg(GS::STRING_ParseAndGetValue(player, "referralCode", "")));
+    profile->LoadIMG(picture, Read::integer(player, "isRobot", 0) == 1);
+    playersName->setText(Read::text(player, "name", ""));
+    playersID->setText(tr("ID: %1").arg(Read::text(player, "referralCode", "")));
     body->show();
     update();
 }
@@ -214,8 +216,8 @@ void Ludo_MatchMaking::build() {
 
 QString Ludo_MatchMaking::entryText(int modeType, const QString& gameMode, double bootValue) {
     const QString pawns = modeType == 4 ? tr("Full") : tr("%1G").arg(modeType);
-    return pawns + " > " + GS::FirstLetterToUpper(gameMode) + " > " +
-           tr("Entry Amount: %1").arg(GS::FormatNumber(bootValue));
+    return pawns + " > " + Format::capitalized(gameMode) + " > " +
+           tr("Entry Amount: %1").arg(Format::number(bootValue));
 }
 
 MatchMakingTable Ludo_MatchMaking::currentTable() {
@@ -285,7 +287,7 @@ void Ludo_MatchMaking::Show(bool value) {
 void Ludo_MatchMaking::AddPlayer(const Json& player) {
     if (players.empty()) return;
     Ludo_Match_Player* card = nullptr;
-    if (GS::STRING_ParseAndGetValue(player, "_id", "") == Ui::myId()) {
+    if (Read::text(player, "_id", "") == Ui::myId()) {
         card = players[0];
     } else {
         for (std::size_t i = 1; i < players.size() && !card; ++i)
@@ -324,7 +326,7 @@ Routine Ludo_MatchMaking::roundTimer(double time) {
     btnLeave->setEnabled(false);
     isTimerRunning = true;
     onTimerStarted();
-    for (int count = GS::checkedInt(time, 0, 0, 86400); count > 0; --count) {
+    for (int count = Read::checkedInt(time, 0, 0, 86400); count > 0; --count) {
         timerText->setText(QString::number(count));
         co_await WaitRealSeconds{1.0};
     }

@@ -4,6 +4,7 @@
 #include "core/GS.h"
 #include "core/MainWindow.h"
 #include "core/PreLoader.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/UiServices.h"
 #include "ludo_online/DiceScript.h"
@@ -42,8 +43,8 @@ void Ludo_ServerEvents::updateStoredChips(const QString& id, double chips) {
 }
 
 void Ludo_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
-    if (GS::STRING_ParseAndGetValue(obj, "game", "") != "ludo") return;
-    const QString en = GS::STRING_ParseAndGetValue(obj, "en", "");
+    if (Read::text(obj, "game", "") != "ludo") return;
+    const QString en = Read::text(obj, "en", "");
     static const Json empty = Json::object();
     const Json& data = obj.is_object() && obj.contains("data") && obj["data"].is_object() ? obj["data"] : empty;
     auto* t = LPlayUI::Inst.data();
@@ -247,7 +248,7 @@ void Ludo_ServerEvents::startGameClock(double seconds) {
 }
 
 Routine Ludo_ServerEvents::gameClock(double seconds) {
-    int count = GS::checkedInt(seconds, 0, 0, 86400);
+    int count = Read::checkedInt(seconds, 0, 0, 86400);
     while (count > 0) {
         if (LPlayUI::Inst) LPlayUI::Inst->setGameClock(count);
         co_await WaitRealSeconds{1};

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
+#include "core/Read.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
@@ -248,29 +250,27 @@ void Ludo_WinnerRend::paintEvent(QPaintEvent*) {
 
 QString Ludo_WinnerRend::prizeText(double prize) {
     if (prize != std::floor(prize)) return QString::number(prize, 'f', 2);
-    return GS::FormatNumber(prize);
+    return Format::number(prize);
 }
 
 void Ludo_WinnerRend::Init(const Json& result, bool isLoadNew) {
     if (isLoadNew) {
         profileIMage->Clear();
-        profileIMage->LoadIMG(GS::STRING_ParseAndGetValue(result, "pp", ""),
-                              GS::INT_ParseAndGetValue(result, "isRobot", 0) == 1);
+        profileIMage->LoadIMG(Read::text(result, "pp", ""), Read::integer(result, "isRobot", 0) == 1);
     }
-    playerName->setText(GS::STRING_ParseAndGetValue(result, "name", ""));
-    playersID->setText(tr("ID: %1").arg(GS::STRING_ParseAndGetValue(result, "referralCode", "")));
-    const double prize = GS::DOUBLE_ParseAndGetValue(result, "userWinnerChips", 0);
-    chipsText->setText(GS::FormatNumber(prize));
+    playerName->setText(Read::text(result, "name", ""));
+    playersID->setText(tr("ID: %1").arg(Read::text(result, "referralCode", "")));
+    const double prize = Read::number(result, "userWinnerChips", 0);
+    chipsText->setText(Format::number(prize));
     lbl->clear();
     chipsIcon->show();
     chipsText->show();
     Theme::styleLabel(chipsText, 17, true, look::kInk);
-    const bool isWin = GS::BOOL_ParseAndGetValue(result, "isWin", false);
-    const bool win = GS::BOOL_ParseAndGetValue(result, "win", false);
+    const bool isWin = Read::flag(result, "isWin", false);
+    const bool win = Read::flag(result, "win", false);
     if (!isWin && !win) {
         QString outcome = tr("Lost");
-        if (result.contains("left"))
-            outcome = GS::BOOL_ParseAndGetValue(result, "autoLeave", false) ? tr("Auto Exit") : tr("Left");
+        if (result.contains("left")) outcome = Read::flag(result, "autoLeave", false) ? tr("Auto Exit") : tr("Left");
         else Theme::styleLabel(chipsText, 17, true, look::kRed);
         chipsText->setText(outcome);
         lbl->setText(outcome);
@@ -285,10 +285,10 @@ void Ludo_WinnerRend::Init(const Json& result, bool isLoadNew) {
         chipsIcon->hide();
         chipsText->hide();
     }
-    const bool mine = GS::STRING_ParseAndGetValue(result, "_id", "") == Ui::myId();
+    const bool mine = Read::text(result, "_id", "") == Ui::myId();
     winnerObj->setVisible(mine);
     crown->setVisible(prize > 0 || chipsText->text() == tr("Won"));
-    int placeNo = GS::INT_ParseAndGetValue(result, "winPosition", 4);
+    int placeNo = Read::integer(result, "winPosition", 4);
     if (win && !isWin) placeNo = 1;
     if (placeNo == 0) placeNo = 4;
     winnerNumber = placeNo;
@@ -361,7 +361,7 @@ void Ludo_WinUI::resizeEvent(QResizeEvent* e) {
 Ludo_WinUI::Header Ludo_WinUI::headerFor(bool isHistory, bool isPrivate, int pawns, const QString& gameMode,
                                          const QString& code) {
     const QString P = (pawns == 4 ? tr("Full") : tr("%1G").arg(pawns)) + " > ";
-    const QString N = GS::FirstLetterToUpper(gameMode);
+    const QString N = Format::capitalized(gameMode);
     Header h;
     h.mode = (isHistory || isPrivate ? P : tr("Play Online") + " > " + P) + N;
     if (isHistory) {
@@ -397,7 +397,7 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
 
     std::vector<Json> rows = ResultsParts::entries(obj);
     // The table's seat count places the seats; the rows may be fewer (a seat left empty).
-    int seats = isHistory || !ev ? GS::INT_ParseAndGetValue(obj, "ms", 0) : ev->L_Table.ms;
+    int seats = isHistory || !ev ? Read::integer(obj, "ms", 0) : ev->L_Table.ms;
     InitBoard(rows, seats);
     fillRows(rows, isHistory);
 
@@ -415,11 +415,10 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
 // The mode line (or lines) over the rows: game, pawns to win and room code.
 void Ludo_WinUI::showHeader(const Json& obj, bool isHistory) {
     const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst;
-    gameMode = GS::STRING_ParseAndGetValue(obj, "gameMode", "");
-    const int pawnsToWin = isHistory || !ev ? GS::INT_ParseAndGetValue(obj, "modeType", 0) : ev->L_Table.modeType;
+    gameMode = Read::text(obj, "gameMode", "");
+    const int pawnsToWin = isHistory || !ev ? Read::integer(obj, "modeType", 0) : ev->L_Table.modeType;
     const bool isPrivate = !isHistory && ev && ev->_isPrivate;
-    const QString code =
-        isHistory ? GS::STRING_ParseAndGetValue(obj, "privateTableCode", "") : (ev ? ev->privateTableCode : QString());
+    const QString code = isHistory ? Read::text(obj, "privateTableCode", "") : (ev ? ev->privateTableCode : QString());
     const Header h = headerFor(isHistory, isPrivate, pawnsToWin, gameMode, code);
     mode->setText(h.mode);
     mode->setVisible(h.modeShown);
@@ -437,7 +436,7 @@ void Ludo_WinUI::fillRows(const std::vector<Json>& rows, bool isHistory) {
     for (const Json& row : rows) {
         if (!row.is_object() || !row.contains("si") || next >= views_.size()) continue;
         Ludo_WinnerRend* view = views_[next++];
-        const int si = GS::INT_ParseAndGetValue(row, "si", 0);
+        const int si = Read::integer(row, "si", 0);
         // Live, the table's seats hold the pictures; the small board's seats otherwise.
         const MiniSeat* seat = nullptr;
         for (const MiniSeat& s : miniSeats)
@@ -455,22 +454,22 @@ void Ludo_WinUI::fillRows(const std::vector<Json>& rows, bool isHistory) {
 
 // The signed-in player's outcome and statistics from his entry.
 void Ludo_WinUI::showOwnRow(const Json& row) {
-    const bool isWin = GS::BOOL_ParseAndGetValue(row, "isWin", false);
-    const bool win = GS::BOOL_ParseAndGetValue(row, "win", false);
+    const bool isWin = Read::flag(row, "isWin", false);
+    const bool win = Read::flag(row, "win", false);
     if (isWin || win) {
         won = true;
-        place = isWin ? GS::INT_ParseAndGetValue(row, "winPosition", 0) : 1;
+        place = isWin ? Read::integer(row, "winPosition", 0) : 1;
     }
     if (!row.contains("stat") || !row["stat"].is_object()) return;
     const Json& st = row["stat"];
     // The games count this match on top of the server's figures; the
     // captures the server counts as they happen, so its figures hold them.
-    const double played = GS::DOUBLE_ParseAndGetValue(st, "gamePlayed", 0) + 1;
-    const double wins = GS::DOUBLE_ParseAndGetValue(st, "gameWon", 0) + (won ? 1 : 0);
+    const double played = Read::number(st, "gamePlayed", 0) + 1;
+    const double wins = Read::number(st, "gameWon", 0) + (won ? 1 : 0);
     wonGame->setText(ResultsParts::count(wins));
     loseGame->setText(ResultsParts::count(played - wins));
-    killByYou->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "killedByOpp", 0)));
-    yourKilled->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "killOpp", 0)));
+    killByYou->setText(ResultsParts::count(Read::number(st, "killedByOpp", 0)));
+    yourKilled->setText(ResultsParts::count(Read::number(st, "killOpp", 0)));
     medal->setText("0");
 }
 
@@ -481,9 +480,9 @@ void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {
     for (const Json& r : rows) {
         if (!r.is_object() || !r.contains("si")) continue;
         ++count;
-        if (GS::STRING_ParseAndGetValue(r, "_id", "") == Ui::myId()) {
-            localSI = GS::INT_ParseAndGetValue(r, "si", 0);
-            c = ludoColorIndex(GS::STRING_ParseAndGetValue(r, "color", "blue"));
+        if (Read::text(r, "_id", "") == Ui::myId()) {
+            localSI = Read::integer(r, "si", 0);
+            c = ludoColorIndex(Read::text(r, "color", "blue"));
         }
     }
     // Seats placed by the rows alone would put a seat on our slot when one seat
@@ -497,14 +496,14 @@ void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {
     pawns.clear();
     for (Json& r : rows) {
         if (!r.is_object() || !r.contains("si")) continue;
-        const int si = GS::INT_ParseAndGetValue(r, "si", 0);
+        const int si = Read::integer(r, "si", 0);
         const int slot = LudoGeometry::slotOfSeat(si, localSI, _ms);
         MiniSeat& seat = miniSeats[size_t(slot)];
         seat.shown = true;
         seat.left = r.contains("left");
         seat.player.SetPlayerData(r);
         // A crown for the rows that won, numbered as the table numbers a finish.
-        const bool rowWon = GS::BOOL_ParseAndGetValue(r, "isWin", false) || GS::BOOL_ParseAndGetValue(r, "win", false);
+        const bool rowWon = Read::flag(r, "isWin", false) || Read::flag(r, "win", false);
         seat.place = rowWon ? finishPlace(r) : 0;
         if (!seat.left) {
             const PawnPositions pos =

@@ -12,6 +12,7 @@
 
 #include "core/GS.h"
 #include "core/PopupBase.h"
+#include "core/Read.h"
 #include "core/UiServices.h"
 #include "ludo_online/TableLook.h"
 #include "platform/Engine.h"
@@ -90,7 +91,7 @@ QLabel* stat(QGridLayout* grid, PopupBase* popup, int row, const QString& name) 
 QString count(double v) {
     // A count is a whole number of games or pawns: a value from the server below
     // zero, or not a number, reads 0; a fraction is dropped.
-    return QString::number(GS::checkedInt(std::floor(std::max(v, 0.0)), 0, 0, 1'000'000'000));
+    return QString::number(Read::checkedInt(std::floor(std::max(v, 0.0)), 0, 0, 1'000'000'000));
 }
 
 void shareRow(PopupBase* popup, QVBoxLayout* into) {

@@ -9,6 +9,7 @@
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "ludo_online/ChatUI.h"
@@ -128,7 +129,7 @@ void TableSideControls::onButton(const QString& key) {
         if (const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst)
             for (const auto& p : ev->ludoplayerInfoList)
                 if (p._id != Ui::myId()) {
-                    target = GS::INT_ParseAndGetValue(p.data, "si", 0);
+                    target = Read::integer(p.data, "si", 0);
                     break;
                 }
         if (!EmojiUI::Inst) new EmojiUI(parentWidget());

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/ScreenRegistry.h"
 #include "snakes_ladders/SnakeLadder_PlayUI.h"
@@ -40,7 +41,7 @@ void SnakeLadder_MatchMakingPrivate::Init() {
         t.gameMode = "classic";
     }
     Ludo_MatchMakingPrivate::Init(t);
-    entryLbl->setText(tr("Entry Amount: %1").arg(GS::FormatNumber(t.bootValue)));
+    entryLbl->setText(tr("Entry Amount: %1").arg(Format::number(t.bootValue)));
 }
 
 void SnakeLadder_MatchMakingPrivate::Show(bool value) {

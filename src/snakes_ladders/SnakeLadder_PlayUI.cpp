@@ -12,8 +12,10 @@
 #include "account/CountryCodes.h"
 #include "core/AlertUI.h"
 #include "core/AudioFX.h"
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
+#include "core/Read.h"
 #include "core/ScreenRegistry.h"
 #include "core/SharedWidgets.h"
 #include "core/SocketHandler.h"
@@ -64,7 +66,7 @@ bool SnakeLadder_SPlayer::isLocalUser() const { return seated() && _player._id =
 void SnakeLadder_SPlayer::bind(const SnakeSeat& seat) {
     _player = PlayerDetail(seat.data);
     movePos = seat.cell;
-    lifeCount = 5 - GS::checkedInt(_player.TCount, 5, 0, 5);
+    lifeCount = 5 - Read::checkedInt(_player.TCount, 5, 0, 5);
     isTurn = isActive = false;
     autoShown = false;
     ShowPlayerChip();
@@ -224,7 +226,7 @@ void SnakeLadder_SPlayer::paintEvent(QPaintEvent*) {
     p.setPen(Theme::kGold);
     p.setFont(Theme::font(11, true));
     p.drawText(QRectF(text.left(), text.top() + lh, text.width(), lh), al,
-               QString::fromUtf8("\u25CF ") + GS::FormatNumber(_player.chips));
+               QString::fromUtf8("\u25CF ") + Format::number(_player.chips));
     const double dot = std::min(lh * 0.55, text.width() / 9);
     for (int i = 0; i < 5; ++i) {
         const double x = right ? text.right() - (i + 1) * dot * 1.5 : text.left() + i * dot * 1.5;
@@ -485,7 +487,7 @@ void SnakeLadder_PlayUI::StartRoundTIMER(double time) {
 
 Routine SnakeLadder_PlayUI::roundTimer(double time) {
     Ui::closeAlert();
-    int n = GS::checkedInt(time, 0, 0, 86400);
+    int n = Read::checkedInt(time, 0, 0, 86400);
     while (n > 0 && playersData.size() > 1) {
         showWaiting(tr("Game starting in %1 second").arg(n));
         co_await WaitRealSeconds{1};
@@ -524,7 +526,7 @@ void SnakeLadder_PlayUI::UpdatePotValue(double amount) {
 }
 
 void SnakeLadder_PlayUI::showPot() {
-    tableAmountTxt->setText(QString::fromUtf8("Pot : ") + GS::FormatNumber(_tableAmount));
+    tableAmountTxt->setText(QString::fromUtf8("Pot : ") + Format::number(_tableAmount));
     tableAmountTxt->setVisible(!tournament && _tableAmount != 0);
 }
 
@@ -641,7 +643,7 @@ void SnakeLadder_PlayUI::syncPawns() {
 // ------------------------------------------------------------ buttons
 QString SnakeLadder_PlayUI::privateShareText(const QString& code, double bv) {
     return "Hey, Let's go! Use my private table code '" + code +
-           "' of Snake & Ladder and come on the game to play a private table on " + GS::FormatNumber(bv) +
+           "' of Snake & Ladder and come on the game to play a private table on " + Format::number(bv) +
            " Tokens. If you had not installed yet then go to play store and download now! You can download that ZERU "
            "from" +
            (GS::Inst ? GS::Inst->getShareRateUrl() : QString());

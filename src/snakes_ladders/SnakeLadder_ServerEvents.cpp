@@ -1,5 +1,6 @@
 #include "snakes_ladders/SnakeLadder_ServerEvents.h"
 
+#include "core/Read.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 
 #include <QDebug>
@@ -25,7 +26,7 @@ SnakeLadder_ServerEvents::SnakeLadder_ServerEvents(QObject* parent) : QObject(pa
     ScreenBus::onTable(this, kGame, [this](const Json& env) { SocketHandler_OnSocketResponse(env); });
     // A finished game from the history: every game but Ludo opens these results.
     ScreenBus::on(this, "getCompleteGameHistory", [this](const Json& data, const Json&) {
-        if (GS::STRING_ParseAndGetValue(data, "game", "") != "ludo") onHistoryResult(data);
+        if (Read::text(data, "game", "") != "ludo") onHistoryResult(data);
     });
 }
 
@@ -35,9 +36,9 @@ SnakeLadder_ServerEvents::~SnakeLadder_ServerEvents() {
 }
 
 void SnakeLadder_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
-    if (GS::STRING_ParseAndGetValue(obj, "game", "") != kGame) return;
+    if (Read::text(obj, "game", "") != kGame) return;
     Ui::hideBusy();
-    const QString en = GS::STRING_ParseAndGetValue(obj, "en", "");
+    const QString en = Read::text(obj, "en", "");
     static const Json empty = Json::object();
     const Json& data = obj.is_object() && obj.contains("data") && obj["data"].is_object() ? obj["data"] : empty;
     if (en == "GT") return onGT(data);

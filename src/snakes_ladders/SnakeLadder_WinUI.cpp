@@ -7,8 +7,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
+#include "core/Read.h"
 #include "core/UiServices.h"
 #include "ludo_online/Confetti.h"
 #include "ludo_online/ResultsParts.h"
@@ -24,20 +26,20 @@ SnakeLadder_WinnerRend::SnakeLadder_WinnerRend(QWidget* parent) : Ludo_WinnerRen
 
 void SnakeLadder_WinnerRend::Init(const Json& row, bool) {
     profileIMage->Clear();
-    profileIMage->LoadIMG(GS::STRING_ParseAndGetValue(row, "pp", ""), false);
-    playerName->setText(GS::STRING_ParseAndGetValue(row, "name", ""));
-    playersID->setText(tr("ID: %1").arg(GS::STRING_ParseAndGetValue(row, "referralCode", "")));
-    const double prize = GS::DOUBLE_ParseAndGetValue(row, "userWinnerChips", 0);
+    profileIMage->LoadIMG(Read::text(row, "pp", ""), false);
+    playerName->setText(Read::text(row, "name", ""));
+    playersID->setText(tr("ID: %1").arg(Read::text(row, "referralCode", "")));
+    const double prize = Read::number(row, "userWinnerChips", 0);
     chipsIcon->setVisible(prize > 0);
     crown->setVisible(prize > 0);
     crownRank = prize > 0 ? 1 : 0;
     Theme::styleLabel(chipsText, 17, true, look::kInk);
     if (prize > 0) {
-        chipsText->setText(GS::FormatNumber(prize));
+        chipsText->setText(Format::number(prize));
         lbl->clear();
     } else if (row.contains("left")) {
         chipsText->clear();
-        lbl->setText(GS::BOOL_ParseAndGetValue(row, "autoLeave", false) ? tr("Auto Exit") : tr("Left"));
+        lbl->setText(Read::flag(row, "autoLeave", false) ? tr("Auto Exit") : tr("Left"));
     } else {
         lbl->setText(tr("Lost"));
         chipsText->clear();
@@ -45,7 +47,7 @@ void SnakeLadder_WinnerRend::Init(const Json& row, bool) {
         Theme::styleLabel(lbl, 15, true, look::kRed);
     }
     chipsText->setVisible(!chipsText->text().isEmpty());
-    winnerObj->setVisible(!Ui::myId().isEmpty() && GS::STRING_ParseAndGetValue(row, "_id", "") == Ui::myId());
+    winnerObj->setVisible(!Ui::myId().isEmpty() && Read::text(row, "_id", "") == Ui::myId());
     update();
 }
 
@@ -113,8 +115,7 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
     showSound();
     if (!isOpen()) open();
     const auto* ev = SnakeLadder_ServerEvents::Inst.data();
-    const QString code =
-        history ? GS::STRING_ParseAndGetValue(obj, "privateTableCode", "") : (ev ? ev->privateTableCode : QString());
+    const QString code = history ? Read::text(obj, "privateTableCode", "") : (ev ? ev->privateTableCode : QString());
     mode->setText(tr("Room Code: %1").arg(code));
     if (!history && GS::Inst && GS::Inst->isSound) GS::Inst->PlaySFX(2);
 
@@ -133,8 +134,8 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
         if (!row.is_object() || !row.contains("si")) continue;
         // One row per seat: more entries than rows are not shown.
         if (next >= renders.size()) break;
-        const int si = GS::INT_ParseAndGetValue(row, "si", 0);
-        const int movePos = GS::INT_ParseAndGetValue(row, "movePos", -1);
+        const int si = Read::integer(row, "si", 0);
+        const int movePos = Read::integer(row, "movePos", -1);
         SnakeLadder_WinnerRend* r = renders[next++];
         r->show();
         r->Init(row, true);
@@ -142,7 +143,7 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
             board->playersTokenList[size_t(si)]->show();
             if (movePos >= 1) board->SetWinningBoardData(si, movePos);
         }
-        const bool mine = !Ui::myId().isEmpty() && GS::STRING_ParseAndGetValue(row, "_id", "") == Ui::myId();
+        const bool mine = !Ui::myId().isEmpty() && Read::text(row, "_id", "") == Ui::myId();
         // Only the winner's entry carries a prize: it heads the list for every player.
         const bool winner = row.contains("userWinnerChips") && !row.contains("left");
         if (mine && winner) won = true;
@@ -150,16 +151,16 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
         else order.push_back(r);
         if (mine && row.contains("stat") && row["stat"].is_object()) {
             const Json& st = row["stat"];
-            const double w = GS::DOUBLE_ParseAndGetValue(st, "gameWon", 0) + (won ? 1 : 0);
-            const double l = std::max(GS::DOUBLE_ParseAndGetValue(st, "gamePlayed", 0) + 1 - w, 0.0);
+            const double w = Read::number(st, "gameWon", 0) + (won ? 1 : 0);
+            const double l = std::max(Read::number(st, "gamePlayed", 0) + 1 - w, 0.0);
             wonGame->setText(ResultsParts::count(w));
             loseGame->setText(ResultsParts::count(l));
-            killByYou->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "climbLadder", 0)));
-            yourKilled->setText(ResultsParts::count(GS::DOUBLE_ParseAndGetValue(st, "killedBySnake", 0)));
+            killByYou->setText(ResultsParts::count(Read::number(st, "climbLadder", 0)));
+            yourKilled->setText(ResultsParts::count(Read::number(st, "killedBySnake", 0)));
         }
         if (table && row.contains("chips"))
             if (SnakeLadder_SPlayer* v = table->seatView(si)) {
-                v->_player.chips = GS::DOUBLE_ParseAndGetValue(row, "chips", v->_player.chips);
+                v->_player.chips = Read::number(row, "chips", v->_player.chips);
                 v->ShowPlayerChip();
             }
     }

@@ -8,6 +8,7 @@
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "platform/Money.h"
@@ -45,10 +46,9 @@ AddMoney::AddMoney(QWidget* layer) : PopupBase(layer) {
 
 void AddMoney::Init(const Json& obj) {
     data = obj.is_object() ? obj : Json::object();
-    method = GS::STRING_ParseAndGetValue(data, "method", "");
+    method = Read::text(data, "method", "");
     isManual = method == "manual";
-    if (!isManual && UPIPayment::Inst)
-        UPIPayment::Inst->adminUpi = GS::STRING_ParseAndGetValue(data, "merchantUPI", "");
+    if (!isManual && UPIPayment::Inst) UPIPayment::Inst->adminUpi = Read::text(data, "merchantUPI", "");
 }
 
 void AddMoney::SelectButtons(int index) {
@@ -83,7 +83,7 @@ void AddMoney::onButton(const QString& key) {
     }
     if (!UpiPaymentApp::get().available()) {
         // No payment app here: never register a deposit that cannot be paid.
-        if (!GS::STRING_ParseAndGetValue(data, "UPI", "").isEmpty()) {
+        if (!Read::text(data, "UPI", "").isEmpty()) {
             Json manual = data;
             manual["method"] = "manual";
             ManualPayment::open(manual, amount);

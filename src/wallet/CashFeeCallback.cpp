@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/GS.h"
+#include "core/Read.h"
 #include "core/UiServices.h"
 #include "platform/CheckoutPlugin.h"
 #include "platform/LogMask.h"
@@ -42,7 +43,7 @@ void CashFeeCallback::OnReceieveCashFreeRequest(const Json& data) {
     qCDebug(lcCheckout).noquote() << "order:" << LogMask::line(data);
     if (!data.is_object()) return;
     auto take = [&](const char* key, QString& field) {
-        if (data.contains(key)) field = GS::STRING_ParseAndGetValue(data, key, "").left(256);
+        if (data.contains(key)) field = Read::text(data, key, "").left(256);
     };
     take("appId", AppID);
     take("orderId", OrderID);
@@ -53,9 +54,7 @@ void CashFeeCallback::OnReceieveCashFreeRequest(const Json& data) {
     take("customerPhone", CustomerPhone);
     take("customerEmail", CustomerEmail);
     take("orderCurrency", OrderCurrency);
-    Stage = data.contains("stage")
-                ? (GS::STRING_ParseAndGetValue(data, "stage", "").toLower() == "prod" ? "prod" : "test")
-                : "prod";
+    Stage = data.contains("stage") ? (Read::text(data, "stage", "").toLower() == "prod" ? "prod" : "test") : "prod";
     take("token", Token);
     take("notifyUrl", NotifyURL);
     AddMoneyCalls("AddMoney");
@@ -104,8 +103,8 @@ void CashFeeCallback::onPaymentVerify(const QString& response) {
 void CashFeeCallback::onPaymentSuccess(const QString& response) {
     Ui::hideBusy();
     const Json j = Json::parse(response.left(65536).toStdString(), nullptr, false);
-    if (j.is_object() && j.contains("txStatus") && unquoted(GS::STRING_ParseAndGetValue(j, "txStatus", "")) == "FAILED")
-        Ui::alert(unquoted(GS::STRING_ParseAndGetValue(j, "txMsg", "")).left(300), "Alert");
+    if (j.is_object() && j.contains("txStatus") && unquoted(Read::text(j, "txStatus", "")) == "FAILED")
+        Ui::alert(unquoted(Read::text(j, "txMsg", "")).left(300), "Alert");
 }
 
 void CashFeeCallback::onPaymentFailed(const QString&) {

@@ -11,8 +11,10 @@
 #include <cmath>
 
 #include "core/CoreEvents.h"
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/SharedWidgets.h"
 #include "core/Theme.h"
@@ -83,9 +85,9 @@ DailyBonusUI::DailyBonusUI(QWidget* layer) : PopupBase(layer) {
     CollectPopup->hide();
 
     Spinner->onLanded = [this] {
-        Theme::setPlain(bonusText, GS::FormatNumber(double(Spinner->prizeValue)) + " COINS");
-        Theme::setPlain(dayBonusText, GS::FormatNumber(GS::Inst ? GS::Inst->DAY_BONUS : 0) + " COINS");
-        Theme::setPlain(totalText, GS::FormatNumber(GS::Inst ? GS::Inst->total_chips : 0) + " COINS");
+        Theme::setPlain(bonusText, Format::number(double(Spinner->prizeValue)) + " COINS");
+        Theme::setPlain(dayBonusText, Format::number(GS::Inst ? GS::Inst->DAY_BONUS : 0) + " COINS");
+        Theme::setPlain(totalText, Format::number(GS::Inst ? GS::Inst->total_chips : 0) + " COINS");
     };
     Spinner->onStopped = [this] { ShowCollectPopup(true); };
 
@@ -96,7 +98,7 @@ DailyBonusUI::DailyBonusUI(QWidget* layer) : PopupBase(layer) {
                        [this](const QString&, const Json&) { notCollected(tr("The bonus was not collected.")); });
     ScreenBus::on(this, "UC", [this](const Json& push, const Json&) {
         if (!collecting_ || !push.is_object() || !push.contains("chips")) return;
-        if (GS::DOUBLE_ParseAndGetValue(push, "chips", 0) - chipsAtSend_ >= double(bonus_)) onCollected();
+        if (Read::number(push, "chips", 0) - chipsAtSend_ >= double(bonus_)) onCollected();
     });
 
     // The day's countdown writes here while the popup is open.
@@ -113,7 +115,7 @@ DailyBonusUI* DailyBonusUI::open() {
     d->ShowWheel();
     const bool due = GS::Inst && GS::Inst->isDailyBonus;
     d->btnSpin->setEnabled(due);
-    d->showStatus("Your Bonus Will Available After\n" + GS::getStringTimeSpan(GS::Inst ? GS::Inst->day_bonus_time : 0),
+    d->showStatus("Your Bonus Will Available After\n" + Format::timeSpan(GS::Inst ? GS::Inst->day_bonus_time : 0),
                   false);
     d->btnClose->show();
     if (due) d->showStatus(tr("Your Daily Spin Ready. Please Tap On Spin And Collect Bonus"), true);
@@ -227,7 +229,7 @@ void DailyBonusUI::onCollected() {
     gs->isDailyBonus = false;
     if (DashboardUI::Inst) DashboardUI::Inst->DashboardDataUI();
     gs->PlaySFX(2);
-    Ui::toast(GS::FormatNumber(gs->total_chips) + " added to your account.", 3);
+    Ui::toast(Format::number(gs->total_chips) + " added to your account.", 3);
     TimerController::storeLaunchDate(TimerController::now ? TimerController::now() : QDateTime::currentDateTime());
     gs->day_bonus_time = 86400;
     gs->startDayBonusTimer();

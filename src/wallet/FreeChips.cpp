@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
 #include "core/ScreenBus.h"
@@ -54,7 +55,7 @@ FreeChips* FreeChips::open() {
     return p;
 }
 
-void FreeChips::setBalance(double chips) { Theme::setPlain(userBalance, GS::FormatNumber(chips)); }
+void FreeChips::setBalance(double chips) { Theme::setPlain(userBalance, Format::number(chips)); }
 
 void FreeChips::onButton(const QString& str) {
     if (str == "freechip") {

@@ -8,6 +8,7 @@
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
@@ -63,7 +64,7 @@ KYCUI::KYCUI(QWidget* layer) : PopupBase(layer) {
     ScreenBus::on(this, "verifyAdhaar", [this](const Json& payload, const Json&) { onAdharOtpGenerated(payload); });
     // The server's word on the code is the result: say it, and the check is done.
     ScreenBus::on(this, "verifyAdhaarOtp", [this](const Json&, const Json& env) {
-        const QString m = GS::STRING_ParseAndGetValue(env, "message", "");
+        const QString m = Read::text(env, "message", "");
         Ui::alert(m.isEmpty() ? QString("Verification submitted") : m.left(300), tr("Alert"));
         OnClose();
     });
@@ -104,7 +105,7 @@ void KYCUI::onButton(const QString& key) {
 }
 
 void KYCUI::onAdharOtpGenerated(const Json& payload) {
-    const QString ref = GS::STRING_ParseAndGetValue(payload, "ref_id", "").left(128);
+    const QString ref = Read::text(payload, "ref_id", "").left(128);
     if (ref.isEmpty()) return;
     ref_id = ref;
     enterOtpObj->show();

@@ -10,6 +10,7 @@
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "platform/HttpClient.h"
@@ -63,9 +64,9 @@ ManualPayment::ManualPayment(QWidget* layer) : PopupBase(layer) {
 void ManualPayment::Init(const Json& payload, qint64 amount) {
     finalAmount = amount;
     Theme::setPlain(amountTxt, tr("Send %1 on").arg(Money::rupees(Money::Cash::whole(amount))));
-    method = GS::STRING_ParseAndGetValue(payload, "method", "");
-    Theme::setPlain(admin_UPI, GS::STRING_ParseAndGetValue(payload, "UPI", "").left(80));
-    LoadAdsBanner(GS::STRING_ParseAndGetValue(payload, "QR", ""));
+    method = Read::text(payload, "method", "");
+    Theme::setPlain(admin_UPI, Read::text(payload, "UPI", "").left(80));
+    LoadAdsBanner(Read::text(payload, "QR", ""));
 }
 
 QString ManualPayment::getUrl(const QString& url) { return Wallet::pictureAddress(url, IMGLoader::pictureBase()); }

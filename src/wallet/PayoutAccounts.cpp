@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
@@ -16,7 +18,7 @@
 #include "wallet/WithdrawalHistory.h"
 
 namespace {
-QString text(const Json& d, const char* key) { return GS::STRING_ParseAndGetValue(d, key, "").left(80); }
+QString text(const Json& d, const char* key) { return Read::text(d, key, "").left(80); }
 bool hasEntries(const Json& j) { return j.is_object() && !j.empty(); }
 }  // namespace
 
@@ -104,7 +106,7 @@ void WithdrawBankDetailsScreen::showBank(const Json& bank) {
     bankNameLbl->hide();
     bankNameText->show();
     Theme::setPlain(bankNameText, "Ac/- " + text(bank, "bankName"));
-    Theme::setPlain(accountNumberText, Wallet::maskedAccount(GS::STRING_ParseAndGetValue(bank, "accountNumber", "")));
+    Theme::setPlain(accountNumberText, Wallet::maskedAccount(Read::text(bank, "accountNumber", "")));
     tabButtons[1]->show();
     btnAddBank->hide();
 }
@@ -123,7 +125,7 @@ void WithdrawBankDetailsScreen::Init(const Json& obj) {
     upiGroup->setVisible(hasUpi_);
     if (hasUpi_) {
         tabButtons[0]->show();
-        Theme::setPlain(upiIdText, GS::jsonText(upis[0]).left(80));
+        Theme::setPlain(upiIdText, Read::valueText(upis[0]).left(80));
         OnTabSelect(0);
     }
     btnLinkUPI->setVisible(!hasUpi_);
@@ -172,9 +174,9 @@ void WithdrawBankDetailsScreen::onButton(const QString& key) {
         Json bene = Json::object();
         if (selectedTab == 1) {
             req["transferMode"] = "banktransfer";
-            bene["bankAccount"] = ss(GS::STRING_ParseAndGetValue(myBankDetails, "accountNumber", ""));
-            bene["ifsc"] = ss(GS::STRING_ParseAndGetValue(myBankDetails, "IFSC", ""));
-            bene["name"] = ss(GS::STRING_ParseAndGetValue(myBankDetails, "accountHolderName", ""));
+            bene["bankAccount"] = ss(Read::text(myBankDetails, "accountNumber", ""));
+            bene["ifsc"] = ss(Read::text(myBankDetails, "IFSC", ""));
+            bene["name"] = ss(Read::text(myBankDetails, "accountHolderName", ""));
         } else {
             req["transferMode"] = "upi";
             bene["vpa"] = ss(upiIdText->text());
@@ -257,11 +259,11 @@ void BankDetailsScreen::onButton(const QString& key) {
         Wallet::sendOnce("addBankDetails", req);
     } else if (key == "editBankDetails" && GS::Inst) {
         const Json& b = GS::Inst->_myBankDetails;
-        accountNumber->setText(GS::STRING_ParseAndGetValue(b, "accountNumber", ""));
+        accountNumber->setText(Read::text(b, "accountNumber", ""));
         reAccountNumber->setText(accountNumber->text());
-        accounterName->setText(GS::STRING_ParseAndGetValue(b, "accountHolderName", ""));
-        BankName->setText(GS::STRING_ParseAndGetValue(b, "bankName", ""));
-        ifscCode->setText(GS::STRING_ParseAndGetValue(b, "IFSC", ""));
+        accounterName->setText(Read::text(b, "accountHolderName", ""));
+        BankName->setText(Read::text(b, "bankName", ""));
+        ifscCode->setText(Read::text(b, "IFSC", ""));
     }
 }
 
@@ -309,11 +311,11 @@ WithdrawCell::WithdrawCell(QWidget* parent) : QFrame(parent) {
 }
 
 void WithdrawCell::Init(const Json& obj) {
-    id = GS::INT_ParseAndGetValue(obj, "id", 0);
-    chips = GS::INT_ParseAndGetValue(obj, "chips", 0);
-    amount = GS::INT_ParseAndGetValue(obj, "amount", 0);
+    id = Read::integer(obj, "id", 0);
+    chips = Read::integer(obj, "chips", 0);
+    amount = Read::integer(obj, "amount", 0);
     Theme::setPlain(coinTxt, Money::rupees(amount));
-    Theme::setPlain(priceTxt, GS::FormatNumber(chips) + " CHIPS");
+    Theme::setPlain(priceTxt, Format::number(chips) + " CHIPS");
 }
 
 void WithdrawCell::onTap() {

@@ -5,9 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/Theme.h"
 #include "platform/ShareSheet.h"
 
@@ -91,8 +93,8 @@ ReferRankCell::ReferRankCell(QWidget* parent) : QWidget(parent) {
 void ReferRankCell::Init(int rank, const Json& row) {
     Theme::setPlain(rankTxt, QString::number(rank));
     rankTxt->show();
-    Theme::setPlain(usernameTxt, GS::STRING_ParseAndGetValue(row, "userName", "").left(40));
-    profileImg->LoadIMG(GS::STRING_ParseAndGetValue(row, "pp", ""));
-    earning = GS::DOUBLE_ParseAndGetValue(row, "earning", 0);
-    if (userchipTxt) Theme::setPlain(userchipTxt, GS::FormatNumber(earning));
+    Theme::setPlain(usernameTxt, Read::text(row, "userName", "").left(40));
+    profileImg->LoadIMG(Read::text(row, "pp", ""));
+    earning = Read::number(row, "earning", 0);
+    if (userchipTxt) Theme::setPlain(userchipTxt, Format::number(earning));
 }

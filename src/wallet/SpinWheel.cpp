@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/Config.h"
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/Theme.h"
 #include "platform/Rng.h"
@@ -44,7 +45,7 @@ double SpinWheel::animationCurve(double t) {
 void SpinWheel::SetPrizeText() {
     if (GS::Inst && GS::Inst->_config) prize = GS::Inst->_config->prize;
     prizes_Text.clear();
-    for (qint64 p : prize) prizes_Text.push_back("₹" + GS::FormatNumber(double(p)));
+    for (qint64 p : prize) prizes_Text.push_back("₹" + Format::number(double(p)));
     update();
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/CoreEvents.h"
 #include "core/GS.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/UiServices.h"
 #include "platform/Aes.h"
@@ -98,7 +99,7 @@ QString storedText(const Json& item) {
     auto it = item.is_object() ? item.find("responce") : item.end();
     return it != item.end() && it->is_string() ? qs(it->get<std::string>()) : QString();
 }
-QString storedUser(const Json& item) { return GS::STRING_ParseAndGetValue(item, "user", ""); }
+QString storedUser(const Json& item) { return Read::text(item, "user", ""); }
 qint64 storedAt(const Json& item) {
     auto it = item.is_object() ? item.find("at") : item.end();
     return it != item.end() && it->is_number_integer() ? it->get<qint64>() : 0;
@@ -156,7 +157,7 @@ UPIPayment::~UPIPayment() = default;
 
 void UPIPayment::OnReceievepaymentRequest(const Json& data) {
     _amount = Money::readCash(data, "amount");
-    merchantTransactionId = GS::STRING_ParseAndGetValue(data, "_id", "").left(64);
+    merchantTransactionId = Read::text(data, "_id", "").left(64);
     OnPayButtonClick();
 }
 

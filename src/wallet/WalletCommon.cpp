@@ -15,6 +15,7 @@
 
 #include "core/Language.h"
 #include "core/PopupBase.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
@@ -72,7 +73,7 @@ void settleAll() {
 QString shownDate(const QString& cd, std::optional<QTimeZone> zone) {
     const QString t = cd.trimmed();
     if (t.isEmpty() || t.size() > 40) return "-";
-    QDateTime d = GS::readDateTime(t);
+    QDateTime d = Read::dateTime(t);
     if (!d.isValid()) return "-";
     d = zone ? d.toTimeZone(*zone) : d.toLocalTime();
     const int h = d.time().hour() % 12 == 0 ? 12 : d.time().hour() % 12;

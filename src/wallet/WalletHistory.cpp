@@ -10,6 +10,7 @@
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
@@ -75,14 +76,14 @@ RecentWalletHistoryCell::RecentWalletHistoryCell(QWidget* parent) : QFrame(paren
 }
 
 void RecentWalletHistoryCell::Init(const Json& payload) {
-    _id = GS::STRING_ParseAndGetValue(payload, "_id", "").left(64);
-    const QString type = GS::STRING_ParseAndGetValue(payload, "type", "");
+    _id = Read::text(payload, "_id", "").left(64);
+    const QString type = Read::text(payload, "type", "");
     profilleObj->setVisible(type == "transfer");
     diamondObj->setVisible(type == "diamond");
     cashObj->setVisible(type == "merchantUpi" || type == "manual" || type == "Mrcnt_UPI");
     const Money::Cash amount = Money::readCash(payload, "amount");
     const Money::Cash pre = Money::readCash(payload, "preBalance");
-    const QString status = GS::STRING_ParseAndGetValue(payload, "status", "");
+    const QString status = Read::text(payload, "status", "");
     const Wallet::Deposit state = Wallet::depositState(status);
     // Only a deposit that went through has reached the balance.
     credited = state == Wallet::Deposit::Credited;
@@ -90,7 +91,7 @@ void RecentWalletHistoryCell::Init(const Json& payload) {
     // Green only for money that has arrived.
     Theme::styleLabel(credit, 15, true, credited ? Theme::kGreen : Theme::kInkSoft);
     Theme::setPlain(balance, Money::format(credited ? pre + amount : pre));
-    Theme::setPlain(dateTime, Wallet::shownDate(GS::STRING_ParseAndGetValue(payload, "cd", "")));
+    Theme::setPlain(dateTime, Wallet::shownDate(Read::text(payload, "cd", "")));
     if (credited) {
         Theme::setPlain(walletLbl, tr("Wallet"));
         Theme::setPlain(wallet, Money::format(pre));

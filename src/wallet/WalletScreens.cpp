@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/GS.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "wallet/AddMoney.h"
@@ -41,7 +42,7 @@ WalletEvents::WalletEvents(QObject* parent) : QObject(parent) {
     // Every answer, heard or not by a screen (the core keeps some from them),
     // success or error, settles its request once the screens have had it.
     GS::OnSocketResponse().connect(this, [](const Json& msg) {
-        const QString en = GS::STRING_ParseAndGetValue(msg, "en", "");
+        const QString en = Read::text(msg, "en", "");
         // A new sign-in: nothing of the last link is still coming.
         if (en == "GAME_LOGIN") Wallet::settleAll();
         if (en == "UC") Wallet::settle("withdrawChips");
@@ -51,9 +52,7 @@ WalletEvents::WalletEvents(QObject* parent) : QObject(parent) {
 
     ScreenBus::on(this, "checkActivePaymentMethod", [](const Json& data, const Json&) {
         // The core has already refused a UPI method without its payee.
-        if (GS::STRING_ParseAndGetValue(data, "method", "") == "merchantUpi" &&
-            GS::STRING_ParseAndGetValue(data, "merchantUPI", "").isEmpty())
-            return;
+        if (Read::text(data, "method", "") == "merchantUpi" && Read::text(data, "merchantUPI", "").isEmpty()) return;
         AddMoney::open(data);
     });
     ScreenBus::on(this, "userWithdrawalHistory", [](const Json& d, const Json&) { openHistory(d, true); });

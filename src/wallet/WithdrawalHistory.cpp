@@ -11,6 +11,7 @@
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
+#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
@@ -19,7 +20,7 @@
 #include "wallet/WalletHistory.h"
 
 namespace {
-QString text(const Json& d, const char* key) { return GS::STRING_ParseAndGetValue(d, key, "").left(80); }
+QString text(const Json& d, const char* key) { return Read::text(d, key, "").left(80); }
 
 void colourStatus(QLabel* l, const QString& status) {
     Theme::setPlain(l, Wallet::statusLabel(status));

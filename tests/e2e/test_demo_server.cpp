@@ -15,6 +15,8 @@
 #include "account/LoginUI.h"
 #include "account/SigninUI.h"
 #include "core/AlertUI.h"
+#include "core/Format.h"
+#include "core/Read.h"
 #include "core/ScreenRegistry.h"
 #include "lobby/DashboardUI.h"
 #include "lobby/PlayWithFriendsUIHistory.h"
@@ -95,7 +97,7 @@ struct Friend {
         for (const auto& e : got) n += enOf(e) == en;
         return n;
     }
-    static std::string enOf(const Json& e) { return ss(GS::STRING_ParseAndGetValue(e, "en", {})); }
+    static std::string enOf(const Json& e) { return ss(Read::text(e, "en", {})); }
     // The members of `d`'s array `key` that are objects.
     static std::vector<Json> objects(const Json& d, const char* key) {
         std::vector<Json> out;
@@ -116,22 +118,20 @@ struct Friend {
         const Json d = data != e.end() && data->is_object() ? *data : Json::object();
         const std::string en = enOf(e);
         if (en == "GAME_LOGIN") {
-            token = GS::STRING_ParseAndGetValue(e, "token", {});
-            id = GS::STRING_ParseAndGetValue(d, "_id", {});
+            token = Read::text(e, "token", {});
+            id = Read::text(d, "_id", {});
         }
         if (en == "GT")
             for (const auto& p : objects(d, "pi"))
-                if (GS::STRING_ParseAndGetValue(p, "_id", {}) == id) seat = GS::INT_ParseAndGetValue(p, "si", -1);
-        if (en == "UTS" && GS::INT_ParseAndGetValue(d, "nt", -1) == seat) {
+                if (Read::text(p, "_id", {}) == id) seat = Read::integer(p, "si", -1);
+        if (en == "UTS" && Read::integer(d, "nt", -1) == seat) {
             for (const auto& p : objects(d, "PiValue"))
-                if (GS::INT_ParseAndGetValue(p, "si", -1) == seat && p.contains("dvp")) pawns = p["dvp"];
+                if (Read::integer(p, "si", -1) == seat && p.contains("dvp")) pawns = p["dvp"];
             send("RC", {{"diceValue", 6}, {"si", seat}, {"reRotation", false}});
             return;
         }
-        if (en != "AD" || !GS::BOOL_ParseAndGetValue(d, "blankData", false) ||
-            GS::INT_ParseAndGetValue(d, "si", -1) != seat)
-            return;
-        const int v = GS::INT_ParseAndGetValue(d, "diceValue", 0);
+        if (en != "AD" || !Read::flag(d, "blankData", false) || Read::integer(d, "si", -1) != seat) return;
+        const int v = Read::integer(d, "diceValue", 0);
         if (!pawns.is_array() || pawns.size() != 4) return;
         for (int i = 0; i < 4; ++i) {
             const int at = pawns[size_t(i)].is_number_integer() ? pawns[size_t(i)].get<int>() : -2;
@@ -183,7 +183,7 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     QTest::mouseClick(DailyBonusUI::Inst->collectBtn, Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return GS::Inst->_myDetail.chips == before + bonus && !GS::Inst->isDailyBonus; }, 10));
     ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst.isNull(); }, 10));
-    ASSERT_TRUE(waitFor([&] { return dash->_userChip->text() == GS::FormatNumber(before + bonus); }, 5));
+    ASSERT_TRUE(waitFor([&] { return dash->_userChip->text() == Format::number(before + bonus); }, 5));
     app.shot("demo_dashboard");
 
     // One pawn home wins: the first preset of the picker, two seats.

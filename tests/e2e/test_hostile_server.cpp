@@ -38,8 +38,7 @@ struct Client {
     Client() {
         GS::setPlatformReachability(true);
         gs.isReachable = true;
-        gs.EncKeyString = "0123456789abcdef0123456789abcdef";
-        gs.EncIvString = "fedcba9876543210";
+        gs.setBuild(testenv::linkKeys("0123456789abcdef0123456789abcdef", "fedcba9876543210"));
         win.createServices();
         Startup::createPersistent(&win);
         win.show();

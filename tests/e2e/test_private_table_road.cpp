@@ -9,6 +9,7 @@
 
 #include "ProgramRun.h"
 #include "Wire.h"
+#include "core/Format.h"
 #include "lobby/TableRequest.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/Ludo_MatchMaking.h"
@@ -149,7 +150,7 @@ TEST(ResultsRoad, ResultsPlayAgainNextMatchThenLeave) {
     Ludo_WinUI* win = Ludo_WinUI::Inst;
     EXPECT_FALSE(win->title->isVisible());  // first place
     ASSERT_EQ(win->renders.size(), 2u);
-    EXPECT_EQ(win->renders[0]->chipsText->text(), GS::FormatNumber(900));
+    EXPECT_EQ(win->renders[0]->chipsText->text(), Format::number(900));
     waitFor([] { return false; }, 0.6);
     app.shot("road_results");
 

@@ -35,8 +35,7 @@ struct Road {
     Road(Peer& p, bool encrypt) : peer(p) {
         GS::setPlatformReachability(true);
         gs.isReachable = true;
-        gs.EncKeyString = kKey;
-        gs.EncIvString = kIv;
+        gs.setBuild(testenv::linkKeys(kKey, kIv));
         gs.currentState = UIState::Dashboard;
         sh.isEncrypt = encrypt;
         sh._server = 0;

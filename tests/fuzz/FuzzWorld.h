@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include "CoreLink.h"
+#include "TestEnv.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
 #include "platform/Engine.h"
@@ -20,8 +21,7 @@ inline void quiet() {
 // GS and the server link over a scripted socket that is up.
 struct Link : CoreLink {
     Link() {
-        gs.EncKeyString = kKey;
-        gs.EncIvString = kIv;
+        gs.setBuild(testenv::linkKeys(kKey, kIv));
         gs.currentState = UIState::Dashboard;
         sh.isDebugLog = true;
     }

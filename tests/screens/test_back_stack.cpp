@@ -207,7 +207,9 @@ TEST_F(BackStack, RemoveScreenPopsOnlyAMatchingTop) {
 }
 
 TEST_F(BackStack, PopupFadesInAndOutOverTheTransitionThenDeletesItself) {
-    gs->screenTransition = 0.4f;
+    BuildSettings build = gs->build();
+    build.transition = 0.4;
+    gs->setBuild(build);
     auto* screen = new QWidget(MainWindow::screensLayer());
     screen->show();
     const QPoint middle(225, 400);

@@ -1,6 +1,7 @@
 #include <QLabel>
 
 #include "LobbyFixture.h"
+#include "core/Format.h"
 
 using DashboardBonusTest = LobbyTest;
 
@@ -100,8 +101,8 @@ TEST_F(DashboardBonusTest, CollectedBonusTypeChoosesTheBalance) {
         Engine::get().advance(2.2);
         EXPECT_EQ(gs->_myDetail.chips, c.chips);
         EXPECT_EQ(gs->_myDetail.diamond, c.diamonds);
-        EXPECT_EQ(dash->_userChip->text(), GS::FormatNumber(c.chips));
-        EXPECT_EQ(dash->_userDiamonds->text(), GS::FormatNumber(c.diamonds));
+        EXPECT_EQ(dash->_userChip->text(), Format::number(c.chips));
+        EXPECT_EQ(dash->_userDiamonds->text(), Format::number(c.diamonds));
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(LobbyPictures, DashboardAndWagerPickerShowTheirContent) {
     press(w->plusBtn);
     press(w->playerList[1]);
     press(w->pownbtnList[2]);
-    settle(gs->screenTransition + 0.1);
+    settle(gs->build().transition + 0.1);
     ASSERT_TRUE(w->popupMain->isVisible());
     EXPECT_GT(w->popupMain->width(), 300);
     EXPECT_EQ(w->winningAmount->text(), "72");  // 20 x 4 less 10 %

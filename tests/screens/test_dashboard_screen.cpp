@@ -7,6 +7,7 @@
 #include "TestEnv.h"
 #include "account/SettingUI.h"
 #include "app/Startup.h"
+#include "core/Format.h"
 #include "lobby/LobbyMenu.h"
 #include "ludo_offline/PassNPlay.h"
 #include "platform/Prefs.h"
@@ -207,7 +208,9 @@ TEST_F(DashboardTest, ExitSettingsAndShareReachTheirScreens) {
 
     RecordingShareSheet sheet;
     ShareSheet::set(&sheet);
-    gs->_shareTxt = "Play Ludo with me! ";
+    BuildSettings build = gs->build();
+    build.shareText = "Play Ludo with me! ";
+    gs->setBuild(build);
     Config cfg;
     cfg.shareLink = "https://example.invalid/get";
     gs->_config = cfg;
@@ -272,7 +275,7 @@ TEST_F(DashboardTest, NarrowWindowFitsEveryButtonTextAndTheWholeBalance) {
     GS::OnOpenUI()("Dashboard");
     win->resize(360, 640);
     QCoreApplication::processEvents();
-    const QString chips = GS::FormatNumber(123456789);
+    const QString chips = Format::number(123456789);
     EXPECT_EQ(dash->_userChip->text(), chips);
     EXPECT_GE(dash->_userChip->width(), dash->_userChip->fontMetrics().horizontalAdvance(chips));
     auto checkTexts = [](QWidget* screen) {

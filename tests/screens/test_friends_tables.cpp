@@ -7,6 +7,7 @@
 
 #include "LobbyFixture.h"
 #include "TestEnv.h"
+#include "core/Format.h"
 #include "core/ScreenRegistry.h"
 #include "lobby/FriendsTablePopup.h"
 #include "lobby/PlayWithFriendsUI.h"
@@ -35,7 +36,7 @@ TEST_F(FriendsTables, DashboardButtonsOpenThePopups) {
     EXPECT_TRUE(PrivateUI::Inst->isVisible());
     EXPECT_TRUE(PrivateUI::Inst->privateObj->isVisibleTo(PrivateUI::Inst));
     EXPECT_EQ(PrivateUI::Inst->bootAmount->text(), "100");
-    EXPECT_EQ(PrivateUI::Inst->chips[0]->text(), GS::FormatNumber(5000));
+    EXPECT_EQ(PrivateUI::Inst->chips[0]->text(), Format::number(5000));
     ASSERT_TRUE(openLudo());
     EXPECT_NE(toastShown(), "Coming Soon");
 }

@@ -49,7 +49,7 @@ TEST_F(FitLobby, DashboardWagerPickerAndWallet) {
 
             press(dash->button("goti4"));
             ASSERT_FALSE(WagerUI::Inst.isNull());
-            settle(gs->screenTransition + 0.1);
+            settle(gs->build().transition + 0.1);
             languagefit::expectWholeAndApart(WagerUI::Inst->popupMain, win.get());
             WagerUI::Inst->OnClose();
             settle(1);

@@ -2,6 +2,7 @@
 // settings choose and store the language, and every open screen follows a
 // change at once.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include "TestEnv.h"
+#include "core/Read.h"
 #include "core/Toast.h"
 #include "platform/ShareSheet.h"
 
@@ -159,7 +160,7 @@ TEST_F(LudoTableFixture, CountdownBootCollectionAndPot) {
     EXPECT_EQ(table()->winningAmountText->text(), "27");
     EXPECT_EQ(slot(0)->_subPlayer->playerChips, "40");
     EXPECT_TRUE(slot(3)->_playerData.isEmpty());
-    EXPECT_DOUBLE_EQ(GS::DOUBLE_ParseAndGetValue(events->storedPlayer("a")->data, "chips", 0), 30);
+    EXPECT_DOUBLE_EQ(Read::number(events->storedPlayer("a")->data, "chips", 0), 30);
 
     feed("UTS", R"({"nt":1,"turnTime":30})");
     EXPECT_TRUE(table()->ludoBackBtn->isEnabled());

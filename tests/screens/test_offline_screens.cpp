@@ -262,7 +262,9 @@ TEST_F(OfflineScreens, ShareWithoutAConfigurationCarriesTheBuildsLink) {
     s.shareLink = "https://kestrow.example/get";
     AppSettings::setCurrent(s);
     GS::Inst->_config.reset();
-    GS::Inst->_shareTxt = "Play with me! ";
+    BuildSettings build = GS::Inst->build();
+    build.shareText = "Play with me! ";
+    GS::Inst->setBuild(build);
     auto* ui = startGame("colourRed", "players2", {});
     ASSERT_TRUE(ui);
     RecordingShareSheet sheet;

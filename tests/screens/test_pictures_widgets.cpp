@@ -6,6 +6,7 @@
 
 #include "TestEnv.h"
 #include "UiFixture.h"
+#include "core/Format.h"
 #include "core/IMGLoader.h"
 #include "core/PreLoader.h"
 #include "core/SharedWidgets.h"
@@ -171,7 +172,7 @@ TEST_F(Widgets, ChipFliesToItsTargetThenGoes) {
     QPointer<collectChip> chip = new collectChip(&table);
     chip->move(20, 700);
     chip->InitCollectChipsAndAnimation(QPoint(225, 300), 12500, 0.5);
-    EXPECT_EQ(chip->chips->text(), GS::FormatNumber(12500));
+    EXPECT_EQ(chip->chips->text(), Format::number(12500));
     Engine::get().advance(0.25);
     ASSERT_FALSE(chip.isNull());
     const QPoint mid = chip->geometry().center();
@@ -202,7 +203,7 @@ QWidget* dashboardShell(QWidget* parent) {
     auto* coin = new QLabel(header);
     coin->setPixmap(Theme::icon("coin", QSize(Theme::px(28), Theme::px(28))));
     hl->addWidget(coin);
-    hl->addWidget(Theme::plainLabel(GS::FormatNumber(125000), header, Theme::Text::Heading));
+    hl->addWidget(Theme::plainLabel(Format::number(125000), header, Theme::Text::Heading));
     col->addWidget(header);
     col->addStretch(1);
     col->addWidget(Theme::banner("LUDO", w), 0, Qt::AlignHCenter);

@@ -10,6 +10,7 @@
 #include "TableSideTest.h"
 #include "TestEnv.h"
 #include "core/AudioFX.h"
+#include "core/Format.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "core/UiArt.h"
@@ -110,7 +111,7 @@ TEST_F(Results, OnlyWinTrueSortsFirstAndHidesTheTitle) {
     EXPECT_EQ(w->renders[0]->crownRank, 1);
     EXPECT_EQ(w->place, 1);
     EXPECT_FALSE(w->title->isVisibleTo(w));
-    EXPECT_EQ(w->renders[0]->chipsText->text(), GS::FormatNumber(100));
+    EXPECT_EQ(w->renders[0]->chipsText->text(), Format::number(100));
     EXPECT_EQ(w->renders[1]->chipsText->text(), "12.50");
 }
 
@@ -142,7 +143,7 @@ TEST(ResultRow, OutcomeLabelsAndPlaces) {
     }
     EXPECT_EQ(Ludo_WinnerRend::prizeText(12.5), "12.50");
     EXPECT_EQ(Ludo_WinnerRend::prizeText(0.1), "0.10");
-    EXPECT_EQ(Ludo_WinnerRend::prizeText(100), GS::FormatNumber(100));
+    EXPECT_EQ(Ludo_WinnerRend::prizeText(100), Format::number(100));
 }
 
 TEST_F(Results, SmallBoardPutsOurColourInSlotZeroAndLeaversWithoutPawns) {

@@ -1,6 +1,7 @@
 #include <QLabel>
 
 #include "LobbyFixture.h"
+#include "core/Format.h"
 #include "platform/Prefs.h"
 
 class WagerTest : public LobbyTest {
@@ -27,7 +28,7 @@ TEST_F(WagerTest, StakeStartsAtTheLowestAndStepsUpOnlyToWhatTheBalanceCovers) {
         EXPECT_TRUE(w->plusBtn->isEnabled());
         for (int i = 0; i < c.presses; ++i) press(w->plusBtn);
         EXPECT_EQ(w->betValue, c.stake);
-        EXPECT_EQ(w->bootAmount->text(), GS::FormatNumber(c.stake));
+        EXPECT_EQ(w->bootAmount->text(), Format::number(c.stake));
         EXPECT_EQ(w->minusBtn->isEnabled(), c.stake > 10);
         EXPECT_FALSE(w->closing());  // no free-chips popup yet: the picker stays
         delete w;
@@ -130,7 +131,7 @@ TEST_F(WagerTest, PlaySendsThePickersRequestForEachPresetAndMode) {
         const auto got = sent("selectTableAndJoin");
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(got[0].dump(), std::string(c.wire));
-        Engine::get().advance(gs->screenTransition + 0.05);
+        Engine::get().advance(gs->build().transition + 0.05);
         flushDeletes();
         EXPECT_TRUE(WagerUI::Inst.isNull());
     }
@@ -140,24 +141,24 @@ TEST_F(WagerTest, ItRidesTheBackStackAndClosesAfterItsFade) {
     WagerUI* w = openPicker();
     ASSERT_EQ(gs->screenUIStack.size(), 1u);
     EXPECT_EQ(gs->screenUIStack.back().data(), w);
-    Engine::get().advance(gs->screenTransition + 0.05);
+    Engine::get().advance(gs->build().transition + 0.05);
     EXPECT_DOUBLE_EQ(w->fade(), 1.0);
     press(w->closeBtn);
     EXPECT_TRUE(gs->screenUIStack.empty());
-    Engine::get().advance(gs->screenTransition / 2);
+    Engine::get().advance(gs->build().transition / 2);
     EXPECT_GT(w->fade(), 0.0);
     EXPECT_LT(w->fade(), 1.0);
-    Engine::get().advance(gs->screenTransition);
+    Engine::get().advance(gs->build().transition);
     flushDeletes();
     EXPECT_TRUE(WagerUI::Inst.isNull());
 
     // The back key closes it the same way.
     w = openPicker();
-    settle(gs->screenTransition + 0.05);
+    settle(gs->build().transition + 0.05);
     backKey();
     EXPECT_TRUE(w->closing());
     EXPECT_TRUE(gs->screenUIStack.empty());
-    settle(gs->screenTransition + 0.05);
+    settle(gs->build().transition + 0.05);
     EXPECT_TRUE(WagerUI::Inst.isNull());
     EXPECT_EQ(requestCount(), 0);
 }

@@ -16,6 +16,7 @@
 #include "TestEnv.h"
 #include "WaitingRoomFit.h"
 #include "core/AudioFX.h"
+#include "core/Format.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "core/UiArt.h"
@@ -62,7 +63,7 @@ TEST(WaitingEntry, PawnsModeAndEntryAmount) {
                    {1, "classic", 2000, "1G > Classic > Entry Amount: "},
                    {3, "populer", 50, "3G > Populer > Entry Amount: 50"}})
         EXPECT_EQ(Ludo_MatchMaking::entryText(c.modeType, c.mode, c.boot),
-                  QString(c.text).endsWith(": ") ? c.text + GS::FormatNumber(c.boot) : QString(c.text))
+                  QString(c.text).endsWith(": ") ? c.text + Format::number(c.boot) : QString(c.text))
             << c.text;
 }
 
@@ -291,7 +292,7 @@ TEST_F(Waiting, PrivateScreenReadsTheDispatchersTableAndSeats) {
     Ludo_MatchMakingPrivate w;
     w.Init();
     for (std::size_t i = 0; i < events.ludoplayerInfoList.size(); ++i) w.AddPlayer();
-    EXPECT_EQ(w.entryLbl->text(), "Full > Quick > Entry Amount: " + GS::FormatNumber(1000));
+    EXPECT_EQ(w.entryLbl->text(), "Full > Quick > Entry Amount: " + Format::number(1000));
     EXPECT_EQ(w.roomCode->text(), "552211");
     EXPECT_EQ(w.players.size(), 2u);
     EXPECT_TRUE(w.privateTable->isVisibleTo(&w));

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "core/BuildSettings.h"
+
 namespace testenv {
 // Every global back to its start: no bus or core-signal subscriptions, no
 // provided screens or answers, no test doubles or forced platform values, the
@@ -19,4 +21,11 @@ bool pumpUntil(const std::function<bool()>& pred, double timeoutSec = 5.0);
 void pumpFor(double seconds);
 // A folder under the build tree for pictures a person should look at.
 QString artifactDir();
+// Build settings with the link's AES key and IV and the rest at their defaults.
+inline BuildSettings linkKeys(const QString& key, const QString& iv) {
+    BuildSettings build;
+    build.aesKey = key;
+    build.aesIv = iv;
+    return build;
+}
 }  // namespace testenv

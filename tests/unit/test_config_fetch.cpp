@@ -18,8 +18,7 @@ struct Fetch : ::testing::Test, CoreLink {
     void SetUp() override {
         sh._server = 0;
         sh._versionUrls = QStringList{http.url(), http.url(), http.url()};
-        gs.EncKeyString = "0123456789abcdef";
-        gs.EncIvString = "fedcba9876543210";
+        gs.setBuild(testenv::linkKeys("0123456789abcdef", "fedcba9876543210"));
     }
 };
 }  // namespace
@@ -40,9 +39,9 @@ TEST_F(Fetch, FailedMainFetchGivesOneFallbackAboutASecondLaterThenRetries) {
 
 TEST_F(Fetch, EncryptedDocumentIsDecryptedBeforeDevModeTurnsTheLayerOff) {
     sh.isEncrypt = true;
-    http.body =
-        Aes::encrypt(R"({"host_local":"127.0.0.1","port":"4001","IS_DEV_MODE":true})", gs.EncKeyString, gs.EncIvString)
-            .toLatin1();
+    http.body = Aes::encrypt(R"({"host_local":"127.0.0.1","port":"4001","IS_DEV_MODE":true})", gs.build().aesKey,
+                             gs.build().aesIv)
+                    .toLatin1();
     Engine::get().start(&sh, sh.ChooseServer(), "ChooseServer");
     ASSERT_TRUE(testenv::pumpUntil([&] { return gs._config.has_value(); }, 5));
     EXPECT_EQ(link->address.port(), 4001);
@@ -134,7 +133,9 @@ TEST(Probe, BacksOffWithJitterToAMinute) {
 }
 
 TEST_F(Fetch, ProbeRunsOnlyWhileTheLinkIsDownAndThePlatformSeesNoRoute) {
-    gs._internetCheckUrl = http.url("/probe");
+    BuildSettings build = gs.build();
+    build.internetCheckUrl = http.url("/probe");
+    gs.setBuild(build);
     GS::setPlatformReachability(false);
     link->connected = true;
     gs.firstFrame();

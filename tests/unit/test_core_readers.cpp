@@ -5,8 +5,12 @@
 #include <limits>
 
 #include "core/Config.h"
+#include "core/Curve.h"
+#include "core/Format.h"
 #include "core/GS.h"
 #include "core/PlayerDetail.h"
+#include "core/Read.h"
+#include "core/Rules.h"
 #include "platform/Reachability.h"
 
 namespace {
@@ -50,16 +54,16 @@ TEST(Readers, TableOfFieldForms) {
         {"inf", "inf", 0, 0, false},  // not a finite number
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GS::STRING_ParseAndGetValue(o, c.key, "def"), c.str) << c.key;
-        EXPECT_EQ(GS::INT_ParseAndGetValue(o, c.key, 99), c.i) << c.key;
-        EXPECT_DOUBLE_EQ(GS::DOUBLE_ParseAndGetValue(o, c.key, 99), c.d) << c.key;
-        EXPECT_EQ(GS::BOOL_ParseAndGetValue(o, c.key, true), c.b) << c.key;
+        EXPECT_EQ(Read::text(o, c.key, "def"), c.str) << c.key;
+        EXPECT_EQ(Read::integer(o, c.key, 99), c.i) << c.key;
+        EXPECT_DOUBLE_EQ(Read::number(o, c.key, 99), c.d) << c.key;
+        EXPECT_EQ(Read::flag(o, c.key, true), c.b) << c.key;
     }
     // A missing key gives the caller's default, also on a non-object.
-    EXPECT_EQ(GS::STRING_ParseAndGetValue(o, "missing", "def"), "def");
-    EXPECT_EQ(GS::INT_ParseAndGetValue(o, "missing", 99), 99);
-    EXPECT_DOUBLE_EQ(GS::DOUBLE_ParseAndGetValue(Json::array(), "n", 7.5), 7.5);
-    EXPECT_TRUE(GS::BOOL_ParseAndGetValue(Json(), "t", true));
+    EXPECT_EQ(Read::text(o, "missing", "def"), "def");
+    EXPECT_EQ(Read::integer(o, "missing", 99), 99);
+    EXPECT_DOUBLE_EQ(Read::number(Json::array(), "n", 7.5), 7.5);
+    EXPECT_TRUE(Read::flag(Json(), "t", true));
 }
 
 TEST(Formatting, NumbersNamesAndMasks) {
@@ -67,48 +71,48 @@ TEST(Formatting, NumbersNamesAndMasks) {
         {2500, "2500"},  {12.5, "12.5"},  {0.1 + 0.2, "0.3"},
         {-500, "-500"},  {0, "0"},        {123456789012345.0, "123456789012345"},
         {1e15, "1E+15"}, {1e-5, "1E-05"}, {16777217, "16777217"}};
-    for (auto [v, text] : numbers) EXPECT_EQ(GS::FormatNumber(v), text) << v;
+    for (auto [v, text] : numbers) EXPECT_EQ(Format::number(v), text) << v;
 
-    EXPECT_EQ(GS::GetFirstName("Asha Rani Devi"), "Asha");
-    EXPECT_EQ(GS::GetFirstName("Solo"), "Solo");
-    EXPECT_EQ(GS::GetFirstName(" lead"), "");
-    EXPECT_EQ(GS::FirstLetterToUpper("a"), "A");
-    EXPECT_EQ(GS::FirstLetterToUpper("raJ"), "RaJ");
-    EXPECT_EQ(GS::getMobileNumberXXXFormat("9876543210"), "98XXXXXXX0");
-    EXPECT_EQ(GS::getMobileNumberXXXFormat("987"), "987");
-    EXPECT_EQ(GS::getMobileNumberXXXFormat("9876"), "98X6");
-    EXPECT_EQ(GS::GetPartnerSeatIndex(0), 2);
-    EXPECT_EQ(GS::GetPartnerSeatIndex(2), 0);
-    EXPECT_EQ(GS::GetPartnerSeatIndex(5), 1);
-    EXPECT_EQ(GS::getLevel(100), 1);
-    EXPECT_EQ(GS::getLevel(401), 3);
-    EXPECT_EQ(GS::getStringifyURl("http:\\/\\/img.example\\/my pic.png"), "http://img.example/my%20pic.png");
-    EXPECT_EQ(GS::HexToColor("FF000080"), QColor(255, 0, 0, 128));
-    EXPECT_EQ(GS::HexToColor("zz"), QColor(255, 255, 255, 255));
+    EXPECT_EQ(Format::firstName("Asha Rani Devi"), "Asha");
+    EXPECT_EQ(Format::firstName("Solo"), "Solo");
+    EXPECT_EQ(Format::firstName(" lead"), "");
+    EXPECT_EQ(Format::capitalized("a"), "A");
+    EXPECT_EQ(Format::capitalized("raJ"), "RaJ");
+    EXPECT_EQ(Format::maskedPhone("9876543210"), "98XXXXXXX0");
+    EXPECT_EQ(Format::maskedPhone("987"), "987");
+    EXPECT_EQ(Format::maskedPhone("9876"), "98X6");
+    EXPECT_EQ(Rules::partnerSeat(0), 2);
+    EXPECT_EQ(Rules::partnerSeat(2), 0);
+    EXPECT_EQ(Rules::partnerSeat(5), 1);
+    EXPECT_EQ(Rules::level(100), 1);
+    EXPECT_EQ(Rules::level(401), 3);
+    EXPECT_EQ(Format::link("http:\\/\\/img.example\\/my pic.png"), "http://img.example/my%20pic.png");
+    EXPECT_EQ(Read::color("FF000080"), QColor(255, 0, 0, 128));
+    EXPECT_EQ(Read::color("zz"), QColor(255, 255, 255, 255));
 }
 
 TEST(Formatting, TimeSpans) {
-    EXPECT_EQ(GS::getStringTimeSpan(3725), "01h: 02m: 05s");
-    EXPECT_EQ(GS::getStringTimeSpan(86400), "00h: 00m: 00s");
-    EXPECT_EQ(GS::getStringTimeSpanWithSeconds(65), "01m: 05s");
-    EXPECT_EQ(GS::getStringTimeSpanWithSeconds(3725), "01h: 02m: 05s");
-    EXPECT_EQ(GS::getStringTimeSpanWithSecondsWithoutHMS(65), "01:05");
-    EXPECT_EQ(GS::getStringTimeSpanWithSecondsWithoutHMS(3725), "01:02:05");
+    EXPECT_EQ(Format::timeSpan(3725), "01h: 02m: 05s");
+    EXPECT_EQ(Format::timeSpan(86400), "00h: 00m: 00s");
+    EXPECT_EQ(Format::timeSpanSeconds(65), "01m: 05s");
+    EXPECT_EQ(Format::timeSpanSeconds(3725), "01h: 02m: 05s");
+    EXPECT_EQ(Format::clock(65), "01:05");
+    EXPECT_EQ(Format::clock(3725), "01:02:05");
     // Over a day: the date when the span ends, 12-hour clock with AM/PM.
-    const QString later = GS::getStringTimeSpan(25 * 3600);
+    const QString later = Format::timeSpan(25 * 3600);
     EXPECT_TRUE(later.contains(", ")) << later.toStdString();
     EXPECT_TRUE(later.endsWith("AM") || later.endsWith("PM")) << later.toStdString();
 }
 
 TEST(Formatting, BezierCurveEndsOnItsControlPoints) {
     const std::vector<QPointF> pts{{0, 0}, {0, 10}, {10, 10}, {10, 0}};
-    const auto curve = GS::AddCurve(pts, 5);
+    const auto curve = Curve::points(pts, 5);
     ASSERT_EQ(curve.size(), 5u);
     EXPECT_EQ(curve.front(), QPointF(0, 0));
     EXPECT_EQ(curve.back(), QPointF(10, 0));
     EXPECT_DOUBLE_EQ(curve[2].x(), 5);
     EXPECT_DOUBLE_EQ(curve[2].y(), 7.5);
-    EXPECT_TRUE(GS::AddCurve({{0, 0}}, 5).empty());
+    EXPECT_TRUE(Curve::points({{0, 0}}, 5).empty());
 }
 
 TEST(PlayerRecord, DefaultsDifferBetweenEmptyAndSeatedRecords) {
@@ -209,15 +213,15 @@ TEST(Readers, OutsideNumbersReachIntegersOnlyThroughTheCheckedConversion) {
         {5, 0, 5, 5},
         {-0.5, 0, 5, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(GS::checkedInt(c.v, -1, c.lo, c.hi), c.want) << c.v;
+    for (const auto& c : cases) EXPECT_EQ(Read::checkedInt(c.v, -1, c.lo, c.hi), c.want) << c.v;
     const Json o = J(R"({"lives":"-2147483648","t":3})");
-    EXPECT_EQ(GS::INT_InRange(o, "lives", 0, 0, 5, 5), 5);
-    EXPECT_EQ(GS::INT_InRange(o, "t", 0, 0, 5, 5), 3);
-    EXPECT_EQ(GS::INT_InRange(o, "none", 2, 0, 5, 5), 2);
+    EXPECT_EQ(Read::integerIn(o, "lives", 0, 0, 5, 5), 5);
+    EXPECT_EQ(Read::integerIn(o, "t", 0, 0, 5, 5), 3);
+    EXPECT_EQ(Read::integerIn(o, "none", 2, 0, 5, 5), 2);
     // Spans from the server of any size format without overflow.
     for (double s : {1e308, -1e308, inf, std::nan("")}) {
-        EXPECT_FALSE(GS::getStringTimeSpan(s).isEmpty());
-        EXPECT_FALSE(GS::getStringTimeSpanWithSecondsWithoutHMS(s).isEmpty());
+        EXPECT_FALSE(Format::timeSpan(s).isEmpty());
+        EXPECT_FALSE(Format::clock(s).isEmpty());
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreLink.h"
+#include "TestEnv.h"
 #include "core/CoreEvents.h"
 #include "core/GS.h"
 #include "core/SocketHandler.h"
@@ -21,8 +22,7 @@ struct Link : ::testing::Test, CoreLink {
     void SetUp() override {
         GS::setPlatformReachability(true);
         gs.isReachable = true;
-        gs.EncKeyString = kKey;
-        gs.EncIvString = kIv;
+        gs.setBuild(testenv::linkKeys(kKey, kIv));
         gs.currentState = UIState::Dashboard;
         CoreEvents::reloginNeeded().connect(&gs, [this] { ++logins; });
         sh.Init();
