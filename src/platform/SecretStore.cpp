@@ -37,13 +37,13 @@ public:
                 return Status::Unavailable;
         }
     }
-    void write(const QString& key, const QString& value) override {
+    void write(const QString& key, const QString& value, Done done) override {
         auto* job = new QKeychain::WritePasswordJob(kService);
         job->setInsecureFallback(false);
         job->setKey(key);
         job->setTextData(value);
-        QObject::connect(job, &QKeychain::Job::finished, [key](QKeychain::Job* j) {
-            if (j->error() != QKeychain::NoError) Secrets::refused(key, j->errorString());
+        QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* j) {
+            done(j->error() == QKeychain::NoError ? QString() : j->errorString());
         });
         job->start();
     }
@@ -58,10 +58,52 @@ public:
 struct State {
     std::unique_ptr<SecretStore> store;  // null: the preference file keeps them
     QHash<QString, QString> values;
+    // Writes go to the keyring one at a time: each may raise a prompt, and once
+    // one is refused the rest go to the file without asking.
+    QStringList waiting;
+    bool writing = false;
+    int generation = 0;  // a store opened or closed since a write began ignores its end
 };
 State& state() {
     static State s;
     return s;
+}
+
+// The keyring did not keep a secret (the player dismissed its prompt, or it has
+// no collection to keep it in): every secret of the run goes to the preference
+// file, so none is lost and no further prompt comes. The log says so once.
+void refused(const QString& key, const QString& why) {
+    State& s = state();
+    qCWarning(lcSecrets).noquote() << "the keyring did not keep" << key << ":" << why
+                                   << "- the sign-in stays in the owner-only preference file";
+    s.store.reset();
+    s.waiting.clear();
+    ++s.generation;
+    Prefs& p = Prefs::get();
+    for (auto it = s.values.cbegin(); it != s.values.cend(); ++it) p.setString(it.key(), it.value());
+    p.save();
+    s.values.clear();
+}
+
+void writeNext() {
+    State& s = state();
+    if (!s.store || s.writing || s.waiting.isEmpty()) return;
+    const QString key = s.waiting.takeFirst();
+    s.writing = true;
+    const int generation = s.generation;
+    s.store->write(key, s.values.value(key), [key, generation](const QString& error) {
+        State& now = state();
+        if (now.generation != generation) return;
+        now.writing = false;
+        if (!error.isEmpty()) return refused(key, error);
+        writeNext();
+    });
+}
+
+void writeLater(const QString& key) {
+    State& s = state();
+    if (!s.waiting.contains(key)) s.waiting << key;
+    writeNext();
 }
 }  // namespace
 
@@ -72,6 +114,9 @@ void open(std::unique_ptr<SecretStore> store) {
     State& s = state();
     s.store.reset();
     s.values.clear();
+    s.waiting.clear();
+    s.writing = false;
+    ++s.generation;
     if (!store) return;
     QHash<QString, QString> found;
     for (const QString& key : {kMobile, kLoginToken, kPaymentKey}) {
@@ -103,28 +148,20 @@ void open(std::unique_ptr<SecretStore> store) {
     }
     if (!moved) return;
     p.save();
-    for (auto it = moving.cbegin(); it != moving.cend() && s.store; ++it) s.store->write(it.key(), it.value());
-    if (s.store) qCInfo(lcSecrets) << "moved the stored sign-in from the preference file to the keyring";
+    qCInfo(lcSecrets) << "moving the stored sign-in from the preference file to the keyring";
+    for (auto it = moving.cbegin(); it != moving.cend(); ++it) writeLater(it.key());
 }
 
 void close() {
-    state().store.reset();
-    state().values.clear();
+    State& s = state();
+    s.store.reset();
+    s.values.clear();
+    s.waiting.clear();
+    s.writing = false;
+    ++s.generation;
 }
 
 bool inKeyring() { return state().store != nullptr; }
-
-void refused(const QString& key, const QString& why) {
-    State& s = state();
-    if (!s.store) return;  // already in the file
-    qCWarning(lcSecrets).noquote() << "the keyring did not keep" << key << ":" << why
-                                   << "- the sign-in stays in the owner-only preference file";
-    s.store.reset();
-    Prefs& p = Prefs::get();
-    for (auto it = s.values.cbegin(); it != s.values.cend(); ++it) p.setString(it.key(), it.value());
-    p.save();
-    s.values.clear();
-}
 
 QString get(const QString& key) {
     const State& s = state();
@@ -141,7 +178,7 @@ void set(const QString& key, const QString& value) {
     }
     if (s.values.value(key) == value && s.values.contains(key)) return;
     s.values[key] = value;
-    s.store->write(key, value);
+    writeLater(key);
 }
 
 void remove(const QString& key) {

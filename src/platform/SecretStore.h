@@ -4,6 +4,7 @@
 // Service, through QtKeychain) they live there; where none answers (a bare X
 // session, CI) they stay in the owner-only preference file, and the log says so once.
 #include <QString>
+#include <functional>
 #include <memory>
 
 // The keyring behind a small interface, so tests can stand in for it.
@@ -13,8 +14,10 @@ public:
     virtual ~SecretStore() = default;
     // Waits for the answer: called only while the program starts.
     virtual Status read(const QString& key, QString* value) = 0;
-    // May finish after the call returns; a failure calls Secrets::refused.
-    virtual void write(const QString& key, const QString& value) = 0;
+    // What a write ends with: an empty text when the store kept it, else why not.
+    using Done = std::function<void(const QString& error)>;
+    // May finish after the call returns; `done` runs once when it has.
+    virtual void write(const QString& key, const QString& value, Done done) = 0;
     virtual void remove(const QString& key) = 0;
 
     // The desktop's keyring through QtKeychain.
@@ -34,10 +37,6 @@ void open(std::unique_ptr<SecretStore> store);
 // Back to the preference file (at the end of a run, and between tests).
 void close();
 bool inKeyring();
-// The keyring did not keep a secret (the player dismissed its prompt, or it has
-// no collection to keep it in): every secret of the run goes to the preference
-// file, so none is lost and no further prompt comes. The log says so once.
-void refused(const QString& key, const QString& why);
 
 QString get(const QString& key);
 void set(const QString& key, const QString& value);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <functional>
+#include <vector>
 
 #include "LogCapture.h"
 #include "TestEnv.h"
@@ -14,6 +16,8 @@ struct StoreDouble : SecretStore {
     struct Shared {
         bool answers = true;
         bool keeps = true;  // false: every write is refused, as a dismissed prompt does
+        bool deferred = false;  // true: a write ends only when the test ends it, as a prompt does
+        std::vector<std::function<void()>> pending;
         QHash<QString, QString> values;
         int writes = 0, removes = 0;
     };
@@ -24,10 +28,17 @@ struct StoreDouble : SecretStore {
         *value = shared.values[key];
         return Status::Found;
     }
-    void write(const QString& key, const QString& value) override {
+    void write(const QString& key, const QString& value, Done done) override {
         ++shared.writes;
-        if (!shared.keeps) return Secrets::refused(key, "dismissed");
-        shared.values[key] = value;
+        if (shared.deferred) {
+            shared.pending.push_back([this, key, value, done] {
+                if (shared.keeps) shared.values[key] = value;
+                done(shared.keeps ? QString() : QString("dismissed"));
+            });
+            return;
+        }
+        if (shared.keeps) shared.values[key] = value;
+        done(shared.keeps ? QString() : QString("dismissed"));
     }
     void remove(const QString& key) override {
         ++shared.removes;
@@ -129,4 +140,23 @@ TEST_F(SecretsTest, AKeyringThatRefusesToKeepLeavesEverySecretInTheFile) {
     EXPECT_EQ(Secrets::get(Secrets::kMobile), "9876543210");
     EXPECT_EQ(Secrets::get(Secrets::kLoginToken), "tok-1");
     EXPECT_EQ(Secrets::paymentKey(), key);
+}
+
+// A prompt per write: the keyring is asked one write at a time, and once the
+// player dismisses one, the writes still waiting are not asked at all.
+TEST_F(SecretsTest, TheKeyringIsAskedOneWriteAtATimeAndNoMoreOnceRefused) {
+    keyring.deferred = true;
+    run();
+    Secrets::set(Secrets::kMobile, "9123456780");
+    Secrets::set(Secrets::kLoginToken, "tok-2");
+    Secrets::paymentKey();
+    ASSERT_EQ(keyring.pending.size(), 1u) << "more than one prompt at a time";
+    keyring.pending.front()();  // kept
+    ASSERT_EQ(keyring.pending.size(), 2u);
+    keyring.keeps = false;
+    keyring.pending.back()();  // dismissed
+    EXPECT_EQ(keyring.pending.size(), 2u) << "asked again after a refusal";
+    EXPECT_FALSE(Secrets::inKeyring());
+    EXPECT_EQ(Prefs::get().getString("loginToken"), "tok-2");
+    EXPECT_EQ(Prefs::get().getString("paymentKey").size(), 32);
 }
