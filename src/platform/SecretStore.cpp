@@ -111,12 +111,8 @@ std::unique_ptr<SecretStore> SecretStore::keyring() { return std::make_unique<Ke
 
 namespace Secrets {
 void open(std::unique_ptr<SecretStore> store) {
+    close();
     State& s = state();
-    s.store.reset();
-    s.values.clear();
-    s.waiting.clear();
-    s.writing = false;
-    ++s.generation;
     if (!store) return;
     QHash<QString, QString> found;
     for (const QString& key : {kMobile, kLoginToken, kPaymentKey}) {
