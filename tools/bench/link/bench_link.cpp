@@ -2,7 +2,7 @@
 // own path, against the reference JS socket.io-client receiving the same
 // stream from the same test peer in the same run.
 //
-//   bench_link [--seconds N] [--rounds R] [--link-only] [--rate N]
+//   bench_link [--seconds N] [--rounds R] [--link-only] [--table-only] [--rate N]
 //
 // The stream is a seated 4-seat Ludo table's pushes (turns, dice, moves,
 // scores, balances, chat). Each round floods, in turn:
@@ -19,7 +19,8 @@
 // told), each frame alone, as a busy table gets it. The stages of the whole path are then measured apart
 // in process on the same stream: decode, dispatch (the dispatcher and every
 // subscriber but the table's) and the table's subscribers; the link's own
-// share is the link alone less the decode.
+// share is the link alone less the decode. --table-only measures only those
+// stages, for --seconds each, without the peer: for profiling the table.
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -193,7 +194,10 @@ std::optional<Result> runWholePath(Program& p, Peer& peer, const Json& envs, dou
     return r;
 }
 
-// CPU per call of `step` over `frames`, repeated for at least a second.
+// How long each in-process stage repeats, in CPU seconds.
+double stageSeconds = 1.0;
+
+// CPU per call of `step` over `frames`, repeated for at least stageSeconds.
 template <typename Step>
 double inProcessUs(const std::vector<std::string>& frames, Step step) {
     const double cpu0 = cpuNow();
@@ -201,7 +205,7 @@ double inProcessUs(const std::vector<std::string>& frames, Step step) {
     do {
         for (const auto& f : frames) step(f);
         calls += long(frames.size());
-    } while (cpuNow() - cpu0 < 1.0);
+    } while (cpuNow() - cpu0 < stageSeconds);
     return (cpuNow() - cpu0) / double(calls) * 1e6;
 }
 
@@ -289,10 +293,12 @@ int main(int argc, char** argv) {
     double seconds = 5;
     int rounds = 3;
     bool linkOnly = false;  // --link-only: the link alone and the reference, for profiling the link
+    bool tableOnly = false;  // --table-only: the in-process stages alone, for profiling the table
     double rate = 100;  // of the paced round, events a second
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--link-only") linkOnly = true;
+        else if (args[i] == "--table-only") tableOnly = true;
         else if (i + 1 == args.size()) break;
         else if (args[i] == "--seconds") seconds = args[++i].toDouble();
         else if (args[i] == "--rounds") rounds = args[++i].toInt();
@@ -302,6 +308,17 @@ int main(int argc, char** argv) {
         if (t >= QtWarningMsg) std::fprintf(stderr, "%s\n", qPrintable(m));
     });
 
+    if (tableOnly) {
+        stageSeconds = seconds;
+        const Json envs = messages();
+        Program program;
+        const Stages unseated = measureStages(program, envs, false);
+        program.seat();
+        const Stages seated = measureStages(program, envs, true);
+        std::printf("decode %.2f us, dispatch %.2f us, subscribers (the seated table) %.2f us per event\n",
+                    unseated.decode, unseated.dispatch - unseated.decode, seated.table - unseated.dispatch);
+        return 0;
+    }
     Peer peer;
     if (!peer.ok()) {
         std::fprintf(stderr, "peer: %s\n", qPrintable(peer.error()));
