@@ -20,8 +20,7 @@ constexpr double kPawnReach = 16;
 }  // namespace
 
 LudoBoardView::LudoBoardView(QWidget* parent) : QWidget(parent) {
-    otherParent = new QWidget(this);
-    otherParent->setAttribute(Qt::WA_TransparentForMouseEvents);
+    glows = new PawnGlows(this);
     // The pawns stand a little above their cells: on the top row they reach over
     // the board's edge, so their layer lies over the board in its parent, taller
     // than the board, and is not cut by it.
@@ -104,7 +103,7 @@ double LudoBoardView::unit() const {
 
 void LudoBoardView::resizeEvent(QResizeEvent*) {
     underlay_.resized(this);
-    otherParent->setGeometry(rect());
+    glows->setGeometry(rect());
     placePawnLayer();
     for (auto* p : pawnParent->findChildren<PinCell*>(Qt::FindDirectChildrenOnly)) p->relayout();
 }

@@ -11,10 +11,12 @@
 #include "ludo_online/TableLook.h"
 
 class LPlayer;
+class PawnGlows;
 class PinCell;
 
-// The board square: paints the board and the seat overlays; pawns and glows
-// are children of its two layers. Board units map to pixels by unit().
+// The board square: paints the board and the seat overlays; the pawns are
+// children of one layer over it, the walks' glows are drawn by another.
+// Board units map to pixels by unit().
 // Taps are hit-tested here, not by widget stacking: a tap names the local
 // player's selectable pawn under the point even when another seat's pawn is
 // drawn over it.
@@ -41,7 +43,7 @@ public:
     void stackSelectable(const std::vector<PinCell*>& selectable);
     // What lies under the board in the table (null: nothing opaque yet).
     void setUnderlay(const QPixmap& whole, QPoint at) { underlay_.set(this, whole, at); }
-    QWidget* otherParent = nullptr;  // glows
+    PawnGlows* glows = nullptr;  // the walks' glows, over the board
     QWidget* pawnParent = nullptr;  // pawns
     // Where the board's origin lies in the pawns' layer.
     QPoint pawnOffset() const;

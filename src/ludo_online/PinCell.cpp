@@ -1,5 +1,6 @@
 #include "ludo_online/PinCell.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -196,7 +197,7 @@ void PinCell::NormalMove(size_t i) {
         QColor tint = _pawn.pawnColor;
         if (auto* t = LPlayUI::Inst.data())
             if (auto* cp = t->currentPlayer()) tint = cp->userPawnColor;
-        new WhiteGlow(board_, board_->otherParent, to, tint);
+        board_->glows->add(to, tint);
     }
     if (AudioFX::Inst) AudioFX::Inst->PieceMove();
 }
@@ -284,42 +285,76 @@ void PinCell::updateForcePawnPosition(int v) {
 }
 
 // ---------------------------------------------------------------- glow
-WhiteGlow::WhiteGlow(LudoBoardView* board, QWidget* layer, QPointF boardPos, QColor tint)
-    : QWidget(layer), board_(board), pos_(boardPos), tint_(tint) {
+PawnGlows::PawnGlows(LudoBoardView* board) : QWidget(board), board_(board) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const double u = board->unit();
+}
+
+void PawnGlows::add(QPointF boardPos, QColor tint) {
+    if (glows_.size() >= kMost) {
+        Engine::get().stop(glows_.front().life);
+        glows_.front().fade.cancel();
+        remove(glows_.front().id);
+    }
+    const double u = board_->unit();
     const double side = 40 * u;
-    setGeometry(QRectF(boardPos * u - QPointF(side / 2, side / 2), QSizeF(side, side)).toAlignedRect());
-    show();
-    Engine::get().start(this, life(), "glow");
+    QColor c = tint.lighter(160);
+    c.setAlpha(200);
+    Glow g;
+    g.id = ++next_;
+    g.at = QRectF(boardPos * u - QPointF(side / 2, side / 2), QSizeF(side, side)).toAlignedRect();
+    g.tint = c;
+    glows_.push_back(g);
+    update(g.at);
+    const std::uint64_t routine = Engine::get().start(this, life(g.id), "glow");
+    if (Glow* kept = find(g.id)) kept->life = routine;
 }
 
-Routine WhiteGlow::life() {
+PawnGlows::Glow* PawnGlows::find(std::uint64_t id) {
+    for (auto& g : glows_)
+        if (g.id == id) return &g;
+    return nullptr;
+}
+
+void PawnGlows::remove(std::uint64_t id) {
+    for (auto it = glows_.begin(); it != glows_.end(); ++it)
+        if (it->id == id) {
+            update(it->at);
+            glows_.erase(it);
+            return;
+        }
+}
+
+Routine PawnGlows::life(std::uint64_t id) {
     co_await WaitRealSeconds{0.2};
-    scale = 1;
-    update();
-    Engine::get()
-        .tween(this, 1, 0, 0.5)
-        .ease(Ease::InExpo)
-        .onUpdate([this](double k) {
-            scale = k;
-            update();
-        })
-        .onComplete([this] { Engine::get().post([self = QPointer<WhiteGlow>(this)] { delete self.data(); }); });
+    Glow* born = find(id);
+    if (!born) co_return;
+    born->fade = Engine::get()
+                     .tween(this, 1, 0, 0.5)
+                     .ease(Ease::InExpo)
+                     .onUpdate([this, id](double k) {
+                         if (Glow* g = find(id)) {
+                             g->scale = k;
+                             update(g->at);
+                         }
+                     })
+                     .onComplete([this, id] { remove(id); });
 }
 
-void WhiteGlow::paintEvent(QPaintEvent*) {
+void PawnGlows::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = rect();
-    const double rad = r.width() * 0.45 * scale;
-    QRadialGradient g(r.center(), std::max(rad, 0.1));
-    QColor c = tint_.lighter(160);
-    c.setAlpha(200);
-    g.setColorAt(0, QColor(255, 255, 255, 230));
-    g.setColorAt(0.6, c);
-    g.setColorAt(1, QColor(255, 255, 255, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(r.center(), rad, rad);
+    for (const Glow& g : glows_) {
+        if (!e->region().intersects(g.at)) continue;
+        // Drawn where the glow's own square lies, as it would paint itself.
+        p.setTransform(QTransform::fromTranslate(g.at.x(), g.at.y()));
+        const QRectF r(QPointF(0, 0), QSizeF(g.at.size()));
+        const double rad = r.width() * 0.45 * g.scale;
+        QRadialGradient grad(r.center(), std::max(rad, 0.1));
+        grad.setColorAt(0, QColor(255, 255, 255, 230));
+        grad.setColorAt(0.6, g.tint);
+        grad.setColorAt(1, QColor(255, 255, 255, 0));
+        p.setBrush(grad);
+        p.drawEllipse(r.center(), rad, rad);
+    }
 }

@@ -4,6 +4,7 @@
 // pawn chosen; the table decides and reports the move.
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <vector>
 
 #include "core/Enums.h"
@@ -67,19 +68,34 @@ private:
     std::uint64_t syncRoutine_ = 0;
 };
 
-// The short glow a walking pawn leaves on each cell.
-class WhiteGlow : public QWidget {
+// The short glows walking pawns leave on their cells, all drawn by one layer
+// over the board: a glow is a place, a tint and a size on the engine's clock,
+// so a step costs no widget of its own (nor its polish through the table's
+// style sheet). At most kMost at once: under a flood of moves the oldest goes.
+class PawnGlows : public QWidget {
     Q_OBJECT
 public:
-    WhiteGlow(LudoBoardView* board, QWidget* layer, QPointF boardPos, QColor tint);
-    double scale = 1;
+    PawnGlows(LudoBoardView* board);
+    static constexpr std::size_t kMost = 32;
+    void add(QPointF boardPos, QColor tint);
+    std::size_t count() const { return glows_.size(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    Routine life();
-    QPointer<LudoBoardView> board_;
-    QPointF pos_;
-    QColor tint_;
+    struct Glow {
+        std::uint64_t id = 0;
+        QRect at;  // in the board's pixels, where a glow of its own would stand
+        QColor tint;  // already lightened
+        double scale = 1;
+        std::uint64_t life = 0;  // its routine
+        Tween fade;
+    };
+    Routine life(std::uint64_t id);
+    Glow* find(std::uint64_t id);
+    void remove(std::uint64_t id);
+    LudoBoardView* board_;
+    std::vector<Glow> glows_;
+    std::uint64_t next_ = 0;
 };

@@ -605,6 +605,29 @@ TEST_F(LudoTableFixture, OtherSeatsRollsAndMoves) {
     EXPECT_EQ(dice->steps, 2);
 }
 
+TEST_F(LudoTableFixture, AWalkLeavesAGlowPerStepThatFadesAndAFloodKeepsFew) {
+    twoSeats("classic", "[-1,-1,-1,-1]", "[13,20,-1,-1]");
+    turn(0, "[13,20,-1,-1]", "[-1,-1,-1,-1]");
+    const PawnGlows* glows = table()->board->glows;
+    // Three cells at 0.37 s each: a glow on each, each gone 0.7 s after it came.
+    feed("MUK", R"({"si":0,"dv":3,"kukari":0,"dvp":[16,20,-1,-1]})");
+    EXPECT_EQ(glows->count(), 1u);
+    Engine::get().advance(0.4);
+    EXPECT_EQ(glows->count(), 2u);
+    Engine::get().advance(0.37);
+    EXPECT_EQ(glows->count(), 2u);  // the first has faded
+    Engine::get().advance(1.5);
+    EXPECT_EQ(glows->count(), 0u);
+    // Moves pushed faster than their glows fade keep no more than the bound.
+    for (int i = 0; i < 3 * int(PawnGlows::kMost); ++i)
+        feed("MUK", R"({"si":0,"dv":1,"kukari":1,"dvp":[16,20,-1,-1]})");
+    EXPECT_EQ(glows->count(), PawnGlows::kMost);
+    Engine::get().advance(1);
+    EXPECT_LE(glows->count(), PawnGlows::kMost);
+    Engine::get().advance(3);
+    EXPECT_EQ(glows->count(), 0u);
+}
+
 TEST_F(LudoTableFixture, ReRollIsOfferedOncePerTurnAndOnlyWithDiamonds) {
     twoSeats("quick");
     ASSERT_TRUE(Ludo_ReRotateDice::Inst);
