@@ -278,8 +278,11 @@ void LudoBoardView::stackPawns() {
     // Lowest on screen first; each visited pawn goes to the back of the
     // drawing order, so pawns lower on screen are drawn over higher ones.
     std::stable_sort(pawns.begin(), pawns.end(),
-                     [](PinCell* a, PinCell* b) { return a->boardPos.y() > b->boardPos.y(); });
+                     [](PinCell* a, PinCell* b) { return a->boardPos().y() > b->boardPos().y(); });
     for (auto* p : pawns) p->isReset = false;
+    // The pawns sent to the back, in turn; the order is changed only if it comes out different.
+    std::vector<PinCell*> lowered;
+    lowered.reserve(pawns.size());
     for (auto* P : pawns) {
         if (P->isReset) continue;
         std::vector<PinCell*> stack;
@@ -294,11 +297,23 @@ void LudoBoardView::stackPawns() {
         for (int k = 0; k < n; ++k) {
             PinCell* q = stack[size_t(k)];
             q->isReset = true;
-            q->lower();
+            lowered.push_back(q);
             q->placeOn(P->sourceRect, LudoGeometry::stackOffset(n, k, h), n == 1 ? kAlone : kStacked);
         }
         if (P->_pawn.pawnIndex == -1) P->placeOn(P->sourceRect, {0, 4}, kBase);
     }
+    restack(lowered);
+}
+
+void LudoBoardView::restack(const std::vector<PinCell*>& lowered) {
+    // Each lowered pawn goes under all the others: the last one lowered ends at
+    // the bottom, and those never lowered keep their order above them all.
+    const auto now = pawns();
+    std::vector<PinCell*> wanted(lowered.rbegin(), lowered.rend());
+    for (auto* p : now)
+        if (std::find(lowered.begin(), lowered.end(), p) == lowered.end()) wanted.push_back(p);
+    if (wanted == now) return;
+    for (auto* p : lowered) p->lower();
 }
 
 void LudoBoardView::stackSelectable(const std::vector<PinCell*>& moveble) {
@@ -329,7 +344,7 @@ void LudoBoardView::stackSelectable(const std::vector<PinCell*>& moveble) {
         for (int k = 0; k < n; ++k) {
             PinCell* q = stack[size_t(k)];
             done.push_back(q);
-            const QSizeF size = isIn(moveble, q) ? q->boardSize : (n == 1 ? kAlone : kStacked);
+            const QSizeF size = isIn(moveble, q) ? q->boardSize() : (n == 1 ? kAlone : kStacked);
             q->placeOn(P->sourceRect, LudoGeometry::stackOffset(n, k, h), size);
         }
         P->setBoardSize(kAlone);

@@ -63,6 +63,8 @@ protected:
 
 private:
     void placePawnLayer();
+    // Sends `lowered` to the back in turn, unless the order would come out the same.
+    void restack(const std::vector<PinCell*>& lowered);
     // A seat's corner square in board units.
     static QRectF cornerSquare(const LPlayer& seat);
     std::array<QPointer<LPlayer>, 4> seats_{};

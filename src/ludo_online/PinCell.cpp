@@ -38,22 +38,26 @@ PinCell::PinCell(LudoBoardView* board, QWidget* layer) : QWidget(layer), board_(
 }
 
 void PinCell::setBoardPos(const QPointF& p) {
-    boardPos = p;
+    pos_ = p;
     relayout();
 }
 void PinCell::setBoardSize(const QSizeF& s) {
-    boardSize = s;
+    size_ = s;
     relayout();
 }
 void PinCell::setScale(double s) {
-    scale = s;
+    scale_ = s;
+    relayout();
+}
+void PinCell::place(const QPointF& p, const QSizeF& s) {
+    pos_ = p;
+    size_ = s;
     relayout();
 }
 
 void PinCell::placeOn(const BoardCell* cell, QPointF local, QSizeF size) {
     if (!cell) return;
-    boardSize = size;
-    setBoardPos(cell->center() + QPointF(local.x(), -local.y()));
+    place(cell->center() + QPointF(local.x(), -local.y()), size);
 }
 
 void PinCell::relayout() {
@@ -61,10 +65,15 @@ void PinCell::relayout() {
     const double u = board_->unit();
     // The indicator halo needs room around the pawn.
     const double grow = pawnIndicatorObj ? 1.35 : 1.0;
-    const QSizeF px = boardSize * scale * u * grow;
-    const QPointF c = boardPos * u;
-    setGeometry(
-        QRectF(c - QPointF(px.width() / 2, px.height() / 2), px).toAlignedRect().translated(board_->pawnOffset()));
+    const double w = size_.width() * scale_ * u * grow, h = size_.height() * scale_ * u * grow;
+    const double x = pos_.x() * u - w / 2, y = pos_.y() * u - h / 2;
+    // The pixels the pawn covers, in whole pixels.
+    const int left = int(std::floor(x)), top = int(std::floor(y));
+    const QPoint offset = board_->pawnOffset();
+    const QRect at(left + offset.x(), top + offset.y(), int(std::ceil(x + w)) - left, int(std::ceil(y + h)) - top);
+    // A turn lays out all sixteen pawns, most of them where they stand.
+    if (at == geometry()) return;
+    setGeometry(at);
     update();
 }
 
@@ -80,7 +89,7 @@ const BoardCell* PinCell::cellOfIndex(int v) const {
     return _pawn.movePath[size_t(std::max(v, -1) + 1)];
 }
 
-QPointF PinCell::walkPoint(const BoardCell* c) const { return c ? c->center() - QPointF(0, 4) : boardPos; }
+QPointF PinCell::walkPoint(const BoardCell* c) const { return c ? c->center() - QPointF(0, 4) : pos_; }
 
 void PinCell::InitPawn(const PIN& pawn, int initPos) {
     _pawn = pawn;
@@ -113,8 +122,7 @@ void PinCell::paintEvent(QPaintEvent*) {
 
 void PinCell::TapMoved() {
     if (auto* t = LPlayUI::Inst.data()) t->ispinMoving = true;
-    boardSize = kAlone;
-    if (sourceRect) setBoardPos(walkPoint(sourceRect));
+    place(walkPoint(sourceRect), kAlone);
     raise();
 }
 
@@ -143,7 +151,7 @@ bool PinCell::MoveKukri(const std::optional<PawnPositions>& dvp) {
         _pawn.pawnIndex = 0;
         TapMoved();
         targetRect = _pawn.movePath[1];
-        const QPointF from = boardPos, to = _movePath[1];
+        const QPointF from = pos_, to = _movePath[1];
         Engine::get()
             .tween(this, 0, 1, oneMoveTime)
             .onUpdate([this, from, to](double k) { setBoardPos(lerp(from, to, k)); })
@@ -236,8 +244,7 @@ void PinCell::startKillWalk(PinCell* victim) {
     victim->raise();
     std::vector<QPointF> back(victim->_killPath.begin(), victim->_killPath.end() - 1);
     const double walk = double(back.size()) * 0.05;
-    boardSize = kAlone;
-    setBoardPos(targetRect ? targetRect->center() : boardPos);
+    place(targetRect ? targetRect->center() : pos_, kAlone);
     if (AudioFX::Inst) AudioFX::Inst->PieceCaptured();
     QPointer<PinCell> vp(victim);
     Engine::get()
@@ -250,14 +257,14 @@ void PinCell::startKillWalk(PinCell* victim) {
                 LastMove();
                 return;
             }
-            const QPointF from = vp->boardPos;
+            const QPointF from = vp->pos_;
             const QPointF to = vp->_pawn.movePath[0]->center() - QPointF(0, 4);
-            vp->boardSize = kBase;
+            // Back to its base cell at the base size, taken on with the first step.
             Engine::get()
                 .tween(this, 0, 1, 0.4)
                 .ease(Ease::OutExpo)
                 .onUpdate([vp, from, to](double k) {
-                    if (vp) vp->setBoardPos(lerp(from, to, k));
+                    if (vp) vp->place(lerp(from, to, k), kBase);
                 })
                 .onComplete([this] { LastMove(); });
         });

@@ -34,12 +34,13 @@ public:
     bool acceptsTaps = false;
 
     // Board placement: centre in board units, size in board units, scale.
-    QPointF boardPos;
-    QSizeF boardSize{35, 40};
-    double scale = 1;
+    // Each setter lays the pawn out at once.
+    QPointF boardPos() const { return pos_; }
+    QSizeF boardSize() const { return size_; }
     void setBoardPos(const QPointF& p);
     void setBoardSize(const QSizeF& s);
     void setScale(double s);
+    void place(const QPointF& p, const QSizeF& s);
     // Centre + local offset (engine orientation, y up) inside a cell.
     void placeOn(const BoardCell* cell, QPointF local, QSizeF size);
     void relayout();
@@ -66,6 +67,9 @@ private:
     QPointF walkPoint(const BoardCell* c) const;
     QPointer<LudoBoardView> board_;
     std::uint64_t syncRoutine_ = 0;
+    QPointF pos_;
+    QSizeF size_{35, 40};
+    double scale_ = 1;
 };
 
 // The short glows walking pawns leave on their cells, all drawn by one layer

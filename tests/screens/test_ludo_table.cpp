@@ -475,8 +475,8 @@ TEST_F(LudoTableFixture, LocalRollMoveAndCapture) {
     EXPECT_FALSE(table()->ispinMoving);
     EXPECT_EQ(victim->sourceRect, arm(2).homePositions[0]);
     EXPECT_EQ(pawn(0, 0)->sourceRect, pawn(0, 0)->_pawn.movePath[size_t(13 + v + 1)]);
-    EXPECT_EQ(pawn(0, 0)->boardSize, QSizeF(38, 44));
-    EXPECT_EQ(victim->boardSize, QSizeF(35, 40));
+    EXPECT_EQ(pawn(0, 0)->boardSize(), QSizeF(38, 44));
+    EXPECT_EQ(victim->boardSize(), QSizeF(35, 40));
     for (const char* clip : {":/sounds/dice_roll.wav", ":/sounds/pawn_step.wav", ":/sounds/capture.wav"})
         EXPECT_TRUE(played.contains(clip)) << clip;
 }
@@ -784,11 +784,11 @@ TEST_F(LudoTableFixture, SharedCellsStackAsOnePlace) {
     PinCell* mine = pawn(0, 0);
     EXPECT_EQ(mine->sourceRect, arm(0)._57Numberpath);
     EXPECT_EQ(pawn(2, 0)->sourceRect, arm(0).outerPath[7]);
-    for (PinCell* p : {mine, pawn(2, 0), pawn(2, 1)}) EXPECT_EQ(p->boardSize, QSizeF(22, 26));
+    for (PinCell* p : {mine, pawn(2, 0), pawn(2, 1)}) EXPECT_EQ(p->boardSize(), QSizeF(22, 26));
     // Spread sideways on the bottom arm: three different x, one y.
-    std::set<double> xs{mine->boardPos.x(), pawn(2, 0)->boardPos.x(), pawn(2, 1)->boardPos.x()};
+    std::set<double> xs{mine->boardPos().x(), pawn(2, 0)->boardPos().x(), pawn(2, 1)->boardPos().x()};
     EXPECT_EQ(xs.size(), 3u);
-    EXPECT_DOUBLE_EQ(mine->boardPos.y(), pawn(2, 0)->boardPos.y());
+    EXPECT_DOUBLE_EQ(mine->boardPos().y(), pawn(2, 0)->boardPos().y());
     // Lower pawn numbers are drawn over higher ones of the same stack.
     const auto order = table()->allPawns();
     auto at = [&](PinCell* p) { return std::find(order.begin(), order.end(), p) - order.begin(); };
