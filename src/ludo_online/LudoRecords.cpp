@@ -59,6 +59,19 @@ std::optional<PawnPositions> parseDvp(const Json& v) {
     if (!v.is_array() || v.size() < 4) return std::nullopt;
     PawnPositions out{};
     for (int i = 0; i < 4; ++i) {
+        // Whole numbers, as every turn sends them, are read as they are.
+        if (v[i].is_number_unsigned()) {
+            const std::uint64_t n = v[i].get<std::uint64_t>();
+            if (n > 57) return std::nullopt;
+            out[i] = int(n);
+            continue;
+        }
+        if (v[i].is_number_integer()) {
+            const std::int64_t n = v[i].get<std::int64_t>();
+            if (n < -1 || n > 57) return std::nullopt;
+            out[i] = int(n);
+            continue;
+        }
         const QString text = Read::valueText(v[i]).trimmed();
         bool ok = false;
         const int n = text.toInt(&ok);

@@ -44,7 +44,8 @@ TEST(LudoRecords, StartPositionsAndDvpValidation) {
     EXPECT_EQ(startPositions("classic"), (PawnPositions{-1, -1, -1, -1}));
     EXPECT_EQ(parseDvp(Json::parse("[-1, 0, \"50\", 57]")), (PawnPositions{-1, 0, 50, 57}));
     // Short arrays, values out of range and non-numbers are refused, never indexed.
-    for (const char* bad : {"[1,2,3]", "[-2,0,0,0]", "[0,0,0,58]", "[0,\"x\",0,0]", "{}", "null", "[0,1.5,0,0]"})
+    for (const char* bad : {"[1,2,3]", "[-2,0,0,0]", "[0,0,0,58]", "[0,\"x\",0,0]", "{}", "null", "[0,1.5,0,0]",
+                            "[4294967297,0,0,0]", "[18446744073709551615,0,0,0]", "[-9223372036854775808,0,0,0]"})
         EXPECT_FALSE(parseDvp(Json::parse(bad))) << bad;
 }
 
