@@ -66,6 +66,8 @@ LudoBoard::LudoBoard() {
         arm._57Numberpath = base + 19;
         for (int i = 0; i < 4; ++i) arm.homePositions[size_t(i)] = base + 20 + i;
     }
+    sideways_.reserve(cells_.size());
+    for (const auto& c : cells_) sideways_.push_back(spreadsSideways(&c));
 }
 
 std::vector<const BoardCell*> LudoBoard::movePositions(int slot) const {
@@ -90,6 +92,12 @@ std::vector<const BoardCell*> LudoBoard::homeLockMovePositions(int slot) const {
 
 bool LudoBoard::isHorizonalSet(const BoardCell* c) const {
     if (!c) return false;
+    // Each turn asks for every pawn's cell: the board's own cells are looked up.
+    if (const auto id = std::size_t(c->id); id < sideways_.size() && &cells_[id] == c) return sideways_[id];
+    return spreadsSideways(c);
+}
+
+bool LudoBoard::spreadsSideways(const BoardCell* c) const {
     // By place, so the extra ring cell spreads like the ring cell it is drawn on.
     for (int s : {0, 2})
         for (const auto* o : arm(s).fullPositions())

@@ -51,9 +51,11 @@ public:
 
 private:
     LudoBoard();
+    bool spreadsSideways(const BoardCell* c) const;
     QSizeF size_;
     double cell_ = 40;
     std::vector<BoardCell> cells_;
+    std::vector<bool> sideways_;  // isHorizonalSet by cell id, worked out once
     std::array<BoardArm, 4> arms_;
 };
 
