@@ -117,7 +117,8 @@ void LPlayer::StopTimer() {
     isProgress = false;
     BoxIndicateObj = false;
     if (table) table->board->turnFramesChanged();
-    if (_subPlayer) {
+    // Every turn stops every seat's clock: a card whose clock was not running is left alone.
+    if (_subPlayer && (_subPlayer->glow || _subPlayer->timerFill != 0 || _subPlayer->timerRed)) {
         _subPlayer->glow = false;
         _subPlayer->timerFill = 0;
         _subPlayer->timerRed = false;
