@@ -225,15 +225,23 @@ QRectF LudoBoardView::cornerSquare(const LPlayer& v) {
     return QRectF(yard.center() - QPointF(3 * cell, 3 * cell), QSizeF(6 * cell, 6 * cell));
 }
 
-QRegion LudoBoardView::frameRegion(std::size_t seat) const {
+QRegion LudoBoardView::frameRegion(std::size_t seat) {
+    // Made once per size: each turn stops one frame and starts another.
+    if (frameRegionsSize_ != size()) {
+        frameRegions_ = {};
+        frameRegionsSize_ = size();
+    }
+    const QRectF sq = cornerSquare(*seats_[seat]);
+    FrameRegion& kept = frameRegions_[seat];
+    if (kept.square == sq && !kept.region.isEmpty()) return kept.region;
     // The frame's pen (7 units) runs 4 units inside the square with rounded
     // corners of 12: the straight sides lie within 8 units of the edge, the
     // corners within 16. What is left inside is two crossing strips.
-    const QRectF sq = cornerSquare(*seats_[seat]);
     const QRect outer = toPixels(sq).toAlignedRect().adjusted(-1, -1, 1, 1);
     QRegion inside(toPixels(sq.adjusted(8, 16, -8, -16)).toRect().adjusted(2, 2, -2, -2));
     inside += toPixels(sq.adjusted(16, 8, -16, -8)).toRect().adjusted(2, 2, -2, -2);
-    return QRegion(outer).subtracted(inside);
+    kept = {sq, QRegion(outer).subtracted(inside)};
+    return kept.region;
 }
 
 unsigned LudoBoardView::pulsingSeats() const {

@@ -90,7 +90,13 @@ private:
         std::array<std::array<FrameBand, 4>, kFrameSteps> steps;
     };
     // The pixels a seat's frame may cover, and the seats whose frames are on.
-    QRegion frameRegion(std::size_t seat) const;
+    QRegion frameRegion(std::size_t seat);
+    struct FrameRegion {
+        QRectF square;
+        QRegion region;
+    };
+    std::array<FrameRegion, 4> frameRegions_{};
+    QSize frameRegionsSize_;
     unsigned pulsingSeats() const;
     const std::array<FrameBand, 4>& frameStep(std::size_t seat, const QRectF& square, int step);
     std::array<FrameArt, 4> frameArt_{};
