@@ -314,14 +314,21 @@ void LudoBoardView::stackPawns() {
 }
 
 void LudoBoardView::restack(const std::vector<PinCell*>& lowered) {
-    // Each lowered pawn goes under all the others: the last one lowered ends at
-    // the bottom, and those never lowered keep their order above them all.
+    // As if each pawn of `lowered` went under all the others in turn: the last
+    // one ends at the bottom, and those never lowered keep their order above them all.
     const auto now = pawns();
     std::vector<PinCell*> wanted(lowered.rbegin(), lowered.rend());
     for (auto* p : now)
         if (std::find(lowered.begin(), lowered.end(), p) == lowered.end()) wanted.push_back(p);
-    if (wanted == now) return;
-    for (auto* p : lowered) p->lower();
+    // From the bottom up, each pawn out of place goes under the one standing
+    // there: a pawn raised for its walk takes one move, not sixteen.
+    auto order = now;
+    for (std::size_t i = 0; i < wanted.size() && i < order.size(); ++i) {
+        if (order[i] == wanted[i]) continue;
+        wanted[i]->stackUnder(order[i]);
+        order.erase(std::find(order.begin() + std::ptrdiff_t(i), order.end(), wanted[i]));
+        order.insert(order.begin() + std::ptrdiff_t(i), wanted[i]);
+    }
 }
 
 void LudoBoardView::stackSelectable(const std::vector<PinCell*>& moveble) {

@@ -63,7 +63,7 @@ protected:
 
 private:
     void placePawnLayer();
-    // Sends `lowered` to the back in turn, unless the order would come out the same.
+    // Orders the pawns as sending `lowered` to the back in turn would, moving only those out of place.
     void restack(const std::vector<PinCell*>& lowered);
     // A seat's corner square in board units.
     static QRectF cornerSquare(const LPlayer& seat);
