@@ -795,6 +795,43 @@ TEST_F(LudoTableFixture, SharedCellsStackAsOnePlace) {
     EXPECT_GT(at(mine), at(pawn(2, 1)));
 }
 
+TEST_F(LudoTableFixture, AfterEachWalkPawnsLowerOnScreenAreDrawnOverHigherOnes) {
+    feed("GT", R"({"_id":"t4","ms":4,"bv":10,"userTurnTimer":30,"gameMode":"classic","pi":[
+        {"_id":"me","si":0,"name":"Me","color":"blue","dvp":[3,9,-1,-1]},
+        {"_id":"a","si":1,"name":"Asha","dvp":[10,22,-1,-1]},
+        {"_id":"b","si":2,"name":"Bo","dvp":[20,31,-1,-1]},
+        {"_id":"c","si":3,"name":"Cy","dvp":[30,44,-1,-1]}]})");
+    // Seats 1 to 3 walk in turn; each walk raises its pawn, the restack puts it back in place.
+    std::vector<std::vector<int>> at{{3, 9, -1, -1}, {10, 22, -1, -1}, {20, 31, -1, -1}, {30, 44, -1, -1}};
+    auto list = [](const std::vector<int>& v) {
+        return "[" + std::to_string(v[0]) + "," + std::to_string(v[1]) + "," + std::to_string(v[2]) + "," +
+               std::to_string(v[3]) + "]";
+    };
+    for (int round = 0; round < 6; ++round) {
+        const int si = 1 + round % 3, number = round % 2, steps = 2 + round % 4;
+        std::string seats;
+        for (int s = 0; s < 4; ++s)
+            seats +=
+                std::string(s ? "," : "") + R"({"si":)" + std::to_string(s) + R"(,"dvp":)" + list(at[size_t(s)]) + "}";
+        feed("UTS", R"({"nt":)" + std::to_string(si) + R"(,"turnTime":30,"PiValue":[)" + seats + "]}");
+        at[size_t(si)][size_t(number)] += steps;
+        feed("MUK", R"({"si":)" + std::to_string(si) + R"(,"dv":)" + std::to_string(steps) + R"(,"kukari":)" +
+                        std::to_string(number) + R"(,"dvp":)" + list(at[size_t(si)]) + "}");
+        Engine::get().advance(3);
+        const auto order = table()->allPawns();
+        for (std::size_t i = 0; i < order.size(); ++i)
+            for (std::size_t j = i + 1; j < order.size(); ++j) {
+                const PinCell *under = order[i], *over = order[j];
+                if (under->_pawn.pawnIndex == -1 || over->_pawn.pawnIndex == -1 ||
+                    LudoGeometry::samePlace(under->sourceRect, over->sourceRect))
+                    continue;
+                EXPECT_LE(under->boardPos().y(), over->boardPos().y())
+                    << "round " << round << ": " << under->objectName().toStdString() << " drawn under "
+                    << over->objectName().toStdString();
+            }
+    }
+}
+
 TEST_F(LudoTableFixture, MatchPicturesForAPlayer) {
     feed("GT", R"({"_id":"t","ms":4,"bv":25,"userTurnTimer":30,"gameMode":"quick","scoreBased":true,"pi":[
         {"_id":"me","si":0,"name":"Ravi Kumar","chips":1250,"color":"red","dvp":[5,21,-1,52]},
