@@ -9,21 +9,9 @@
 #include <cmath>
 
 namespace {
-// Keys are short plain names: compared through a copy on the stack, so a read
-// makes no string.
-const Json* field(const Json& obj, const QString& key) {
+const Json* field(const Json& obj, const Read::Key& key) {
     if (!obj.is_object()) return nullptr;
-    char buf[64];
-    std::string wide;
-    std::string_view k;
-    if (key.size() <= qsizetype(sizeof buf) &&
-        std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 0x80; })) {
-        for (qsizetype i = 0; i < key.size(); ++i) buf[i] = char(key[i].unicode());
-        k = std::string_view(buf, std::size_t(key.size()));
-    } else {
-        wide = key.toStdString();
-        k = wide;
-    }
+    const std::string_view k = key.view();
     for (const auto& [name, value] : obj.get_ref<const Json::object_t&>())
         if (name == k) return &value;
     return nullptr;
@@ -66,6 +54,23 @@ qint64 wholeText(std::string_view text) {
 std::string_view stringOf(const Json& v) { return trimQuotes(v.get_ref<const std::string&>()); }
 }  // namespace
 
+// Keys are short plain names: an ASCII one is copied on the stack.
+Read::Key::Key(const QString& key) {
+    if (key.size() <= qsizetype(sizeof buf_) &&
+        std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        for (qsizetype i = 0; i < key.size(); ++i) buf_[i] = char(key[i].unicode());
+        view_ = std::string_view(buf_, std::size_t(key.size()));
+    } else {
+        wide_ = key.toStdString();
+        view_ = wide_;
+    }
+}
+
+std::string_view Read::view(const Json& obj, const Key& key) {
+    const Json* f = field(obj, key);
+    return f && f->is_string() ? stringOf(*f) : std::string_view();
+}
+
 // A value's text as the readers see it: strings decoded, everything else as compact JSON.
 QString Read::valueText(const Json& v) {
     switch (v.type()) {
@@ -89,7 +94,7 @@ double Read::parseNumber(const QString& text) { return decimalText(text.toStdStr
 
 qint64 Read::parseWhole(const QString& text) { return wholeText(text.toStdString()); }
 
-QString Read::text(const Json& obj, const QString& key, const QString& fallback) {
+QString Read::text(const Json& obj, const Key& key, const QString& fallback) {
     const Json* f = field(obj, key);
     return f ? valueText(*f) : fallback;
 }
@@ -100,7 +105,7 @@ int Read::checkedInt(double v, int fallback, int lo, int hi) {
     return w < double(lo) || w > double(hi) ? fallback : int(w);
 }
 
-int Read::integer(const Json& obj, const QString& key, int fallback) {
+int Read::integer(const Json& obj, const Key& key, int fallback) {
     const Json* f = field(obj, key);
     if (!f) return fallback;
     // Whole numbers as they are, numbers in strings as their text says; a
@@ -122,18 +127,18 @@ int Read::integer(const Json& obj, const QString& key, int fallback) {
     return v < INT32_MIN || v > INT32_MAX ? 0 : int(v);
 }
 
-int Read::integerIn(const Json& obj, const QString& key, int missing, int lo, int hi, int fallback) {
+int Read::integerIn(const Json& obj, const Key& key, int missing, int lo, int hi, int fallback) {
     return checkedInt(integer(obj, key, missing), fallback, lo, hi);
 }
 
-double Read::number(const Json& obj, const QString& key, double fallback) {
+double Read::number(const Json& obj, const Key& key, double fallback) {
     const Json* f = field(obj, key);
     if (!f) return fallback;
     if (f->is_number()) return f->get<double>();
     return f->is_string() ? decimalText(stringOf(*f)) : 0;
 }
 
-bool Read::flag(const Json& obj, const QString& key, bool fallback) {
+bool Read::flag(const Json& obj, const Key& key, bool fallback) {
     const Json* f = field(obj, key);
     if (!f) return fallback;
     // Only the JSON literal true reads as true; a string holding it does not.

@@ -58,7 +58,21 @@ TEST(Readers, TableOfFieldForms) {
         EXPECT_EQ(Read::integer(o, c.key, 99), c.i) << c.key;
         EXPECT_DOUBLE_EQ(Read::number(o, c.key, 99), c.d) << c.key;
         EXPECT_EQ(Read::flag(o, c.key, true), c.b) << c.key;
+        // A name held in a QString finds the same field as the literal.
+        EXPECT_EQ(Read::integer(o, QString::fromUtf8(c.key), 99), c.i) << c.key;
+        // The text as it lies in the value, for strings only.
+        const bool string = o[c.key].is_string();
+        EXPECT_EQ(QString::fromUtf8(Read::view(o, c.key).data(), qsizetype(Read::view(o, c.key).size())),
+                  string ? c.str : QString())
+            << c.key;
     }
+    // Names past the stack copy or outside ASCII are found too.
+    const std::string longName(80, 'k');
+    const Json named = {{longName, 3}, {"सीट", 4}};
+    EXPECT_EQ(Read::integer(named, QString::fromStdString(longName), 0), 3);
+    EXPECT_EQ(Read::integer(named, QString::fromUtf8("सीट"), 0), 4);
+    EXPECT_EQ(Read::integer(named, QString(79, 'k'), 0), 0);
+    EXPECT_TRUE(Read::view(named, "missing").empty());
     // A missing key gives the caller's default, also on a non-object.
     EXPECT_EQ(Read::text(o, "missing", "def"), "def");
     EXPECT_EQ(Read::integer(o, "missing", 99), 99);
