@@ -43,8 +43,9 @@ void Ludo_ServerEvents::updateStoredChips(const QString& id, double chips) {
 }
 
 void Ludo_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
-    if (Read::text(obj, "game", "") != "ludo") return;
-    const QString en = Read::text(obj, "en", "");
+    if (Read::view(obj, "game") != "ludo") return;
+    // Read in place and matched against the names: every table event passes here.
+    const std::string_view en = Read::view(obj, "en");
     static const Json empty = Json::object();
     const Json& data = obj.is_object() && obj.contains("data") && obj["data"].is_object() ? obj["data"] : empty;
     auto* t = LPlayUI::Inst.data();
