@@ -36,7 +36,9 @@ QDateTime ChatCellDetail::parseTime(const QString& t) {
     const QDate d(num(0, 4), num(5, 2), num(8, 2));
     const QTime tm(num(11, 2), num(14, 2), num(17, 2));
     if (!ok || !d.isValid() || !tm.isValid()) return {};
-    return QDateTime(d, tm, QTimeZone::utc()).toLocalTime();
+    // Kept in UTC: the local time is worked out where a row is shown, as the
+    // zone lookup asks the system for its zone file each time.
+    return QDateTime(d, tm, QTimeZone::utc());
 }
 
 ChatCellDetail ChatCellDetail::from(const Json& obj) {
@@ -58,7 +60,7 @@ int ChatCell::rowHeight(const QString& msg) { return 45 + 20 * int(msg.size() / 
 void ChatCell::bind(const ChatCellDetail& d) {
     const bool mine = !d.userId.isEmpty() && d.userId == Ui::myId();
     layout = mine ? 1 : 0;
-    const QString when = Language::locale().toString(d.time, QLocale::ShortFormat);
+    const QString when = Language::locale().toString(d.time.toLocalTime(), QLocale::ShortFormat);
     cellNameTxt = when + "  " + (mine ? QCoreApplication::translate("ChatUI", "You") : d.userName);
     cellTxt = d.msg;
     height = rowHeight(d.msg);

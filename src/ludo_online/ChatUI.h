@@ -32,8 +32,8 @@ struct ChatCellDetail {
 
     static ChatCellDetail from(const Json& obj);
     // Year, month, day, hour, minute, second at fixed places of a UTC text
-    // ("2026-12-26T10:07:27.000Z"), as local time; invalid when the text is
-    // too short or a field is not a number.
+    // ("2026-12-26T10:07:27.000Z"), in UTC; invalid when the text is too
+    // short or a field is not a number.
     static QDateTime parseTime(const QString& text);
 };
 

@@ -9,6 +9,7 @@
 
 #include "TableSideTest.h"
 #include "TestEnv.h"
+#include "core/Language.h"
 #include "core/Theme.h"
 #include "ludo_online/ChatUI.h"
 #include "ludo_online/EmojiUI.h"
@@ -121,9 +122,19 @@ TEST_F(Chat, RowsShowWhoWroteAndGrowWithTheText) {
     EXPECT_TRUE(bare.cellNameTxt.endsWith("  you"));
 }
 
-TEST(ChatTime, FixedPlacesOfAUtcTextBecomeLocalTimeAndShortTextsFallBackToNow) {
+TEST(ChatTime, FixedPlacesOfAUtcTextAreShownInLocalTimeAndShortTextsFallBackToNow) {
     const QDateTime t = ChatCellDetail::parseTime("2026-12-26T10:07:27.000Z");
     EXPECT_EQ(t.toUTC(), QDateTime(QDate(2026, 12, 26), QTime(10, 7, 27), QTimeZone::utc()));
+    // A row tells the time where the player is: 15:37 in India.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "IST-5:30");
+    ChatCell row;
+    row.bind(ChatCellDetail::from(Json::parse(R"({"msg":"a","userName":"Ravi","time":"2026-12-26T10:07:27.000Z"})")));
+    const QString shown =
+        Language::locale().toString(QDateTime(QDate(2026, 12, 26), QTime(15, 37, 27)), QLocale::ShortFormat);
+    if (zone.isNull()) qunsetenv("TZ");
+    else qputenv("TZ", zone);
+    EXPECT_EQ(row.cellNameTxt, shown + "  Ravi");
     // The separators are not read.
     EXPECT_EQ(ChatCellDetail::parseTime("2026/12/26 10:07:27"), t);
     for (const char* bad : {"", "2026-12-26", "2026-12-26T10:07", "20xx-12-26T10:07:27", "2026-13-40T10:07:27"})
