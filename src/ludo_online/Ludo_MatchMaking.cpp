@@ -103,6 +103,7 @@ Ludo_Match_Player::Ludo_Match_Player(QWidget* parent) : QWidget(parent) {
 }
 
 void Ludo_Match_Player::Init(const Json& player) {
+    removed_ = false;
     _userId = Read::text(player, "_id", "");
     picture = Read::text(player, "pp", "");
     profile->Clear();
@@ -114,6 +115,9 @@ void Ludo_Match_Player::Init(const Json& player) {
 }
 
 void Ludo_Match_Player::Remove() {
+    // Every turn closes the waiting screen again: an empty card stays as it is.
+    if (removed_) return;
+    removed_ = true;
     _userId.clear();
     picture.clear();
     profile->Clear();

@@ -47,6 +47,7 @@ protected:
 
 private:
     QLabel* face_ = nullptr;
+    bool removed_ = false;  // nobody has sat here since the last Remove()
 };
 
 class Ludo_MatchMaking : public QWidget, public ButtonHandler {
