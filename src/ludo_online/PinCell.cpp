@@ -50,6 +50,8 @@ void PinCell::setScale(double s) {
     relayout();
 }
 void PinCell::place(const QPointF& p, const QSizeF& s) {
+    // Every other input of the layout lays the pawn out when it changes.
+    if (laidOut_ && p == pos_ && s == size_) return;
     pos_ = p;
     size_ = s;
     relayout();
@@ -71,6 +73,7 @@ void PinCell::relayout() {
     const int left = int(std::floor(x)), top = int(std::floor(y));
     const QPoint offset = board_->pawnOffset();
     const QRect at(left + offset.x(), top + offset.y(), int(std::ceil(x + w)) - left, int(std::ceil(y + h)) - top);
+    laidOut_ = true;
     // A turn lays out all sixteen pawns, most of them where they stand.
     if (at == geometry()) return;
     setGeometry(at);

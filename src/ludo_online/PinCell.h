@@ -70,6 +70,7 @@ private:
     QPointF pos_;
     QSizeF size_{35, 40};
     double scale_ = 1;
+    bool laidOut_ = false;  // the geometry follows the placement
 };
 
 // The short glows walking pawns leave on their cells, all drawn by one layer
