@@ -54,7 +54,6 @@ Event<const QString&, double>& LPlayUI::onLudoTimer() {
 void LPlayUI::OnLudoTimer(const QString& userId, double seconds) { onLudoTimer()(userId, seconds); }
 
 LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
-    Inst = this;
     setObjectName("LPlayUI");
     setFocusPolicy(Qt::StrongFocus);
     if (!parent) resize(Theme::designSize());
@@ -198,19 +197,13 @@ void LPlayUI::pulse() {
     if (!any) Engine::get().cancelInvoke(this, "pulse");
 }
 
-LPlayUI::~LPlayUI() {
-    if (Inst == this) Inst = nullptr;
-    qApp->removeEventFilter(this);
-}
+LPlayUI::~LPlayUI() { qApp->removeEventFilter(this); }
 
 void LPlayUI::closeScreen() {
     if (closing_) return;
     closing_ = true;
     if (roundTimerId_) Engine::get().stop(roundTimerId_);
     hide();
-    if (Inst == this) Inst = nullptr;
-    if (DiceScript::Inst == dice) DiceScript::Inst = nullptr;
-    if (Ludo_ReRotateDice::Inst == reRotate) Ludo_ReRotateDice::Inst = nullptr;
     Engine::get().post([self = QPointer<LPlayUI>(this)] { delete self.data(); });
 }
 

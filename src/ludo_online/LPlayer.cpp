@@ -178,7 +178,7 @@ Routine LPlayer::ringRoutine(double t) {
         table->isMyTurn = false;
         table->DisablePawnIndicator();
     }
-    if (Ludo_ReRotateDice::Inst) Ludo_ReRotateDice::Inst->Enable(false);
+    if (auto* open = Ludo_ServerEvents::table()) open->reRotate->Enable(false);
     if (_subPlayer) {
         _subPlayer->timerFill = 0;
         _subPlayer->timerRed = false;

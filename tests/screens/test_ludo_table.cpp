@@ -607,7 +607,7 @@ TEST_F(LudoTableFixture, OtherSeatsRollsAndMoves) {
 
 TEST_F(LudoTableFixture, ReRollIsOfferedOncePerTurnAndOnlyWithDiamonds) {
     twoSeats("quick");
-    ASSERT_TRUE(Ludo_ReRotateDice::Inst);
+    ASSERT_TRUE(table()->reRotate);
     Ludo_ReRotateDice* re = table()->reRotate;
     EXPECT_TRUE(re->isVisibleTo(table()));
     turn(1, "[0,0,-1,-1]", "[0,0,-1,-1]");
