@@ -117,13 +117,10 @@ void FollowThePath::paintEvent(QPaintEvent*) {
 SnakeLadder_GameControl::SnakeLadder_GameControl(QWidget* parent, bool miniature)
     : QWidget(parent), miniature_(miniature) {
     setObjectName(miniature ? "miniBoard" : "board");
-    if (!miniature) Inst = this;
     for (int si = 0; si < 4; ++si) playersTokenList[size_t(si)] = new FollowThePath(this, si);
 }
 
-SnakeLadder_GameControl::~SnakeLadder_GameControl() {
-    if (Inst == this) Inst = nullptr;
-}
+SnakeLadder_GameControl::~SnakeLadder_GameControl() = default;
 
 QRectF SnakeLadder_GameControl::boardRect() const {
     // The square on top, a strip for the start positions below it.

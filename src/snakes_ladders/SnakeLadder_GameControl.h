@@ -49,7 +49,6 @@ class SnakeLadder_GameControl : public QWidget {
     Q_OBJECT
 public:
     // The board of the open table screen: the one server rolls act on.
-    static inline QPointer<SnakeLadder_GameControl> Inst;
 
     // A miniature board only shows final positions (the results screen).
     SnakeLadder_GameControl(QWidget* parent, bool miniature = false);

@@ -53,7 +53,6 @@ void SnakeLadder_WinnerRend::Init(const Json& row, bool) {
 
 // ------------------------------------------------------------ the screen
 SnakeLadder_WinUI::SnakeLadder_WinUI(QWidget* layer) : PopupBase(layer) {
-    Inst = this;
     setObjectName("SnakeLadder_WinUI");
     auto* v = ResultsParts::frame(this, dateTime, SoundOn, SoundOff);
     mode = Theme::label("", panel(), 14, true, look::kInk);
@@ -90,9 +89,7 @@ SnakeLadder_WinUI::SnakeLadder_WinUI(QWidget* layer) : PopupBase(layer) {
     showSound();
 }
 
-SnakeLadder_WinUI::~SnakeLadder_WinUI() {
-    if (Inst == this) Inst = nullptr;
-}
+SnakeLadder_WinUI::~SnakeLadder_WinUI() = default;
 
 QString SnakeLadder_WinUI::shareText() {
     const QString link = GS::Inst ? GS::Inst->getShareRateUrl() : QString();
@@ -129,7 +126,7 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
     won = false;
     std::vector<SnakeLadder_WinnerRend*> order;
     std::size_t next = 0;
-    SnakeLadder_PlayUI* table = history ? nullptr : SnakeLadder_PlayUI::Inst.data();
+    SnakeLadder_PlayUI* table = history ? nullptr : SnakeLadder_ServerEvents::table();
     for (const Json& row : rows) {
         if (!row.is_object() || !row.contains("si")) continue;
         // One row per seat: more entries than rows are not shown.
@@ -198,7 +195,7 @@ void SnakeLadder_WinUI::onButton(const QString& str) {
 
 void SnakeLadder_WinUI::exitScreen() {
     if (!isHistory) {
-        if (SnakeLadder_PlayUI::Inst) {
+        if (SnakeLadder_ServerEvents::table()) {
             Ui::showBusy(10);
             Ui::send("leaveTable", Json::object());
         }

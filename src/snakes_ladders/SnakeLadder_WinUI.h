@@ -25,7 +25,6 @@ public:
 class SnakeLadder_WinUI : public PopupBase {
     Q_OBJECT
 public:
-    static inline QPointer<SnakeLadder_WinUI> Inst;
     static constexpr int kRows = 4;
 
     explicit SnakeLadder_WinUI(QWidget* layer);

@@ -250,10 +250,10 @@ TEST_F(Snakes, WinnerOpensTheResultsAfterHalfASecond) {
                             {{"_id", "op"}, {"si", 1}, {"name", "Op"}, {"movePos", 50}}})}};
     feed("userWinner", result);
     Engine::get().advance(0.4);
-    EXPECT_FALSE(SnakeLadder_WinUI::Inst);
+    EXPECT_FALSE(SnakeLadder_ServerEvents::results());
     Engine::get().advance(0.2);
-    ASSERT_TRUE(SnakeLadder_WinUI::Inst);
-    SnakeLadder_WinUI* w = SnakeLadder_WinUI::Inst;
+    ASSERT_TRUE(SnakeLadder_ServerEvents::results());
+    SnakeLadder_WinUI* w = SnakeLadder_ServerEvents::results();
     EXPECT_TRUE(w->won);
     EXPECT_EQ(w->title->text(), "You Won");
     EXPECT_TRUE(w->lostBanner->isVisibleTo(w));  // the banner says "You Won"
@@ -275,7 +275,7 @@ TEST_F(Snakes, WinnerOpensTheResultsAfterHalfASecond) {
     // The server keeps the players at the table: the results close.
     feed("PlayAgain", Json::object());
     settle(0.5);
-    EXPECT_FALSE(SnakeLadder_WinUI::Inst);
+    EXPECT_FALSE(SnakeLadder_ServerEvents::results());
 }
 
 TEST_F(Snakes, TheWinnerHeadsTheResultsAndEachPlayerReadsTheOutcome) {
@@ -305,7 +305,7 @@ TEST_F(Snakes, ResultsThatArriveAsTheTableClosesOpenNothing) {
     feed("userWinner", {{"pi", Json::array({seat("me", 0)})}});
     GS::OpenScreenUI("Dashboard");
     Engine::get().advance(1);
-    EXPECT_FALSE(SnakeLadder_WinUI::Inst);
+    EXPECT_FALSE(SnakeLadder_ServerEvents::results());
 }
 
 TEST_F(Snakes, ResultsKeepToFourRowsAndARefillReplacesThem) {
@@ -350,9 +350,9 @@ TEST_F(Snakes, HistoryReplyOfASnakeGameOpensItsResults) {
         Json{{"en", "getCompleteGameHistory"},
              {"status", "success"},
              {"data", {{"game", "SnakesAndLadders"}, {"pi", Json::array({seat("me", 0, 9)})}}}});
-    ASSERT_TRUE(SnakeLadder_WinUI::Inst);
-    EXPECT_TRUE(SnakeLadder_WinUI::Inst->isHistory);
-    SnakeLadder_WinUI::Inst->onButton("exit");
+    ASSERT_TRUE(SnakeLadder_ServerEvents::results());
+    EXPECT_TRUE(SnakeLadder_ServerEvents::results()->isHistory);
+    SnakeLadder_ServerEvents::results()->onButton("exit");
     EXPECT_TRUE(sent("leaveTable").empty());
 }
 
@@ -360,8 +360,8 @@ TEST_F(Snakes, LeavingTheResultsLeavesTheTableAndTheServerTakesThePlayerHome) {
     runningMatch();
     feed("userWinner", {{"pi", Json::array({seat("me", 0), seat("op", 1)})}});
     Engine::get().advance(0.6);
-    ASSERT_TRUE(SnakeLadder_WinUI::Inst);
-    SnakeLadder_WinUI::Inst->OnClose();  // the back key, like "exit"
+    ASSERT_TRUE(SnakeLadder_ServerEvents::results());
+    SnakeLadder_ServerEvents::results()->OnClose();  // the back key, like "exit"
     ASSERT_EQ(sent("leaveTable").size(), 1u);
     EXPECT_EQ(sent("leaveTable")[0].dump(), "{}");
     feed("leaveTable", {{"uid", "me"}, {"si", 0}});
