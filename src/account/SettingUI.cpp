@@ -32,6 +32,10 @@ SettingUI::SettingUI(QWidget* parent) : QWidget(parent) {
     setVisible(false);
     // The log-out question of the shared alert, and a sign-in the server refused.
     ScreenRegistry::provide("logOut", [](const Json&) { LogOut(); });
+    // The dashboard's gear opens the panel by key.
+    ScreenRegistry::provide("setting", [self = QPointer<SettingUI>(this)](const Json&) {
+        if (self) self->InitUI(false);
+    });
     ScreenBus::onError(this, "GAME_LOGIN", [](const QString&, const Json&) { LogOut(); });
     // Signed out by the server: the panel goes with the session.
     for (const char* en : {"multiLogin", "userLogout"})

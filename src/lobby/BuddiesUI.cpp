@@ -123,7 +123,7 @@ void BuddiesUI::InitList(const QString& en, const Json& reply) {
 
 void BuddiesUI::OnClose() {
     if (isClosing()) return;
-    if (DashboardUI::Inst) DashboardUI::Inst->SelectedFooterButtons(0);
+    DashboardUI::TabClosed()(1);
     ListPopup::OnClose();
 }
 

@@ -43,18 +43,7 @@ LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
         if (!tableOpen()) PlayGroundUI::show(d);
     });
     ScreenBus::on(this, "getTableJoinRequests", [](D d, D) { PlayGroundRequestUI::show(d); });
-    ScreenBus::on(this, "requestToJoinPrivateTable", [](D d, D) {
-        if (!d.is_object() || d.empty()) return;  // the answer to this player's own request
-        if (PlayGroundUI::Inst) PlayGroundUI::Inst->updateReqCount();
-        // An open list is rebuilt from a fresh answer.
-        if (PlayGroundRequestUI::Inst) Ui::send("getTableJoinRequests", Json());
-    });
-    ScreenBus::on(this, "removeRequest", [](D, D) {
-        if (PlayGroundUI::Inst) PlayGroundUI::Inst->updateReqCount();
-    });
     ScreenBus::on(this, "AcceptTableJoinRequest", [](D d, D) {
-        // An answer either way ends the wait at the list.
-        if (PlayGroundUI::Inst) PlayGroundUI::Inst->OnClose();
         if (Read::text(d, "type", "") == "Reject") return;
         const QString code = Read::text(d, "privateTableCode", "");
         // The creator who accepted has already asked for the seat.

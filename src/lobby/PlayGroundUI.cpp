@@ -91,6 +91,19 @@ PlayGroundUI::PlayGroundUI(QWidget* layer) : ListPopup(layer, tr("Play Ground"))
         if (d.is_structured() && !d.empty()) return;  // data with keys: a request for my table
         Ui::alert(tr("Your request successfully sent to admin please wait till accept"), tr("Alert"));
     });
+    // A request for my table, one taken back or answered: the requests key's count follows, and
+    // an answer either way ends the wait at the list.
+    ScreenBus::on(this, "requestToJoinPrivateTable", [this](const Json& d, const Json&) {
+        if (d.is_object() && !d.empty()) updateReqCount();
+    });
+    ScreenBus::on(this, "removeRequest", [this](const Json&, const Json&) { updateReqCount(); });
+    ScreenBus::on(this, "AcceptTableJoinRequest", [this](const Json&, const Json&) { OnClose(); });
+    PlayGroundRequestUI::countChanged().connect(this, [this] { updateReqCount(); });
+    PlayGroundRequestUI::accepted().connect(this, [this] { OnClose(); });
+    // The video and history tabs close back to none.
+    DashboardUI::TabClosed().connect(this, [this](int tab) {
+        if (tab == 2 || tab == 3) SelectedFooterButtons(-1);
+    });
     ScreenBus::on(this, "UCash", [this](const Json&, const Json&) { fillHeader(); });
     CoreEvents::headerChanged().connect(this, [this] { fillHeader(); });
 }
@@ -401,7 +414,7 @@ void PlayGroundUI::onButton(const QString& key) {
         ScreenRegistry::open("friendrequest");
     } else if (key == "profile" || key == "setting" || key == "diamonds" || key == "notification" ||
                key == "addMoney") {
-        if (DashboardUI::Inst) DashboardUI::Inst->onButton(key);
+        DashboardUI::KeyPressed()(key);
     } else if (key == "close") {
         OnClose();
     }
@@ -637,7 +650,7 @@ void PlayGroundBetNow::onButton(const QString& key) {
         }
     } else if (key == "close") {
         // Back to the list, which shows the player's tables.
-        if (DashboardUI::Inst) DashboardUI::Inst->onButton("playGround");
+        DashboardUI::KeyPressed()("playGround");
         OnClose();
     }
 }
@@ -656,6 +669,20 @@ PlayGroundRequestUI::PlayGroundRequestUI(QWidget* layer) : ListPopup(layer, tr("
     setObjectName("PlayGroundRequestUI");
     Theme::setPlain(errorMsg, tr("No requests"));
     ScreenBus::on(this, "removeRequest", [this](const Json& d, const Json&) { popCell(d); });
+    // An open list is rebuilt from a fresh answer when a request for my table arrives.
+    ScreenBus::on(this, "requestToJoinPrivateTable", [](const Json& d, const Json&) {
+        if (d.is_object() && !d.empty()) Ui::send("getTableJoinRequests", Json());
+    });
+}
+
+Event<>& PlayGroundRequestUI::countChanged() {
+    static Event<> e;
+    return e;
+}
+
+Event<>& PlayGroundRequestUI::accepted() {
+    static Event<> e;
+    return e;
 }
 
 QSet<QString>& PlayGroundRequestUI::acceptedCodes() {
@@ -724,7 +751,7 @@ void PlayGroundRequestUI::Init(const Json& reply) {
 
 void PlayGroundRequestUI::recount() {
     if (GS::Inst) GS::Inst->playGroundRequestCount = int(cellList.size());
-    if (PlayGroundUI::Inst) PlayGroundUI::Inst->updateReqCount();
+    countChanged()();
 }
 
 void PlayGroundRequestUI::tick(QFrame* row) {
@@ -757,7 +784,7 @@ void PlayGroundRequestUI::answer(QFrame* row, const QString& type) {
     cellList.erase(it);
     removeRow(row);
     if (accept) {
-        if (PlayGroundUI::Inst) PlayGroundUI::Inst->OnClose();
+        accepted()();
         OnClose();
     }
 }

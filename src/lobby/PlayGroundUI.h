@@ -6,6 +6,7 @@
 #include <array>
 
 #include "lobby/LobbyList.h"
+#include "platform/Event.h"
 #include "platform/Json.h"
 
 class IMGLoader;
@@ -122,6 +123,10 @@ public:
     void onButton(const QString& key) override;
     // Accepts whose server echo must not seat the player a second time.
     static QSet<QString>& acceptedCodes();
+    // The list's length changed (GS::playGroundRequestCount holds it).
+    static Event<>& countChanged();
+    // The player accepted a request and is on the way to its table.
+    static Event<>& accepted();
 
     struct Row {
         QPointer<QFrame> frame;

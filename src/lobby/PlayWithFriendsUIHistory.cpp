@@ -68,8 +68,7 @@ void PlayWithFriendsUIHistory::onButton(const QString& key) {
 
 void PlayWithFriendsUIHistory::OnClose() {
     if (isClosing()) return;
-    if (PlayGroundUI::Inst) PlayGroundUI::Inst->SelectedFooterButtons(-1);
-    if (DashboardUI::Inst) DashboardUI::Inst->SelectedFooterButtons(0);
+    DashboardUI::TabClosed()(3);
     Close();
 }
 

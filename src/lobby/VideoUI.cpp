@@ -49,8 +49,7 @@ void VideoUI::onButton(const QString& key) {
 
 void VideoUI::OnClose() {
     if (isClosing()) return;
-    if (PlayGroundUI::Inst) PlayGroundUI::Inst->SelectedFooterButtons(-1);
-    if (DashboardUI::Inst) DashboardUI::Inst->SelectedFooterButtons(0);
+    DashboardUI::TabClosed()(2);
     ListPopup::OnClose();
 }
 

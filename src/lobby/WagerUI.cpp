@@ -39,6 +39,7 @@ double currentSeconds() { return GS::Inst ? GS::Inst->build().transition : 0.25;
 WagerUI::WagerUI(QWidget* parent) : QWidget(parent) {
     Inst = this;
     setObjectName("WagerUI");
+    ScreenRegistry::answer(this, "wagerOpen", [] { return true; });
     buildView();
     hide();
     CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });

@@ -19,7 +19,6 @@
 #include "core/SharedWidgets.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
-#include "lobby/DashboardUI.h"
 #include "wallet/SpinWheel.h"
 
 namespace {
@@ -227,7 +226,7 @@ void DailyBonusUI::onCollected() {
     auto* gs = GS::Inst.data();
     if (!gs) return;
     gs->isDailyBonus = false;
-    if (DashboardUI::Inst) DashboardUI::Inst->DashboardDataUI();
+    CoreEvents::headerChanged()();
     gs->PlaySFX(2);
     Ui::toast(Format::number(gs->total_chips) + " added to your account.", 3);
     TimerController::storeLaunchDate(TimerController::now ? TimerController::now() : QDateTime::currentDateTime());

@@ -104,15 +104,11 @@ void StoreUI::onButton(const QString& str) {
 
 void StoreUI::OnClose() {
     if (isClosing()) return;
-    if (DashboardUI::Inst) DashboardUI::Inst->SelectedFooterButtons(0);
+    DashboardUI::TabClosed()(4);
     PopupBase::OnClose();
 }
 
-void StoreUI::grant(int amount, bool isDiamonds) {
-    if (DashboardUI::Inst)
-        Engine::get().start(DashboardUI::Inst, DashboardUI::Inst->UpdateUserChips(amount, isDiamonds),
-                            "UpdateUserChips");
-}
+void StoreUI::grant(int amount, bool isDiamonds) { DashboardUI::GrantAsked()(amount, isDiamonds); }
 
 void StoreUI::getFreeCoins() { grant(kFreeCoins, false); }
 

@@ -14,7 +14,8 @@
 
 namespace {
 // Handled wholly by the core (balances, counts, busy overlay, alerts), heard
-// only while a table is open ("UD" by the re-roll dice), or waiting for a screen
+// only while a table or a screen is open ("UD" by the re-roll dice, the play
+// ground's join requests), or waiting for a screen
 // that has not landed.
 const QStringList kNoListenerYet = {
     "GOD",
@@ -38,6 +39,8 @@ const QStringList kNoListenerYet = {
     "placeWithdrawReuest",
     "popLiveGameRoom",
     "pushLiveGameRoom",
+    "removeRequest",
+    "requestToJoinPrivateTable",
     "updateLiveGameRoom",
     "userBankDetails",
     "userDepositHistory",
