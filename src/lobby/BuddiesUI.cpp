@@ -13,6 +13,7 @@
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
 #include "core/Read.h"
+#include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "lobby/DashboardUI.h"
@@ -51,6 +52,14 @@ BuddiesUI::BuddiesUI(QWidget* layer) : ListPopup(layer, tr("Buddies")) {
     DashboardUI::FooterSelected().connect(this, [this](int tab) {
         if (tab != 1) ListPopup::OnClose();
     });
+    ScreenBus::on(this, "buddyNotification", [this](const Json& d, const Json&) {
+        if (PopupBase::showing(this)) InitList("buddyNotification", d);
+    });
+    // A refused list is an empty one: the tab says so instead of staying blank.
+    for (const char* en : {"buddyList", "buddyNotification"})
+        ScreenBus::onError(this, en, [this, en](const QString&, const Json&) {
+            if (PopupBase::showing(this)) InitList(en, Json::array());
+        });
 }
 
 BuddiesUI* BuddiesUI::open() {

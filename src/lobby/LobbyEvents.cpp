@@ -53,14 +53,6 @@ LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
     });
     ScreenBus::on(this, "playWithFriendsGameHistory", [](D d, D) { PlayWithFriendsUIHistory::show(d); });
     ScreenBus::on(this, "buddyList", [](D d, D) { BuddiesUI::open()->InitList("buddyList", d); });
-    ScreenBus::on(this, "buddyNotification", [](D d, D) {
-        if (PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::Inst->InitList("buddyNotification", d);
-    });
-    // A refused list is an empty one: the tab says so instead of staying blank.
-    for (const char* en : {"buddyList", "buddyNotification"})
-        ScreenBus::onError(this, en, [en](const QString&, D) {
-            if (PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::Inst->InitList(en, Json::array());
-        });
     ScreenBus::on(this, "addBuddyReq", [](D d, D) { BuddyReqCell::arrive(d, 0); });
     ScreenBus::on(this, "inviteWatchingModeUser", [](D d, D) {
         // The push to an invited player names its sender; the answer to the inviter does not.

@@ -15,7 +15,7 @@
 namespace {
 // Handled wholly by the core (balances, counts, busy overlay, alerts), heard
 // only while a table or a screen is open ("UD" by the re-roll dice, the play
-// ground's join requests), or waiting for a screen
+// ground's join requests, the buddies' requests), or waiting for a screen
 // that has not landed.
 const QStringList kNoListenerYet = {
     "GOD",
@@ -26,6 +26,7 @@ const QStringList kNoListenerYet = {
     "UMP",
     "addBankDetails",
     "buddyListForWatch",
+    "buddyNotification",
     "cancelWithdrawReuest",
     "changeProfile",
     "createPrivateTable",
