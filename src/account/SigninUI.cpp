@@ -11,12 +11,12 @@
 #include "account/LoginUI.h"
 #include "account/OTPHandler.h"
 #include "account/OtpBoxes.h"
-#include "account/PasswordForms.h"
 #include "account/RegisterUI.h"
 #include "account/SmsStandIn.h"
 #include "core/GS.h"
 #include "core/Read.h"
 #include "core/ScreenBus.h"
+#include "core/ScreenRegistry.h"
 #include "core/UiServices.h"
 #include "core/UiWidgets.h"
 
@@ -304,7 +304,7 @@ void SigninUI::Login() {
     hide();
 }
 
-bool SigninUI::otherFormOpen() { return RegisterUI::isOpen() || ForgotPassword::Inst; }
+bool SigninUI::otherFormOpen() { return RegisterUI::isOpen() || ScreenRegistry::ask("forgotPasswordOpen"); }
 
 void SigninUI::OnGenerateOtpReply(const Json& reply) {
     if (otherFormOpen()) return;
