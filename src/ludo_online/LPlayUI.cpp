@@ -26,7 +26,6 @@
 #include "ludo_online/Ludo_MatchMaking.h"
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
 #include "ludo_online/Ludo_ServerEvents.h"
-#include "ludo_online/Ludo_WinUI.h"
 #include "ludo_online/PinCell.h"
 #include "ludo_online/TableBackOptions.h"
 #include "ludo_online/TableLook.h"
@@ -631,7 +630,8 @@ void LPlayUI::LeaveUser(const LeaveEvent& e) {
     // Without a user id nobody is matched: an empty id would be an empty seat.
     if (uid.isEmpty()) return;
     if (uid == myId()) {
-        if (!Ludo_WinUI::Inst && GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
+        if (!ScreenRegistry::ask("ludoResultsOpen") && GS::Inst && GS::Inst->BgSfx)
+            GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
         if (auto* ev = events()) Engine::get().stopAll(ev);
         Ui::closeAlert();
         Ui::openScreen("Dashboard");

@@ -299,6 +299,8 @@ void Ludo_WinnerRend::Init(const Json& result, bool isLoadNew) {
 // ------------------------------------------------------------ the screen
 Ludo_WinUI* Ludo_WinUI::Create(QWidget* layer, int ms) { return new Ludo_WinUI(layer, ms == 2 ? 2 : 4); }
 
+Ludo_WinUI* Ludo_WinUI::Open(QWidget* layer, int ms) { return Inst ? Inst.data() : Create(layer, ms); }
+
 void Ludo_WinUI::CloseForNextMatch() {
     if (Inst && !Inst->_isHistory) Inst->closeNow();
 }
@@ -306,6 +308,7 @@ void Ludo_WinUI::CloseForNextMatch() {
 Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     Inst = this;
     setObjectName("Ludo_WinUI");
+    ScreenRegistry::answer(this, "ludoResultsOpen", [] { return true; });
     auto* v = ResultsParts::frame(this, dateTime, SoundOn, SoundOff);
     mode = Theme::label("", panel(), 14, true, look::kInk);
     mode2 = Theme::label("", panel(), 14, true, look::kInk);

@@ -66,6 +66,8 @@ public:
 
     // The screen for a table of `ms` seats (two rows or four) under `layer`.
     static Ludo_WinUI* Create(QWidget* layer, int ms);
+    // The results screen that is up, or a new one as Create makes it.
+    static Ludo_WinUI* Open(QWidget* layer, int ms);
     // The next match's countdown closes a live results screen.
     static void CloseForNextMatch();
 
