@@ -31,7 +31,6 @@ void closeLobbyPopups() {
 bool LobbyEvents::tableOpen() { return ScreenRegistry::ask("ludoTableOpen") || ScreenRegistry::ask("snakeTableOpen"); }
 
 LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
-    Inst = this;
     using D = const Json&;
     // "GT" seats the player at a table of either game.
     for (const char* game : {"ludo", "SnakesAndLadders"})

@@ -89,7 +89,6 @@ bool VideoCell::onOptionClick(const QString& url) {
 
 // ------------------------------------------------------------------ the player
 StreamVideo::StreamVideo(QWidget* parent) : QWidget(parent) {
-    Inst = this;
     setObjectName("StreamVideo");
     setAttribute(Qt::WA_StyledBackground);
     Theme::fill(this, Qt::black, 0);

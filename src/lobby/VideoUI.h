@@ -38,7 +38,6 @@ bool onOptionClick(const QString& url);
 class StreamVideo : public QWidget {
     Q_OBJECT
 public:
-    static inline QPointer<StreamVideo> Inst;
     explicit StreamVideo(QWidget* parent);
     ~StreamVideo() override;
     void Init(const QString& videoPath);
