@@ -26,9 +26,7 @@
 #include "core/UiServices.h"
 #include "lobby/DashboardUI.h"
 #include "lobby/LobbyArt.h"
-#include "lobby/PlayWithFriendsUIHistory.h"
 #include "lobby/TableRequest.h"
-#include "lobby/VideoUI.h"
 #include "platform/Engine.h"
 #include "platform/Money.h"
 
@@ -368,12 +366,16 @@ void PlayGroundUI::SelectedFooterButtons(int index) {
         MenuUI->raise();
     }
     // The screens of the other tabs close.
-    if (index != 2 && PopupBase::showing(VideoUI::Inst)) VideoUI::Inst->ListPopup::OnClose();
-    if (index != 3 && PopupBase::showing(PlayWithFriendsUIHistory::Inst)) PlayWithFriendsUIHistory::Inst->Close();
+    FooterSelected()(index);
     if (index != 4)
         if (QWidget* layer = MainWindow::lobbyLayer())
             for (auto* p : layer->findChildren<PopupBase*>("WalletUI", Qt::FindDirectChildrenOnly))
                 if (PopupBase::showing(p)) p->OnClose();
+}
+
+Event<int>& PlayGroundUI::FooterSelected() {
+    static Event<int> e;
+    return e;
 }
 
 void PlayGroundUI::onButton(const QString& key) {

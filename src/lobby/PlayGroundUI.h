@@ -29,6 +29,8 @@ public:
     void onButton(const QString& key) override;
     void joinNowConfirm(const QString& id, const QString& creator, const QString& code);
     void SelectedFooterButtons(int index);
+    // Raised with the selected footer tab (-1: none); the video and history screens close on another.
+    static Event<int>& FooterSelected();
 
     static constexpr int kFooterTabs = 4;  // 1 menu, 2 videos, 3 history, 4 wallet
     int footerIndex() const { return footerIndex_; }

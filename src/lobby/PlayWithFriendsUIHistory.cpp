@@ -34,6 +34,9 @@ PlayWithFriendsUIHistory::PlayWithFriendsUIHistory(QWidget* layer) : ListPopup(l
     DashboardUI::FooterSelected().connect(this, [this](int tab) {
         if (tab != 3) ListPopup::OnClose();
     });
+    PlayGroundUI::FooterSelected().connect(this, [this](int tab) {
+        if (tab != 3 && PopupBase::showing(this)) Close();
+    });
 }
 
 PlayWithFriendsUIHistory* PlayWithFriendsUIHistory::show(const Json& data) {

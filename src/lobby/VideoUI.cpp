@@ -34,6 +34,9 @@ VideoUI::VideoUI(QWidget* layer) : ListPopup(layer, tr("Videos")) {
     DashboardUI::FooterSelected().connect(this, [this](int tab) {
         if (tab != 2) ListPopup::OnClose();
     });
+    PlayGroundUI::FooterSelected().connect(this, [this](int tab) {
+        if (tab != 2 && PopupBase::showing(this)) ListPopup::OnClose();
+    });
 }
 
 void VideoUI::InitList(const Json& reply) {
