@@ -70,6 +70,10 @@ BuddiesUI* BuddiesUI::open() {
     return b;
 }
 
+void BuddiesUI::openRequests() {
+    if (!PopupBase::showing(Inst)) open()->onButton("request");
+}
+
 void BuddiesUI::selectTab(int index) {
     for (int i = 0; i < 3; ++i) optionsImgs[i]->setEnabled(i != index);
 }

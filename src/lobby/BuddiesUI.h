@@ -25,6 +25,8 @@ public:
     static inline QPointer<BuddiesUI> Inst;
     explicit BuddiesUI(QWidget* layer);
     static BuddiesUI* open();
+    // Opens the list on its requests tab; a list on screen stays as it is.
+    static void openRequests();
 
     void onButton(const QString& key) override;
     // A reply of "buddyList" or "buddyNotification": each fills only its own tabs.

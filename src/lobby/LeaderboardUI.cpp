@@ -18,6 +18,14 @@ const char* const kSubTypes[3] = {"daily", "week", "month"};
 const char* const kMedalColors[3] = {"#ffc82e", "#c9ced6", "#d08a4a"};
 }  // namespace
 
+LeaderboardUI* LeaderboardUI::open() {
+    if (PopupBase::showing(Inst)) return Inst;
+    auto* l = new LeaderboardUI(MainWindow::lobbyLayer());
+    l->PopupBase::open();
+    l->panel()->show();
+    return l;
+}
+
 LeaderboardUI::LeaderboardUI(QWidget* layer) : ListPopup(layer, tr("Leaderboard")) {
     Inst = this;
     setObjectName("LeaderboardUI");

@@ -11,6 +11,8 @@ class LeaderboardUI : public ListPopup {
 public:
     static inline QPointer<LeaderboardUI> Inst;
     explicit LeaderboardUI(QWidget* layer);
+    // The board on screen, or a new one opened over the lobby.
+    static LeaderboardUI* open();
     // Asks for a board; the reply opens the popup (or refills the open one).
     static void retrive(const QString& type, const QString& subType);
 

@@ -57,22 +57,8 @@ LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
         // The push to an invited player names its sender; the answer to the inviter does not.
         if (d.is_object() && d.contains("senderUser")) BuddyReqCell::arrive(d, 1);
     });
-    ScreenBus::on(this, "leaderBoardForGame", [](D d, D) {
-        LeaderboardUI* l = PopupBase::showing(LeaderboardUI::Inst) ? LeaderboardUI::Inst.data() : nullptr;
-        if (!l) {
-            l = new LeaderboardUI(MainWindow::lobbyLayer());
-            l->PopupBase::open();
-            l->panel()->show();
-        }
-        l->Init(d);
-    });
-    ScreenBus::on(this, "getVideoLink", [](D d, D) {
-        if (PopupBase::showing(VideoUI::Inst)) return;
-        auto* v = new VideoUI(MainWindow::lobbyLayer());
-        v->PopupBase::open();
-        v->panel()->show();
-        v->InitList(d);
-    });
+    ScreenBus::on(this, "leaderBoardForGame", [](D d, D) { LeaderboardUI::open()->Init(d); });
+    ScreenBus::on(this, "getVideoLink", [](D d, D) { VideoUI::openList(d); });
 }
 
 void provideLobbyScreens() {
@@ -94,9 +80,7 @@ void provideLobbyScreens() {
         Ui::send("playWithFriendsGameHistory", Json{{"all", false}});
     });
     ScreenRegistry::provide("notification", [](A) { NotificationScreen::open(); });
-    ScreenRegistry::provide("friendrequest", [](A) {
-        if (!PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::open()->onButton("request");
-    });
+    ScreenRegistry::provide("friendrequest", [](A) { BuddiesUI::openRequests(); });
     ScreenRegistry::provide("request", [](A) {
         Ui::showBusy(10);
         Ui::send("getTableJoinRequests", Json());

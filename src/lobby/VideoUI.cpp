@@ -26,6 +26,14 @@
 #include "platform/MediaBackend.h"
 
 // ------------------------------------------------------------------ the list
+void VideoUI::openList(const Json& reply) {
+    if (PopupBase::showing(Inst)) return;
+    auto* v = new VideoUI(MainWindow::lobbyLayer());
+    v->PopupBase::open();
+    v->panel()->show();
+    v->InitList(reply);
+}
+
 VideoUI::VideoUI(QWidget* layer) : ListPopup(layer, tr("Videos")) {
     Inst = this;
     setObjectName("VideoUI");

@@ -20,6 +20,8 @@ class VideoUI : public ListPopup {
 public:
     static inline QPointer<VideoUI> Inst;
     explicit VideoUI(QWidget* layer);
+    // Opens the list of a reply over the lobby; a list on screen stays as it is.
+    static void openList(const Json& reply);
     void InitList(const Json& data);
     void onButton(const QString& key) override;
     void OnClose() override;

@@ -30,6 +30,10 @@ QWidget* tableLayerOr(QWidget* parent) {
 }
 }  // namespace
 
+LudoOffline_PlayUI* LudoOffline_PlayUI::open(QWidget* parent) {
+    return Inst ? Inst.data() : new LudoOffline_PlayUI(parent);
+}
+
 LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(tableLayerOr(parent)) {
     Inst = this;
     // The shared alerts and the back key ask whether the offline table is open, and close it.

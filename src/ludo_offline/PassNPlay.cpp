@@ -216,11 +216,10 @@ void PassNPlay::OnPlayOptionsClick() {
     QWidget* layer = GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : nullptr;
     if (!layer) layer = MainWindow::tableLayer();
     if (!layer) layer = parentWidget();
-    if (!LudoOffline_PlayUI::Inst) new LudoOffline_PlayUI(layer);
+    LudoOffline_PlayUI* play = LudoOffline_PlayUI::open(layer);
     std::array<QString, 4> fields;
     for (int i = 0; i < 4; ++i) fields[i] = playersName[i]->text().trimmed();
-    if (auto* play = LudoOffline_PlayUI::Inst.data())
-        play->Init(color, _selectedPlayers, seatNames(color, _selectedPlayers, fields));
+    play->Init(color, _selectedPlayers, seatNames(color, _selectedPlayers, fields));
     AlertClose();
 }
 
