@@ -1,11 +1,13 @@
 // The sign-in panel driven as a player would, answered as the server answers.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTranslator>
 
 #include "AccountFixture.h"
 #include "account/FirebaseManager.h"
+#include "account/OtpBoxes.h"
 #include "core/ScreenRegistry.h"
 #include "platform/DeviceInfo.h"
 
@@ -72,6 +74,29 @@ TEST_F(Signin, NumberMustHaveTenCharacters) {
         EXPECT_TRUE(ui().otpVerify->isVisibleTo(&ui()));
         EXPECT_EQ(ui().mobileNumberText->text(), "+91 9876543210");
     }
+}
+
+TEST_F(Signin, TheBoxOfTheNextDigitStandsForTheCaret) {
+    toCodePanel();
+    QApplication::setActiveWindow(&ui());
+    ui().otp->setFocus();
+    ui().otp->setText("81");
+    QCoreApplication::processEvents();
+    OtpBoxes* host = ui().codeBoxes;
+    EXPECT_EQ(host->marked(), 2);
+    ui().otp->setText("815764");
+    EXPECT_EQ(host->marked(), 5);  // full: the last box keeps the mark
+    // The field's own caret would stand in a gap between the boxes: nothing dark is drawn there.
+    const QImage shot = host->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int dark = 0;
+    for (size_t i = 0; i + 1 < host->boxes.size(); ++i) {
+        const int from = host->boxes[i]->geometry().right() + 1, to = host->boxes[i + 1]->geometry().left();
+        for (int x = from; x < to; ++x)
+            for (int y = 0; y < shot.height(); ++y) dark += qGray(shot.pixel(x, y)) < 128;
+    }
+    EXPECT_EQ(dark, 0);
+    ui().otp->clearFocus();
+    EXPECT_EQ(host->marked(), -1);
 }
 
 TEST_F(Signin, ResendOnlyAfterThirtySecondsAndRestartsTheCount) {
