@@ -689,6 +689,11 @@ TEST_F(LobbyRooms, AnEmptyRequestsTabSaysSo) {
         c.answer();
         EXPECT_TRUE(b->errorMsg->isVisibleTo(b));
         EXPECT_EQ(b->errorMsg->text(), "No Requests");
+        // It stands in the middle of the empty list, not under it.
+        QCoreApplication::processEvents();
+        const QWidget* view = b->container->parentWidget();
+        const QPoint middle = b->errorMsg->mapToGlobal(b->errorMsg->rect().center()) - view->mapToGlobal(QPoint());
+        EXPECT_NEAR(middle.y(), view->height() / 2, view->height() / 10);
         b->closeNow();
         flushDeletes();
     }
