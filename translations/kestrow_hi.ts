@@ -3147,6 +3147,22 @@
         <source>Message length should at least 10 character</source>
         <translation>संदेश कम से कम 10 अक्षरों का होना चाहिए</translation>
     </message>
+    <message>
+        <source>In-Game</source>
+        <translation>गेम में</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>सलाह</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>भुगतान</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>तकनीकी</translation>
+    </message>
 </context>
 <context>
     <name>TableBackOptions</name>

@@ -3147,6 +3147,22 @@
         <source>Message length should at least 10 character</source>
         <translation>ਸੁਨੇਹਾ ਘੱਟੋ-ਘੱਟ 10 ਅੱਖਰਾਂ ਦਾ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ</translation>
     </message>
+    <message>
+        <source>In-Game</source>
+        <translation>ਗੇਮ ਵਿੱਚ</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>ਸਲਾਹ</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>ਭੁਗਤਾਨ</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>ਤਕਨੀਕੀ</translation>
+    </message>
 </context>
 <context>
     <name>TableBackOptions</name>
