@@ -77,6 +77,7 @@ TEST_F(FitAccount, SignInAndSettings) {
             panel->InitUI(false);
             Engine::get().advance(0.5);
             languagefit::expectWholeAndApart(panel->_UI, win.get());
+            keepPicture(win.get(), "settings", gl, size);
             panel->CloseSetting();
             Engine::get().advance(1);
         });
