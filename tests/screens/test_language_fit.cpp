@@ -117,7 +117,7 @@ TEST_F(FitLobby, EveryLobbyPopupOpenedByKey) {
     provideRewardScreens();
     const char* const keys[] = {"playWithFriend",   "snakeLadder",    "freeChips", "coins",   "refer",     "withdraw",
                                 "transferToFriend", "payoutAccounts", "kyc",       "support", "contactUs", "menu",
-                                "DailyBonusUI",     "changePassword"};
+                                "dailyBonus",       "changePassword"};
     languagefit::inEveryLanguage(
         win.get(), [this] { settle(0.5); },
         [this, &keys](GameLanguage, QSize) {
