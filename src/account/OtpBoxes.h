@@ -31,7 +31,7 @@ public:
 struct ReferralCode {
     QString& lastCode;
     Json& referraldata;
-    bool& isReferalValidated;
+    bool& isReferralValidated;
     Json& accepted;
     QPushButton* validate;
     void changed(const QString& typed);

@@ -515,7 +515,7 @@ void DashboardUI::onButton(const QString& key) {
             Ui::toast(tr("Reward ad have not loaded"), 2);
             return;
         }
-        AdsManager::Inst->onRewardCompletCallback = [] {
+        AdsManager::Inst->onRewardComplete = [] {
             if (Inst) Inst->getFreeCoins();
         };
         AdsManager::Inst->showRewardAd();
