@@ -63,19 +63,19 @@ LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
         Ui::send("joinPrivateTable", Json{{"code", ss(code)}, {"game", "ludo"}});
     });
     ScreenBus::on(this, "playWithFriendsGameHistory", [](D d, D) { PlayWithFriendsUIHistory::show(d); });
-    ScreenBus::on(this, "buddyList", [](D d, D) { BuddiesUI::open()->InitList("buddyList", d); });
+    ScreenBus::on(this, "buddyList", [](D d, D) { BuddiesUI::open()->InitList("buddyList", BuddyList::from(d)); });
     ScreenBus::on(this, "buddyNotification", [](D d, D) {
-        if (PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::Inst->InitList("buddyNotification", d);
+        if (PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::Inst->InitList("buddyNotification", BuddyList::from(d));
     });
     // A refused list is an empty one: the tab says so instead of staying blank.
     for (const char* en : {"buddyList", "buddyNotification"})
         ScreenBus::onError(this, en, [en](const QString&, D) {
-            if (PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::Inst->InitList(en, Json::array());
+            if (PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::Inst->InitList(en, BuddyList{});
         });
-    ScreenBus::on(this, "addBuddyReq", [](D d, D) { BuddyReqCell::arrive(d, 0); });
+    ScreenBus::on(this, "addBuddyReq", [](D d, D) { BuddyReqCell::arrive(BuddyNotice::from(d), 0); });
     ScreenBus::on(this, "inviteWatchingModeUser", [](D d, D) {
         // The push to an invited player names its sender; the answer to the inviter does not.
-        if (d.is_object() && d.contains("senderUser")) BuddyReqCell::arrive(d, 1);
+        if (d.is_object() && d.contains("senderUser")) BuddyReqCell::arrive(BuddyNotice::from(d), 1);
     });
     ScreenBus::on(this, "leaderBoardForGame", [](D d, D) {
         LeaderboardUI* l = PopupBase::showing(LeaderboardUI::Inst) ? LeaderboardUI::Inst.data() : nullptr;

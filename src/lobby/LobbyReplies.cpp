@@ -1,0 +1,49 @@
+#include "lobby/LobbyReplies.h"
+
+#include <cmath>
+
+#include "core/Read.h"
+#include "ludo_online/LudoEvents.h"
+
+const Json* LobbyReply::listOf(const Json& obj, const char* key) {
+    return obj.is_object() && obj.contains(key) && obj[key].is_array() ? &obj[key] : nullptr;
+}
+
+double LobbyReply::amountOf(const Json& obj, const char* key, double fallback) {
+    const double v = Read::number(obj, key, fallback);
+    return std::isfinite(v) && std::fabs(v) <= kMaxAmount ? v : 0;
+}
+
+buddiesDetail buddiesDetail::from(const Json& item, int position) {
+    buddiesDetail d;
+    d.index = position + 1;
+    d._id = Read::text(item, "_id", "");
+    d.userName = Read::text(item, "userName", "");
+    d.referralCode = Read::text(item, "referralCode", "");
+    d.bReferral = Read::text(item, "bReferral", "");
+    d.pp = Read::text(item, "pp", "");
+    d.s = Read::text(item, "s", "");
+    d.isOnline = Read::integer(item, "io", 0);
+    return d;
+}
+
+BuddyList BuddyList::from(const Json& data) {
+    return {LobbyReply::rowsOf<buddiesDetail>(data.is_array() ? &data : nullptr, buddiesDetail::from)};
+}
+
+BuddyNotice BuddyNotice::from(const Json& data) {
+    BuddyNotice n;
+    n.picture = Read::text(data, "pp", "");
+    n.s = Read::text(data, "s", "");
+    n.id = Read::text(data, "_id", "");
+    n.userName = Read::text(data, "userName", "");
+    // Sent back to the server: a fraction or a number past a table's seats names no seat.
+    n.oppSeat = LudoEvent::seatOf(data, "oppSeat", -1);
+    n.tableId = Read::text(data, "tableId", "");
+    n.inviteUser = Read::text(data, "inviteUser", "");
+    n.senderUser = Read::text(data, "senderUser", "");
+    n.isPrivate = Read::integer(data, "_ip", 0) == 1;
+    n.gameType = Read::text(data, "gameType", "");
+    n.stake = LobbyReply::amountOf(data, "bootAmount");
+    return n;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The lobby's list replies and pushes as records: each is read from its JSON
+// once, here, with its defaults, bounds and list caps, and the screens read
+// the record.
+#include <QString>
+#include <vector>
+
+#include "platform/Json.h"
+
+namespace LobbyReply {
+// The most rows a list holds, whatever the server sends.
+inline constexpr std::size_t kMaxRows = 200;
+// Stakes, prizes and winnings shown in a row: finite and within this, else 0.
+inline constexpr double kMaxAmount = 1e15;
+
+// obj[key] when it is a list, else null.
+const Json* listOf(const Json& obj, const char* key);
+// An amount from obj[key]: `fallback` when missing; 0 when not a finite number within kMaxAmount.
+double amountOf(const Json& obj, const char* key, double fallback = 0);
+// The rows `read` makes of the items of `list` that are valid, the first kMaxRows of them.
+template <typename Row, typename ReadItem>
+std::vector<Row> rowsOf(const Json* list, ReadItem read) {
+    std::vector<Row> out;
+    if (!list) return out;
+    int position = 0;
+    for (const auto& item : *list) {
+        if (out.size() >= kMaxRows) break;
+        if (Row r = read(item, position++); r.valid()) out.push_back(std::move(r));
+    }
+    return out;
+}
+}  // namespace LobbyReply
+
+// One buddy, or one buddy request in the requests tab.
+struct buddiesDetail {
+    int index = 0;  // the position in the list + 1
+    QString _id;  // "_id": the buddy, or the request
+    QString userName;  // "userName"
+    QString referralCode;  // "referralCode"
+    QString bReferral;  // "bReferral": the ID where the referral code is empty
+    QString pp;  // "pp": the picture
+    QString s;  // "s": handed back as it came in the answer to a request
+    int isOnline = 0;  // "io": 1 when online
+    bool valid() const { return true; }
+    // The ID shown and copied: the referral code, else "bReferral".
+    QString shownId() const { return referralCode.isEmpty() ? bReferral : referralCode; }
+    static buddiesDetail from(const Json& item, int position);
+};
+
+// "buddyList" and "buddyNotification": the rows are the data itself.
+struct BuddyList {
+    std::vector<buddiesDetail> rows;  // at most kMaxRows
+    static BuddyList from(const Json& data);
+};
+
+// "addBuddyReq" (a buddy request) and "inviteWatchingModeUser" (an invitation
+// to watch a table): the notice that pops up over the lobby or the table.
+struct BuddyNotice {
+    QString picture;  // "pp"
+    // A buddy request.
+    QString s, id, userName;  // "s", "_id", "userName"
+    // An invitation.
+    int oppSeat = -1;  // "oppSeat": -1 when absent or no seat of a table
+    QString tableId, inviteUser, senderUser;  // "tableId", "inviteUser", "senderUser"
+    bool isPrivate = false;  // "_ip" == 1
+    QString gameType;  // "gameType"
+    double stake = 0;  // "bootAmount"
+    static BuddyNotice from(const Json& data);
+};

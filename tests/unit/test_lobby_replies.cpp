@@ -1,0 +1,99 @@
+// The lobby's list replies read at the edge: defaults for what is missing,
+// bounds for what is out of range, caps on lists.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lobby/LobbyReplies.h"
+
+namespace {
+Json parse(const std::string& text) { return Json::parse(text); }
+
+// A list of `n` copies of `item`, as JSON text.
+std::string many(const std::string& item, std::size_t n) {
+    std::string s = "[";
+    for (std::size_t i = 0; i < n; ++i) s += (i ? "," : "") + item;
+    return s + "]";
+}
+}  // namespace
+
+TEST(LobbyReplies, AmountsAreFiniteAndBounded) {
+    struct Case {
+        const char* value;
+        double amount;
+    } cases[]{
+        {"250", 250},     {"\"12.5\"", 12.5}, {"-40", -40}, {"null", 0},  {"\"abc\"", 0},
+        {"true", 0},      {"[1]", 0},         {"{}", 0},    {"1e300", 0},  // past any stake
+        {"\"1e400\"", 0},  // infinite
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_DOUBLE_EQ(LobbyReply::amountOf(parse(std::string(R"({"v":)") + c.value + "}"), "v"), c.amount);
+    }
+    EXPECT_DOUBLE_EQ(LobbyReply::amountOf(parse("{}"), "v", 7), 7);
+    EXPECT_DOUBLE_EQ(LobbyReply::amountOf(parse("[]"), "v"), 0);
+}
+
+TEST(LobbyReplies, BuddyListKeepsItsOrderAndItsCap) {
+    const BuddyList l = BuddyList::from(parse(R"([
+        {"_id":"b1","userName":"Ravi","referralCode":"RV1","pp":"3","s":"k1","io":1},
+        {"_id":"b2","userName":"Mira","bReferral":"MB2","io":"1"},
+        "junk",
+        {"_id":"b4","io":true}])"));
+    ASSERT_EQ(l.rows.size(), 4u);
+    EXPECT_EQ(l.rows[0].index, 1);
+    EXPECT_EQ(l.rows[0]._id, "b1");
+    EXPECT_EQ(l.rows[0].s, "k1");
+    EXPECT_EQ(l.rows[0].shownId(), "RV1");
+    EXPECT_EQ(l.rows[0].isOnline, 1);
+    EXPECT_EQ(l.rows[1].shownId(), "MB2");  // no referral code: the other ID
+    EXPECT_EQ(l.rows[1].isOnline, 1);
+    EXPECT_TRUE(l.rows[2]._id.isEmpty());  // an item that is no object is an empty row
+    EXPECT_EQ(l.rows[3].index, 4);
+    EXPECT_EQ(l.rows[3].isOnline, 0);  // only the number 1 is online
+    for (const char* data : {"{}", R"({"rows":[{"_id":"x"}]})", "null", "7", "\"[]\""}) {
+        SCOPED_TRACE(data);
+        EXPECT_TRUE(BuddyList::from(parse(data)).rows.empty());
+    }
+    EXPECT_EQ(BuddyList::from(parse(many(R"({"_id":"b"})", 5000))).rows.size(), LobbyReply::kMaxRows);
+}
+
+TEST(LobbyReplies, BuddyNoticeReadsARequestAndAnInvitation) {
+    const BuddyNotice r = BuddyNotice::from(parse(R"({"userName":"Ravi","s":"k9","_id":"q1","pp":"4"})"));
+    EXPECT_EQ(r.userName, "Ravi");
+    EXPECT_EQ(r.s, "k9");
+    EXPECT_EQ(r.id, "q1");
+    EXPECT_EQ(r.picture, "4");
+    EXPECT_EQ(r.oppSeat, -1);
+
+    struct Case {
+        const char* data;
+        int oppSeat;
+        bool isPrivate;
+        double stake;
+    } cases[]{
+        {R"({"oppSeat":2,"_ip":1,"bootAmount":500})", 2, true, 500},
+        {R"({"oppSeat":"3","_ip":"1","bootAmount":"12.5"})", 3, true, 12.5},
+        {R"({"oppSeat":0,"_ip":0})", 0, false, 0},
+        {R"({})", -1, false, 0},  // no seat: none is sent back
+        {R"({"oppSeat":4})", -1, false, 0},  // past a table's seats
+        {R"({"oppSeat":-3})", -1, false, 0},
+        {R"({"oppSeat":1.5})", -1, false, 0},  // not a seat, not seat 0
+        {R"({"oppSeat":"x","_ip":true,"bootAmount":1e300})", 0, false, 0},  // the readers' 0
+        {R"([1,2])", -1, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        const BuddyNotice n = BuddyNotice::from(parse(c.data));
+        EXPECT_EQ(n.oppSeat, c.oppSeat);
+        EXPECT_EQ(n.isPrivate, c.isPrivate);
+        EXPECT_DOUBLE_EQ(n.stake, c.stake);
+    }
+    const BuddyNotice i = BuddyNotice::from(
+        parse(R"({"tableId":"t7","inviteUser":["a"],"senderUser":"Asha","gameType":"normal","pp":""})"));
+    EXPECT_EQ(i.tableId, "t7");
+    EXPECT_EQ(i.inviteUser, R"(["a"])");  // as the readers give a list: kept, never shown
+    EXPECT_EQ(i.senderUser, "Asha");
+    EXPECT_EQ(i.gameType, "normal");
+    EXPECT_TRUE(i.picture.isEmpty());
+}
