@@ -84,14 +84,14 @@ LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
             l->PopupBase::open();
             l->panel()->show();
         }
-        l->Init(d);
+        l->Init(Leaderboard::from(d));
     });
     ScreenBus::on(this, "getVideoLink", [](D d, D) {
         if (PopupBase::showing(VideoUI::Inst)) return;
         auto* v = new VideoUI(MainWindow::lobbyLayer());
         v->PopupBase::open();
         v->panel()->show();
-        v->InitList(d);
+        v->InitList(VideoList::from(d));
     });
 }
 

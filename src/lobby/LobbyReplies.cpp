@@ -47,3 +47,37 @@ BuddyNotice BuddyNotice::from(const Json& data) {
     n.stake = LobbyReply::amountOf(data, "bootAmount");
     return n;
 }
+
+LeaderboardRow LeaderboardRow::from(const Json& item, int) {
+    return {Read::text(item, "_id", ""), Read::text(item, "userName", ""), Read::text(item, "pp", ""),
+            LobbyReply::amountOf(item, "totalAmount")};
+}
+
+Leaderboard Leaderboard::from(const Json& data) {
+    Leaderboard b;
+    b.type = Read::text(data, "type", "normal");
+    b.subType = Read::text(data, "subType", "");
+    b.rows = LobbyReply::rowsOf<LeaderboardRow>(LobbyReply::listOf(data, "historyData"), LeaderboardRow::from);
+    return b;
+}
+
+NotificationRow NotificationRow::from(const Json& item, int) {
+    return {Read::text(item, "type", ""), Read::text(item, "title", ""), Read::text(item, "cd", "")};
+}
+
+NotificationList NotificationList::from(const Json& data) {
+    return {LobbyReply::rowsOf<NotificationRow>(LobbyReply::listOf(data, "PlayerNotofication"), NotificationRow::from)};
+}
+
+VideoRow VideoRow::from(const Json& item, int) {
+    VideoRow v;
+    v.url = Read::text(item, "URL", "");
+    v.title = Read::text(item, "title", "");
+    v.hasDescription = item.is_object() && item.contains("discription");
+    v.description = Read::text(item, "discription", "");
+    return v;
+}
+
+VideoList VideoList::from(const Json& data) {
+    return {LobbyReply::rowsOf<VideoRow>(LobbyReply::listOf(data, "videoURL"), VideoRow::from)};
+}

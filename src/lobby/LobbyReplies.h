@@ -67,3 +67,52 @@ struct BuddyNotice {
     double stake = 0;  // "bootAmount"
     static BuddyNotice from(const Json& data);
 };
+
+// One ranked player of "leaderBoardForGame".
+struct LeaderboardRow {
+    QString id;  // "_id"
+    QString userName;  // "userName"
+    QString picture;  // "pp"
+    double amount = 0;  // "totalAmount"
+    bool valid() const { return true; }
+    static LeaderboardRow from(const Json& item, int position = 0);
+};
+
+// "leaderBoardForGame": one board and period, best first.
+struct Leaderboard {
+    QString type = "normal";  // "type": "normal" or "ludo_king_challenges"
+    QString subType;  // "subType": "daily", "week" or "month"
+    std::vector<LeaderboardRow> rows;  // "historyData", at most kMaxRows
+    static Leaderboard from(const Json& data);
+};
+
+// One message the server keeps for the player.
+struct NotificationRow {
+    QString type;  // "type": shown as the title
+    QString title;  // "title": shown as the message
+    QString created;  // "cd": a date-time text, empty when missing
+    bool valid() const { return true; }
+    static NotificationRow from(const Json& item, int position = 0);
+};
+
+// "getNotificationData".
+struct NotificationList {
+    std::vector<NotificationRow> rows;  // "PlayerNotofication", at most kMaxRows
+    static NotificationList from(const Json& data);
+};
+
+// One tutorial video: a row only with an address.
+struct VideoRow {
+    QString url;  // "URL"
+    QString title;  // "title"
+    bool hasDescription = false;  // "discription" present
+    QString description;  // "discription"
+    bool valid() const { return !url.isEmpty(); }
+    static VideoRow from(const Json& item, int position = 0);
+};
+
+// "getVideoLink".
+struct VideoList {
+    std::vector<VideoRow> rows;  // the "videoURL" items with an address, at most kMaxRows
+    static VideoList from(const Json& data);
+};

@@ -97,3 +97,89 @@ TEST(LobbyReplies, BuddyNoticeReadsARequestAndAnInvitation) {
     EXPECT_EQ(i.gameType, "normal");
     EXPECT_TRUE(i.picture.isEmpty());
 }
+
+TEST(LobbyReplies, LeaderboardReadsItsBoardAndRows) {
+    const Leaderboard b = Leaderboard::from(parse(R"({"type":"ludo_king_challenges","subType":"week","historyData":[
+        {"_id":"p1","userName":"Ravi","pp":"2","totalAmount":1500.5},
+        {"_id":"p2","totalAmount":"40"},
+        {"userName":"Mira","totalAmount":"lots"},
+        7]})"));
+    EXPECT_EQ(b.type, "ludo_king_challenges");
+    EXPECT_EQ(b.subType, "week");
+    ASSERT_EQ(b.rows.size(), 4u);  // every item holds a rank
+    EXPECT_EQ(b.rows[0].id, "p1");
+    EXPECT_EQ(b.rows[0].userName, "Ravi");
+    EXPECT_EQ(b.rows[0].picture, "2");
+    EXPECT_DOUBLE_EQ(b.rows[0].amount, 1500.5);
+    EXPECT_DOUBLE_EQ(b.rows[1].amount, 40);
+    EXPECT_DOUBLE_EQ(b.rows[2].amount, 0);
+    EXPECT_TRUE(b.rows[3].userName.isEmpty());
+
+    struct Case {
+        const char* data;
+        const char* type;
+        std::size_t rows;
+    } cases[]{
+        {"{}", "normal", 0},
+        {"[]", "normal", 0},
+        {R"({"type":"normal","historyData":{"_id":"p"}})", "normal", 0},  // no list, no rows
+        {R"({"historyData":null})", "normal", 0},
+        {R"({"type":"","historyData":[{}]})", "", 1},  // an empty board name is the server's
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        const Leaderboard l = Leaderboard::from(parse(c.data));
+        EXPECT_EQ(l.type, c.type);
+        EXPECT_EQ(l.rows.size(), c.rows);
+    }
+    EXPECT_EQ(Leaderboard::from(parse(R"({"historyData":)" + many("{}", 1000) + "}")).rows.size(),
+              LobbyReply::kMaxRows);
+}
+
+TEST(LobbyReplies, NotificationsKeepTheirCrossedKeys) {
+    const NotificationList n = NotificationList::from(parse(R"({"PlayerNotofication":[
+        {"type":"Bonus","title":"You got 50 chips","cd":"2024-03-05T14:07:00Z"},
+        {"type":"News"},
+        "junk"]})"));
+    ASSERT_EQ(n.rows.size(), 3u);
+    EXPECT_EQ(n.rows[0].type, "Bonus");
+    EXPECT_EQ(n.rows[0].title, "You got 50 chips");
+    EXPECT_EQ(n.rows[0].created, "2024-03-05T14:07:00Z");
+    EXPECT_TRUE(n.rows[1].created.isEmpty());  // no date: an empty one
+    for (const char* data : {"{}", "[]", R"({"PlayerNotification":[{}]})", R"({"PlayerNotofication":"x"})"}) {
+        SCOPED_TRACE(data);
+        EXPECT_TRUE(NotificationList::from(parse(data)).rows.empty());
+    }
+    EXPECT_EQ(NotificationList::from(parse(R"({"PlayerNotofication":)" + many("{}", 300) + "}")).rows.size(),
+              LobbyReply::kMaxRows);
+}
+
+TEST(LobbyReplies, VideosWithoutAnAddressAreNoRows) {
+    struct Case {
+        const char* item;
+        bool row;
+        bool hasDescription;
+    } cases[]{
+        {R"({"URL":"https://v/1","title":"Start","discription":"How to"})", true, true},
+        {R"({"URL":"https://v/2","discription":""})", true, true},  // an empty text is a text
+        {R"({"URL":"https://v/3"})", true, false},
+        {R"({"URL":""})", false, false},
+        {R"({"title":"No address"})", false, false},
+        {R"("https://v/4")", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const VideoList l = VideoList::from(parse(std::string(R"({"videoURL":[)") + c.item + "]}"));
+        ASSERT_EQ(l.rows.size(), c.row ? 1u : 0u);
+        if (c.row) {
+            EXPECT_EQ(l.rows[0].hasDescription, c.hasDescription);
+        }
+    }
+    EXPECT_TRUE(VideoList::from(parse(R"({"videoURL":{"URL":"https://v"}})")).rows.empty());
+    // The cap counts rows, not the items skipped on the way.
+    Json list = Json::array();
+    for (int i = 0; i < 50; ++i) list.push_back(Json::object());
+    for (int i = 0; i < 300; ++i) list.push_back(Json{{"URL", "https://v"}});
+    const VideoList l = VideoList::from(Json{{"videoURL", list}});
+    EXPECT_EQ(l.rows.size(), LobbyReply::kMaxRows);
+}
