@@ -81,3 +81,37 @@ VideoRow VideoRow::from(const Json& item, int) {
 VideoList VideoList::from(const Json& data) {
     return {LobbyReply::rowsOf<VideoRow>(LobbyReply::listOf(data, "videoURL"), VideoRow::from)};
 }
+
+LiveRoom LiveRoom::from(const Json& data, int) {
+    LiveRoom r;
+    r.id = Read::text(data, "_id", "");
+    r.gone = Read::flag(data, "leave", false);
+    r.scoreBased = Read::flag(data, "scoreBased", false);
+    r.timeBased = Read::flag(data, "timeBased", false);
+    r.seats = Read::integerIn(data, "ms", 2, 1, kSeats, 0);
+    r.seated = Read::integerIn(data, "ap", 0, 0, kSeats, kSeats);
+    r.pawns = Read::integerIn(data, "modeType", 0, 0, 4, 0);
+    r.stake = LobbyReply::amountOf(data, "bv");
+    const Json* list = LobbyReply::listOf(data, "pi");
+    if (list)
+        for (const auto& p : *list) {
+            if (int(r.players.size()) >= kSeats) break;
+            // Only a player with a name holds a slot.
+            if (!p.is_object() || !p.contains("name")) continue;
+            r.players.push_back({Read::text(p, "name", ""), Read::text(p, "pp", "")});
+        }
+    return r;
+}
+
+LiveRoomList LiveRoomList::from(const Json& data) {
+    return {LobbyReply::rowsOf<LiveRoom>(data.is_array() ? &data : nullptr, LiveRoom::from)};
+}
+
+InviteRow InviteRow::from(const Json& item, int) {
+    return {Read::text(item, "_id", ""), Read::text(item, "userName", ""), Read::text(item, "pp", ""),
+            Read::integer(item, "isOnline", 0) == 1};
+}
+
+InviteList InviteList::from(const Json& data) {
+    return {LobbyReply::rowsOf<InviteRow>(data.is_array() ? &data : nullptr, InviteRow::from)};
+}

@@ -116,3 +116,45 @@ struct VideoList {
     std::vector<VideoRow> rows;  // the "videoURL" items with an address, at most kMaxRows
     static VideoList from(const Json& data);
 };
+
+// A running public Ludo room ("getLiveGameRoom" items, "updateLiveGameRoom").
+struct LiveRoom {
+    static constexpr int kSeats = 4;  // the most a room seats
+    struct Seat {
+        QString name;  // "name"
+        QString picture;  // "pp"
+    };
+    QString id;  // "_id"
+    bool gone = false;  // "leave"
+    bool scoreBased = false;  // "scoreBased"
+    bool timeBased = false;  // "timeBased"
+    int seats = 2;  // "ms": 2 when missing, 0 (no seat to take) when not 1 to kSeats
+    int seated = 0;  // "ap": kSeats (full) when not 0 to kSeats
+    int pawns = 0;  // "modeType"
+    double stake = 0;  // "bv"
+    std::vector<Seat> players;  // the "pi" items with a name, at most kSeats
+    // A room to list: one not marked gone.
+    bool valid() const { return !gone; }
+    bool hasRoom() const { return seated < seats; }
+    static LiveRoom from(const Json& data, int position = 0);
+};
+
+// "getLiveGameRoom": the rooms still running.
+struct LiveRoomList {
+    std::vector<LiveRoom> rooms;  // the items not marked gone, at most kMaxRows
+    static LiveRoomList from(const Json& data);
+};
+
+// One name of the watch-invitation list.
+struct InviteRow {
+    QString id, userName, picture;  // "_id", "userName", "pp"
+    bool online = false;  // "isOnline" == 1
+    bool valid() const { return true; }
+    static InviteRow from(const Json& item, int position = 0);
+};
+
+// The watch-invitation list: the rows are the data itself.
+struct InviteList {
+    std::vector<InviteRow> rows;  // at most kMaxRows
+    static InviteList from(const Json& data);
+};

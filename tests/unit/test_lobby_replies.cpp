@@ -183,3 +183,76 @@ TEST(LobbyReplies, VideosWithoutAnAddressAreNoRows) {
     const VideoList l = VideoList::from(Json{{"videoURL", list}});
     EXPECT_EQ(l.rows.size(), LobbyReply::kMaxRows);
 }
+
+TEST(LobbyReplies, LiveRoomBoundsItsSeats) {
+    const LiveRoom r = LiveRoom::from(parse(R"({"_id":"r1","ms":4,"ap":"3","bv":"250","modeType":2,
+        "timeBased":true,"pi":[{"name":"Ravi","pp":"2"},{"pp":"no name"},{"name":""},"junk",
+        {"name":"a"},{"name":"b"},{"name":"c"}]})"));
+    EXPECT_EQ(r.id, "r1");
+    EXPECT_FALSE(r.gone);
+    EXPECT_TRUE(r.timeBased);
+    EXPECT_FALSE(r.scoreBased);
+    EXPECT_EQ(r.seats, 4);
+    EXPECT_EQ(r.seated, 3);
+    EXPECT_TRUE(r.hasRoom());
+    EXPECT_EQ(r.pawns, 2);
+    EXPECT_DOUBLE_EQ(r.stake, 250);
+    // A player with a name, even an empty one, holds a slot; four slots at most.
+    ASSERT_EQ(r.players.size(), 4u);
+    EXPECT_EQ(r.players[0].name, "Ravi");
+    EXPECT_EQ(r.players[0].picture, "2");
+    EXPECT_TRUE(r.players[1].name.isEmpty());
+    EXPECT_EQ(r.players[3].name, "b");
+
+    struct Case {
+        const char* data;
+        int seats, seated;
+        bool hasRoom;
+    } cases[]{
+        {"{}", 2, 0, true},
+        {R"({"ms":2,"ap":2})", 2, 2, false},
+        {R"({"ms":9,"ap":1})", 0, 1, false},  // no such room: nothing to join
+        {R"({"ms":-2})", 0, 0, false},
+        {R"({"ms":"x"})", 0, 0, false},  // the readers' 0, no seat count
+        {R"({"ms":4,"ap":-1})", 4, 4, false},  // an unreadable count of the seated: full
+        {R"({"ms":4,"ap":99})", 4, 4, false},
+        {R"({"ms":4,"ap":1.5})", 4, 0, true},
+        {"[]", 2, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        const LiveRoom l = LiveRoom::from(parse(c.data));
+        EXPECT_EQ(l.seats, c.seats);
+        EXPECT_EQ(l.seated, c.seated);
+        EXPECT_EQ(l.hasRoom(), c.hasRoom);
+    }
+    EXPECT_EQ(LiveRoom::from(parse(R"({"modeType":7,"bv":1e300})")).pawns, 0);
+}
+
+TEST(LobbyReplies, LiveRoomListLeavesOutRoomsThatAreGone) {
+    const LiveRoomList l = LiveRoomList::from(
+        parse(R"([{"_id":"a"},{"_id":"b","leave":true},{"_id":"c","leave":"true"},{"_id":"d","leave":false}])"));
+    ASSERT_EQ(l.rooms.size(), 3u);
+    EXPECT_EQ(l.rooms[1].id, "c");  // only the literal true is gone
+    EXPECT_EQ(l.rooms[2].id, "d");
+    EXPECT_TRUE(LiveRoomList::from(parse(R"({"_id":"a"})")).rooms.empty());
+    Json list = Json::array();
+    for (int i = 0; i < 300; ++i) list.push_back(Json{{"leave", true}});
+    for (int i = 0; i < 300; ++i) list.push_back(Json{{"_id", "r"}});
+    EXPECT_EQ(LiveRoomList::from(list).rooms.size(), LobbyReply::kMaxRows);  // rooms counted, not items
+}
+
+TEST(LobbyReplies, InviteListReadsWhoIsOnline) {
+    const InviteList l =
+        InviteList::from(parse(R"([{"_id":"u1","userName":"Ravi","pp":"3","isOnline":1},{"_id":"u2","isOnline":"1"},
+                  {"_id":"u3","isOnline":true},{"_id":"u4"}])"));
+    ASSERT_EQ(l.rows.size(), 4u);
+    EXPECT_EQ(l.rows[0].userName, "Ravi");
+    EXPECT_EQ(l.rows[0].picture, "3");
+    EXPECT_TRUE(l.rows[0].online);
+    EXPECT_TRUE(l.rows[1].online);
+    EXPECT_FALSE(l.rows[2].online);
+    EXPECT_FALSE(l.rows[3].online);
+    EXPECT_TRUE(InviteList::from(parse(R"({"rows":[]})")).rows.empty());
+    EXPECT_EQ(InviteList::from(parse(many("{}", 1000))).rows.size(), LobbyReply::kMaxRows);
+}
