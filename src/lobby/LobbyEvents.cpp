@@ -40,9 +40,9 @@ LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
         });
     // Asked for after any private table is made: a friends table already open keeps the screen.
     ScreenBus::on(this, "getPlayGroundTableList", [](D d, D) {
-        if (!tableOpen()) PlayGroundUI::show(d);
+        if (!tableOpen()) PlayGroundUI::show(PlayGroundList::from(d));
     });
-    ScreenBus::on(this, "getTableJoinRequests", [](D d, D) { PlayGroundRequestUI::show(d); });
+    ScreenBus::on(this, "getTableJoinRequests", [](D d, D) { PlayGroundRequestUI::show(JoinRequestList::from(d)); });
     ScreenBus::on(this, "requestToJoinPrivateTable", [](D d, D) {
         if (!d.is_object() || d.empty()) return;  // the answer to this player's own request
         if (PlayGroundUI::Inst) PlayGroundUI::Inst->updateReqCount();

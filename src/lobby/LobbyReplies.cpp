@@ -115,3 +115,55 @@ InviteRow InviteRow::from(const Json& item, int) {
 InviteList InviteList::from(const Json& data) {
     return {LobbyReply::rowsOf<InviteRow>(data.is_array() ? &data : nullptr, InviteRow::from)};
 }
+
+PlayGroundTable PlayGroundTable::from(const Json& data, int) {
+    PlayGroundTable t;
+    t.isObject = data.is_object();
+    t.id = Read::text(data, "_id", "");
+    t.code = Read::text(data, "privateTableCode", "");
+    t.gameMode = Read::text(data, "gameMode", "");
+    t.pawns = Read::integerIn(data, "modeType", 0, 0, 4, 0);
+    t.stake = LobbyReply::amountOf(data, "bv");
+    if (t.isObject && data.contains("creatore")) {
+        const Json& c = data["creatore"];
+        t.creator = {Read::text(c, "_id", ""), Read::text(c, "userName", ""), Read::text(c, "referralCode", ""),
+                     Read::text(c, "pp", "")};
+    }
+    return t;
+}
+
+PlayGroundList PlayGroundList::from(const Json& data) {
+    return {LobbyReply::rowsOf<PlayGroundTable>(data.is_array() ? &data : nullptr, PlayGroundTable::from)};
+}
+
+JoinRequestList JoinRequestList::from(const Json& data) {
+    JoinRequestList l;
+    if (!data.is_array()) return l;
+    for (const auto& table : data) {
+        const Json* list = LobbyReply::listOf(table, "joinRequest");
+        if (!list) continue;
+        const std::string code = ss(Read::text(table, "privateTableCode", ""));
+        const std::string game = ss(Read::text(table, "game", ""));
+        for (const auto& item : *list) {
+            if (l.requests.size() >= LobbyReply::kMaxRows) return l;
+            if (!item.is_object()) continue;
+            JoinRequest r;
+            r.data = item;
+            r.data["privateTableCode"] = code;
+            r.data["game"] = game;
+            r.userName = Read::text(item, "userName", "");
+            r.referralCode = Read::text(item, "referralCode", "");
+            r.picture = Read::text(item, "pp", "");
+            r.tableId = Read::text(item, "tbId", "");
+            r.sender = Read::text(item, "sender", "");
+            r.created = Read::text(item, "cd", "");
+            r.code = QString::fromStdString(code);
+            l.requests.push_back(std::move(r));
+        }
+    }
+    return l;
+}
+
+RemovedRequest RemovedRequest::from(const Json& data) {
+    return {Read::text(data, "tbId", ""), Read::text(data, "sender", "")};
+}

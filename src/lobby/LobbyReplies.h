@@ -158,3 +158,50 @@ struct InviteList {
     std::vector<InviteRow> rows;  // at most kMaxRows
     static InviteList from(const Json& data);
 };
+
+// A play-ground table ("getPlayGroundTableList" items, "pushLiveGameRoom",
+// "popLiveGameRoom"): a row only for an object.
+struct PlayGroundTable {
+    struct Creator {
+        QString id, userName, referralCode, picture;  // "_id", "userName", "referralCode", "pp"
+    };
+    bool isObject = false;
+    QString id;  // "_id"
+    QString code;  // "privateTableCode"
+    QString gameMode;  // "gameMode", shown as it comes
+    int pawns = 0;  // "modeType", 0 to 4
+    double stake = 0;  // "bv"
+    Creator creator;  // "creatore"
+    bool valid() const { return isObject; }
+    static PlayGroundTable from(const Json& data, int position = 0);
+};
+
+// "getPlayGroundTableList": the rows are the data itself.
+struct PlayGroundList {
+    std::vector<PlayGroundTable> tables;  // at most kMaxRows
+    static PlayGroundList from(const Json& data);
+};
+
+// One request to join the player's play-ground table.
+struct JoinRequest {
+    // The request as it came, with its table's "privateTableCode" and "game":
+    // sent back with the answer.
+    Json data;
+    QString userName, referralCode, picture;  // "userName", "referralCode", "pp"
+    QString tableId, sender;  // "tbId", "sender": what "removeRequest" names it by
+    QString created;  // "cd": when it was asked, a date-time text
+    QString code;  // its table's "privateTableCode"
+    bool valid() const { return data.is_object(); }
+};
+
+// "getTableJoinRequests": the player's tables, each with its "joinRequest" list.
+struct JoinRequestList {
+    std::vector<JoinRequest> requests;  // of every table, in order, at most kMaxRows
+    static JoinRequestList from(const Json& data);
+};
+
+// "removeRequest": the request the server took away.
+struct RemovedRequest {
+    QString tableId, sender;  // "tbId", "sender"
+    static RemovedRequest from(const Json& data);
+};

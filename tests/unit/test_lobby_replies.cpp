@@ -256,3 +256,71 @@ TEST(LobbyReplies, InviteListReadsWhoIsOnline) {
     EXPECT_TRUE(InviteList::from(parse(R"({"rows":[]})")).rows.empty());
     EXPECT_EQ(InviteList::from(parse(many("{}", 1000))).rows.size(), LobbyReply::kMaxRows);
 }
+
+TEST(LobbyReplies, PlayGroundTablesAreObjectsWithTheirCreator) {
+    const PlayGroundList l = PlayGroundList::from(parse(R"([
+        {"_id":"t1","privateTableCode":"PG1","gameMode":"populer","modeType":4,"bv":"100",
+         "creatore":{"_id":"c1","userName":"Ravi","referralCode":"RV","pp":"5"}},
+        {"_id":"t2","modeType":9,"bv":1e300,"creatore":"me"},
+        "t3", 7, null])"));
+    ASSERT_EQ(l.tables.size(), 2u);  // only objects are tables
+    const PlayGroundTable& t = l.tables[0];
+    EXPECT_EQ(t.id, "t1");
+    EXPECT_EQ(t.code, "PG1");
+    EXPECT_EQ(t.gameMode, "populer");  // shown as it comes
+    EXPECT_EQ(t.pawns, 4);
+    EXPECT_DOUBLE_EQ(t.stake, 100);
+    EXPECT_EQ(t.creator.id, "c1");
+    EXPECT_EQ(t.creator.userName, "Ravi");
+    EXPECT_EQ(t.creator.referralCode, "RV");
+    EXPECT_EQ(t.creator.picture, "5");
+    EXPECT_EQ(l.tables[1].pawns, 0);  // no such count of pawns
+    EXPECT_DOUBLE_EQ(l.tables[1].stake, 0);
+    EXPECT_TRUE(l.tables[1].creator.id.isEmpty());  // a creator that is no object is nobody
+    EXPECT_FALSE(PlayGroundTable::from(parse(R"(["_id"])")).valid());
+    EXPECT_EQ(PlayGroundTable::from(parse(R"({"_id":"gone"})")).id, "gone");
+    EXPECT_TRUE(PlayGroundList::from(parse(R"({"_id":"t1"})")).tables.empty());
+    EXPECT_EQ(PlayGroundList::from(parse(many("{}", 400))).tables.size(), LobbyReply::kMaxRows);
+}
+
+TEST(LobbyReplies, JoinRequestsCarryTheirTableBack) {
+    const JoinRequestList l = JoinRequestList::from(parse(R"([
+        {"privateTableCode":"PG1","game":"ludo","joinRequest":[
+            {"userName":"Mira","referralCode":"MR","pp":"2","tbId":"t1","sender":"s1","cd":"2024-03-05T14:07:00Z",
+             "privateTableCode":"forged"},
+            "junk",
+            {"tbId":"t1","sender":"s2"}]},
+        {"privateTableCode":"PG2","joinRequest":{"tbId":"t2"}},
+        {"joinRequest":[{"tbId":"t3"}]},
+        "junk"])"));
+    ASSERT_EQ(l.requests.size(), 3u);
+    const JoinRequest& r = l.requests[0];
+    EXPECT_EQ(r.userName, "Mira");
+    EXPECT_EQ(r.referralCode, "MR");
+    EXPECT_EQ(r.picture, "2");
+    EXPECT_EQ(r.tableId, "t1");
+    EXPECT_EQ(r.sender, "s1");
+    EXPECT_EQ(r.created, "2024-03-05T14:07:00Z");
+    // The table's code and game are the ones sent back, whatever the request said.
+    EXPECT_EQ(r.code, "PG1");
+    EXPECT_EQ(r.data["privateTableCode"], "PG1");
+    EXPECT_EQ(r.data["game"], "ludo");
+    EXPECT_EQ(r.data["sender"], "s1");  // the rest as it came
+    EXPECT_EQ(l.requests[1].sender, "s2");
+    EXPECT_EQ(l.requests[2].tableId, "t3");
+    EXPECT_EQ(l.requests[2].data["privateTableCode"], "");
+    EXPECT_EQ(l.requests[2].data["game"], "");
+    for (const char* data : {"{}", "[]", R"({"joinRequest":[{"tbId":"t"}]})", "[[]]"}) {
+        SCOPED_TRACE(data);
+        EXPECT_TRUE(JoinRequestList::from(parse(data)).requests.empty());
+    }
+    // The cap counts the requests of every table together.
+    Json tables = Json::array();
+    for (int i = 0; i < 3; ++i) tables.push_back(Json{{"joinRequest", parse(many("{}", 150))}});
+    EXPECT_EQ(JoinRequestList::from(tables).requests.size(), LobbyReply::kMaxRows);
+
+    const RemovedRequest gone = RemovedRequest::from(parse(R"({"tbId":"t1","sender":"s2"})"));
+    EXPECT_EQ(gone.tableId, "t1");
+    EXPECT_EQ(gone.sender, "s2");
+    EXPECT_TRUE(RemovedRequest::from(parse("[]")).tableId.isEmpty());
+}
