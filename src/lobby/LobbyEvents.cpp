@@ -62,7 +62,8 @@ LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
         Ui::showBusy(10);
         Ui::send("joinPrivateTable", Json{{"code", ss(code)}, {"game", "ludo"}});
     });
-    ScreenBus::on(this, "playWithFriendsGameHistory", [](D d, D) { PlayWithFriendsUIHistory::show(d); });
+    ScreenBus::on(this, "playWithFriendsGameHistory",
+                  [](D d, D) { PlayWithFriendsUIHistory::show(GameHistory::from(d)); });
     ScreenBus::on(this, "buddyList", [](D d, D) { BuddiesUI::open()->InitList("buddyList", BuddyList::from(d)); });
     ScreenBus::on(this, "buddyNotification", [](D d, D) {
         if (PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::Inst->InitList("buddyNotification", BuddyList::from(d));

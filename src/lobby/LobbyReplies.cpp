@@ -167,3 +167,59 @@ JoinRequestList JoinRequestList::from(const Json& data) {
 RemovedRequest RemovedRequest::from(const Json& data) {
     return {Read::text(data, "tbId", ""), Read::text(data, "sender", "")};
 }
+
+namespace {
+HistoryRow::Player historyPlayer(const Json& p, const char* nameKey) {
+    return {Read::text(p, "_id", ""), Read::text(p, nameKey, ""), Read::text(p, "referralCode", ""),
+            Read::text(p, "pp", ""), p.is_object() && p.contains("referralCode")};
+}
+
+void addPlayers(HistoryRow& row, const Json* list) {
+    if (!list) return;
+    for (const auto& p : *list) {
+        if (row.players.size() >= HistoryRow::kMaxPlayers) return;
+        if (p.is_object()) row.players.push_back(historyPlayer(p, "name"));
+    }
+}
+}  // namespace
+
+HistoryRow HistoryRow::from(const Json& data, int) {
+    HistoryRow r;
+    r.id = Read::text(data, "_id", "");
+    r.isLudo = data.is_object() && data.contains("gameMode");
+    r.gameMode = Read::text(data, "gameMode", "");
+    r.pawns = Read::integerIn(data, "modeType", 0, 0, 4, 0);
+    r.stake = LobbyReply::amountOf(data, "bv");
+    r.seats = Read::integerIn(data, "ms", 0, 0, 4, 0);
+    if (data.is_object() && data.contains("winner")) {
+        const Json& w = data["winner"];
+        if (w.is_object()) r.winner = historyPlayer(w, "name");
+        if (w.is_array())
+            for (const auto& item : w) {
+                if (r.winnerIds.size() >= kMaxPlayers) break;
+                r.winnerIds.push_back(Read::text(item, "_id", ""));
+            }
+    }
+    if (data.is_object() && data.contains("creatore") && data["creatore"].is_object())
+        r.creator = historyPlayer(data["creatore"], "userName");
+    r.created = Read::text(data, "cd", "");
+    if (data.is_object() && data.contains("gst")) r.started = Read::text(data, "gst", "");
+    r.code = Read::text(data, "privateTableCode", "");
+    const Json* players = LobbyReply::listOf(data, "pi");
+    r.hasPlayers = players != nullptr;
+    addPlayers(r, players);
+    // Those who left count as further players, beside a list of the others only.
+    if (players) addPlayers(r, LobbyReply::listOf(data, "leaveUser"));
+    return r;
+}
+
+GameHistory GameHistory::from(const Json& data) {
+    GameHistory h;
+    if (data.is_object() && data.contains("data")) {
+        const Json& flags = data["data"];
+        h.playGround = Read::flag(flags, "playGround", false);
+        h.all = Read::flag(flags, "all", false);
+    }
+    h.games = LobbyReply::rowsOf<HistoryRow>(LobbyReply::listOf(data, "History"), HistoryRow::from);
+    return h;
+}

@@ -3,6 +3,7 @@
 // once, here, with its defaults, bounds and list caps, and the screens read
 // the record.
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "platform/Json.h"
@@ -204,4 +205,38 @@ struct JoinRequestList {
 struct RemovedRequest {
     QString tableId, sender;  // "tbId", "sender"
     static RemovedRequest from(const Json& data);
+};
+
+// One finished private game of "playWithFriendsGameHistory".
+struct HistoryRow {
+    static constexpr std::size_t kMaxPlayers = 16;  // players (and winners) a row keeps
+    struct Player {
+        QString id, name, code, picture;  // "_id", "name" ("userName" for the creator), "referralCode", "pp"
+        bool hasCode = false;  // "referralCode" present
+    };
+    QString id;  // "_id"
+    bool isLudo = false;  // "gameMode" present; a Snake & Ladder game has none
+    QString gameMode;  // "gameMode"
+    int pawns = 0;  // "modeType", 0 to 4
+    double stake = 0;  // "bv"
+    int seats = 0;  // "ms"
+    std::optional<Player> winner;  // "winner" as one object (Snake & Ladder)
+    std::vector<QString> winnerIds;  // the ids of "winner" as a list (Ludo)
+    std::optional<Player> creator;  // "creatore", when an object
+    QString created;  // "cd"
+    std::optional<QString> started;  // "gst", when present
+    QString code;  // "privateTableCode"
+    // The objects of "pi", then of "leaveUser" (only beside a "pi" list).
+    std::vector<Player> players;
+    bool hasPlayers = false;  // "pi" is a list
+    bool valid() const { return true; }
+    static HistoryRow from(const Json& data, int position = 0);
+};
+
+// "playWithFriendsGameHistory".
+struct GameHistory {
+    bool playGround = false;  // "data" "playGround"
+    bool all = false;  // "data" "all"
+    std::vector<HistoryRow> games;  // "History", at most kMaxRows
+    static GameHistory from(const Json& data);
 };

@@ -444,7 +444,7 @@ TEST_F(LobbyRooms, HistoryRowsReadAsTheServerMeansThem) {
         "creatore":{"_id":"c1","userName":"creator","referralCode":"CR","pp":"1"},
         "pi":[{"_id":"c1","name":"creator","referralCode":"CR"},{"_id":"p2","name":"first","referralCode":"F1"},
               {"_id":"p3","name":"second","referralCode":"S2"}]})");
-    auto v = PlayWithFriendsUIHistoryCell::read(ludo, "me");
+    auto v = PlayWithFriendsUIHistoryCell::read(HistoryRow::from(ludo), "me");
     EXPECT_EQ(v.mode, "Populer");
     EXPECT_EQ(v.pawns, "500 2 Goti");
     EXPECT_TRUE(v.won);
@@ -455,7 +455,7 @@ TEST_F(LobbyRooms, HistoryRowsReadAsTheServerMeansThem) {
     const Json snake = Json::parse(R"({"_id":"g2","bv":10,"ms":4,"winner":{"_id":"w","name":"winner",
         "referralCode":"W1"},"pi":[{"_id":"a","referralCode":"A"},{"_id":"b","referralCode":"B"}],
         "leaveUser":[{"_id":"c","referralCode":"C"},{"_id":"d","referralCode":"D"}]})");
-    v = PlayWithFriendsUIHistoryCell::read(snake, "me");
+    v = PlayWithFriendsUIHistoryCell::read(HistoryRow::from(snake), "me");
     EXPECT_EQ(v.pawns, "10 Snake");
     EXPECT_EQ(v.mode, "& Ladder");
     EXPECT_EQ(v.name, "winner");

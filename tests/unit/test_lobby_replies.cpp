@@ -324,3 +324,83 @@ TEST(LobbyReplies, JoinRequestsCarryTheirTableBack) {
     EXPECT_EQ(gone.sender, "s2");
     EXPECT_TRUE(RemovedRequest::from(parse("[]")).tableId.isEmpty());
 }
+
+TEST(LobbyReplies, HistoryRowKeepsWhatARowShows) {
+    const HistoryRow r = HistoryRow::from(parse(R"({"_id":"g1","gameMode":"populer","bv":500,"modeType":"2","ms":4,
+        "winner":[{"_id":"x"},"junk",{"_id":"me"}],"cd":"2024-03-05T14:07:00Z","gst":"2024-03-05T13:07:00Z",
+        "privateTableCode":"RC1","creatore":{"_id":"c1","userName":"creator","referralCode":"CR","pp":"1"},
+        "pi":[{"_id":"c1","name":"creator","referralCode":"CR"},{"_id":"p2","name":"no code"},"junk"],
+        "leaveUser":[{"_id":"p3","referralCode":"L3"}]})"));
+    EXPECT_EQ(r.id, "g1");
+    EXPECT_TRUE(r.isLudo);
+    EXPECT_EQ(r.gameMode, "populer");
+    EXPECT_EQ(r.pawns, 2);
+    EXPECT_DOUBLE_EQ(r.stake, 500);
+    EXPECT_EQ(r.seats, 4);
+    EXPECT_FALSE(r.winner);
+    EXPECT_EQ(r.winnerIds, (std::vector<QString>{"x", "", "me"}));
+    ASSERT_TRUE(r.creator);
+    EXPECT_EQ(r.creator->name, "creator");  // the creator's name is its "userName"
+    EXPECT_EQ(r.created, "2024-03-05T14:07:00Z");
+    ASSERT_TRUE(r.started);
+    EXPECT_EQ(r.code, "RC1");
+    EXPECT_TRUE(r.hasPlayers);
+    ASSERT_EQ(r.players.size(), 3u);  // the objects of "pi", then those who left
+    EXPECT_FALSE(r.players[1].hasCode);
+    EXPECT_EQ(r.players[2].id, "p3");
+    EXPECT_TRUE(r.players[2].hasCode);
+
+    struct Case {
+        const char* data;
+        bool isLudo, winner, creator, started;
+        int pawns, seats;
+        std::size_t players;
+    } cases[]{
+        {"{}", false, false, false, false, 0, 0, 0},
+        {"[]", false, false, false, false, 0, 0, 0},
+        {R"({"winner":{"_id":"w","name":"W"},"ms":2,"modeType":4})", false, true, false, false, 4, 2, 0},
+        {R"({"gameMode":"","creatore":"c","gst":null})", true, false, false, true, 0, 0, 0},
+        {R"({"modeType":12,"ms":-4})", false, false, false, false, 0, 0, 0},
+        // Those who left are players only beside a list of the others.
+        {R"({"leaveUser":[{"referralCode":"A"}]})", false, false, false, false, 0, 0, 0},
+        {R"({"pi":{"referralCode":"A"},"leaveUser":[{"referralCode":"B"}]})", false, false, false, false, 0, 0, 0},
+        {R"({"pi":[],"leaveUser":[{"referralCode":"B"}]})", false, false, false, false, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        const HistoryRow h = HistoryRow::from(parse(c.data));
+        EXPECT_EQ(h.isLudo, c.isLudo);
+        EXPECT_EQ(h.winner.has_value(), c.winner);
+        EXPECT_EQ(h.creator.has_value(), c.creator);
+        EXPECT_EQ(h.started.has_value(), c.started);
+        EXPECT_EQ(h.pawns, c.pawns);
+        EXPECT_EQ(h.seats, c.seats);
+        EXPECT_EQ(h.players.size(), c.players);
+    }
+    const HistoryRow flood = HistoryRow::from(parse(R"({"pi":)" + many(R"({"referralCode":"A"})", 5000) +
+                                                    R"(,"winner":)" + many(R"({"_id":"w"})", 5000) + "}"));
+    EXPECT_EQ(flood.players.size(), HistoryRow::kMaxPlayers);
+    EXPECT_EQ(flood.winnerIds.size(), HistoryRow::kMaxPlayers);
+}
+
+TEST(LobbyReplies, GameHistoryReadsItsFlagsAndGames) {
+    struct Case {
+        const char* data;
+        bool playGround, all;
+        std::size_t games;
+    } cases[]{
+        {R"({"data":{"playGround":true},"History":[{},{}]})", true, false, 2},
+        {R"({"data":{"all":true,"playGround":"true"},"History":[{}]})", false, true, 1},
+        {R"({"data":[true],"History":{"_id":"g"}})", false, false, 0},
+        {R"({"History":[]})", false, false, 0},
+        {"[]", false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        const GameHistory h = GameHistory::from(parse(c.data));
+        EXPECT_EQ(h.playGround, c.playGround);
+        EXPECT_EQ(h.all, c.all);
+        EXPECT_EQ(h.games.size(), c.games);
+    }
+    EXPECT_EQ(GameHistory::from(parse(R"({"History":)" + many("{}", 500) + "}")).games.size(), LobbyReply::kMaxRows);
+}
