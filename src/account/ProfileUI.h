@@ -65,6 +65,7 @@ public:
 
     void Init(const Json& reply);
     void onButton(const QString& key) override;
+    // The picture sheet's keys: "remove", "close" (saving a changed name), "gallery", "camera".
     void onPictureSheetButton(const QString& key);
     void OnProfileSelected(AvtarCell* cell);
     void OnCountrySelect(CountryCell* cell);
