@@ -44,7 +44,7 @@ LeaderboardUI::LeaderboardUI(QWidget* layer) : ListPopup(layer, tr("Leaderboard"
     content()->insertLayout(2, periods);
 }
 
-void LeaderboardUI::retrive(const QString& type, const QString& subType) {
+void LeaderboardUI::retrieve(const QString& type, const QString& subType) {
     Ui::showBusy(10);
     Ui::send("leaderBoardForGame", Json{{"type", ss(type)}, {"subType", ss(subType)}});
 }
@@ -61,11 +61,11 @@ void LeaderboardUI::Init(const Leaderboard& board) {
 }
 
 void LeaderboardUI::onButton(const QString& key) {
-    if (key == "leaderBoard") retrive("normal", "daily");
-    else if (key == "leaderBoardWinRatio") retrive("ludo_king_challenges", "daily");
-    else if (key == "daily") retrive(currentType, "daily");
-    else if (key == "weekly") retrive(currentType, "week");
-    else if (key == "monthly") retrive(currentType, "month");
+    if (key == "leaderBoard") retrieve("normal", "daily");
+    else if (key == "leaderBoardWinRatio") retrieve("ludo_king_challenges", "daily");
+    else if (key == "daily") retrieve(currentType, "daily");
+    else if (key == "weekly") retrieve(currentType, "week");
+    else if (key == "monthly") retrieve(currentType, "month");
     else if (key == "close") OnClose();
 }
 

@@ -12,7 +12,7 @@ public:
     static inline QPointer<LeaderboardUI> Inst;
     explicit LeaderboardUI(QWidget* layer);
     // Asks for a board; the reply opens the popup (or refills the open one).
-    static void retrive(const QString& type, const QString& subType);
+    static void retrieve(const QString& type, const QString& subType);
 
     void Init(const Leaderboard& board);
     void onButton(const QString& key) override;

@@ -126,7 +126,7 @@ void provideLobbyScreens() {
         Ui::showBusy(10);
         Ui::send("getPlayGroundTableList", Json());
     });
-    ScreenRegistry::provide("leaderboard", [](A) { LeaderboardUI::retrive("normal", "daily"); });
+    ScreenRegistry::provide("leaderboard", [](A) { LeaderboardUI::retrieve("normal", "daily"); });
     ScreenRegistry::provide("help", [](A) { RulesScript::open(); });
     ScreenRegistry::provide("liveRooms", [](A) { LiveRoomUI::open(); });
     ScreenRegistry::provide("menu", [](A) { LobbyMenu::open(); });

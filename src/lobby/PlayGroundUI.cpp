@@ -503,13 +503,13 @@ QFrame* PlayGroundBetNow::buildModeStep() {
     auto* colours = new QHBoxLayout;
     const QString names[4] = {tr("Blue"), tr("Green"), tr("Red"), tr("Yellow")};
     for (int i = 0; i < 4; ++i) {
-        pownbtnList[i] = Theme::button(names[i], modePopup, Theme::Button::Secondary);
-        pownbtnList[i]->setObjectName("colour_" + colorName(i));
-        connect(pownbtnList[i], &QPushButton::clicked, this, [this, i] {
+        colorButtons[i] = Theme::button(names[i], modePopup, Theme::Button::Secondary);
+        colorButtons[i]->setObjectName("colour_" + colorName(i));
+        connect(colorButtons[i], &QPushButton::clicked, this, [this, i] {
             Ui::click();
             OnSelectPawnColor(i);
         });
-        colours->addWidget(pownbtnList[i]);
+        colours->addWidget(colorButtons[i]);
     }
     ml->addLayout(colours);
     ml->addWidget(Theme::plainLabel(tr("Pawns to bring home"), modePopup, Theme::Text::Heading));
@@ -597,7 +597,7 @@ void PlayGroundBetNow::OnSelectPawnColor(int index) {
     index = clampColorIndex(index);
     color = colorName(index);
     if (GS::Inst) GS::Inst->myPawnColor = index;
-    for (int i = 0; i < 4; ++i) pownbtnList[i]->setEnabled(i != index);
+    for (int i = 0; i < 4; ++i) colorButtons[i]->setEnabled(i != index);
 }
 
 void PlayGroundBetNow::onPawnsSelection(int index) {

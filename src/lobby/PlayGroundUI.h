@@ -98,7 +98,7 @@ public:
     std::array<QPushButton*, 2> gamebtn{};
     QFrame* betPopup = nullptr;
     QFrame* modePopup = nullptr;
-    std::array<QPushButton*, 4> pownbtnList{};
+    std::array<QPushButton*, 4> colorButtons{};
     std::array<QPushButton*, 4> pawnsBtn{};
     std::array<QPushButton*, 3> selectModeBtn{};
     std::array<QLabel*, 3> counts{};
