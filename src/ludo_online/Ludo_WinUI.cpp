@@ -13,7 +13,6 @@
 #include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
-#include "core/Read.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
@@ -392,14 +391,14 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
     // A screen still open from the last match is filled again, not stacked twice.
     if (!isOpen()) open();
     const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst;
-    showHeader(obj, isHistory);
+    const MatchResults results = MatchResults::from(obj);
+    showHeader(results, isHistory);
     countDownTxt->clear();
 
-    const std::vector<ResultRow> rows = ResultsParts::rows(obj);
     // The table's seat count places the seats; the rows may be fewer (a seat left empty).
-    int seats = isHistory || !ev ? Read::integer(obj, "ms", 0) : ev->L_Table.ms;
-    InitBoard(rows, seats);
-    fillRows(rows, isHistory);
+    int seats = isHistory || !ev ? results.seats : ev->L_Table.ms;
+    InitBoard(results.rows, seats);
+    fillRows(results.rows, isHistory);
 
     std::stable_sort(renders.begin(), renders.end(), [](const Ludo_WinnerRend* a, const Ludo_WinnerRend* b) {
         return a->winnerNumber < b->winnerNumber;
@@ -413,12 +412,12 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
 }
 
 // The mode line (or lines) over the rows: game, pawns to win and room code.
-void Ludo_WinUI::showHeader(const Json& obj, bool isHistory) {
+void Ludo_WinUI::showHeader(const MatchResults& results, bool isHistory) {
     const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst;
-    gameMode = Read::text(obj, "gameMode", "");
-    const int pawnsToWin = isHistory || !ev ? Read::integer(obj, "modeType", 0) : ev->L_Table.modeType;
+    gameMode = results.gameMode;
+    const int pawnsToWin = isHistory || !ev ? results.pawns : ev->L_Table.modeType;
     const bool isPrivate = !isHistory && ev && ev->_isPrivate;
-    const QString code = isHistory ? Read::text(obj, "privateTableCode", "") : (ev ? ev->privateTableCode : QString());
+    const QString code = isHistory ? results.code : (ev ? ev->privateTableCode : QString());
     const Header h = headerFor(isHistory, isPrivate, pawnsToWin, gameMode, code);
     mode->setText(h.mode);
     mode->setVisible(h.modeShown);

@@ -112,7 +112,7 @@ protected:
 
 private:
     void InitBoard(const std::vector<ResultRow>& rows, int seatCount);
-    void showHeader(const Json& obj, bool isHistory);
+    void showHeader(const MatchResults& results, bool isHistory);
     void fillRows(const std::vector<ResultRow>& rows, bool isHistory);
     void showOwnRow(const ResultRow& row);
     void showSound();

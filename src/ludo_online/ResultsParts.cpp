@@ -67,6 +67,16 @@ ResultRow ResultRow::from(const Json& item, bool leaver) {
     return r;
 }
 
+MatchResults MatchResults::from(const Json& data) {
+    MatchResults m;
+    m.gameMode = Read::text(data, "gameMode", "");
+    m.pawns = Read::integerIn(data, "modeType", 0, 0, 4, 0);
+    m.seats = Read::integerIn(data, "ms", 0, 0, 4, 0);
+    m.code = Read::text(data, "privateTableCode", "");
+    m.rows = ResultsParts::rows(data);
+    return m;
+}
+
 namespace ResultsParts {
 QVBoxLayout* frame(PopupBase* popup, QLabel*& dateTime, QPushButton*& soundOn, QPushButton*& soundOff) {
     QWidget* card = popup->panel();

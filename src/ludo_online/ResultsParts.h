@@ -52,6 +52,17 @@ struct ResultRow {
     static ResultRow from(const Json& item, bool leaver = false);
 };
 
+// A results message of either game ("userWinner", "getCompleteGameHistory"):
+// what the header shows in history mode, and the rows.
+struct MatchResults {
+    QString gameMode;  // "gameMode": Ludo's mode, which places pawns without "dvp"
+    int pawns = 0;  // "modeType": pawns to win, 0 to 4
+    int seats = 0;  // "ms": the table's seats, 0 to 4
+    QString code;  // "privateTableCode"
+    std::vector<ResultRow> rows;  // ResultsParts::rows
+    static MatchResults from(const Json& data);
+};
+
 namespace ResultsParts {
 // A column layout on the popup's card, with the top row and the banner in it.
 // The clock keeps the local time while it is shown; both switches are bound to "sound".

@@ -10,7 +10,6 @@
 #include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
-#include "core/Read.h"
 #include "core/UiServices.h"
 #include "ludo_online/Confetti.h"
 #include "ludo_online/ResultsParts.h"
@@ -115,11 +114,12 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
     showSound();
     if (!isOpen()) open();
     const auto* ev = SnakeLadder_ServerEvents::Inst.data();
-    const QString code = history ? Read::text(obj, "privateTableCode", "") : (ev ? ev->privateTableCode : QString());
+    const MatchResults results = MatchResults::from(obj);
+    const QString code = history ? results.code : (ev ? ev->privateTableCode : QString());
     mode->setText(tr("Room Code: %1").arg(code));
     if (!history && GS::Inst && GS::Inst->isSound) GS::Inst->PlaySFX(2);
 
-    const std::vector<ResultRow> rows = ResultsParts::rows(obj);
+    const std::vector<ResultRow>& rows = results.rows;
 
     // A refill replaces the earlier rows and pawns.
     for (auto* r : renders) r->hide();

@@ -117,3 +117,29 @@ TEST(ResultRows, RowsOfThePlayersThenThoseWhoLeft) {
     for (int i = 0; i < 10000; ++i) flood["pi"].push_back(Json{{"si", i % 4}});
     EXPECT_EQ(ResultsParts::rows(flood).size(), ResultsParts::kMaxRows);
 }
+
+TEST(ResultRows, MatchResultsReadTheHeaderOfAPastGame) {
+    const MatchResults m = MatchResults::from(Json::parse(
+        R"({"gameMode":"quick","modeType":"1","ms":2,"privateTableCode":"739104","pi":[{"si":0},{"si":1}]})"));
+    EXPECT_EQ(m.gameMode, "quick");
+    EXPECT_EQ(m.pawns, 1);
+    EXPECT_EQ(m.seats, 2);
+    EXPECT_EQ(m.code, "739104");
+    EXPECT_EQ(m.rows.size(), 2u);
+    struct Case {
+        const char* data;
+        int pawns, seats;
+    } cases[]{
+        {"{}", 0, 0},
+        {"[]", 0, 0},
+        {R"({"modeType":4,"ms":4})", 4, 4},
+        {R"({"modeType":5,"ms":6})", 0, 0},
+        {R"({"modeType":-1,"ms":1e12})", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        const MatchResults r = MatchResults::from(Json::parse(c.data));
+        EXPECT_EQ(r.pawns, c.pawns);
+        EXPECT_EQ(r.seats, c.seats);
+    }
+}
