@@ -12,6 +12,7 @@
 #include "lobby/LeaderboardUI.h"
 #include "lobby/LiveRoomUI.h"
 #include "lobby/LobbyMenu.h"
+#include "lobby/LobbyReplies.h"
 #include "lobby/NotificationScreen.h"
 #include "lobby/PlayGroundUI.h"
 #include "lobby/PlayWithFriendsUIHistory.h"
@@ -55,8 +56,9 @@ LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
     ScreenBus::on(this, "AcceptTableJoinRequest", [](D d, D) {
         // An answer either way ends the wait at the list.
         if (PlayGroundUI::Inst) PlayGroundUI::Inst->OnClose();
-        if (Read::text(d, "type", "") == "Reject") return;
-        const QString code = Read::text(d, "privateTableCode", "");
+        const JoinAnswer answer = JoinAnswer::from(d);
+        if (answer.rejected) return;
+        const QString& code = answer.code;
         // The creator who accepted has already asked for the seat.
         if (PlayGroundRequestUI::acceptedCodes().remove(code)) return;
         Ui::showBusy(10);

@@ -223,3 +223,11 @@ GameHistory GameHistory::from(const Json& data) {
     h.games = LobbyReply::rowsOf<HistoryRow>(LobbyReply::listOf(data, "History"), HistoryRow::from);
     return h;
 }
+
+JoinAnswer JoinAnswer::from(const Json& data) {
+    return {Read::text(data, "type", "") == "Reject", Read::text(data, "privateTableCode", "")};
+}
+
+CollectedBonus CollectedBonus::from(const Json& data) {
+    return {Read::integer(data, "bonus", 0), Read::text(data, "type", "") == "chips"};
+}

@@ -240,3 +240,17 @@ struct GameHistory {
     std::vector<HistoryRow> games;  // "History", at most kMaxRows
     static GameHistory from(const Json& data);
 };
+
+// "AcceptTableJoinRequest": the creator's answer to a request to join.
+struct JoinAnswer {
+    bool rejected = false;  // "type" == "Reject"
+    QString code;  // "privateTableCode": the table to take a seat at
+    static JoinAnswer from(const Json& data);
+};
+
+// "collectBonus": a bonus to fly into its balance.
+struct CollectedBonus {
+    int amount = 0;  // "bonus", a whole number; 0 (nothing to fly) when unreadable
+    bool chips = false;  // "type" == "chips"; diamonds otherwise
+    static CollectedBonus from(const Json& data);
+};

@@ -404,3 +404,41 @@ TEST(LobbyReplies, GameHistoryReadsItsFlagsAndGames) {
     }
     EXPECT_EQ(GameHistory::from(parse(R"({"History":)" + many("{}", 500) + "}")).games.size(), LobbyReply::kMaxRows);
 }
+
+TEST(LobbyReplies, JoinAnswersAndBonuses) {
+    struct Answer {
+        const char* data;
+        bool rejected;
+        const char* code;
+    } answers[]{
+        {R"({"type":"Accept","privateTableCode":"PG1"})", false, "PG1"},
+        {R"({"type":"Reject","privateTableCode":"PG1"})", true, "PG1"},
+        {R"({"type":"reject"})", false, ""},  // the server's spelling only
+        {"{}", false, ""},
+        {"[]", false, ""},
+    };
+    for (const auto& c : answers) {
+        SCOPED_TRACE(c.data);
+        const JoinAnswer a = JoinAnswer::from(parse(c.data));
+        EXPECT_EQ(a.rejected, c.rejected);
+        EXPECT_EQ(a.code, c.code);
+    }
+    struct Bonus {
+        const char* data;
+        int amount;
+        bool chips;
+    } bonuses[]{
+        {R"({"bonus":500,"type":"chips"})", 500, true},
+        {R"({"bonus":"20","type":"diamonds"})", 20, false},
+        {R"({"bonus":2.5,"type":"chips"})", 0, true},  // no whole number: nothing flies
+        {R"({"bonus":1e12})", 0, false},
+        {R"({"bonus":"x"})", 0, false},
+        {"null", 0, false},
+    };
+    for (const auto& c : bonuses) {
+        SCOPED_TRACE(c.data);
+        const CollectedBonus b = CollectedBonus::from(parse(c.data));
+        EXPECT_EQ(b.amount, c.amount);
+        EXPECT_EQ(b.chips, c.chips);
+    }
+}
