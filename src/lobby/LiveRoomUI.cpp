@@ -77,7 +77,8 @@ void LiveRoomUI::UpdateData(const LiveRoom& room) {
             for (QWidget* w : it->frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete w;
             fill(it->frame, room);
         }
-    } else if (!gone && room.hasRoom()) {
+    } else if (!gone && room.hasRoom() && cellList.size() < LobbyReply::kMaxRows) {
+        // A full list takes no more: pushes alone never grow it without end.
         QFrame* f = addRow(true);
         fill(f, room);
         cellList.insert(cellList.begin(), {id, f});

@@ -252,7 +252,8 @@ void PlayGroundUI::Init(const PlayGroundList& list) {
 }
 
 void PlayGroundUI::pushCell(const PlayGroundTable& table) {
-    if (!table.valid()) return;
+    // A full list takes no more: pushes alone never grow it without end.
+    if (!table.valid() || cellList.size() >= LobbyReply::kMaxRows) return;
     const QString id = table.id;
     const QString code = table.code;
     const QString creator = table.creator.id;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <string>
 
 #include "LobbyFixture.h"
 #include "TestEnv.h"
@@ -177,6 +178,13 @@ TEST_F(LobbyRooms, PlayGroundOwnTableBlocksCreatingUntilItIsPopped) {
     EXPECT_TRUE(pg->errorMsg->isVisibleTo(pg));
     feed("pushLiveGameRoom", other);
     EXPECT_EQ(pg->rowCount(), 1);
+    // Pushes alone never grow the list past its cap.
+    for (std::size_t i = 0; i < LobbyReply::kMaxRows + 20; ++i) {
+        Json t = other;
+        t["_id"] = "p" + std::to_string(i);
+        feed("pushLiveGameRoom", t);
+    }
+    EXPECT_EQ(pg->rowCount(), int(LobbyReply::kMaxRows));
 }
 
 TEST_F(LobbyRooms, PlayGroundHeaderShowsThePlayerAndTheRowsTheirCreators) {
@@ -539,6 +547,10 @@ TEST_F(LobbyRooms, LiveRoomsKeepTheirListCurrent) {
     feed("updateLiveGameRoom", room("r4", 2, true));
     EXPECT_EQ(l->rowCount(), 0);
     EXPECT_TRUE(l->errorMsg->isVisibleTo(l));
+    // Updates of rooms it does not hold never grow the list past its cap.
+    for (std::size_t i = 0; i < LobbyReply::kMaxRows + 20; ++i)
+        feed("updateLiveGameRoom", room(("n" + std::to_string(i)).c_str(), 1));
+    EXPECT_EQ(l->rowCount(), int(LobbyReply::kMaxRows));
 }
 
 TEST_F(LobbyRooms, ARoomRefilledInPlaceShowsOnlyItsNewSeats) {
