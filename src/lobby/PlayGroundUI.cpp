@@ -136,7 +136,7 @@ void PlayGroundUI::buildHeader() {
     rupee->setWordWrap(false);
     hl->addWidget(rupee);
     balance(&_userCash, QPixmap(), "userCash");
-    balance(&_userDianond, LobbyArt::diamond(Theme::px(20)), "userDianond");
+    balance(&_userDiamond, LobbyArt::diamond(Theme::px(20)), "userDiamond");
     content()->insertWidget(1, head);
 
     auto* row = new QHBoxLayout;
@@ -220,7 +220,7 @@ void PlayGroundUI::fillHeader() {
     Theme::setPlain(_userName, RowParts::bounded(Format::capitalized(first), 20));
     Theme::setPlain(_userId, "ID :" + GS::Inst->referalCode);
     Theme::setPlain(_userCash, Money::format(me.cash));
-    Theme::setPlain(_userDianond, Format::number(me.diamond));
+    Theme::setPlain(_userDiamond, Format::number(me.diamond));
     if (me.profilePicUrl != shownPicture_) {
         shownPicture_ = me.profilePicUrl;
         if (me.profilePicUrl.isEmpty()) pictureLoader_->Clear();

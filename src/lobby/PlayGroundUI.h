@@ -43,7 +43,7 @@ public:
     QLabel* _userName = nullptr;
     QLabel* _userId = nullptr;
     QLabel* _userCash = nullptr;
-    QLabel* _userDianond = nullptr;
+    QLabel* _userDiamond = nullptr;
     QLabel* profilePic = nullptr;
     std::array<QPushButton*, kFooterTabs> footerBtns{};
     std::array<QFrame*, kFooterTabs> footerBtnsSelected{};

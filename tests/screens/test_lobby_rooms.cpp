@@ -199,10 +199,10 @@ TEST_F(LobbyRooms, PlayGroundHeaderShowsThePlayerAndTheRowsTheirCreators) {
     EXPECT_EQ(pg->_userName->text(), "Asha") << "the first word, upper-cased";
     EXPECT_EQ(pg->_userId->text(), "ID :R7X2");
     EXPECT_EQ(pg->_userCash->text(), "1,250.50");
-    EXPECT_EQ(pg->_userDianond->text(), "12");
+    EXPECT_EQ(pg->_userDiamond->text(), "12");
     gs->_myDetail.diamond = 30;
     CoreEvents::headerChanged()();
-    EXPECT_EQ(pg->_userDianond->text(), "30") << "the header follows the balances";
+    EXPECT_EQ(pg->_userDiamond->text(), "30") << "the header follows the balances";
     EXPECT_FALSE(pg->profilePic->pixmap().isNull());
     gs->_myDetail.profilePicUrl.clear();
     CoreEvents::headerChanged()();
