@@ -94,8 +94,8 @@ Routine resendCountdown(QLabel* timerText, QPushButton* resend, int seconds) {
 }
 
 void ReferralCode::changed(const QString& typed) {
-    isReferalValidated = !lastCode.isEmpty() && typed == lastCode;
-    referraldata = isReferalValidated ? accepted : Json::object();
+    isReferralValidated = !lastCode.isEmpty() && typed == lastCode;
+    referraldata = isReferralValidated ? accepted : Json::object();
     validate->setEnabled(typed != lastCode);
 }
 
@@ -105,5 +105,5 @@ void ReferralCode::validated(const Json& reply, const QString& typed) {
     lastCode = Read::text(reply, "referralCode", "");
     if (lastCode.isEmpty()) lastCode = typed;
     validate->setEnabled(false);
-    isReferalValidated = true;
+    isReferralValidated = true;
 }

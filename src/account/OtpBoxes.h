@@ -40,7 +40,7 @@ private:
 struct ReferralCode {
     QString& lastCode;
     Json& referraldata;
-    bool& isReferalValidated;
+    bool& isReferralValidated;
     Json& accepted;
     QPushButton* validate;
     void changed(const QString& typed);

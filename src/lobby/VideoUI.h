@@ -9,6 +9,7 @@
 
 #include "core/ButtonHandler.h"
 #include "lobby/LobbyList.h"
+#include "lobby/LobbyReplies.h"
 #include "platform/Json.h"
 
 class VideoPlayback;
@@ -20,7 +21,7 @@ class VideoUI : public ListPopup {
 public:
     static inline QPointer<VideoUI> Inst;
     explicit VideoUI(QWidget* layer);
-    void InitList(const Json& data);
+    void InitList(const VideoList& list);
     void onButton(const QString& key) override;
     void OnClose() override;
 };
@@ -28,8 +29,8 @@ public:
 namespace VideoCell {
 inline const QString kNoDescription =
     "Discription Discription Discription Discription Discription Discription Discription Discription";
-// A row for a video; null (no row) for one without an address.
-QFrame* Init(ListPopup* list, const Json& row);
+// A row for a video.
+QFrame* Init(ListPopup* list, const VideoRow& row);
 // Opens a video address with the system's link handler: http and https only.
 bool onOptionClick(const QString& url);
 }  // namespace VideoCell

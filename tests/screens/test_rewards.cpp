@@ -112,7 +112,7 @@ TEST_F(Rewards, ARewardReportedOffTheMainThreadArrivesOnTheNextFrame) {
     ads.makeLoaded();
     ads.finishOnShow = false;
     int rewards = 0;
-    manager->onRewardCompletCallback = [&] {
+    manager->onRewardComplete = [&] {
         EXPECT_EQ(QThread::currentThread(), qApp->thread());
         ++rewards;
     };
@@ -218,7 +218,7 @@ TEST_F(Rewards, AppOpenAdsShowOnceLoadedAndReloadAfterEachEnd) {
     LogLines log;
     auto* m = manager->_network;
     EXPECT_EQ(ads.requestsOf("appOpen"), 0) << "nothing asks for the first one";
-    m->LoadOpenAdAd();
+    m->LoadOpenAppAd();
     m->ShowOpenAppAd();
     EXPECT_EQ(ads.appOpenShows, 0) << "not loaded yet";
     ads.appOpenLoads(false, "no fill");
@@ -284,7 +284,7 @@ TEST_F(Rewards, TestUnitsAndTheTestRequestComeFromTheSettingsFile) {
         ads.requests.clear();
         manager->_network->start();
         manager->ADMOB_ShowBanner(0);
-        manager->_network->LoadOpenAdAd();
+        manager->_network->LoadOpenAppAd();
         const std::map<QString, QString> expected = {{"rewarded", testing ? "reward-t" : "reward-1"},
                                                      {"interstitial", testing ? "inter-t" : "inter-1"},
                                                      {"banner", testing ? "banner-t" : "banner-1"},

@@ -216,12 +216,12 @@ TEST_F(Signin, NewPlayerNamesTheAccountWithAValidatedReferralCode) {
     EXPECT_EQ(toasts(), QStringList{"Please Fill All Fields"});
 
     ui().userName->setText("Asha");
-    ui().referalCode->setText("FRIEND7");
+    ui().referralCode->setText("FRIEND7");
     press("validate");
     ASSERT_TRUE(lastRequest("validateReferralCode"));
     EXPECT_EQ((*lastRequest("validateReferralCode"))["data"].dump(), R"({"referralCode":"FRIEND7"})");
     reply("validateReferralCode", Json{{"isValid", true}, {"referralCode", "FRIEND7"}, {"referredBy", "u42"}});
-    EXPECT_TRUE(ui().isReferalValidated);
+    EXPECT_TRUE(ui().isReferralValidated);
     EXPECT_FALSE(ui().btnValidate->isEnabled());
 
     press("register");
@@ -243,8 +243,8 @@ TEST_F(Signin, EnterInTheNamePanelAppliesATypedCodeThenPlays) {
     ui().otp->setText("482913");
     reply("verifyOtp", Json{{"new", true}});
     ui().userName->setText("Asha");
-    ui().referalCode->setText("FRIEND7");
-    QTest::keyClick(ui().referalCode, Qt::Key_Return);
+    ui().referralCode->setText("FRIEND7");
+    QTest::keyClick(ui().referralCode, Qt::Key_Return);
     ASSERT_TRUE(lastRequest("validateReferralCode")) << "Enter beside a code not yet applied applies it";
     EXPECT_EQ(lastRequest("GAME_LOGIN"), nullptr);
     reply("validateReferralCode", Json{{"isValid", true}, {"referralCode", "FRIEND7"}, {"referredBy", "u42"}});
@@ -263,12 +263,12 @@ TEST_F(Signin, EditedOrRejectedReferralCodeIsNotSentAsValidated) {
         ui().userName->setText("Asha");
     };
     toNamePanel();
-    ui().referalCode->setText("FRIEND7");
+    ui().referralCode->setText("FRIEND7");
     press("validate");
     reply("validateReferralCode", Json{{"isValid", true}, {"referralCode", "FRIEND7"}, {"referredBy", "u42"}});
-    ui().referalCode->setText("FRIEND8");
+    ui().referralCode->setText("FRIEND8");
     EXPECT_TRUE(ui().btnValidate->isEnabled());
-    EXPECT_FALSE(ui().isReferalValidated);
+    EXPECT_FALSE(ui().isReferralValidated);
     press("register");
     const Json edited = (*lastRequest("GAME_LOGIN"))["data"];
     EXPECT_FALSE(edited.contains("referralCode"));
@@ -276,13 +276,13 @@ TEST_F(Signin, EditedOrRejectedReferralCodeIsNotSentAsValidated) {
 
     // A rejected code: the server's error reply, no validation, nothing sent with it.
     toNamePanel();
-    ui().referalCode->setText("BOGUS");
+    ui().referralCode->setText("BOGUS");
     press("validate");
     feed(Json{
         {"en", "validateReferralCode"}, {"status", "error"}, {"message", "Invalid code"}, {"data", Json::object()}});
     ASSERT_TRUE(AlertUI::Inst && AlertUI::Inst->isOpen());
     EXPECT_EQ(AlertUI::Inst->Msg->text(), "Invalid code");
-    EXPECT_FALSE(ui().isReferalValidated);
+    EXPECT_FALSE(ui().isReferralValidated);
     EXPECT_TRUE(ui().referraldata.empty());
     press("register");
     EXPECT_FALSE((*lastRequest("GAME_LOGIN"))["data"].contains("referralCode"));
