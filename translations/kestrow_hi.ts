@@ -410,6 +410,12 @@
         <source>Please tap COLLECT again.</source>
         <translation>कृपया “लें” फिर से दबाएँ।</translation>
     </message>
+    <message>
+        <source>Your Bonus Will Available After
+%1</source>
+        <translation>आपका बोनस इतने समय बाद मिलेगा
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardUI</name>
@@ -722,6 +728,12 @@
     <message>
         <source>The table ended while you were away</source>
         <translation>आपके जाने के बाद यह टेबल खत्म हो गई</translation>
+    </message>
+    <message>
+        <source>Your Bonus Will Available After
+%1</source>
+        <translation>आपका बोनस इतने समय बाद मिलेगा
+%1</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,12 @@
         <source>Please tap COLLECT again.</source>
         <translation>ਕਿਰਪਾ ਕਰਕੇ “ਲਓ” ਦੁਬਾਰਾ ਦਬਾਓ।</translation>
     </message>
+    <message>
+        <source>Your Bonus Will Available After
+%1</source>
+        <translation>ਤੁਹਾਡਾ ਬੋਨਸ ਇੰਨੇ ਸਮੇਂ ਬਾਅਦ ਮਿਲੇਗਾ
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardUI</name>
@@ -722,6 +728,12 @@
     <message>
         <source>The table ended while you were away</source>
         <translation>ਤੁਹਾਡੇ ਜਾਣ ਤੋਂ ਬਾਅਦ ਇਹ ਟੇਬਲ ਖ਼ਤਮ ਹੋ ਗਈ</translation>
+    </message>
+    <message>
+        <source>Your Bonus Will Available After
+%1</source>
+        <translation>ਤੁਹਾਡਾ ਬੋਨਸ ਇੰਨੇ ਸਮੇਂ ਬਾਅਦ ਮਿਲੇਗਾ
+%1</translation>
     </message>
 </context>
 <context>
