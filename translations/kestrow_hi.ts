@@ -232,6 +232,10 @@
         <source>Bet Amount:</source>
         <translation>दाँव की राशि:</translation>
     </message>
+    <message>
+        <source>send you buddy request!</source>
+        <translation>ने आपको दोस्त बनने का अनुरोध भेजा!</translation>
+    </message>
 </context>
 <context>
     <name>CashFeeCallback</name>
@@ -3384,6 +3388,10 @@
     <message>
         <source>You don&apos;t have enough cash to withdraw</source>
         <translation>निकालने के लिए आपके पास काफ़ी कैश नहीं है</translation>
+    </message>
+    <message>
+        <source>Amount should greater then ₹1</source>
+        <translation>राशि ₹1 से अधिक होनी चाहिए</translation>
     </message>
 </context>
 <context>

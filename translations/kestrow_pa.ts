@@ -232,6 +232,10 @@
         <source>Bet Amount:</source>
         <translation>ਦਾਅ ਦੀ ਰਕਮ:</translation>
     </message>
+    <message>
+        <source>send you buddy request!</source>
+        <translation>ਨੇ ਤੁਹਾਨੂੰ ਦੋਸਤ ਬਣਨ ਦੀ ਬੇਨਤੀ ਭੇਜੀ!</translation>
+    </message>
 </context>
 <context>
     <name>CashFeeCallback</name>
@@ -3384,6 +3388,10 @@
     <message>
         <source>You don&apos;t have enough cash to withdraw</source>
         <translation>ਕਢਵਾਉਣ ਲਈ ਤੁਹਾਡੇ ਕੋਲ ਕਾਫ਼ੀ ਕੈਸ਼ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Amount should greater then ₹1</source>
+        <translation>ਰਕਮ ₹1 ਤੋਂ ਵੱਧ ਹੋਣੀ ਚਾਹੀਦੀ ਹੈ</translation>
     </message>
 </context>
 <context>

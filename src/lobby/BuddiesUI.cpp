@@ -213,7 +213,7 @@ void BuddyReqCell::Init(const BuddyNotice& notice, int lay) {
         s = notice.s;
         _id = notice.id;
         Theme::setPlain(nameText, RowParts::bounded(notice.userName));
-        msgTxt->setText(Theme::colorTagsToHtml("send you buddy request!"));
+        msgTxt->setText(Theme::colorTagsToHtml(tr("send you buddy request!")));
         yes = "acceptbuddyreq";
         no = "declinebuddyreq";
     }
