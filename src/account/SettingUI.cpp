@@ -94,13 +94,14 @@ void SettingUI::buildSwitches(QVBoxLayout* v) {
 
 void SettingUI::buildLanguages(QVBoxLayout* v) {
     // The language, each named in its own script so a player finds theirs whatever is shown.
+    // The heading on a line of its own: beside it, three names do not fit a phone's width.
+    v->addWidget(Theme::plainLabel(tr("Language"), _UI, Theme::Text::Heading));
     auto* langRow = new QHBoxLayout();
     langRow->setSpacing(Theme::px(8));
-    langRow->addWidget(Theme::plainLabel(tr("Language"), _UI, Theme::Text::Heading), 1);
     const char* const languageNames[3] = {"English", "ਪੰਜਾਬੀ", "हिन्दी"};
     for (int i = 0; i < 3; ++i) {
         languageBtns[size_t(i)] = keyButton(QString::fromUtf8(languageNames[i]), "language" + QString::number(i));
-        langRow->addWidget(languageBtns[size_t(i)]);
+        langRow->addWidget(languageBtns[size_t(i)], 1);
     }
     v->addLayout(langRow);
     showLanguage();

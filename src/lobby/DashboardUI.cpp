@@ -23,6 +23,7 @@
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "lobby/LobbyArt.h"
+#include "lobby/LobbyReplies.h"
 #include "lobby/TableRequest.h"
 #include "lobby/WagerUI.h"
 #include "platform/Prefs.h"
@@ -81,7 +82,8 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
     // Subscribed before any wager picker exists, so the dashboard hears the counts first.
     CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
     ScreenBus::on(this, "collectBonus", [this](const Json& reply, const Json&) {
-        PathAnimation(Read::integer(reply, "bonus", 0), Read::text(reply, "type", "") == "chips");
+        const CollectedBonus bonus = CollectedBonus::from(reply);
+        PathAnimation(bonus.amount, bonus.chips);
     });
 }
 
@@ -535,7 +537,7 @@ void DashboardUI::onButton(const QString& key) {
             Ui::toast(tr("Reward ad have not loaded"), 2);
             return;
         }
-        AdsManager::Inst->onRewardCompletCallback = [self = QPointer<DashboardUI>(this)] {
+        AdsManager::Inst->onRewardComplete = [self = QPointer<DashboardUI>(this)] {
             if (self) self->getFreeCoins();
         };
         AdsManager::Inst->showRewardAd();

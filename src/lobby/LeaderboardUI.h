@@ -4,7 +4,7 @@
 #include <array>
 
 #include "lobby/LobbyList.h"
-#include "platform/Json.h"
+#include "lobby/LobbyReplies.h"
 
 class LeaderboardUI : public ListPopup {
     Q_OBJECT
@@ -14,9 +14,9 @@ public:
     // The board on screen, or a new one opened over the lobby.
     static LeaderboardUI* open();
     // Asks for a board; the reply opens the popup (or refills the open one).
-    static void retrive(const QString& type, const QString& subType);
+    static void retrieve(const QString& type, const QString& subType);
 
-    void Init(const Json& data);
+    void Init(const Leaderboard& board);
     void onButton(const QString& key) override;
 
     std::array<QPushButton*, 2> optionsImgs{};
@@ -25,5 +25,5 @@ public:
 };
 
 namespace LeaderboardCell {
-QFrame* Init(ListPopup* list, int rank, const Json& row);
+QFrame* Init(ListPopup* list, int rank, const LeaderboardRow& row);
 }

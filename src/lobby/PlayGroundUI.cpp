@@ -81,8 +81,9 @@ PlayGroundUI::PlayGroundUI(QWidget* layer) : ListPopup(layer, tr("Play Ground"))
     jl->addLayout(jr);
     JoinNow->hide();
 
-    ScreenBus::on(this, "pushLiveGameRoom", [this](const Json& d, const Json&) { pushCell(d); });
-    ScreenBus::on(this, "popLiveGameRoom", [this](const Json& d, const Json&) { popCell(d); });
+    ScreenBus::on(this, "pushLiveGameRoom", [this](const Json& d, const Json&) { pushCell(PlayGroundTable::from(d)); });
+    ScreenBus::on(this, "popLiveGameRoom",
+                  [this](const Json& d, const Json&) { popCell(PlayGroundTable::from(d).id); });
     // Said when the server took a request, not before: a request lost with the link says nothing.
     // One subscription for the screen's life, so each answer says it once.
     ScreenBus::on(this, "requestToJoinPrivateTable", [](const Json& d, const Json&) {
@@ -146,7 +147,7 @@ void PlayGroundUI::buildHeader() {
     rupee->setWordWrap(false);
     hl->addWidget(rupee);
     balance(&_userCash, QPixmap(), "userCash");
-    balance(&_userDianond, LobbyArt::diamond(Theme::px(20)), "userDianond");
+    balance(&_userDiamond, LobbyArt::diamond(Theme::px(20)), "userDiamond");
     content()->insertWidget(1, head);
 
     auto* row = new QHBoxLayout;
@@ -230,7 +231,7 @@ void PlayGroundUI::fillHeader() {
     Theme::setPlain(_userName, RowParts::bounded(Format::capitalized(first), 20));
     Theme::setPlain(_userId, "ID :" + GS::Inst->referalCode);
     Theme::setPlain(_userCash, Money::format(me.cash));
-    Theme::setPlain(_userDianond, Format::number(me.diamond));
+    Theme::setPlain(_userDiamond, Format::number(me.diamond));
     if (me.profilePicUrl != shownPicture_) {
         shownPicture_ = me.profilePicUrl;
         if (me.profilePicUrl.isEmpty()) pictureLoader_->Clear();
@@ -238,18 +239,18 @@ void PlayGroundUI::fillHeader() {
     }
 }
 
-PlayGroundUI* PlayGroundUI::show(const Json& data) {
+PlayGroundUI* PlayGroundUI::show(const PlayGroundList& list) {
     PlayGroundUI* p = PopupBase::showing(Inst) ? Inst.data() : nullptr;
     if (!p) {
         p = new PlayGroundUI(MainWindow::lobbyLayer());
         p->PopupBase::open();
         p->panel()->show();
     }
-    p->Init(data);
+    p->Init(list);
     return p;
 }
 
-void PlayGroundUI::Init(const Json& reply) {
+void PlayGroundUI::Init(const PlayGroundList& list) {
     updateReqCount();
     fillHeader();
     btnBetNow->setEnabled(true);
@@ -257,18 +258,16 @@ void PlayGroundUI::Init(const Json& reply) {
     // A refill replaces the rows, it does not add to them.
     clearRows();
     cellList.clear();
-    if (reply.is_array())
-        for (const auto& t : reply) pushCell(t);
+    for (const auto& t : list.tables) pushCell(t);
     refreshEmpty();
 }
 
-void PlayGroundUI::pushCell(const Json& reply) {
-    if (!reply.is_object()) return;
-    const QString id = Read::text(reply, "_id", "");
-    const QString code = Read::text(reply, "privateTableCode", "");
-    const Json empty = Json::object();
-    const Json& c = reply.contains("creatore") ? reply["creatore"] : empty;
-    const QString creator = Read::text(c, "_id", "");
+void PlayGroundUI::pushCell(const PlayGroundTable& table) {
+    // A full list takes no more: pushes alone never grow it without end.
+    if (!table.valid() || cellList.size() >= LobbyReply::kMaxRows) return;
+    const QString id = table.id;
+    const QString code = table.code;
+    const QString creator = table.creator.id;
     const bool own = !creator.isEmpty() && creator == Ui::myId();
     QFrame* f = addRow();
     // The creator's picture asks for the creator's profile; the rest of the row asks to join.
@@ -281,7 +280,7 @@ void PlayGroundUI::pushCell(const Json& reply) {
     pic->setGeometry(0, 0, Theme::px(48), Theme::px(48));
     pic->setScaledContents(true);
     pic->setAttribute(Qt::WA_TransparentForMouseEvents);
-    (new IMGLoader(pic))->LoadIMG(Read::text(c, "pp", ""));
+    (new IMGLoader(pic))->LoadIMG(table.creator.picture);
     face->setEnabled(!creator.isEmpty());
     connect(face, &QPushButton::clicked, this, [creator] {
         Ui::click();
@@ -290,15 +289,15 @@ void PlayGroundUI::pushCell(const Json& reply) {
     });
     f->layout()->addWidget(face);
     auto* col = new QVBoxLayout;
-    col->addWidget(RowParts::text(f, Read::text(c, "userName", ""), true));
-    col->addWidget(RowParts::text(f, tr("ID: %1").arg(Read::text(c, "referralCode", "")), false, true));
+    col->addWidget(RowParts::text(f, table.creator.userName, true));
+    col->addWidget(RowParts::text(f, tr("ID: %1").arg(table.creator.referralCode), false, true));
     static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
     auto* info = new QVBoxLayout;
-    auto* boot = RowParts::text(f, Format::number(Read::number(reply, "bv", 0)), true);
+    auto* boot = RowParts::text(f, Format::number(table.stake), true);
     boot->setObjectName("boot");
-    auto* pawns = RowParts::text(f, pawnsText(Read::integer(reply, "modeType", 0)), false, true);
+    auto* pawns = RowParts::text(f, pawnsText(table.pawns), false, true);
     pawns->setObjectName("goti");
-    auto* mode = RowParts::text(f, Read::text(reply, "gameMode", ""), false, true);
+    auto* mode = RowParts::text(f, table.gameMode, false, true);
     mode->setObjectName("mode");
     info->addWidget(boot);
     info->addWidget(pawns);
@@ -321,8 +320,7 @@ void PlayGroundUI::pushCell(const Json& reply) {
     refreshEmpty();
 }
 
-void PlayGroundUI::popCell(const Json& reply) {
-    const QString id = Read::text(reply, "_id", "");
+void PlayGroundUI::popCell(const QString& id) {
     auto it = std::find_if(cellList.begin(), cellList.end(), [&](const auto& c) { return c.first == id; });
     if (it != cellList.end()) {
         if (id == ownTableId_) {
@@ -521,13 +519,13 @@ QFrame* PlayGroundBetNow::buildModeStep() {
     auto* colours = new QHBoxLayout;
     const QString names[4] = {tr("Blue"), tr("Green"), tr("Red"), tr("Yellow")};
     for (int i = 0; i < 4; ++i) {
-        pownbtnList[i] = Theme::button(names[i], modePopup, Theme::Button::Secondary);
-        pownbtnList[i]->setObjectName("colour_" + colorName(i));
-        connect(pownbtnList[i], &QPushButton::clicked, this, [this, i] {
+        colorButtons[i] = Theme::button(names[i], modePopup, Theme::Button::Secondary);
+        colorButtons[i]->setObjectName("colour_" + colorName(i));
+        connect(colorButtons[i], &QPushButton::clicked, this, [this, i] {
             Ui::click();
             OnSelectPawnColor(i);
         });
-        colours->addWidget(pownbtnList[i]);
+        colours->addWidget(colorButtons[i]);
     }
     ml->addLayout(colours);
     ml->addWidget(Theme::plainLabel(tr("Pawns to bring home"), modePopup, Theme::Text::Heading));
@@ -615,7 +613,7 @@ void PlayGroundBetNow::OnSelectPawnColor(int index) {
     index = clampColorIndex(index);
     color = colorName(index);
     if (GS::Inst) GS::Inst->myPawnColor = index;
-    for (int i = 0; i < 4; ++i) pownbtnList[i]->setEnabled(i != index);
+    for (int i = 0; i < 4; ++i) colorButtons[i]->setEnabled(i != index);
 }
 
 void PlayGroundBetNow::onPawnsSelection(int index) {
@@ -670,7 +668,7 @@ PlayGroundRequestUI::PlayGroundRequestUI(QWidget* layer) : ListPopup(layer, tr("
     Inst = this;
     setObjectName("PlayGroundRequestUI");
     Theme::setPlain(errorMsg, tr("No requests"));
-    ScreenBus::on(this, "removeRequest", [this](const Json& d, const Json&) { popCell(d); });
+    ScreenBus::on(this, "removeRequest", [this](const Json& d, const Json&) { popCell(RemovedRequest::from(d)); });
     // An open list is rebuilt from a fresh answer when a request for my table arrives.
     ScreenBus::on(this, "requestToJoinPrivateTable", [](const Json& d, const Json&) {
         if (d.is_object() && !d.empty()) Ui::send("getTableJoinRequests", Json());
@@ -692,60 +690,52 @@ QSet<QString>& PlayGroundRequestUI::acceptedCodes() {
     return codes;
 }
 
-PlayGroundRequestUI* PlayGroundRequestUI::show(const Json& data) {
+PlayGroundRequestUI* PlayGroundRequestUI::show(const JoinRequestList& list) {
     PlayGroundRequestUI* p = PopupBase::showing(Inst) ? Inst.data() : nullptr;
     if (!p) {
         p = new PlayGroundRequestUI(MainWindow::lobbyLayer());
         p->PopupBase::open();
         p->panel()->show();
     }
-    p->Init(data);
+    p->Init(list);
     return p;
 }
 
-void PlayGroundRequestUI::Init(const Json& reply) {
+void PlayGroundRequestUI::Init(const JoinRequestList& list) {
     clearRows();
     cellList.clear();
     const int life = GS::Inst && GS::Inst->_config ? int(GS::Inst->_config->rmvReq) : 60;
     const QDateTime now = QDateTime::currentDateTime();
-    if (reply.is_array()) {
-        for (const auto& table : reply) {
-            if (!table.is_object() || !table.contains("joinRequest") || !table["joinRequest"].is_array()) continue;
-            for (Json req : table["joinRequest"]) {
-                if (!req.is_object()) continue;
-                req["privateTableCode"] = ss(Read::text(table, "privateTableCode", ""));
-                req["game"] = ss(Read::text(table, "game", ""));
-                const QDateTime cd = Read::dateTime(Read::text(req, "cd", ""));
-                const qint64 age = cd.isValid() ? cd.toLocalTime().secsTo(now) : qint64(life);
-                const int left = age < life ? int(life - std::max<qint64>(0, age)) : 0;
-                if (left <= 0) continue;  // already expired: neither shown nor counted
-                QFrame* f = addRow();
-                RowParts::picture(f, 44)->LoadIMG(Read::text(req, "pp", ""));
-                auto* col = new QVBoxLayout;
-                col->addWidget(RowParts::text(f, Read::text(req, "userName", ""), true));
-                col->addWidget(RowParts::text(f, tr("ID: %1").arg(Read::text(req, "referralCode", "")), false, true));
-                static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
-                auto* timer = RowParts::text(f, QString::number(left), true);
-                timer->setObjectName("timer");
-                f->layout()->addWidget(timer);
-                for (const char* type : {"accept", "reject"}) {
-                    auto* b = RowParts::button(f, type == QString("accept") ? tr("Accept") : tr("Reject"), type,
-                                               type == QString("accept"));
-                    QPointer<QFrame> row(f);
-                    const QString t = type;
-                    connect(b, &QPushButton::clicked, this, [this, row, t] {
-                        Ui::click();
-                        if (row) answer(row, t);
-                    });
-                    f->layout()->addWidget(b);
-                }
-                cellList.push_back({f, req, Read::text(req, "tbId", ""), Read::text(req, "sender", ""), left});
-                QPointer<QFrame> row(f);
-                Engine::get().invokeRepeating(f, "updateTimer", 1.0, 1.0, [this, row] {
-                    if (row) tick(row);
-                });
-            }
+    for (const JoinRequest& req : list.requests) {
+        const QDateTime cd = Read::dateTime(req.created);
+        const qint64 age = cd.isValid() ? cd.toLocalTime().secsTo(now) : qint64(life);
+        const int left = age < life ? int(life - std::max<qint64>(0, age)) : 0;
+        if (left <= 0) continue;  // already expired: neither shown nor counted
+        QFrame* f = addRow();
+        RowParts::picture(f, 44)->LoadIMG(req.picture);
+        auto* col = new QVBoxLayout;
+        col->addWidget(RowParts::text(f, req.userName, true));
+        col->addWidget(RowParts::text(f, tr("ID: %1").arg(req.referralCode), false, true));
+        static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
+        auto* timer = RowParts::text(f, QString::number(left), true);
+        timer->setObjectName("timer");
+        f->layout()->addWidget(timer);
+        for (const char* type : {"accept", "reject"}) {
+            auto* b = RowParts::button(f, type == QString("accept") ? tr("Accept") : tr("Reject"), type,
+                                       type == QString("accept"));
+            QPointer<QFrame> row(f);
+            const QString t = type;
+            connect(b, &QPushButton::clicked, this, [this, row, t] {
+                Ui::click();
+                if (row) answer(row, t);
+            });
+            f->layout()->addWidget(b);
         }
+        cellList.push_back({f, req.data, req.tableId, req.sender, left, req.code});
+        QPointer<QFrame> row(f);
+        Engine::get().invokeRepeating(f, "updateTimer", 1.0, 1.0, [this, row] {
+            if (row) tick(row);
+        });
     }
     recount();
     refreshEmpty();
@@ -777,7 +767,7 @@ void PlayGroundRequestUI::answer(QFrame* row, const QString& type) {
     req["type"] = accept ? "Accept" : "Reject";
     Ui::send("AcceptTableJoinRequest", req);
     if (accept) {
-        const QString code = Read::text(req, "privateTableCode", "");
+        const QString code = it->code;
         // The server echoes the accept: this player is seated once, here.
         acceptedCodes().insert(code);
         Ui::send("joinPrivateTable", Json{{"code", ss(code)}, {"game", "ludo"}});
@@ -791,9 +781,9 @@ void PlayGroundRequestUI::answer(QFrame* row, const QString& type) {
     }
 }
 
-void PlayGroundRequestUI::popCell(const Json& reply) {
-    const QString tb = Read::text(reply, "tbId", "");
-    const QString sender = Read::text(reply, "sender", "");
+void PlayGroundRequestUI::popCell(const RemovedRequest& removed) {
+    const QString& tb = removed.tableId;
+    const QString& sender = removed.sender;
     auto it = std::find_if(cellList.begin(), cellList.end(),
                            [&](const Row& r) { return r.tbId == tb && r.sender == sender; });
     if (it != cellList.end()) {

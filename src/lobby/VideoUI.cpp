@@ -17,7 +17,6 @@
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
-#include "core/Read.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "lobby/DashboardUI.h"
@@ -26,12 +25,12 @@
 #include "platform/MediaBackend.h"
 
 // ------------------------------------------------------------------ the list
-void VideoUI::openList(const Json& reply) {
+void VideoUI::openList(const VideoList& list) {
     if (PopupBase::showing(Inst)) return;
     auto* v = new VideoUI(MainWindow::lobbyLayer());
     v->PopupBase::open();
     v->panel()->show();
-    v->InitList(reply);
+    v->InitList(list);
 }
 
 VideoUI::VideoUI(QWidget* layer) : ListPopup(layer, tr("Videos")) {
@@ -47,10 +46,9 @@ VideoUI::VideoUI(QWidget* layer) : ListPopup(layer, tr("Videos")) {
     });
 }
 
-void VideoUI::InitList(const Json& reply) {
+void VideoUI::InitList(const VideoList& list) {
     clearRows();
-    if (reply.is_object() && reply.contains("videoURL") && reply["videoURL"].is_array())
-        for (const auto& row : reply["videoURL"]) VideoCell::Init(this, row);
+    for (const auto& row : list.rows) VideoCell::Init(this, row);
     refreshEmpty();
 }
 
@@ -64,15 +62,13 @@ void VideoUI::OnClose() {
     ListPopup::OnClose();
 }
 
-QFrame* VideoCell::Init(ListPopup* list, const Json& row) {
-    const QString url = Read::text(row, "URL", "");
-    if (url.isEmpty()) return nullptr;
+QFrame* VideoCell::Init(ListPopup* list, const VideoRow& row) {
+    const QString url = row.url;
     QFrame* f = list->addRow();
     auto* col = new QVBoxLayout;
-    auto* title = RowParts::text(f, Read::text(row, "title", ""), true);
+    auto* title = RowParts::text(f, row.title, true);
     title->setObjectName("title");
-    const bool hasText = row.is_object() && row.contains("discription");
-    auto* desc = RowParts::text(f, hasText ? Read::text(row, "discription", "") : kNoDescription, false, true, 400);
+    auto* desc = RowParts::text(f, row.hasDescription ? row.description : kNoDescription, false, true, 400);
     desc->setObjectName("description");
     desc->setWordWrap(true);
     col->addWidget(title);

@@ -9,6 +9,7 @@
 
 #include "core/ButtonHandler.h"
 #include "lobby/LobbyList.h"
+#include "lobby/LobbyReplies.h"
 #include "platform/Json.h"
 
 class VideoPlayback;
@@ -21,8 +22,8 @@ public:
     static inline QPointer<VideoUI> Inst;
     explicit VideoUI(QWidget* layer);
     // Opens the list of a reply over the lobby; a list on screen stays as it is.
-    static void openList(const Json& reply);
-    void InitList(const Json& data);
+    static void openList(const VideoList& list);
+    void InitList(const VideoList& list);
     void onButton(const QString& key) override;
     void OnClose() override;
 };
@@ -30,8 +31,8 @@ public:
 namespace VideoCell {
 inline const QString kNoDescription =
     "Discription Discription Discription Discription Discription Discription Discription Discription";
-// A row for a video; null (no row) for one without an address.
-QFrame* Init(ListPopup* list, const Json& row);
+// A row for a video.
+QFrame* Init(ListPopup* list, const VideoRow& row);
 // Opens a video address with the system's link handler: http and https only.
 bool onOptionClick(const QString& url);
 }  // namespace VideoCell

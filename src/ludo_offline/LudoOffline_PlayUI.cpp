@@ -133,7 +133,7 @@ void LudoOffline_PlayUI::buildRemoveList() {
     removePlayerPopup = makePanel(tr("Who is leaving?"));
     for (int j = 0; j < 4; ++j) {
         removePlayersCell[j] = new RemoveUserCell(removePlayerPopup);
-        removePlayersCell[j]->OnCLick = [this](RemoveUserCell* row) { askRemove(row); };
+        removePlayersCell[j]->onClick = [this](RemoveUserCell* row) { askRemove(row); };
         removePlayerPopup->layout()->addWidget(removePlayersCell[j]);
     }
     auto* cancelRemove = makeButton(removePlayerPopup, tr("Cancel"), {});

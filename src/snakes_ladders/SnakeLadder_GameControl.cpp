@@ -196,7 +196,7 @@ void SnakeLadder_GameControl::LeaveUser(int si) {
     if (si < 0 || si > 3) return;
     playersTokenList[size_t(si)]->reset();
     playersStartWaypointList[size_t(si)] = 0;
-    ReArrangePeiceInSameNumber();
+    ReArrangePieceInSameNumber();
 }
 
 void SnakeLadder_GameControl::ResetBoard() {
@@ -213,10 +213,10 @@ void SnakeLadder_GameControl::SetRejoinData(int si, int movePos) {
     auto* p = playersTokenList[size_t(si)];
     p->SetRejoinData(movePos);
     playersStartWaypointList[size_t(si)] = std::max(0, p->waypointIndex - 1);
-    ReArrangePeiceInSameNumber();
+    ReArrangePieceInSameNumber();
 }
 
-void SnakeLadder_GameControl::ReArrangePeiceInSameNumber() {
+void SnakeLadder_GameControl::ReArrangePieceInSameNumber() {
     std::vector<std::vector<FollowThePath*>> groups;
     for (auto* p : playersTokenList) {
         if (p->walking) continue;
@@ -281,7 +281,7 @@ Routine SnakeLadder_GameControl::play(Pending m) {
         pawn->pos = pawn->lastPosition = cellPoint(1);
         pawn->setWaypointIndex(1);
         placePawn(pawn);
-        ReArrangePeiceInSameNumber();
+        ReArrangePieceInSameNumber();
     } else if (mv.moved()) {
         pawn->walking = true;
         pawn->raise();
@@ -308,7 +308,7 @@ Routine SnakeLadder_GameControl::play(Pending m) {
     if (pawn->waypointIndex == SnakeRules::kCells && mv.moved()) blast(pawn);
     // Pawns sharing a cell spread out once the pawn has come to rest.
     co_await WaitSeconds{settle};
-    ReArrangePeiceInSameNumber();
+    ReArrangePieceInSameNumber();
     next();
 }
 

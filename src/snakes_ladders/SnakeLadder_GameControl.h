@@ -78,7 +78,7 @@ public:
     void ResetBoard();
     void SetRejoinData(int si, int movePos);
     void SetWinningBoardData(int si, int movePos) { SetRejoinData(si, movePos); }
-    void ReArrangePeiceInSameNumber();
+    void ReArrangePieceInSameNumber();
     int cellOf(int si) const;
 
     // Geometry: the board square and the start strip below it, in pixels.

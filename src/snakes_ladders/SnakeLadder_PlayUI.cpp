@@ -552,7 +552,7 @@ void SnakeLadder_PlayUI::CleanPlay(bool isResetHandDetail) {
 void SnakeLadder_PlayUI::SetReJoinData() {
     board->ResetBoard();
     for (auto* v : playersData) board->SetRejoinData(v->_player.si, v->movePos);
-    board->ReArrangePeiceInSameNumber();
+    board->ReArrangePieceInSameNumber();
 }
 
 // ------------------------------------------------------------ turns and rolls

@@ -19,7 +19,7 @@ class SnakeLadder_WinnerRend : public Ludo_WinnerRend {
     Q_OBJECT
 public:
     explicit SnakeLadder_WinnerRend(QWidget* parent);
-    void Init(const Json& row, bool isLoadNew);
+    void Init(const ResultRow& row, bool isLoadNew);
 };
 
 class SnakeLadder_WinUI : public PopupBase {

@@ -114,8 +114,9 @@ DailyBonusUI* DailyBonusUI::open() {
     d->ShowWheel();
     const bool due = GS::Inst && GS::Inst->isDailyBonus;
     d->btnSpin->setEnabled(due);
-    d->showStatus("Your Bonus Will Available After\n" + Format::timeSpan(GS::Inst ? GS::Inst->day_bonus_time : 0),
-                  false);
+    d->showStatus(
+        tr("Your Bonus Will Available After\n%1").arg(Format::timeSpan(GS::Inst ? GS::Inst->day_bonus_time : 0)),
+        false);
     d->btnClose->show();
     if (due) d->showStatus(tr("Your Daily Spin Ready. Please Tap On Spin And Collect Bonus"), true);
     return d;

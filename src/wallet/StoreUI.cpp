@@ -90,7 +90,7 @@ void StoreUI::onButton(const QString& str) {
     if (str == "freeCoins" || str == "freeDiamonds") {
         if (!AdsManager::Inst) return;
         const bool coins = str == "freeCoins";
-        AdsManager::Inst->onRewardCompletCallback = [coins] {
+        AdsManager::Inst->onRewardComplete = [coins] {
             // The hand-over outlives a closed store: the grant waits on the dashboard.
             if (coins) StoreUI::grant(kFreeCoins, false);
             else StoreUI::grant(kFreeDiamonds, true);

@@ -173,7 +173,7 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     ASSERT_TRUE(GS::Inst->isDailyBonus);
     const double before = GS::Inst->_myDetail.chips, bonus = GS::Inst->total_chips;
     ASSERT_GT(bonus, 0);
-    ASSERT_TRUE(ScreenRegistry::open("DailyBonusUI"));  // no dashboard control opens it yet
+    app.click("dailyBonus");  // the dashboard's Bonus key
     ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst && DailyBonusUI::Inst->btnSpin->isEnabled(); }, 5));
     waitFor([] { return false; }, 1);
     QTest::mouseClick(DailyBonusUI::Inst->btnSpin, Qt::LeftButton);

@@ -247,7 +247,9 @@ TEST_F(Snakes, WinnerOpensTheResultsAfterHalfASecond) {
                              {"userWinnerChips", 180},
                              {"chips", 1180},
                              {"stat", {{"gamePlayed", 4}, {"gameWon", 1}, {"climbLadder", 7}, {"killedBySnake", 3}}}},
-                            {{"_id", "op"}, {"si", 1}, {"name", "Op"}, {"movePos", 50}}})}};
+                            {{"_id", "op"}, {"si", 1}, {"name", "Op"}, {"movePos", 50}, {"chips", "lots"}}})}};
+    const double opChips = screen()->seatView(1)->_player.chips;
+    ASSERT_GT(opChips, 0);
     feed("userWinner", result);
     Engine::get().advance(0.4);
     EXPECT_FALSE(SnakeLadder_ServerEvents::results());
@@ -268,6 +270,7 @@ TEST_F(Snakes, WinnerOpensTheResultsAfterHalfASecond) {
     EXPECT_EQ(w->mode->text(), "Room Code: 246810");
     EXPECT_EQ(w->board->cellOf(0), 100);
     EXPECT_DOUBLE_EQ(screen()->seatView(0)->_player.chips, 1180);
+    EXPECT_DOUBLE_EQ(screen()->seatView(1)->_player.chips, opChips);  // no number, no new balance
     EXPECT_DOUBLE_EQ(screen()->_tableAmount, 0);
     Engine::get().advance(0.5);
     shot("snakes_results");
