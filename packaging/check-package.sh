@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a built tree and checks it: its file list, its
-# dependencies and metadata, and the program inside it: --version, a wrong option,
+# dependencies, metadata and manual page, and the program inside it: --version, a wrong option,
 # an offscreen start to its first frame against the test peer with the settings it
 # finds by itself, a second start that hands over to the first, and a start with
 # the installed example settings.
@@ -45,6 +45,15 @@ if ldd "$root/usr/lib/kestrow/libkestrow_media.so" | grep -q "not found"; then f
 bin="$root/usr/bin/kestrow"
 version=$(dpkg-deb -f "$deb" Version)
 [ "$("$bin" --version)" = "kestrow $version" ] || fail "--version does not say kestrow $version"
+# The manual page: every option the program lists, and no warning from groff where it is installed.
+manpage="$root/usr/share/man/man6/kestrow.6.gz"
+for opt in $("$bin" --help | grep -o -- '--[a-z-]*' | sort -u); do
+  zcat "$manpage" | sed 's/\\-/-/g' | grep -q -- "$opt" || fail "the manual page lacks $opt"
+done
+if command -v groff >/dev/null; then
+  zcat "$manpage" | groff -man -Tutf8 -ww -z 2>"$work/man.log" || true
+  [ ! -s "$work/man.log" ] || fail "the manual page has groff warnings: $(cat "$work/man.log")"
+fi
 rc=0
 "$bin" --no-such-option >/dev/null 2>"$work/usage.log" || rc=$?
 [ "$rc" = 2 ] && grep -q "Usage:" "$work/usage.log" || fail "an unknown option exits $rc without the usage"

@@ -232,6 +232,10 @@
         <source>Bet Amount:</source>
         <translation>दाँव की राशि:</translation>
     </message>
+    <message>
+        <source>send you buddy request!</source>
+        <translation>ने आपको दोस्त बनने का अनुरोध भेजा!</translation>
+    </message>
 </context>
 <context>
     <name>CashFeeCallback</name>
@@ -409,6 +413,12 @@
     <message>
         <source>Please tap COLLECT again.</source>
         <translation>कृपया “लें” फिर से दबाएँ।</translation>
+    </message>
+    <message>
+        <source>Your Bonus Will Available After
+%1</source>
+        <translation>आपका बोनस इतने समय बाद मिलेगा
+%1</translation>
     </message>
 </context>
 <context>
@@ -722,6 +732,12 @@
     <message>
         <source>The table ended while you were away</source>
         <translation>आपके जाने के बाद यह टेबल खत्म हो गई</translation>
+    </message>
+    <message>
+        <source>Your Bonus Will Available After
+%1</source>
+        <translation>आपका बोनस इतने समय बाद मिलेगा
+%1</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3163,22 @@
         <source>Message length should at least 10 character</source>
         <translation>संदेश कम से कम 10 अक्षरों का होना चाहिए</translation>
     </message>
+    <message>
+        <source>In-Game</source>
+        <translation>गेम में</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>सलाह</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>भुगतान</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>तकनीकी</translation>
+    </message>
 </context>
 <context>
     <name>TableBackOptions</name>
@@ -3356,6 +3388,10 @@
     <message>
         <source>You don&apos;t have enough cash to withdraw</source>
         <translation>निकालने के लिए आपके पास काफ़ी कैश नहीं है</translation>
+    </message>
+    <message>
+        <source>Amount should greater then ₹1</source>
+        <translation>राशि ₹1 से अधिक होनी चाहिए</translation>
     </message>
 </context>
 <context>

@@ -232,6 +232,10 @@
         <source>Bet Amount:</source>
         <translation>ਦਾਅ ਦੀ ਰਕਮ:</translation>
     </message>
+    <message>
+        <source>send you buddy request!</source>
+        <translation>ਨੇ ਤੁਹਾਨੂੰ ਦੋਸਤ ਬਣਨ ਦੀ ਬੇਨਤੀ ਭੇਜੀ!</translation>
+    </message>
 </context>
 <context>
     <name>CashFeeCallback</name>
@@ -409,6 +413,12 @@
     <message>
         <source>Please tap COLLECT again.</source>
         <translation>ਕਿਰਪਾ ਕਰਕੇ “ਲਓ” ਦੁਬਾਰਾ ਦਬਾਓ।</translation>
+    </message>
+    <message>
+        <source>Your Bonus Will Available After
+%1</source>
+        <translation>ਤੁਹਾਡਾ ਬੋਨਸ ਇੰਨੇ ਸਮੇਂ ਬਾਅਦ ਮਿਲੇਗਾ
+%1</translation>
     </message>
 </context>
 <context>
@@ -722,6 +732,12 @@
     <message>
         <source>The table ended while you were away</source>
         <translation>ਤੁਹਾਡੇ ਜਾਣ ਤੋਂ ਬਾਅਦ ਇਹ ਟੇਬਲ ਖ਼ਤਮ ਹੋ ਗਈ</translation>
+    </message>
+    <message>
+        <source>Your Bonus Will Available After
+%1</source>
+        <translation>ਤੁਹਾਡਾ ਬੋਨਸ ਇੰਨੇ ਸਮੇਂ ਬਾਅਦ ਮਿਲੇਗਾ
+%1</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3163,22 @@
         <source>Message length should at least 10 character</source>
         <translation>ਸੁਨੇਹਾ ਘੱਟੋ-ਘੱਟ 10 ਅੱਖਰਾਂ ਦਾ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ</translation>
     </message>
+    <message>
+        <source>In-Game</source>
+        <translation>ਗੇਮ ਵਿੱਚ</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>ਸਲਾਹ</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>ਭੁਗਤਾਨ</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>ਤਕਨੀਕੀ</translation>
+    </message>
 </context>
 <context>
     <name>TableBackOptions</name>
@@ -3356,6 +3388,10 @@
     <message>
         <source>You don&apos;t have enough cash to withdraw</source>
         <translation>ਕਢਵਾਉਣ ਲਈ ਤੁਹਾਡੇ ਕੋਲ ਕਾਫ਼ੀ ਕੈਸ਼ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Amount should greater then ₹1</source>
+        <translation>ਰਕਮ ₹1 ਤੋਂ ਵੱਧ ਹੋਣੀ ਚਾਹੀਦੀ ਹੈ</translation>
     </message>
 </context>
 <context>

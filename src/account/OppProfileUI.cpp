@@ -36,9 +36,9 @@ OppProfileUI::OppProfileUI(QWidget* layer) : ProfilePopup(layer) {
     txt_ProfileName->setWordWrap(false);
     txt_ProfileName->setMinimumWidth(1);
     right->addWidget(txt_ProfileName);
-    referalCodeText = Theme::plainLabel(tr("ID : "), card, Theme::Text::Body);
-    referalCodeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    right->addWidget(referalCodeText);
+    referralCodeText = Theme::plainLabel(tr("ID : "), card, Theme::Text::Body);
+    referralCodeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    right->addWidget(referralCodeText);
     auto* country = new QHBoxLayout;
     profileCountryFlag = new QLabel(card);
     profileCountryFlag->setFixedSize(Theme::px(30), Theme::px(20));
@@ -89,7 +89,7 @@ void OppProfileUI::Init(const Json& reply) {
     Theme::setPlain(txt_ProfileName, r.userName);
     txt_ProfileChips->setText(Format::number(r.chips));
     chipsBlock->setVisible(!_id.isEmpty() && _id == Ui::myId());
-    Theme::setPlain(referalCodeText, "ID : " + r.referralCode);
+    Theme::setPlain(referralCodeText, "ID : " + r.referralCode);
     showCountry(profileCountryFlag, profileCountryName, r.countryCode);
     stats->show(r, GS::Inst ? GS::Inst->currentState : UIState::None);
     // The player's own profile at a table offers no buddy controls.

@@ -19,7 +19,7 @@ public:
     ~OppProfileUI() override;
 
     QString _id;
-    QLabel *txt_ProfileName = nullptr, *txt_ProfileChips = nullptr, *referalCodeText = nullptr,
+    QLabel *txt_ProfileName = nullptr, *txt_ProfileChips = nullptr, *referralCodeText = nullptr,
            *profileCountryName = nullptr, *profileCountryFlag = nullptr, *profileImg = nullptr;
     QWidget* chipsBlock = nullptr;
     IMGLoader* profileLoader = nullptr;

@@ -1,11 +1,13 @@
 #include "account/OtpBoxes.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStackedLayout>
+#include <algorithm>
 
 #include "core/GS.h"
 #include "core/Read.h"
@@ -13,6 +15,16 @@
 
 namespace {
 QString d2(int v) { return QString::number(v).rightJustified(2, '0'); }
+
+// The field that takes the typed code. The boxes under it show the code and
+// where the next digit goes, so it paints nothing: no text, frame or caret.
+class CodeField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
 }  // namespace
 
 OtpBoxes::OtpBoxes(QWidget* parent) : QWidget(parent) {
@@ -31,14 +43,14 @@ OtpBoxes::OtpBoxes(QWidget* parent) : QWidget(parent) {
         boxes.push_back(box);
         row->addWidget(box);
     }
-    field = new QLineEdit(this);
+    field = new CodeField(this);
     field->setObjectName("otp");
-    Theme::clearField(field);
     field->setMaxLength(kCodeLength);
     field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,6}"), field));
     field->setInputMethodHints(Qt::ImhDigitsOnly);
     field->setContextMenuPolicy(Qt::NoContextMenu);
     connect(field, &QLineEdit::textChanged, this, [this] { showCode(); });
+    field->installEventFilter(this);
     stack->addWidget(field);
     stack->addWidget(row_host);
     stack->setCurrentWidget(field);
@@ -53,6 +65,18 @@ void OtpBoxes::showCode() {
     const QString code = field->text();
     setBoxes("");
     for (int i = 0; i < int(boxes.size()) && i < code.size(); ++i) boxes[size_t(i)]->setText(code.at(i));
+    // The field's own caret is hidden under the boxes; the box the next digit
+    // goes in stands for it while the field has the focus.
+    const int next = field->hasFocus() ? std::min<int>(int(code.size()), kCodeLength - 1) : -1;
+    if (next == marked_) return;
+    for (int i = 0; i < kCodeLength; ++i)
+        if (i == next || i == marked_) Theme::codeBox(boxes[size_t(i)], i == next);
+    marked_ = next;
+}
+
+bool OtpBoxes::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == field && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) showCode();
+    return QWidget::eventFilter(watched, e);
 }
 
 Routine resendCountdown(QLabel* timerText, QPushButton* resend, int seconds) {
@@ -70,8 +94,8 @@ Routine resendCountdown(QLabel* timerText, QPushButton* resend, int seconds) {
 }
 
 void ReferralCode::changed(const QString& typed) {
-    isReferalValidated = !lastCode.isEmpty() && typed == lastCode;
-    referraldata = isReferalValidated ? accepted : Json::object();
+    isReferralValidated = !lastCode.isEmpty() && typed == lastCode;
+    referraldata = isReferralValidated ? accepted : Json::object();
     validate->setEnabled(typed != lastCode);
 }
 
@@ -81,5 +105,5 @@ void ReferralCode::validated(const Json& reply, const QString& typed) {
     lastCode = Read::text(reply, "referralCode", "");
     if (lastCode.isEmpty()) lastCode = typed;
     validate->setEnabled(false);
-    isReferalValidated = true;
+    isReferralValidated = true;
 }

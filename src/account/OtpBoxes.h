@@ -21,8 +21,17 @@ public:
     std::vector<QLabel*> boxes;
 
     void setBoxes(const QString& fill);
-    // Box i shows character i of the code; the others are cleared.
+    // Box i shows character i of the code; the others are cleared. The box of
+    // the next digit is marked while the field has the focus.
     void showCode();
+    // The box marked as the next one (-1: none).
+    int marked() const { return marked_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    int marked_ = -1;
 };
 
 // The referral code of a sign-up form: the code the server accepted, and what
@@ -31,7 +40,7 @@ public:
 struct ReferralCode {
     QString& lastCode;
     Json& referraldata;
-    bool& isReferalValidated;
+    bool& isReferralValidated;
     Json& accepted;
     QPushButton* validate;
     void changed(const QString& typed);

@@ -12,6 +12,7 @@
 #include "core/GS.h"
 #include "core/Read.h"
 #include "core/ScreenBus.h"
+#include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "platform/Engine.h"
@@ -67,6 +68,8 @@ QString PasswordFiled::text() const { return passwordField->text(); }
 ForgotPassword::ForgotPassword(QWidget* parent) : AccountPanel(parent, tr("Reset Password")) {
     Inst = this;
     setObjectName("ForgotPassword");
+    // While the form exists the sign-in panel leaves the code replies to it.
+    ScreenRegistry::answer(this, "forgotPasswordOpen", [] { return true; });
     numberPanel = new QWidget(card());
     {
         auto* v = new QVBoxLayout(numberPanel);

@@ -173,9 +173,9 @@ QLayout* ProfileUI::buildDetails(QFrame* card) {
     connect(nameField, &QLineEdit::returnPressed, this, [this] {
         if (saveBtn->isVisible()) onButton("editname");
     });
-    referalCodeText = Theme::plainLabel(tr("ID : "), card, Theme::Text::Body);
-    referalCodeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    right->addWidget(referalCodeText);
+    referralCodeText = Theme::plainLabel(tr("ID : "), card, Theme::Text::Body);
+    referralCodeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    right->addWidget(referralCodeText);
     txt_MobileNumber = Theme::plainLabel({}, card, Theme::Text::Caption);
     right->addWidget(txt_MobileNumber);
     auto* countryRow = new QHBoxLayout;
@@ -232,7 +232,7 @@ QWidget* ProfileUI::buildPanel() {
 }
 
 void ProfileUI::buildPanelHead(QFrame* card, QVBoxLayout* v) {
-    const auto option = [this](const QString& key) { OnProfileOptionBtnClick(key); };
+    const auto option = [this](const QString& key) { onPictureSheetButton(key); };
     auto* head = new QHBoxLayout;
     head->addSpacing(Theme::px(40));
     head->addWidget(Theme::banner(tr("Edit Profile"), card), 1, Qt::AlignHCenter);
@@ -322,7 +322,7 @@ void ProfileUI::buildAvatarGrid(QFrame* card, QVBoxLayout* v) {
 }
 
 void ProfileUI::buildPictureOptions(QFrame* card, QVBoxLayout* v) {
-    const auto option = [this](const QString& key) { OnProfileOptionBtnClick(key); };
+    const auto option = [this](const QString& key) { onPictureSheetButton(key); };
     auto* options = new QHBoxLayout;
     for (auto [text, key] : {std::pair{QT_TR_NOOP("Gallery"), "gallery"}, std::pair{QT_TR_NOOP("Camera"), "camera"},
                              std::pair{QT_TR_NOOP("Remove"), "remove"}}) {
@@ -370,7 +370,7 @@ void ProfileUI::Init(const Json& reply) {
     showCountry(profileCountryFlag, profileCountryName, r.countryCode);
     showCountry(countryFlag, countryName, r.countryCode);
     if (isLocalPlayer) {
-        Theme::setPlain(referalCodeText, "ID : " + gs->referalCode);
+        Theme::setPlain(referralCodeText, "ID : " + gs->referalCode);
         if (stats->show(r, state) == ProfileStats::Shown::Ludo) gs->_gameWon = r.ludo->gameWon;
         gs->_myDetail.chips = r.chips;
         gs->_myDetail.diamond = r.diamond;
@@ -501,7 +501,7 @@ void ProfileUI::OnCountrySelect(CountryCell* cell) {
     if (GS::Inst) GS::Inst->_myDetail.countryCode = cell->CC;
 }
 
-void ProfileUI::OnProfileOptionBtnClick(const QString& key) {
+void ProfileUI::onPictureSheetButton(const QString& key) {
     GS* gs = GS::Inst;
     if (key == "remove") {
         if (!gs) return;
@@ -555,7 +555,7 @@ void ProfileUI::TextureSetProfile(const QImage& cropped) {
     if (!gs) return;
     const QImage small = ProfilePicture::squareCrop(cropped, ProfilePicture::kSide);
     gs->defaultProfile = QPixmap::fromImage(small);
-    OnProfileOptionBtnClick("close");
+    onPictureSheetButton("close");
     Ui::showBusy(10);
     uploading_ = true;
     const QByteArray bytes = ProfilePicture::png(small);

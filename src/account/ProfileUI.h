@@ -49,7 +49,7 @@ public:
     bool isLocalPlayer = false;
     QLabel *txt_ProfileName = nullptr, *txt_ProfileName2 = nullptr, *txt_ProfileChips = nullptr,
            *txt_ProfileDiamonds = nullptr, *txt_MobileNumber = nullptr, *txt_MobileNumber2 = nullptr,
-           *referalCodeText = nullptr, *profileCountryName = nullptr, *countryName = nullptr,
+           *referralCodeText = nullptr, *profileCountryName = nullptr, *countryName = nullptr,
            *profileCountryFlag = nullptr, *countryFlag = nullptr;
     QLabel *profileImg = nullptr, *profileImg2 = nullptr, *sampleProfilePic = nullptr;
     IMGLoader *profileLoader = nullptr, *profileLoader2 = nullptr;
@@ -65,7 +65,8 @@ public:
 
     void Init(const Json& reply);
     void onButton(const QString& key) override;
-    void OnProfileOptionBtnClick(const QString& key);
+    // The picture sheet's keys: "remove", "close" (saving a changed name), "gallery", "camera".
+    void onPictureSheetButton(const QString& key);
     void OnProfileSelected(AvtarCell* cell);
     void OnCountrySelect(CountryCell* cell);
     void SaveName();

@@ -57,11 +57,11 @@ QWidget* RegisterUI::buildNumberPanel(QWidget* host) {
     mailId->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     v->addWidget(mailId);
     auto* row = new QHBoxLayout;
-    referalCode = Theme::lineEdit(numberVerify, tr("Referral code (optional)"));
-    referalCode->setObjectName("referalCode");
-    referalCode->setMaxLength(40);
-    connect(referalCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
-    row->addWidget(referalCode, 1);
+    referralCode = Theme::lineEdit(numberVerify, tr("Referral code (optional)"));
+    referralCode->setObjectName("referralCode");
+    referralCode->setMaxLength(40);
+    connect(referralCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
+    row->addWidget(referralCode, 1);
     btnValidate = keyButton(tr("Apply"), numberVerify, "validate", int(Theme::Button::Gold));
     row->addWidget(btnValidate);
     v->addLayout(row);
@@ -145,14 +145,14 @@ void RegisterUI::sendCode(bool resend) {
 
 void RegisterUI::onButton(const QString& key) {
     if (key == "validate") {
-        if (referalCode->text().isEmpty()) return;
+        if (referralCode->text().isEmpty()) return;
         referraldata = Json::object();
         awaitingReferral_ = true;
         Json d = Json::object();
-        d["referralCode"] = ss(referalCode->text());
+        d["referralCode"] = ss(referralCode->text());
         Ui::send("validateReferralCode", d);
     } else if (key == "getOtp") {
-        if (!referalCode->text().isEmpty() && !isReferalValidated) {
+        if (!referralCode->text().isEmpty() && !isReferralValidated) {
             Ui::alert(tr("Please Validate Referral Code"), tr("Alert"));
         } else if (mobileNumber->text().isEmpty()) {
             Ui::toast(tr("Please Enter Mobile Number"));
@@ -208,7 +208,7 @@ void RegisterUI::RegisterUser() {
     d["iv"] = ss(version);
     d["firebaseTokenId"] = "";
     d["ult"] = "guest";
-    if (isReferalValidated) d["referralCode"] = ss(referalCode->text());
+    if (isReferralValidated) d["referralCode"] = ss(referralCode->text());
     Ui::send("GameRegister", d);
 }
 
@@ -218,12 +218,12 @@ void RegisterUI::beforeClose() { stopTimer(); }
 
 void RegisterUI::onOtpBoxUpdated() { otpBoxes->showCode(); }
 
-void RegisterUI::onReferralCodeChange() { referral().changed(referalCode->text()); }
+void RegisterUI::onReferralCodeChange() { referral().changed(referralCode->text()); }
 
-void RegisterUI::OnValidatedCode(const Json& reply) { referral().validated(reply, referalCode->text()); }
+void RegisterUI::OnValidatedCode(const Json& reply) { referral().validated(reply, referralCode->text()); }
 
 ReferralCode RegisterUI::referral() {
-    return {lastCode, referraldata, isReferalValidated, validatedData_, btnValidate};
+    return {lastCode, referraldata, isReferralValidated, validatedData_, btnValidate};
 }
 
 void RegisterUI::startTimer() {

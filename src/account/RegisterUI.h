@@ -23,14 +23,14 @@ public:
     static bool isOpen() { return Inst && Inst->AccountPanel::isOpen(); }
 
     static constexpr int kResendSeconds = 30;
-    QLineEdit *userName = nullptr, *mobileNumber = nullptr, *otp = nullptr, *mailId = nullptr, *referalCode = nullptr;
+    QLineEdit *userName = nullptr, *mobileNumber = nullptr, *otp = nullptr, *mailId = nullptr, *referralCode = nullptr;
     OtpBoxes* otpBoxes = nullptr;
     QLabel *mobileNumberText = nullptr, *timerText = nullptr;
     QPushButton *btnResendOtp = nullptr, *btnValidate = nullptr;
     QWidget *numberVerify = nullptr, *otpVerify = nullptr;
     QString lastCode;
     Json referraldata = Json::object();
-    bool isReferalValidated = false;
+    bool isReferralValidated = false;
     std::uint64_t _timerRout = 0;
 
     void onButton(const QString& key) override;

@@ -32,6 +32,10 @@ SettingUI::SettingUI(QWidget* parent) : QWidget(parent) {
     setVisible(false);
     // The log-out question of the shared alert, and a sign-in the server refused.
     ScreenRegistry::provide("logOut", [](const Json&) { LogOut(); });
+    // The dashboard's gear opens the panel by key.
+    ScreenRegistry::provide("setting", [self = QPointer<SettingUI>(this)](const Json&) {
+        if (self) self->InitUI(false);
+    });
     ScreenBus::onError(this, "GAME_LOGIN", [](const QString&, const Json&) { LogOut(); });
     // Signed out by the server: the panel goes with the session.
     for (const char* en : {"multiLogin", "userLogout"})
@@ -90,13 +94,14 @@ void SettingUI::buildSwitches(QVBoxLayout* v) {
 
 void SettingUI::buildLanguages(QVBoxLayout* v) {
     // The language, each named in its own script so a player finds theirs whatever is shown.
+    // The heading on a line of its own: beside it, three names do not fit a phone's width.
+    v->addWidget(Theme::plainLabel(tr("Language"), _UI, Theme::Text::Heading));
     auto* langRow = new QHBoxLayout();
     langRow->setSpacing(Theme::px(8));
-    langRow->addWidget(Theme::plainLabel(tr("Language"), _UI, Theme::Text::Heading), 1);
     const char* const languageNames[3] = {"English", "ਪੰਜਾਬੀ", "हिन्दी"};
     for (int i = 0; i < 3; ++i) {
         languageBtns[size_t(i)] = keyButton(QString::fromUtf8(languageNames[i]), "language" + QString::number(i));
-        langRow->addWidget(languageBtns[size_t(i)]);
+        langRow->addWidget(languageBtns[size_t(i)], 1);
     }
     v->addLayout(langRow);
     showLanguage();

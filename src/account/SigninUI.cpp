@@ -11,12 +11,12 @@
 #include "account/LoginUI.h"
 #include "account/OTPHandler.h"
 #include "account/OtpBoxes.h"
-#include "account/PasswordForms.h"
 #include "account/RegisterUI.h"
 #include "account/SmsStandIn.h"
 #include "core/GS.h"
 #include "core/Read.h"
 #include "core/ScreenBus.h"
+#include "core/ScreenRegistry.h"
 #include "core/UiServices.h"
 #include "core/UiWidgets.h"
 
@@ -140,15 +140,15 @@ QWidget* SigninUI::buildNamePanel() {
     v->addWidget(userName);
     v->addWidget(text(nameAndMailVerify, tr("Have a referral code? (optional)"), Theme::Text::Caption));
     auto* row = new QHBoxLayout();
-    referalCode = new QLineEdit(nameAndMailVerify);
-    referalCode->setObjectName("referalCode");
-    referalCode->setPlaceholderText(tr("Referral code"));
-    connect(referalCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
+    referralCode = new QLineEdit(nameAndMailVerify);
+    referralCode->setObjectName("referralCode");
+    referralCode->setPlaceholderText(tr("Referral code"));
+    connect(referralCode, &QLineEdit::textChanged, this, [this] { onReferralCodeChange(); });
     // Enter plays; in the referral field it applies a code not yet applied.
     connect(userName, &QLineEdit::returnPressed, this, [this] { onButton("register"); });
-    connect(referalCode, &QLineEdit::returnPressed, this,
-            [this] { onButton(!isReferalValidated && !referalCode->text().isEmpty() ? "validate" : "register"); });
-    row->addWidget(referalCode, 1);
+    connect(referralCode, &QLineEdit::returnPressed, this,
+            [this] { onButton(!isReferralValidated && !referralCode->text().isEmpty() ? "validate" : "register"); });
+    row->addWidget(referralCode, 1);
     btnValidate = Ui::keyButton(tr("Apply"), nameAndMailVerify, "validate", Theme::Button::Gold, handler);
     row->addWidget(btnValidate);
     v->addLayout(row);
@@ -166,7 +166,7 @@ void SigninUI::show() {
     setVisible(true);
     if (parentWidget()) raise();
     Ui::fade(this, 0, 1, Ui::transition());
-    isReferalValidated = false;
+    isReferralValidated = false;
     // A new visit starts without the earlier visit's accepted code.
     lastCode.clear();
     validatedData_ = Json::object();
@@ -226,10 +226,10 @@ void SigninUI::onButton(const QString& key) {
         payload["cCode"] = ss(kCountryCode);
         Ui::send("verifyOtp", payload);
     } else if (key == "validate") {
-        if (referalCode->text().isEmpty()) return;
+        if (referralCode->text().isEmpty()) return;
         referraldata = Json::object();
         Json payload = Json::object();
-        payload["referralCode"] = ss(referalCode->text());
+        payload["referralCode"] = ss(referralCode->text());
         Ui::send("validateReferralCode", payload);
     } else if (key == "register") {
         if (userName->text().trimmed().isEmpty() || mobileNumber->text().isEmpty() || otp->text().isEmpty()) {
@@ -243,7 +243,7 @@ void SigninUI::onButton(const QString& key) {
         payload["otp"] = ss(otp->text());
         payload["email"] = "";
         payload["ult"] = ss(kGuest);
-        if (isReferalValidated) payload["referralCode"] = ss(referalCode->text());
+        if (isReferralValidated) payload["referralCode"] = ss(referralCode->text());
         // The name panel goes too, or it would cover the number panel after a later logout.
         nameAndMailVerify->setVisible(false);
         showNumberPanel();
@@ -268,13 +268,14 @@ void SigninUI::setBoxes(const QString& fill) { codeBoxes->setBoxes(fill); }
 void SigninUI::onOtpBoxUpdated() { codeBoxes->showCode(); }
 
 void SigninUI::onReferralCodeChange() {
-    ReferralCode{lastCode, referraldata, isReferalValidated, validatedData_, btnValidate}.changed(referalCode->text());
+    ReferralCode{lastCode, referraldata, isReferralValidated, validatedData_, btnValidate}.changed(
+        referralCode->text());
 }
 
 void SigninUI::OnValidatedCode(const Json& reply) {
     if (otherFormOpen()) return;
-    ReferralCode{lastCode, referraldata, isReferalValidated, validatedData_, btnValidate}.validated(
-        reply, referalCode->text());
+    ReferralCode{lastCode, referraldata, isReferralValidated, validatedData_, btnValidate}.validated(
+        reply, referralCode->text());
 }
 
 void SigninUI::onNewUserEntry() {
@@ -296,15 +297,15 @@ void SigninUI::Login() {
     payload["mobile"] = ss(mobileNumber->text());
     payload["otp"] = ss(otp->text());
     payload["ult"] = ss(kGuest);
-    if (isReferalValidated) payload["referralCode"] = ss(referalCode->text());
+    if (isReferralValidated) payload["referralCode"] = ss(referralCode->text());
     LoginUI::GameLogin(payload);
     mobileNumber->clear();
-    referalCode->clear();
+    referralCode->clear();
     showNumberPanel();
     hide();
 }
 
-bool SigninUI::otherFormOpen() { return RegisterUI::isOpen() || ForgotPassword::Inst; }
+bool SigninUI::otherFormOpen() { return RegisterUI::isOpen() || ScreenRegistry::ask("forgotPasswordOpen"); }
 
 void SigninUI::OnGenerateOtpReply(const Json& reply) {
     if (otherFormOpen()) return;

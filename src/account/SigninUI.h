@@ -28,7 +28,7 @@ public:
     static constexpr int kCodeLength = 6;
     static constexpr int kResendSeconds = 30;
 
-    QLineEdit *mobileNumber = nullptr, *otp = nullptr, *userName = nullptr, *referalCode = nullptr;
+    QLineEdit *mobileNumber = nullptr, *otp = nullptr, *userName = nullptr, *referralCode = nullptr;
     OtpBoxes* codeBoxes = nullptr;
     std::vector<QLabel*> otpValueList;
     QLabel* mobileNumberText = nullptr;
@@ -40,7 +40,7 @@ public:
 
     QString lastCode;
     Json referraldata = Json::object();
-    bool isReferalValidated = false;
+    bool isReferralValidated = false;
     std::uint64_t _timerRout = 0;
 
     // 1 open, 0 closed.

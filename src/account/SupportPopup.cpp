@@ -1,5 +1,7 @@
 #include "account/SupportPopup.h"
 
+#include <QGridLayout>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,15 @@
 #include "core/Theme.h"
 #include "core/UiServices.h"
 
+QString SupportPopup::topicName(const QString& topic) {
+    // The server keeps the English names; the player reads them in their language.
+    static const char* const names[] = {QT_TR_NOOP("In-Game"), QT_TR_NOOP("Advice"), QT_TR_NOOP("Payment"),
+                                        QT_TR_NOOP("Technical")};
+    for (const char* name : names)
+        if (topic == QLatin1String(name)) return tr(name);
+    return topic;
+}
+
 SupportPopup::SupportPopup(QWidget* layer) : PopupBase(layer) {
     Inst = this;
     setObjectName("SupportPopup");
@@ -19,10 +30,11 @@ SupportPopup::SupportPopup(QWidget* layer) : PopupBase(layer) {
     QVBoxLayout* v = content();
     QFrame* card = panel();
     v->addWidget(Theme::plainLabel(tr("What is it about?"), card, Theme::Text::Caption));
-    auto* tabs = new QHBoxLayout;
-    tabs->setSpacing(Theme::px(4));
+    // Two by two: four topic names in a row do not fit a phone's width.
+    auto* tabs = new QGridLayout;
+    tabs->setSpacing(Theme::px(6));
     for (int i = 0; i < int(topicList.size()); ++i) {
-        QPushButton* b = Theme::button(topicList[i], card, Theme::Button::Secondary);
+        QPushButton* b = Theme::button(topicName(topicList[i]), card, Theme::Button::Secondary);
         b->setObjectName("topic" + QString::number(i));
         // The chosen topic shows as the pressed tab.
         Theme::selectedOption(b);
@@ -31,7 +43,7 @@ SupportPopup::SupportPopup(QWidget* layer) : PopupBase(layer) {
             OnOptionSelect(i);
         });
         tabButtonsList.push_back(b);
-        tabs->addWidget(b);
+        tabs->addWidget(b, i / 2, i % 2);
     }
     v->addLayout(tabs);
     email = Theme::lineEdit(card, tr("Your e-mail address"));

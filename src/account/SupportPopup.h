@@ -23,6 +23,8 @@ public:
 
     std::vector<QPushButton*> tabButtonsList;
     QStringList topicList{"In-Game", "Advice", "Payment", "Technical"};
+    // A topic as the player reads it, in the chosen language.
+    static QString topicName(const QString& topic);
     QString topicText;
     QLineEdit* email = nullptr;
     QPlainTextEdit* message = nullptr;

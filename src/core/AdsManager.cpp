@@ -224,7 +224,7 @@ AdNetwork::AdNetwork(QObject* parent, RewardedAdProvider* provider) : QObject(pa
             qInfo() << "Closed app open ad";
             self->appOpenLoaded = false;
             self->isShowingAd = false;
-            self->LoadOpenAdAd();
+            self->LoadOpenAppAd();
         });
     };
     l.appOpenPresentFailed = [self](const QString& reason) {
@@ -233,7 +233,7 @@ AdNetwork::AdNetwork(QObject* parent, RewardedAdProvider* provider) : QObject(pa
             if (!self) return;
             qInfo().noquote() << QString("Failed to present the ad (reason: %1)").arg(why);
             self->appOpenLoaded = false;
-            self->LoadOpenAdAd();
+            self->LoadOpenAppAd();
         });
     };
     provider_->setListener(std::move(l));
@@ -280,7 +280,7 @@ bool AdNetwork::ShowRewardBasedVideo(OnRewardedVideoCOMPLETE cb) {
         requestRewarded();
         return false;
     }
-    onRewardCompletCallback = std::move(cb);
+    onRewardComplete = std::move(cb);
     provider_->show();
     return true;
 }
@@ -290,7 +290,7 @@ bool AdNetwork::isRewardAdLoaded() const { return provider_->isLoaded(); }
 void AdNetwork::handOver() {
     // One reward per earned report, on the main thread.
     if (!rewardFinish.exchange(false)) return;
-    if (onRewardCompletCallback) onRewardCompletCallback();
+    if (onRewardComplete) onRewardComplete();
 }
 
 bool AdNetwork::ShowInterstitial() {
@@ -310,7 +310,7 @@ void AdNetwork::ShowBanner(int position) { RequestBanner(position); }
 void AdNetwork::BannerVisibility(bool visible) { provider_->setBannerVisible(visible); }
 void AdNetwork::Destroybanner() { provider_->destroyBanner(); }
 
-void AdNetwork::LoadOpenAdAd() { provider_->loadAppOpen(request(openAppUnitId)); }
+void AdNetwork::LoadOpenAppAd() { provider_->loadAppOpen(request(openAppUnitId)); }
 
 void AdNetwork::ShowOpenAppAd() {
     if (!appOpenLoaded || isShowingAd) return;
@@ -340,7 +340,7 @@ void AdsManager::showRewardAd() {
 }
 
 void AdsManager::OnReward_CompleteCallback() {
-    if (onRewardCompletCallback) onRewardCompletCallback();
+    if (onRewardComplete) onRewardComplete();
 }
 
 bool AdsManager::isRewardAdAvailable() { return Inst && Inst->_network->isRewardAdLoaded(); }

@@ -38,13 +38,13 @@ public:
     void BannerVisibility(bool visible);
     void Destroybanner();
     // App-open ads: nothing in the program asks for the first one.
-    void LoadOpenAdAd();
+    void LoadOpenAppAd();
     void ShowOpenAppAd();
 
     // The request every load makes: with isTesting, the test keyword and extras.
     AdRequest request(const QString& unitId) const;
 
-    OnRewardedVideoCOMPLETE onRewardCompletCallback;
+    OnRewardedVideoCOMPLETE onRewardComplete;
     std::atomic<bool> rewardFinish{false};
     RewardedAdProvider* provider() const { return provider_; }
 
@@ -75,7 +75,7 @@ public:
     explicit AdsManager(QObject* parent = nullptr, RewardedAdProvider* provider = nullptr);
 
     // Set by the screen that asks for a video, before showRewardAd().
-    OnRewardedVideoCOMPLETE onRewardCompletCallback;
+    OnRewardedVideoCOMPLETE onRewardComplete;
     void showRewardAd();
     void OnReward_CompleteCallback();
     // A manager exists and a video is loaded.

@@ -164,7 +164,8 @@ void GS::startDayBonusTimer() {
 
 void GS::dayBonusStep() {
     // The daily-bonus screen shows the remaining time while it is open.
-    CoreEvents::dayBonusMessage()("Your Bonus Will Available After\n" + Format::timeSpan(day_bonus_time), false);
+    CoreEvents::dayBonusMessage()(tr("Your Bonus Will Available After\n%1").arg(Format::timeSpan(day_bonus_time)),
+                                  false);
     day_bonus_time -= 1;
     if (day_bonus_time > 0 && !isDailyBonus)
         Engine::get().invoke(this, "updateTimeTxt", 1.0, [this] { dayBonusStep(); });

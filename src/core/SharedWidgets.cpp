@@ -95,7 +95,7 @@ std::optional<double> ScreenResolutionManager::boardScale(double width, double h
 }
 
 // ---------------------------------------------------------------- TimerController
-TimerController::TimerController(QObject* parent, int seconds) : QObject(parent), _time(seconds) { Inst = this; }
+TimerController::TimerController(QObject* parent, int seconds) : QObject(parent), _time(seconds) {}
 
 void TimerController::InitTimer() {
     if (initlized) return;

@@ -65,7 +65,6 @@ struct ScreenResolutionManager {
 class TimerController : public QObject {
     Q_OBJECT
 public:
-    static inline QPointer<TimerController> Inst;
     explicit TimerController(QObject* parent = nullptr, int seconds = 0);
 
     int _index = 0;

@@ -683,15 +683,10 @@ void messageBox(QPlainTextEdit* e, int fontPx) {
                          .arg(hex(kInk), hex(kPanelEdge), pxText(fontPx)));
 }
 
-void codeBox(QLabel* l) {
+void codeBox(QLabel* l, bool next) {
     l->setStyleSheet(QString("QLabel { background: #ffffff; border: %1 solid %2; border-radius: %3; font-size: %4;"
                              " font-weight: 800; color: %5; }")
-                         .arg(pxText(px(2)), hex(kPanelEdge), pxText(px(10)), pxText(px(24)), hex(kInk)));
-}
-
-void clearField(QLineEdit* e) {
-    e->setStyleSheet(
-        "QLineEdit { background: transparent; border: none; color: transparent;"
-        " selection-background-color: transparent; }");
+                         .arg(pxText(px(next ? 3 : 2)), hex(next ? kBanner : kPanelEdge), pxText(px(10)),
+                              pxText(px(24)), hex(kInk)));
 }
 }  // namespace Theme

@@ -280,8 +280,7 @@ void selectedOption(QPushButton* b);
 void clearScroll(QScrollArea* s);
 // A text box for a message on a card.
 void messageBox(QPlainTextEdit* e, int fontPx);
-// One box of a typed code: a big digit on white in a gold rim.
-void codeBox(QLabel* l);
-// A field drawn by what lies under it: no fill, border, text or selection of its own.
-void clearField(QLineEdit* e);
+// One box of a typed code: a big digit on white in a gold rim; the box the next
+// digit goes in (`next`) has a thicker orange rim, as the field's caret.
+void codeBox(QLabel* l, bool next = false);
 }  // namespace Theme

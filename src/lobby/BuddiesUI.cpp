@@ -12,24 +12,11 @@
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
-#include "core/Read.h"
+#include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "lobby/DashboardUI.h"
 #include "platform/Engine.h"
-
-buddiesDetail buddiesDetail::read(const Json& item, int position) {
-    buddiesDetail d;
-    d.index = position + 1;
-    d._id = Read::text(item, "_id", "");
-    d.userName = Read::text(item, "userName", "");
-    d.referralCode = Read::text(item, "referralCode", "");
-    d.bReferral = Read::text(item, "bReferral", "");
-    d.pp = Read::text(item, "pp", "");
-    d.s = Read::text(item, "s", "");
-    d.isOnline = Read::integer(item, "io", 0);
-    return d;
-}
 
 BuddiesUI::BuddiesUI(QWidget* layer) : ListPopup(layer, tr("Buddies")) {
     Inst = this;
@@ -51,6 +38,14 @@ BuddiesUI::BuddiesUI(QWidget* layer) : ListPopup(layer, tr("Buddies")) {
     DashboardUI::FooterSelected().connect(this, [this](int tab) {
         if (tab != 1) ListPopup::OnClose();
     });
+    ScreenBus::on(this, "buddyNotification", [this](const Json& d, const Json&) {
+        if (PopupBase::showing(this)) InitList("buddyNotification", BuddyList::from(d));
+    });
+    // A refused list is an empty one: the tab says so instead of staying blank.
+    for (const char* en : {"buddyList", "buddyNotification"})
+        ScreenBus::onError(this, en, [this, en](const QString&, const Json&) {
+            if (PopupBase::showing(this)) InitList(en, BuddyList{});
+        });
 }
 
 BuddiesUI* BuddiesUI::open() {
@@ -59,6 +54,10 @@ BuddiesUI* BuddiesUI::open() {
     b->PopupBase::open();
     b->panel()->show();
     return b;
+}
+
+void BuddiesUI::openRequests() {
+    if (!PopupBase::showing(Inst)) open()->onButton("request");
 }
 
 void BuddiesUI::selectTab(int index) {
@@ -86,44 +85,36 @@ QString BuddiesUI::emptyText(const QString& status) {
     return status == "request" ? tr("No Requests") : tr("No Friends");
 }
 
-void BuddiesUI::InitList(const QString& en, const Json& reply) {
+void BuddiesUI::InitList(const QString& en, const BuddyList& list) {
     Ui::hideBusy();
     // A late reply for a tab the player has left is not this tab's list.
     const bool requests = en == "buddyNotification";
     if (requests != (currentStatus == "request")) return;
     Engine::get().cancelInvoke(this, "answerLate");
     clearRows();
-    const Json empty = Json::array();
-    const Json& items = reply.is_array() ? reply : empty;
     if (currentStatus == "online") {
         selectTab(0);
         setTitle(tr("Online"));
         Theme::setPlain(errorMsg, emptyText(currentStatus));
-        int i = 0;
-        for (const auto& item : items) {
-            const auto d = buddiesDetail::read(item, i++);
+        for (const auto& d : list.rows)
             if (d.isOnline == 1) BuddieCell::Init(this, d, BuddieCell::Kind::Buddy);
-        }
     } else if (currentStatus == "allfriend") {
         selectTab(1);
         setTitle(tr("All Friends"));
         Theme::setPlain(errorMsg, emptyText(currentStatus));
-        int i = 0;
-        for (const auto& item : items) BuddieCell::Init(this, buddiesDetail::read(item, i++), BuddieCell::Kind::Buddy);
+        for (const auto& d : list.rows) BuddieCell::Init(this, d, BuddieCell::Kind::Buddy);
     } else {
         selectTab(2);
         setTitle(tr("Requests"));
         Theme::setPlain(errorMsg, emptyText(currentStatus));
-        int i = 0;
-        for (const auto& item : items)
-            BuddieCell::Init(this, buddiesDetail::read(item, i++), BuddieCell::Kind::Request);
+        for (const auto& d : list.rows) BuddieCell::Init(this, d, BuddieCell::Kind::Request);
     }
     refreshEmpty();
 }
 
 void BuddiesUI::OnClose() {
     if (isClosing()) return;
-    if (DashboardUI::Inst) DashboardUI::Inst->SelectedFooterButtons(0);
+    DashboardUI::TabClosed()(1);
     ListPopup::OnClose();
 }
 
@@ -188,17 +179,17 @@ BuddyReqCell::BuddyReqCell(QWidget* parent) : QFrame(parent) {
     Theme::fill(this, Theme::kPanel, 14, 2, Theme::kPanelEdge);
 }
 
-BuddyReqCell* BuddyReqCell::arrive(const Json& data, int layout) {
+BuddyReqCell* BuddyReqCell::arrive(const BuddyNotice& notice, int layout) {
     const auto state = GS::Inst ? GS::Inst->currentState : UIState::None;
     const bool atTable = state == UIState::LudoPlay || state == UIState::SnakeLadderPlay;
     QWidget* parent = atTable ? MainWindow::tableLayer() : MainWindow::lobbyLayer();
     if (!parent) return nullptr;
     auto* n = new BuddyReqCell(parent);
-    n->Init(data, layout);
+    n->Init(notice, layout);
     return n;
 }
 
-void BuddyReqCell::Init(const Json& reply, int lay) {
+void BuddyReqCell::Init(const BuddyNotice& notice, int lay) {
     layout = lay;
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(Theme::px(10), Theme::px(8), Theme::px(10), Theme::px(8));
@@ -207,8 +198,7 @@ void BuddyReqCell::Init(const Json& reply, int lay) {
     pic->setScaledContents(true);
     l->addWidget(pic);
     auto* loader = new IMGLoader(pic);
-    const QString pp = Read::text(reply, "pp", "");
-    if (!pp.isEmpty()) loader->LoadIMG(pp);
+    if (!notice.picture.isEmpty()) loader->LoadIMG(notice.picture);
     auto* col = new QVBoxLayout;
     nameText = Theme::plainLabel({}, this, Theme::Text::Heading);
     nameText->setObjectName("nameText");
@@ -221,23 +211,22 @@ void BuddyReqCell::Init(const Json& reply, int lay) {
     l->addLayout(col, 1);
     QString yes, no;
     if (layout == 1) {
-        oppSeat = reply.is_object() && reply.contains("oppSeat") ? Read::integer(reply, "oppSeat", -1) : -1;
-        tableId = Read::text(reply, "tableId", "");
-        inviteUser = Read::text(reply, "inviteUser", "");
-        senderUser = Read::text(reply, "senderUser", "");
+        oppSeat = notice.oppSeat;
+        tableId = notice.tableId;
+        inviteUser = notice.inviteUser;
+        senderUser = notice.senderUser;
         Theme::setPlain(nameText, RowParts::bounded(senderUser));
-        const QString type =
-            Read::integer(reply, "_ip", 0) == 1 ? tr("PRIVATE") : Read::text(reply, "gameType", "").toUpper().left(20);
+        const QString type = notice.isPrivate ? tr("PRIVATE") : notice.gameType.toUpper().left(20);
         msgTxt->setText(Theme::colorTagsToHtml("<color=#FCCA52>" + tr("Game type: ") + "</color>" + type +
                                                "\n<color=#FCCA52>" + tr("Bet Amount:") + "</color>" +
-                                               Format::number(Read::number(reply, "bootAmount", 0))));
+                                               Format::number(notice.stake)));
         yes = "acceptinvitereq1";
         no = "declineinvitereq";
     } else {
-        s = Read::text(reply, "s", "");
-        _id = Read::text(reply, "_id", "");
-        Theme::setPlain(nameText, RowParts::bounded(Read::text(reply, "userName", "")));
-        msgTxt->setText(Theme::colorTagsToHtml("send you buddy request!"));
+        s = notice.s;
+        _id = notice.id;
+        Theme::setPlain(nameText, RowParts::bounded(notice.userName));
+        msgTxt->setText(Theme::colorTagsToHtml(tr("send you buddy request!")));
         yes = "acceptbuddyreq";
         no = "declinebuddyreq";
     }

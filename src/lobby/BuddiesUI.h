@@ -8,16 +8,8 @@
 
 #include "core/ButtonHandler.h"
 #include "lobby/LobbyList.h"
+#include "lobby/LobbyReplies.h"
 #include "platform/Json.h"
-
-struct buddiesDetail {
-    int index = 0;
-    QString _id, userName, referralCode, bReferral, pp, s;
-    int isOnline = 0;
-    static buddiesDetail read(const Json& item, int position);
-    // The ID shown and copied: the referral code, else "bReferral".
-    QString shownId() const { return referralCode.isEmpty() ? bReferral : referralCode; }
-};
 
 class BuddiesUI : public ListPopup {
     Q_OBJECT
@@ -25,10 +17,12 @@ public:
     static inline QPointer<BuddiesUI> Inst;
     explicit BuddiesUI(QWidget* layer);
     static BuddiesUI* open();
+    // Opens the list on its requests tab; a list on screen stays as it is.
+    static void openRequests();
 
     void onButton(const QString& key) override;
     // A reply of "buddyList" or "buddyNotification": each fills only its own tabs.
-    void InitList(const QString& en, const Json& data);
+    void InitList(const QString& en, const BuddyList& list);
     void OnClose() override;
 
     // How long a tab waits for its rows before it says it has none.
@@ -57,9 +51,9 @@ public:
     static constexpr double kAnimSeconds = 0.3;
     explicit BuddyReqCell(QWidget* parent);
     // Where a notice goes now: over the table while a match is on, else over the lobby.
-    static BuddyReqCell* arrive(const Json& data, int layout);
+    static BuddyReqCell* arrive(const BuddyNotice& notice, int layout);
 
-    void Init(const Json& data, int layout);
+    void Init(const BuddyNotice& notice, int layout);
     void onButton(const QString& key) override;
     void HideRequest();
 

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "account/SettingUI.h"
 #include "core/AdsManager.h"
 #include "core/AlertUI.h"
 #include "core/CoreEvents.h"
@@ -24,6 +23,7 @@
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "lobby/LobbyArt.h"
+#include "lobby/LobbyReplies.h"
 #include "lobby/TableRequest.h"
 #include "lobby/WagerUI.h"
 #include "platform/Prefs.h"
@@ -64,10 +64,16 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
     // Listens for the whole run; the screen itself is never destroyed.
     GS::OnOpenUI().connect(this, [this](const QString& name) { OpenDashboardUI(name); });
     // The alert's rewarded-video offer grants its chips through the dashboard.
-    ScreenRegistry::provide("grantChips", [](const Json& args) {
+    // The store grants diamonds the same way ({"diamonds": true}).
+    ScreenRegistry::provide("grantChips", [self = QPointer<DashboardUI>(this)](const Json& args) {
         const double amount = Read::number(args, "amount", 0);
-        if (Inst) Engine::get().start(Inst, Inst->UpdateUserChips(amount, false), "UpdateUserChips");
+        if (self) Engine::get().start(self, self->UpdateUserChips(amount, false), "UpdateUserChips");
     });
+    GrantAsked().connect(this, [this](double amount, bool isDiamonds) {
+        Engine::get().start(this, UpdateUserChips(amount, isDiamonds), "UpdateUserChips");
+    });
+    KeyPressed().connect(this, [this](const QString& key) { onButton(key); });
+    TabClosed().connect(this, [this](int) { SelectedFooterButtons(0); });
     CoreEvents::headerChanged().connect(this, [this] {
         DashboardDataUI();
         // A new picture value (an avatar, an upload, none) is loaded; the same one is not fetched again.
@@ -76,7 +82,8 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
     // Subscribed before any wager picker exists, so the dashboard hears the counts first.
     CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
     ScreenBus::on(this, "collectBonus", [this](const Json& reply, const Json&) {
-        PathAnimation(Read::integer(reply, "bonus", 0), Read::text(reply, "type", "") == "chips");
+        const CollectedBonus bonus = CollectedBonus::from(reply);
+        PathAnimation(bonus.amount, bonus.chips);
     });
 }
 
@@ -480,6 +487,21 @@ Event<int>& DashboardUI::FooterSelected() {
     return e;
 }
 
+Event<int>& DashboardUI::TabClosed() {
+    static Event<int> e;
+    return e;
+}
+
+Event<const QString&>& DashboardUI::KeyPressed() {
+    static Event<const QString&> e;
+    return e;
+}
+
+Event<double, bool>& DashboardUI::GrantAsked() {
+    static Event<double, bool> e;
+    return e;
+}
+
 // ------------------------------------------------------------------ buttons
 void DashboardUI::comingSoon() { Ui::toast(tr("Coming Soon"), 2); }
 
@@ -515,8 +537,8 @@ void DashboardUI::onButton(const QString& key) {
             Ui::toast(tr("Reward ad have not loaded"), 2);
             return;
         }
-        AdsManager::Inst->onRewardCompletCallback = [] {
-            if (Inst) Inst->getFreeCoins();
+        AdsManager::Inst->onRewardComplete = [self = QPointer<DashboardUI>(this)] {
+            if (self) self->getFreeCoins();
         };
         AdsManager::Inst->showRewardAd();
         onButton("coins");
@@ -524,10 +546,6 @@ void DashboardUI::onButton(const QString& key) {
     }
     if (key == "exit") {
         if (AlertUI::Inst) AlertUI::Inst->InitExitAlert();
-        return;
-    }
-    if (key == "setting") {
-        if (SettingUI::Inst) SettingUI::Inst->InitUI(false);
         return;
     }
     if (key == "share") {
@@ -555,7 +573,7 @@ Routine DashboardUI::showNoInternet() {
 bool DashboardUI::bannerShown() const { return noInternetConnection && noInternetConnection->isVisibleTo(this); }
 
 void DashboardUI::openWager(int pawnsToWin, const QString& modeType) {
-    if (WagerUI::Inst) return;
+    if (ScreenRegistry::ask("wagerOpen")) return;
     auto* w = new WagerUI(popupLayer());
     w->maxSeat = 2;
     w->pawnsToWin = pawnsToWin;

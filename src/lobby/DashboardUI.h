@@ -59,6 +59,12 @@ public:
     void SelectedFooterButtons(int index);
     // Raised with the selected footer tab; each tab's screen closes on another tab.
     static Event<int>& FooterSelected();
+    // Raised by a footer tab's screen as it closes, with the tab's index: the footer goes back home.
+    static Event<int>& TabClosed();
+    // Another screen presses one of the dashboard's keys (the side menu, the play ground, free chips).
+    static Event<const QString&>& KeyPressed();
+    // The store grants chips or diamonds (true) through the dashboard's collect request.
+    static Event<double, bool>& GrantAsked();
     void DashboardDataUI();
     void ImageUpdate();
     void PlayerCounts();

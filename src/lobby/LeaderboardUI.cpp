@@ -9,7 +9,6 @@
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
-#include "core/Read.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 
@@ -17,6 +16,14 @@ namespace {
 const char* const kSubTypes[3] = {"daily", "week", "month"};
 const char* const kMedalColors[3] = {"#ffc82e", "#c9ced6", "#d08a4a"};
 }  // namespace
+
+LeaderboardUI* LeaderboardUI::open() {
+    if (PopupBase::showing(Inst)) return Inst;
+    auto* l = new LeaderboardUI(MainWindow::lobbyLayer());
+    l->PopupBase::open();
+    l->panel()->show();
+    return l;
+}
 
 LeaderboardUI::LeaderboardUI(QWidget* layer) : ListPopup(layer, tr("Leaderboard")) {
     Inst = this;
@@ -45,37 +52,34 @@ LeaderboardUI::LeaderboardUI(QWidget* layer) : ListPopup(layer, tr("Leaderboard"
     content()->insertLayout(2, periods);
 }
 
-void LeaderboardUI::retrive(const QString& type, const QString& subType) {
+void LeaderboardUI::retrieve(const QString& type, const QString& subType) {
     Ui::showBusy(10);
     Ui::send("leaderBoardForGame", Json{{"type", ss(type)}, {"subType", ss(subType)}});
 }
 
-void LeaderboardUI::Init(const Json& reply) {
-    currentType = Read::text(reply, "type", "normal");
-    const QString sub = Read::text(reply, "subType", "");
+void LeaderboardUI::Init(const Leaderboard& board) {
+    currentType = board.type;
     optionsImgs[0]->setEnabled(currentType != "normal");
     optionsImgs[1]->setEnabled(currentType == "normal");
-    for (int i = 0; i < 3; ++i) subTypeTab[i]->setEnabled(sub != kSubTypes[i]);
+    for (int i = 0; i < 3; ++i) subTypeTab[i]->setEnabled(board.subType != kSubTypes[i]);
     clearRows();
-    if (reply.is_object() && reply.contains("historyData") && reply["historyData"].is_array()) {
-        int rank = 0;
-        for (const auto& row : reply["historyData"]) LeaderboardCell::Init(this, ++rank, row);
-    }
+    int rank = 0;
+    for (const auto& row : board.rows) LeaderboardCell::Init(this, ++rank, row);
     refreshEmpty();
 }
 
 void LeaderboardUI::onButton(const QString& key) {
-    if (key == "leaderBoard") retrive("normal", "daily");
-    else if (key == "leaderBoardWinRatio") retrive("ludo_king_challenges", "daily");
-    else if (key == "daily") retrive(currentType, "daily");
-    else if (key == "weekly") retrive(currentType, "week");
-    else if (key == "monthly") retrive(currentType, "month");
+    if (key == "leaderBoard") retrieve("normal", "daily");
+    else if (key == "leaderBoardWinRatio") retrieve("ludo_king_challenges", "daily");
+    else if (key == "daily") retrieve(currentType, "daily");
+    else if (key == "weekly") retrieve(currentType, "week");
+    else if (key == "monthly") retrieve(currentType, "month");
     else if (key == "close") OnClose();
 }
 
-QFrame* LeaderboardCell::Init(ListPopup* list, int rank, const Json& row) {
+QFrame* LeaderboardCell::Init(ListPopup* list, int rank, const LeaderboardRow& row) {
     QFrame* f = list->addRow();
-    const bool own = Read::text(row, "_id", "") == Ui::myId() && !Ui::myId().isEmpty();
+    const bool own = row.id == Ui::myId() && !Ui::myId().isEmpty();
     // Backgrounds: the player's own row, the top three, the rest.
     f->setProperty("kind", own ? "own" : rank <= 3 ? "top" : "plain");
     Theme::listRow(f, QColor(own ? "#ffe08a" : rank <= 3 ? "#fff1c9" : "#fbe7c0"));
@@ -87,11 +91,11 @@ QFrame* LeaderboardCell::Init(ListPopup* list, int rank, const Json& row) {
     if (rank <= 3)
         Theme::tag(rankTxt, QColor(kMedalColors[rank - 1]), Theme::kInk, Theme::px(17), {}, 2, QColor("#8a5a12"));
     f->layout()->addWidget(rankTxt);
-    RowParts::picture(f, 44)->LoadIMG(Read::text(row, "pp", ""));
-    auto* name = RowParts::text(f, Read::text(row, "userName", ""), true);
+    RowParts::picture(f, 44)->LoadIMG(row.picture);
+    auto* name = RowParts::text(f, row.userName, true);
     name->setObjectName("usernameTxt");
     static_cast<QHBoxLayout*>(f->layout())->addWidget(name, 1);
-    auto* amount = RowParts::text(f, Format::number(Read::number(row, "totalAmount", 0)), true);
+    auto* amount = RowParts::text(f, Format::number(row.amount), true);
     amount->setObjectName("userchipTxt");
     f->layout()->addWidget(amount);
     return f;

@@ -4,17 +4,19 @@
 #include <array>
 
 #include "lobby/LobbyList.h"
-#include "platform/Json.h"
+#include "lobby/LobbyReplies.h"
 
 class LeaderboardUI : public ListPopup {
     Q_OBJECT
 public:
     static inline QPointer<LeaderboardUI> Inst;
     explicit LeaderboardUI(QWidget* layer);
+    // The board on screen, or a new one opened over the lobby.
+    static LeaderboardUI* open();
     // Asks for a board; the reply opens the popup (or refills the open one).
-    static void retrive(const QString& type, const QString& subType);
+    static void retrieve(const QString& type, const QString& subType);
 
-    void Init(const Json& data);
+    void Init(const Leaderboard& board);
     void onButton(const QString& key) override;
 
     std::array<QPushButton*, 2> optionsImgs{};
@@ -23,5 +25,5 @@ public:
 };
 
 namespace LeaderboardCell {
-QFrame* Init(ListPopup* list, int rank, const Json& row);
+QFrame* Init(ListPopup* list, int rank, const LeaderboardRow& row);
 }

@@ -14,18 +14,12 @@
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
-#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "lobby/TableRequest.h"
 #include "ludo_online/Ludo_ServerEvents.h"
 #include "platform/Money.h"
-
-namespace {
-constexpr int kSeatSlots = 4;
-
-}  // namespace
 
 // ------------------------------------------------------------------ live rooms
 LiveRoomUI::LiveRoomUI(QWidget* layer) : ListPopup(layer, tr("Live Rooms")) {
@@ -35,8 +29,8 @@ LiveRoomUI::LiveRoomUI(QWidget* layer) : ListPopup(layer, tr("Live Rooms")) {
     userBalance = Theme::plainLabel({}, panel(), Theme::Text::Heading);
     userBalance->setObjectName("userBalance");
     content()->insertWidget(1, userBalance);
-    ScreenBus::on(this, "getLiveGameRoom", [this](const Json& d, const Json&) { Init(d); });
-    ScreenBus::on(this, "updateLiveGameRoom", [this](const Json& d, const Json&) { UpdateData(d); });
+    ScreenBus::on(this, "getLiveGameRoom", [this](const Json& d, const Json&) { Init(LiveRoomList::from(d)); });
+    ScreenBus::on(this, "updateLiveGameRoom", [this](const Json& d, const Json&) { UpdateData(LiveRoom::from(d)); });
 }
 
 LiveRoomUI* LiveRoomUI::open() {
@@ -55,23 +49,21 @@ QString LiveRoomUI::prizeText(double bv, int ms, double commissionPer) {
     return tr("Winning %1").arg(Money::rupees(bv * ms * (1.0 - commissionPer / 100.0)));
 }
 
-void LiveRoomUI::Init(const Json& reply) {
+void LiveRoomUI::Init(const LiveRoomList& list) {
     Ui::hideBusy();
     clearRows();
     cellList.clear();
-    if (reply.is_array())
-        for (const auto& room : reply) {
-            if (Read::flag(room, "leave", false)) continue;
-            QFrame* f = addRow();
-            fill(f, room);
-            cellList.push_back({Read::text(room, "_id", ""), f});
-        }
+    for (const auto& room : list.rooms) {
+        QFrame* f = addRow();
+        fill(f, room);
+        cellList.push_back({room.id, f});
+    }
     refreshEmpty();
 }
 
-void LiveRoomUI::UpdateData(const Json& reply) {
-    const QString id = Read::text(reply, "_id", "");
-    const bool gone = Read::flag(reply, "leave", false);
+void LiveRoomUI::UpdateData(const LiveRoom& room) {
+    const QString& id = room.id;
+    const bool gone = room.gone;
     auto it = std::find_if(cellList.begin(), cellList.end(), [&](const Row& r) { return r._id == id; });
     if (it != cellList.end()) {
         if (gone) {
@@ -83,28 +75,26 @@ void LiveRoomUI::UpdateData(const Json& reply) {
             QLayoutItem* child;
             while ((child = it->frame->layout()->takeAt(0))) delete child;
             for (QWidget* w : it->frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete w;
-            fill(it->frame, reply);
+            fill(it->frame, room);
         }
-    } else if (!gone && Read::integer(reply, "ap", 0) < Read::integer(reply, "ms", 0)) {
+    } else if (!gone && room.hasRoom() && cellList.size() < LobbyReply::kMaxRows) {
+        // A full list takes no more: pushes alone never grow it without end.
         QFrame* f = addRow(true);
-        fill(f, reply);
+        fill(f, room);
         cellList.insert(cellList.begin(), {id, f});
     }
     refreshEmpty();
 }
 
-void LiveRoomUI::fill(QFrame* f, const Json& room) {
-    const bool score = Read::flag(room, "scoreBased", false);
-    const bool time = Read::flag(room, "timeBased", false);
-    const int ms = Read::integer(room, "ms", 2);
-    const int ap = Read::integer(room, "ap", 0);
-    const double bv = Read::number(room, "bv", 0);
-    const QString id = Read::text(room, "_id", "");
+void LiveRoomUI::fill(QFrame* f, const LiveRoom& room) {
+    const int ms = room.seats;
+    const double bv = room.stake;
+    const QString id = room.id;
     auto* col = new QVBoxLayout;
     auto* type = RowParts::text(f,
-                                score  ? tr("Score Based")
-                                : time ? tr("Time Based")
-                                       : QString::number(Read::integer(room, "modeType", 0)) + " Goti",
+                                room.scoreBased  ? tr("Score Based")
+                                : room.timeBased ? tr("Time Based")
+                                                 : QString::number(room.pawns) + " Goti",
                                 true);
     type->setObjectName("TypeText");
     auto* entry = RowParts::text(f, Format::number(bv) + " Coins", false, true);
@@ -117,22 +107,17 @@ void LiveRoomUI::fill(QFrame* f, const Json& room) {
     col->addWidget(prize);
     static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
     // Every seated player with a name gets a slot of their own.
-    int slot = 0;
-    if (room.is_object() && room.contains("pi") && room["pi"].is_array())
-        for (const auto& p : room["pi"]) {
-            if (slot >= kSeatSlots) break;
-            if (!p.is_object() || !p.contains("name")) continue;
-            auto* cell = new QVBoxLayout;
-            auto* pic = new QLabel(f);
-            pic->setFixedSize(Theme::px(34), Theme::px(34));
-            pic->setScaledContents(true);
-            (new IMGLoader(pic))->LoadIMG(Read::text(p, "pp", ""));
-            cell->addWidget(pic, 0, Qt::AlignHCenter);
-            cell->addWidget(RowParts::text(f, Read::text(p, "name", "").left(10), false, true));
-            static_cast<QHBoxLayout*>(f->layout())->addLayout(cell);
-            ++slot;
-        }
-    if (ap < ms) {
+    for (const auto& p : room.players) {
+        auto* cell = new QVBoxLayout;
+        auto* pic = new QLabel(f);
+        pic->setFixedSize(Theme::px(34), Theme::px(34));
+        pic->setScaledContents(true);
+        (new IMGLoader(pic))->LoadIMG(p.picture);
+        cell->addWidget(pic, 0, Qt::AlignHCenter);
+        cell->addWidget(RowParts::text(f, p.name.left(10), false, true));
+        static_cast<QHBoxLayout*>(f->layout())->addLayout(cell);
+    }
+    if (room.hasRoom()) {
         auto* join = RowParts::button(f, tr("Join"), "btnJoin");
         connect(join, &QPushButton::clicked, this, [id, ms, bv] {
             Ui::click();
@@ -174,42 +159,39 @@ InviteUI::InviteUI(QWidget* layer) : ListPopup(layer, tr("Invite Friends")) {
     content()->addWidget(send, 0, Qt::AlignHCenter);
 }
 
-InviteUI* InviteUI::open(const Json& data) {
+InviteUI* InviteUI::open(const InviteList& list) {
     auto* i = Inst ? Inst.data()
                    : new InviteUI(MainWindow::tableLayer() ? MainWindow::tableLayer() : MainWindow::lobbyLayer());
     if (!i->isOpen()) {
         i->PopupBase::open();
         i->panel()->show();
     }
-    i->InitUI(data);
+    i->InitUI(list);
     return i;
 }
 
-void InviteUI::InitUI(const Json& reply) {
-    if (reply.is_array())
-        for (const auto& item : reply) {
-            Row r{Read::text(item, "_id", ""), Read::text(item, "userName", ""), Read::text(item, "pp", ""), false,
-                  nullptr};
-            QFrame* f = addRow();
-            RowParts::picture(f, 40)->LoadIMG(r.pp);
-            auto* dot = new QLabel(f);
-            dot->setObjectName("statusFlag");
-            dot->setFixedSize(Theme::px(10), Theme::px(10));
-            const bool online = Read::integer(item, "isOnline", 0) == 1;
-            Theme::fill(dot, online ? Theme::kGreen : Theme::kRed, Theme::px(5));
-            f->layout()->addWidget(dot);
-            static_cast<QHBoxLayout*>(f->layout())->addWidget(RowParts::text(f, r.userName, true), 1);
-            auto* pick = RowParts::button(f, tr("Select"), "selectObj", false);
-            pick->setCheckable(true);
-            const int index = int(inviteList.size());
-            connect(pick, &QPushButton::clicked, this, [this, index](bool on) {
-                Ui::click();
-                if (index < int(inviteList.size())) inviteList[size_t(index)].isSelected = on;
-            });
-            f->layout()->addWidget(pick);
-            r.frame = f;
-            inviteList.push_back(r);
-        }
+void InviteUI::InitUI(const InviteList& list) {
+    for (const auto& item : list.rows) {
+        Row r{item.id, item.userName, item.picture, false, nullptr};
+        QFrame* f = addRow();
+        RowParts::picture(f, 40)->LoadIMG(r.pp);
+        auto* dot = new QLabel(f);
+        dot->setObjectName("statusFlag");
+        dot->setFixedSize(Theme::px(10), Theme::px(10));
+        Theme::fill(dot, item.online ? Theme::kGreen : Theme::kRed, Theme::px(5));
+        f->layout()->addWidget(dot);
+        static_cast<QHBoxLayout*>(f->layout())->addWidget(RowParts::text(f, r.userName, true), 1);
+        auto* pick = RowParts::button(f, tr("Select"), "selectObj", false);
+        pick->setCheckable(true);
+        const int index = int(inviteList.size());
+        connect(pick, &QPushButton::clicked, this, [this, index](bool on) {
+            Ui::click();
+            if (index < int(inviteList.size())) inviteList[size_t(index)].isSelected = on;
+        });
+        f->layout()->addWidget(pick);
+        r.frame = f;
+        inviteList.push_back(r);
+    }
     refreshEmpty();
 }
 

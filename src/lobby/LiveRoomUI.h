@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lobby/LobbyList.h"
+#include "lobby/LobbyReplies.h"
 #include "platform/Json.h"
 
 class QLineEdit;
@@ -16,8 +17,8 @@ public:
     // Opens the list and asks for the rooms.
     static LiveRoomUI* open();
 
-    void Init(const Json& data);
-    void UpdateData(const Json& data);
+    void Init(const LiveRoomList& list);
+    void UpdateData(const LiveRoom& room);
     void onButton(const QString& key) override;
     // "Winning ₹" and the plain number of the pot less the commission.
     static QString prizeText(double bv, int ms, double commissionPer);
@@ -30,7 +31,7 @@ public:
     QLabel* userBalance = nullptr;
 
 private:
-    void fill(QFrame* f, const Json& room);
+    void fill(QFrame* f, const LiveRoom& room);
 };
 
 class InviteUI : public ListPopup {
@@ -38,9 +39,9 @@ class InviteUI : public ListPopup {
 public:
     static inline QPointer<InviteUI> Inst;
     explicit InviteUI(QWidget* layer);
-    static InviteUI* open(const Json& data);
+    static InviteUI* open(const InviteList& list);
 
-    void InitUI(const Json& data);
+    void InitUI(const InviteList& list);
     void onButton(const QString& key) override;
 
     struct Row {

@@ -12,6 +12,7 @@
 #include "lobby/LeaderboardUI.h"
 #include "lobby/LiveRoomUI.h"
 #include "lobby/LobbyMenu.h"
+#include "lobby/LobbyReplies.h"
 #include "lobby/NotificationScreen.h"
 #include "lobby/PlayGroundUI.h"
 #include "lobby/PlayWithFriendsUIHistory.h"
@@ -31,7 +32,6 @@ void closeLobbyPopups() {
 bool LobbyEvents::tableOpen() { return ScreenRegistry::ask("ludoTableOpen") || ScreenRegistry::ask("snakeTableOpen"); }
 
 LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
-    Inst = this;
     using D = const Json&;
     // "GT" seats the player at a table of either game.
     for (const char* game : {"ludo", "SnakesAndLadders"})
@@ -40,59 +40,28 @@ LobbyEvents::LobbyEvents(QObject* parent) : QObject(parent) {
         });
     // Asked for after any private table is made: a friends table already open keeps the screen.
     ScreenBus::on(this, "getPlayGroundTableList", [](D d, D) {
-        if (!tableOpen()) PlayGroundUI::show(d);
+        if (!tableOpen()) PlayGroundUI::show(PlayGroundList::from(d));
     });
-    ScreenBus::on(this, "getTableJoinRequests", [](D d, D) { PlayGroundRequestUI::show(d); });
-    ScreenBus::on(this, "requestToJoinPrivateTable", [](D d, D) {
-        if (!d.is_object() || d.empty()) return;  // the answer to this player's own request
-        if (PlayGroundUI::Inst) PlayGroundUI::Inst->updateReqCount();
-        // An open list is rebuilt from a fresh answer.
-        if (PlayGroundRequestUI::Inst) Ui::send("getTableJoinRequests", Json());
-    });
-    ScreenBus::on(this, "removeRequest", [](D, D) {
-        if (PlayGroundUI::Inst) PlayGroundUI::Inst->updateReqCount();
-    });
+    ScreenBus::on(this, "getTableJoinRequests", [](D d, D) { PlayGroundRequestUI::show(JoinRequestList::from(d)); });
     ScreenBus::on(this, "AcceptTableJoinRequest", [](D d, D) {
-        // An answer either way ends the wait at the list.
-        if (PlayGroundUI::Inst) PlayGroundUI::Inst->OnClose();
-        if (Read::text(d, "type", "") == "Reject") return;
-        const QString code = Read::text(d, "privateTableCode", "");
+        const JoinAnswer answer = JoinAnswer::from(d);
+        if (answer.rejected) return;
+        const QString& code = answer.code;
         // The creator who accepted has already asked for the seat.
         if (PlayGroundRequestUI::acceptedCodes().remove(code)) return;
         Ui::showBusy(10);
         Ui::send("joinPrivateTable", Json{{"code", ss(code)}, {"game", "ludo"}});
     });
-    ScreenBus::on(this, "playWithFriendsGameHistory", [](D d, D) { PlayWithFriendsUIHistory::show(d); });
-    ScreenBus::on(this, "buddyList", [](D d, D) { BuddiesUI::open()->InitList("buddyList", d); });
-    ScreenBus::on(this, "buddyNotification", [](D d, D) {
-        if (PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::Inst->InitList("buddyNotification", d);
-    });
-    // A refused list is an empty one: the tab says so instead of staying blank.
-    for (const char* en : {"buddyList", "buddyNotification"})
-        ScreenBus::onError(this, en, [en](const QString&, D) {
-            if (PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::Inst->InitList(en, Json::array());
-        });
-    ScreenBus::on(this, "addBuddyReq", [](D d, D) { BuddyReqCell::arrive(d, 0); });
+    ScreenBus::on(this, "playWithFriendsGameHistory",
+                  [](D d, D) { PlayWithFriendsUIHistory::show(GameHistory::from(d)); });
+    ScreenBus::on(this, "buddyList", [](D d, D) { BuddiesUI::open()->InitList("buddyList", BuddyList::from(d)); });
+    ScreenBus::on(this, "addBuddyReq", [](D d, D) { BuddyReqCell::arrive(BuddyNotice::from(d), 0); });
     ScreenBus::on(this, "inviteWatchingModeUser", [](D d, D) {
         // The push to an invited player names its sender; the answer to the inviter does not.
-        if (d.is_object() && d.contains("senderUser")) BuddyReqCell::arrive(d, 1);
+        if (d.is_object() && d.contains("senderUser")) BuddyReqCell::arrive(BuddyNotice::from(d), 1);
     });
-    ScreenBus::on(this, "leaderBoardForGame", [](D d, D) {
-        LeaderboardUI* l = PopupBase::showing(LeaderboardUI::Inst) ? LeaderboardUI::Inst.data() : nullptr;
-        if (!l) {
-            l = new LeaderboardUI(MainWindow::lobbyLayer());
-            l->PopupBase::open();
-            l->panel()->show();
-        }
-        l->Init(d);
-    });
-    ScreenBus::on(this, "getVideoLink", [](D d, D) {
-        if (PopupBase::showing(VideoUI::Inst)) return;
-        auto* v = new VideoUI(MainWindow::lobbyLayer());
-        v->PopupBase::open();
-        v->panel()->show();
-        v->InitList(d);
-    });
+    ScreenBus::on(this, "leaderBoardForGame", [](D d, D) { LeaderboardUI::open()->Init(Leaderboard::from(d)); });
+    ScreenBus::on(this, "getVideoLink", [](D d, D) { VideoUI::openList(VideoList::from(d)); });
 }
 
 void provideLobbyScreens() {
@@ -114,9 +83,7 @@ void provideLobbyScreens() {
         Ui::send("playWithFriendsGameHistory", Json{{"all", false}});
     });
     ScreenRegistry::provide("notification", [](A) { NotificationScreen::open(); });
-    ScreenRegistry::provide("friendrequest", [](A) {
-        if (!PopupBase::showing(BuddiesUI::Inst)) BuddiesUI::open()->onButton("request");
-    });
+    ScreenRegistry::provide("friendrequest", [](A) { BuddiesUI::openRequests(); });
     ScreenRegistry::provide("request", [](A) {
         Ui::showBusy(10);
         Ui::send("getTableJoinRequests", Json());
@@ -125,7 +92,7 @@ void provideLobbyScreens() {
         Ui::showBusy(10);
         Ui::send("getPlayGroundTableList", Json());
     });
-    ScreenRegistry::provide("leaderboard", [](A) { LeaderboardUI::retrive("normal", "daily"); });
+    ScreenRegistry::provide("leaderboard", [](A) { LeaderboardUI::retrieve("normal", "daily"); });
     ScreenRegistry::provide("help", [](A) { RulesScript::open(); });
     ScreenRegistry::provide("liveRooms", [](A) { LiveRoomUI::open(); });
     ScreenRegistry::provide("menu", [](A) { LobbyMenu::open(); });

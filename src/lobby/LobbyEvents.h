@@ -9,7 +9,6 @@
 class LobbyEvents : public QObject {
     Q_OBJECT
 public:
-    static inline QPointer<LobbyEvents> Inst;
     explicit LobbyEvents(QObject* parent = nullptr);
     // A Ludo or Snake & Ladder table is on the screen.
     static bool tableOpen();

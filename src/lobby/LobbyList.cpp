@@ -23,14 +23,17 @@ ListPopup::ListPopup(QWidget* layer, const QString& titleText) : PopupBase(layer
     rows_ = new QVBoxLayout(container);
     rows_->setContentsMargins(0, 0, 0, 0);
     rows_->setSpacing(Theme::px(8));
+    // [space above, rows..., empty-list text, space below]: the space above
+    // grows only while the list is empty, so the text stands in its middle.
+    rows_->addStretch(0);
+    errorMsg = Theme::plainLabel(tr("Nothing here yet"), container, Theme::Text::Caption);
+    errorMsg->setObjectName("errorMsg");
+    errorMsg->setAlignment(Qt::AlignCenter);
+    rows_->addWidget(errorMsg);
+    errorMsg->hide();
     rows_->addStretch(1);
     scroll_->setWidget(container);
     content()->addWidget(scroll_, 1);
-    errorMsg = Theme::plainLabel(tr("Nothing here yet"), panel(), Theme::Text::Caption);
-    errorMsg->setObjectName("errorMsg");
-    errorMsg->setAlignment(Qt::AlignCenter);
-    content()->addWidget(errorMsg);
-    errorMsg->hide();
 }
 
 void ListPopup::setTitle(const QString& text) {
@@ -45,8 +48,8 @@ QFrame* ListPopup::addRow(bool first) {
     auto* l = new QHBoxLayout(row);
     l->setContentsMargins(Theme::px(8), Theme::px(6), Theme::px(8), Theme::px(6));
     l->setSpacing(Theme::px(8));
-    // The stretch stays last, so rows stack from the top.
-    rows_->insertWidget(first ? 0 : rows_->count() - 1, row);
+    // Rows stack from the top, between the space above and the empty-list text.
+    rows_->insertWidget(first ? 1 : rows_->indexOf(errorMsg), row);
     refreshEmpty();
     return row;
 }
@@ -80,7 +83,9 @@ void ListPopup::refreshEmpty() {
             if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide)) w->show();
         if (!r->testAttribute(Qt::WA_WState_ExplicitShowHide) || !r->isHidden()) r->show();
     }
-    errorMsg->setVisible(rowCount() == 0);
+    const bool empty = rowCount() == 0;
+    errorMsg->setVisible(empty);
+    rows_->setStretch(0, empty ? 1 : 0);
 }
 
 namespace RowParts {

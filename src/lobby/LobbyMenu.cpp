@@ -50,5 +50,5 @@ void LobbyMenu::onButton(const QString& key) {
     if (key == "close") return OnClose();
     // The dashboard's own key table does the rest.
     closeNow();
-    if (DashboardUI::Inst) DashboardUI::Inst->onButton(key);
+    DashboardUI::KeyPressed()(key);
 }

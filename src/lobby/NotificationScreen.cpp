@@ -7,7 +7,6 @@
 #include "core/Format.h"
 #include "core/GS.h"
 #include "core/MainWindow.h"
-#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
@@ -16,9 +15,8 @@ NotificationScreen::NotificationScreen(QWidget* layer) : ListPopup(layer, tr("No
     Inst = this;
     setObjectName("NotificationScreen");
     Theme::setPlain(errorMsg, tr("No notifications"));
-    ScreenBus::on(this, "getNotificationData", [this](const Json& reply, const Json&) {
-        Init(reply.is_object() && reply.contains("PlayerNotofication") ? reply["PlayerNotofication"] : Json::array());
-    });
+    ScreenBus::on(this, "getNotificationData",
+                  [this](const Json& reply, const Json&) { Init(NotificationList::from(reply)); });
 }
 
 NotificationScreen* NotificationScreen::open() {
@@ -32,24 +30,24 @@ NotificationScreen* NotificationScreen::open() {
     return n;
 }
 
-void NotificationScreen::Init(const Json& rows) {
+void NotificationScreen::Init(const NotificationList& list) {
     Ui::hideBusy();
     clearRows();
-    if (rows.is_array())
-        for (const auto& r : rows) NotificationCell::Init(this, r);
+    for (const auto& r : list.rows) NotificationCell::Init(this, r);
     refreshEmpty();
 }
 
-QFrame* NotificationCell::Init(ListPopup* list, const Json& row) {
+QFrame* NotificationCell::Init(ListPopup* list, const NotificationRow& row) {
     QFrame* f = list->addRow();
     auto* col = new QVBoxLayout;
-    auto* title = RowParts::text(f, Read::text(row, "type", ""), true);
+    auto* title = RowParts::text(f, row.type, true);
     title->setObjectName("title");
-    auto* msg = RowParts::text(f, Read::text(row, "title", ""), false, false, 400);
+    auto* msg = RowParts::text(f, row.title, false, false, 400);
     msg->setObjectName("msg");
     msg->setWordWrap(true);
-    const QString cd = Read::text(row, "cd", "");
-    auto* date = RowParts::text(f, cd.isEmpty() ? QString() : Format::localDate(cd, "dd-MM-yyyy HH:mm"), false, true);
+    auto* date =
+        RowParts::text(f, row.created.isEmpty() ? QString() : Format::localDate(row.created, "dd-MM-yyyy HH:mm"), false,
+                       true);
     date->setObjectName("date");
     col->addWidget(title);
     col->addWidget(msg);

@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "lobby/LobbyList.h"
-#include "platform/Json.h"
+#include "lobby/LobbyReplies.h"
 
 class NotificationScreen : public ListPopup {
     Q_OBJECT
@@ -11,10 +11,10 @@ public:
     static inline QPointer<NotificationScreen> Inst;
     explicit NotificationScreen(QWidget* layer);
     static NotificationScreen* open();
-    void Init(const Json& rows);
+    void Init(const NotificationList& list);
 };
 
 namespace NotificationCell {
 // One message: "type" is its title and "title" its text (the server crosses them).
-QFrame* Init(ListPopup* list, const Json& row);
+QFrame* Init(ListPopup* list, const NotificationRow& row);
 }  // namespace NotificationCell

@@ -26,9 +26,7 @@
 #include "core/UiServices.h"
 #include "lobby/DashboardUI.h"
 #include "lobby/LobbyArt.h"
-#include "lobby/PlayWithFriendsUIHistory.h"
 #include "lobby/TableRequest.h"
-#include "lobby/VideoUI.h"
 #include "platform/Engine.h"
 #include "platform/Money.h"
 
@@ -83,13 +81,27 @@ PlayGroundUI::PlayGroundUI(QWidget* layer) : ListPopup(layer, tr("Play Ground"))
     jl->addLayout(jr);
     JoinNow->hide();
 
-    ScreenBus::on(this, "pushLiveGameRoom", [this](const Json& d, const Json&) { pushCell(d); });
-    ScreenBus::on(this, "popLiveGameRoom", [this](const Json& d, const Json&) { popCell(d); });
+    ScreenBus::on(this, "pushLiveGameRoom", [this](const Json& d, const Json&) { pushCell(PlayGroundTable::from(d)); });
+    ScreenBus::on(this, "popLiveGameRoom",
+                  [this](const Json& d, const Json&) { popCell(PlayGroundTable::from(d).id); });
     // Said when the server took a request, not before: a request lost with the link says nothing.
     // One subscription for the screen's life, so each answer says it once.
     ScreenBus::on(this, "requestToJoinPrivateTable", [](const Json& d, const Json&) {
         if (d.is_structured() && !d.empty()) return;  // data with keys: a request for my table
         Ui::alert(tr("Your request successfully sent to admin please wait till accept"), tr("Alert"));
+    });
+    // A request for my table, one taken back or answered: the requests key's count follows, and
+    // an answer either way ends the wait at the list.
+    ScreenBus::on(this, "requestToJoinPrivateTable", [this](const Json& d, const Json&) {
+        if (d.is_object() && !d.empty()) updateReqCount();
+    });
+    ScreenBus::on(this, "removeRequest", [this](const Json&, const Json&) { updateReqCount(); });
+    ScreenBus::on(this, "AcceptTableJoinRequest", [this](const Json&, const Json&) { OnClose(); });
+    PlayGroundRequestUI::countChanged().connect(this, [this] { updateReqCount(); });
+    PlayGroundRequestUI::accepted().connect(this, [this] { OnClose(); });
+    // The video and history tabs close back to none.
+    DashboardUI::TabClosed().connect(this, [this](int tab) {
+        if (tab == 2 || tab == 3) SelectedFooterButtons(-1);
     });
     ScreenBus::on(this, "UCash", [this](const Json&, const Json&) { fillHeader(); });
     CoreEvents::headerChanged().connect(this, [this] { fillHeader(); });
@@ -135,7 +147,7 @@ void PlayGroundUI::buildHeader() {
     rupee->setWordWrap(false);
     hl->addWidget(rupee);
     balance(&_userCash, QPixmap(), "userCash");
-    balance(&_userDianond, LobbyArt::diamond(Theme::px(20)), "userDianond");
+    balance(&_userDiamond, LobbyArt::diamond(Theme::px(20)), "userDiamond");
     content()->insertWidget(1, head);
 
     auto* row = new QHBoxLayout;
@@ -219,7 +231,7 @@ void PlayGroundUI::fillHeader() {
     Theme::setPlain(_userName, RowParts::bounded(Format::capitalized(first), 20));
     Theme::setPlain(_userId, "ID :" + GS::Inst->referalCode);
     Theme::setPlain(_userCash, Money::format(me.cash));
-    Theme::setPlain(_userDianond, Format::number(me.diamond));
+    Theme::setPlain(_userDiamond, Format::number(me.diamond));
     if (me.profilePicUrl != shownPicture_) {
         shownPicture_ = me.profilePicUrl;
         if (me.profilePicUrl.isEmpty()) pictureLoader_->Clear();
@@ -227,18 +239,18 @@ void PlayGroundUI::fillHeader() {
     }
 }
 
-PlayGroundUI* PlayGroundUI::show(const Json& data) {
+PlayGroundUI* PlayGroundUI::show(const PlayGroundList& list) {
     PlayGroundUI* p = PopupBase::showing(Inst) ? Inst.data() : nullptr;
     if (!p) {
         p = new PlayGroundUI(MainWindow::lobbyLayer());
         p->PopupBase::open();
         p->panel()->show();
     }
-    p->Init(data);
+    p->Init(list);
     return p;
 }
 
-void PlayGroundUI::Init(const Json& reply) {
+void PlayGroundUI::Init(const PlayGroundList& list) {
     updateReqCount();
     fillHeader();
     btnBetNow->setEnabled(true);
@@ -246,18 +258,16 @@ void PlayGroundUI::Init(const Json& reply) {
     // A refill replaces the rows, it does not add to them.
     clearRows();
     cellList.clear();
-    if (reply.is_array())
-        for (const auto& t : reply) pushCell(t);
+    for (const auto& t : list.tables) pushCell(t);
     refreshEmpty();
 }
 
-void PlayGroundUI::pushCell(const Json& reply) {
-    if (!reply.is_object()) return;
-    const QString id = Read::text(reply, "_id", "");
-    const QString code = Read::text(reply, "privateTableCode", "");
-    const Json empty = Json::object();
-    const Json& c = reply.contains("creatore") ? reply["creatore"] : empty;
-    const QString creator = Read::text(c, "_id", "");
+void PlayGroundUI::pushCell(const PlayGroundTable& table) {
+    // A full list takes no more: pushes alone never grow it without end.
+    if (!table.valid() || cellList.size() >= LobbyReply::kMaxRows) return;
+    const QString id = table.id;
+    const QString code = table.code;
+    const QString creator = table.creator.id;
     const bool own = !creator.isEmpty() && creator == Ui::myId();
     QFrame* f = addRow();
     // The creator's picture asks for the creator's profile; the rest of the row asks to join.
@@ -270,7 +280,7 @@ void PlayGroundUI::pushCell(const Json& reply) {
     pic->setGeometry(0, 0, Theme::px(48), Theme::px(48));
     pic->setScaledContents(true);
     pic->setAttribute(Qt::WA_TransparentForMouseEvents);
-    (new IMGLoader(pic))->LoadIMG(Read::text(c, "pp", ""));
+    (new IMGLoader(pic))->LoadIMG(table.creator.picture);
     face->setEnabled(!creator.isEmpty());
     connect(face, &QPushButton::clicked, this, [creator] {
         Ui::click();
@@ -279,15 +289,15 @@ void PlayGroundUI::pushCell(const Json& reply) {
     });
     f->layout()->addWidget(face);
     auto* col = new QVBoxLayout;
-    col->addWidget(RowParts::text(f, Read::text(c, "userName", ""), true));
-    col->addWidget(RowParts::text(f, tr("ID: %1").arg(Read::text(c, "referralCode", "")), false, true));
+    col->addWidget(RowParts::text(f, table.creator.userName, true));
+    col->addWidget(RowParts::text(f, tr("ID: %1").arg(table.creator.referralCode), false, true));
     static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
     auto* info = new QVBoxLayout;
-    auto* boot = RowParts::text(f, Format::number(Read::number(reply, "bv", 0)), true);
+    auto* boot = RowParts::text(f, Format::number(table.stake), true);
     boot->setObjectName("boot");
-    auto* pawns = RowParts::text(f, pawnsText(Read::integer(reply, "modeType", 0)), false, true);
+    auto* pawns = RowParts::text(f, pawnsText(table.pawns), false, true);
     pawns->setObjectName("goti");
-    auto* mode = RowParts::text(f, Read::text(reply, "gameMode", ""), false, true);
+    auto* mode = RowParts::text(f, table.gameMode, false, true);
     mode->setObjectName("mode");
     info->addWidget(boot);
     info->addWidget(pawns);
@@ -310,8 +320,7 @@ void PlayGroundUI::pushCell(const Json& reply) {
     refreshEmpty();
 }
 
-void PlayGroundUI::popCell(const Json& reply) {
-    const QString id = Read::text(reply, "_id", "");
+void PlayGroundUI::popCell(const QString& id) {
     auto it = std::find_if(cellList.begin(), cellList.end(), [&](const auto& c) { return c.first == id; });
     if (it != cellList.end()) {
         if (id == ownTableId_) {
@@ -355,12 +364,16 @@ void PlayGroundUI::SelectedFooterButtons(int index) {
         MenuUI->raise();
     }
     // The screens of the other tabs close.
-    if (index != 2 && PopupBase::showing(VideoUI::Inst)) VideoUI::Inst->ListPopup::OnClose();
-    if (index != 3 && PopupBase::showing(PlayWithFriendsUIHistory::Inst)) PlayWithFriendsUIHistory::Inst->Close();
+    FooterSelected()(index);
     if (index != 4)
         if (QWidget* layer = MainWindow::lobbyLayer())
             for (auto* p : layer->findChildren<PopupBase*>("WalletUI", Qt::FindDirectChildrenOnly))
                 if (PopupBase::showing(p)) p->OnClose();
+}
+
+Event<int>& PlayGroundUI::FooterSelected() {
+    static Event<int> e;
+    return e;
 }
 
 void PlayGroundUI::onButton(const QString& key) {
@@ -401,7 +414,7 @@ void PlayGroundUI::onButton(const QString& key) {
         ScreenRegistry::open("friendrequest");
     } else if (key == "profile" || key == "setting" || key == "diamonds" || key == "notification" ||
                key == "addMoney") {
-        if (DashboardUI::Inst) DashboardUI::Inst->onButton(key);
+        DashboardUI::KeyPressed()(key);
     } else if (key == "close") {
         OnClose();
     }
@@ -506,13 +519,13 @@ QFrame* PlayGroundBetNow::buildModeStep() {
     auto* colours = new QHBoxLayout;
     const QString names[4] = {tr("Blue"), tr("Green"), tr("Red"), tr("Yellow")};
     for (int i = 0; i < 4; ++i) {
-        pownbtnList[i] = Theme::button(names[i], modePopup, Theme::Button::Secondary);
-        pownbtnList[i]->setObjectName("colour_" + colorName(i));
-        connect(pownbtnList[i], &QPushButton::clicked, this, [this, i] {
+        colorButtons[i] = Theme::button(names[i], modePopup, Theme::Button::Secondary);
+        colorButtons[i]->setObjectName("colour_" + colorName(i));
+        connect(colorButtons[i], &QPushButton::clicked, this, [this, i] {
             Ui::click();
             OnSelectPawnColor(i);
         });
-        colours->addWidget(pownbtnList[i]);
+        colours->addWidget(colorButtons[i]);
     }
     ml->addLayout(colours);
     ml->addWidget(Theme::plainLabel(tr("Pawns to bring home"), modePopup, Theme::Text::Heading));
@@ -600,7 +613,7 @@ void PlayGroundBetNow::OnSelectPawnColor(int index) {
     index = clampColorIndex(index);
     color = colorName(index);
     if (GS::Inst) GS::Inst->myPawnColor = index;
-    for (int i = 0; i < 4; ++i) pownbtnList[i]->setEnabled(i != index);
+    for (int i = 0; i < 4; ++i) colorButtons[i]->setEnabled(i != index);
 }
 
 void PlayGroundBetNow::onPawnsSelection(int index) {
@@ -637,7 +650,7 @@ void PlayGroundBetNow::onButton(const QString& key) {
         }
     } else if (key == "close") {
         // Back to the list, which shows the player's tables.
-        if (DashboardUI::Inst) DashboardUI::Inst->onButton("playGround");
+        DashboardUI::KeyPressed()("playGround");
         OnClose();
     }
 }
@@ -655,7 +668,21 @@ PlayGroundRequestUI::PlayGroundRequestUI(QWidget* layer) : ListPopup(layer, tr("
     Inst = this;
     setObjectName("PlayGroundRequestUI");
     Theme::setPlain(errorMsg, tr("No requests"));
-    ScreenBus::on(this, "removeRequest", [this](const Json& d, const Json&) { popCell(d); });
+    ScreenBus::on(this, "removeRequest", [this](const Json& d, const Json&) { popCell(RemovedRequest::from(d)); });
+    // An open list is rebuilt from a fresh answer when a request for my table arrives.
+    ScreenBus::on(this, "requestToJoinPrivateTable", [](const Json& d, const Json&) {
+        if (d.is_object() && !d.empty()) Ui::send("getTableJoinRequests", Json());
+    });
+}
+
+Event<>& PlayGroundRequestUI::countChanged() {
+    static Event<> e;
+    return e;
+}
+
+Event<>& PlayGroundRequestUI::accepted() {
+    static Event<> e;
+    return e;
 }
 
 QSet<QString>& PlayGroundRequestUI::acceptedCodes() {
@@ -663,60 +690,52 @@ QSet<QString>& PlayGroundRequestUI::acceptedCodes() {
     return codes;
 }
 
-PlayGroundRequestUI* PlayGroundRequestUI::show(const Json& data) {
+PlayGroundRequestUI* PlayGroundRequestUI::show(const JoinRequestList& list) {
     PlayGroundRequestUI* p = PopupBase::showing(Inst) ? Inst.data() : nullptr;
     if (!p) {
         p = new PlayGroundRequestUI(MainWindow::lobbyLayer());
         p->PopupBase::open();
         p->panel()->show();
     }
-    p->Init(data);
+    p->Init(list);
     return p;
 }
 
-void PlayGroundRequestUI::Init(const Json& reply) {
+void PlayGroundRequestUI::Init(const JoinRequestList& list) {
     clearRows();
     cellList.clear();
     const int life = GS::Inst && GS::Inst->_config ? int(GS::Inst->_config->rmvReq) : 60;
     const QDateTime now = QDateTime::currentDateTime();
-    if (reply.is_array()) {
-        for (const auto& table : reply) {
-            if (!table.is_object() || !table.contains("joinRequest") || !table["joinRequest"].is_array()) continue;
-            for (Json req : table["joinRequest"]) {
-                if (!req.is_object()) continue;
-                req["privateTableCode"] = ss(Read::text(table, "privateTableCode", ""));
-                req["game"] = ss(Read::text(table, "game", ""));
-                const QDateTime cd = Read::dateTime(Read::text(req, "cd", ""));
-                const qint64 age = cd.isValid() ? cd.toLocalTime().secsTo(now) : qint64(life);
-                const int left = age < life ? int(life - std::max<qint64>(0, age)) : 0;
-                if (left <= 0) continue;  // already expired: neither shown nor counted
-                QFrame* f = addRow();
-                RowParts::picture(f, 44)->LoadIMG(Read::text(req, "pp", ""));
-                auto* col = new QVBoxLayout;
-                col->addWidget(RowParts::text(f, Read::text(req, "userName", ""), true));
-                col->addWidget(RowParts::text(f, tr("ID: %1").arg(Read::text(req, "referralCode", "")), false, true));
-                static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
-                auto* timer = RowParts::text(f, QString::number(left), true);
-                timer->setObjectName("timer");
-                f->layout()->addWidget(timer);
-                for (const char* type : {"accept", "reject"}) {
-                    auto* b = RowParts::button(f, type == QString("accept") ? tr("Accept") : tr("Reject"), type,
-                                               type == QString("accept"));
-                    QPointer<QFrame> row(f);
-                    const QString t = type;
-                    connect(b, &QPushButton::clicked, this, [this, row, t] {
-                        Ui::click();
-                        if (row) answer(row, t);
-                    });
-                    f->layout()->addWidget(b);
-                }
-                cellList.push_back({f, req, Read::text(req, "tbId", ""), Read::text(req, "sender", ""), left});
-                QPointer<QFrame> row(f);
-                Engine::get().invokeRepeating(f, "updateTimer", 1.0, 1.0, [this, row] {
-                    if (row) tick(row);
-                });
-            }
+    for (const JoinRequest& req : list.requests) {
+        const QDateTime cd = Read::dateTime(req.created);
+        const qint64 age = cd.isValid() ? cd.toLocalTime().secsTo(now) : qint64(life);
+        const int left = age < life ? int(life - std::max<qint64>(0, age)) : 0;
+        if (left <= 0) continue;  // already expired: neither shown nor counted
+        QFrame* f = addRow();
+        RowParts::picture(f, 44)->LoadIMG(req.picture);
+        auto* col = new QVBoxLayout;
+        col->addWidget(RowParts::text(f, req.userName, true));
+        col->addWidget(RowParts::text(f, tr("ID: %1").arg(req.referralCode), false, true));
+        static_cast<QHBoxLayout*>(f->layout())->addLayout(col, 1);
+        auto* timer = RowParts::text(f, QString::number(left), true);
+        timer->setObjectName("timer");
+        f->layout()->addWidget(timer);
+        for (const char* type : {"accept", "reject"}) {
+            auto* b = RowParts::button(f, type == QString("accept") ? tr("Accept") : tr("Reject"), type,
+                                       type == QString("accept"));
+            QPointer<QFrame> row(f);
+            const QString t = type;
+            connect(b, &QPushButton::clicked, this, [this, row, t] {
+                Ui::click();
+                if (row) answer(row, t);
+            });
+            f->layout()->addWidget(b);
         }
+        cellList.push_back({f, req.data, req.tableId, req.sender, left, req.code});
+        QPointer<QFrame> row(f);
+        Engine::get().invokeRepeating(f, "updateTimer", 1.0, 1.0, [this, row] {
+            if (row) tick(row);
+        });
     }
     recount();
     refreshEmpty();
@@ -724,7 +743,7 @@ void PlayGroundRequestUI::Init(const Json& reply) {
 
 void PlayGroundRequestUI::recount() {
     if (GS::Inst) GS::Inst->playGroundRequestCount = int(cellList.size());
-    if (PlayGroundUI::Inst) PlayGroundUI::Inst->updateReqCount();
+    countChanged()();
 }
 
 void PlayGroundRequestUI::tick(QFrame* row) {
@@ -748,7 +767,7 @@ void PlayGroundRequestUI::answer(QFrame* row, const QString& type) {
     req["type"] = accept ? "Accept" : "Reject";
     Ui::send("AcceptTableJoinRequest", req);
     if (accept) {
-        const QString code = Read::text(req, "privateTableCode", "");
+        const QString code = it->code;
         // The server echoes the accept: this player is seated once, here.
         acceptedCodes().insert(code);
         Ui::send("joinPrivateTable", Json{{"code", ss(code)}, {"game", "ludo"}});
@@ -757,14 +776,14 @@ void PlayGroundRequestUI::answer(QFrame* row, const QString& type) {
     cellList.erase(it);
     removeRow(row);
     if (accept) {
-        if (PlayGroundUI::Inst) PlayGroundUI::Inst->OnClose();
+        accepted()();
         OnClose();
     }
 }
 
-void PlayGroundRequestUI::popCell(const Json& reply) {
-    const QString tb = Read::text(reply, "tbId", "");
-    const QString sender = Read::text(reply, "sender", "");
+void PlayGroundRequestUI::popCell(const RemovedRequest& removed) {
+    const QString& tb = removed.tableId;
+    const QString& sender = removed.sender;
     auto it = std::find_if(cellList.begin(), cellList.end(),
                            [&](const Row& r) { return r.tbId == tb && r.sender == sender; });
     if (it != cellList.end()) {

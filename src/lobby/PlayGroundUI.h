@@ -6,6 +6,8 @@
 #include <array>
 
 #include "lobby/LobbyList.h"
+#include "lobby/LobbyReplies.h"
+#include "platform/Event.h"
 #include "platform/Json.h"
 
 class IMGLoader;
@@ -19,15 +21,18 @@ public:
     static inline QPointer<PlayGroundUI> Inst;
     explicit PlayGroundUI(QWidget* layer);
     // Opens the list (or refills the open one) from a "getPlayGroundTableList" reply.
-    static PlayGroundUI* show(const Json& data);
+    static PlayGroundUI* show(const PlayGroundList& list);
 
-    void Init(const Json& data);
-    void pushCell(const Json& data);
-    void popCell(const Json& data);
+    void Init(const PlayGroundList& list);
+    void pushCell(const PlayGroundTable& table);
+    // Takes away the row of the table with this id.
+    void popCell(const QString& id);
     void updateReqCount();
     void onButton(const QString& key) override;
     void joinNowConfirm(const QString& id, const QString& creator, const QString& code);
     void SelectedFooterButtons(int index);
+    // Raised with the selected footer tab (-1: none); the video and history screens close on another.
+    static Event<int>& FooterSelected();
 
     static constexpr int kFooterTabs = 4;  // 1 menu, 2 videos, 3 history, 4 wallet
     int footerIndex() const { return footerIndex_; }
@@ -41,7 +46,7 @@ public:
     QLabel* _userName = nullptr;
     QLabel* _userId = nullptr;
     QLabel* _userCash = nullptr;
-    QLabel* _userDianond = nullptr;
+    QLabel* _userDiamond = nullptr;
     QLabel* profilePic = nullptr;
     std::array<QPushButton*, kFooterTabs> footerBtns{};
     std::array<QFrame*, kFooterTabs> footerBtnsSelected{};
@@ -96,7 +101,7 @@ public:
     std::array<QPushButton*, 2> gamebtn{};
     QFrame* betPopup = nullptr;
     QFrame* modePopup = nullptr;
-    std::array<QPushButton*, 4> pownbtnList{};
+    std::array<QPushButton*, 4> colorButtons{};
     std::array<QPushButton*, 4> pawnsBtn{};
     std::array<QPushButton*, 3> selectModeBtn{};
     std::array<QLabel*, 3> counts{};
@@ -115,19 +120,24 @@ class PlayGroundRequestUI : public ListPopup {
 public:
     static inline QPointer<PlayGroundRequestUI> Inst;
     explicit PlayGroundRequestUI(QWidget* layer);
-    static PlayGroundRequestUI* show(const Json& data);
+    static PlayGroundRequestUI* show(const JoinRequestList& list);
 
-    void Init(const Json& data);
-    void popCell(const Json& data);
+    void Init(const JoinRequestList& list);
+    void popCell(const RemovedRequest& removed);
     void onButton(const QString& key) override;
     // Accepts whose server echo must not seat the player a second time.
     static QSet<QString>& acceptedCodes();
+    // The list's length changed (GS::playGroundRequestCount holds it).
+    static Event<>& countChanged();
+    // The player accepted a request and is on the way to its table.
+    static Event<>& accepted();
 
     struct Row {
         QPointer<QFrame> frame;
         Json data;
         QString tbId, sender;
         int hideTimer = 0;
+        QString code;  // its table's private code
     };
     std::vector<Row> cellList;
 

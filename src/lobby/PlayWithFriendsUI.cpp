@@ -26,9 +26,9 @@ PlayWithFriendsUI::PlayWithFriendsUI(QWidget* layer) : FriendsTablePopup(layer, 
     playerList = choiceRow(stepOne, one, tr("Players"), {tr("2 Players"), tr("4 Players")}, "players");
     for (int i = 0; i < int(playerList.size()); ++i)
         bindUIKey(playerList[size_t(i)], "players", [this, i](const QString&) { OnSelectPlayer(i); });
-    pownbtnList = choiceRow(stepOne, one, tr("Your Colour"), {"", "", "", ""}, "colour");
-    for (int i = 0; i < int(pownbtnList.size()); ++i) {
-        QPushButton* b = pownbtnList[size_t(i)];
+    colorButtons = choiceRow(stepOne, one, tr("Your Colour"), {"", "", "", ""}, "colour");
+    for (int i = 0; i < int(colorButtons.size()); ++i) {
+        QPushButton* b = colorButtons[size_t(i)];
         b->setIcon(LobbyArt::pawnIcon(i, Theme::px(30)));
         b->setIconSize(QSize(Theme::px(30), Theme::px(30)));
         bindUIKey(b, "colour", [this, i](const QString&) { OnSelectPawnColor(i); });
@@ -105,7 +105,7 @@ void PlayWithFriendsUI::OnSelectPawnColor(int index) {
     index = clampColorIndex(index);
     if (GS::Inst) GS::Inst->myPawnColor = index;
     color = colorList[index];
-    markChoice(pownbtnList, index);
+    markChoice(colorButtons, index);
 }
 
 void PlayWithFriendsUI::onPawnsSelection(int index) {

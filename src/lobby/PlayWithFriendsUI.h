@@ -15,7 +15,7 @@ public:
 
     QString color;
     const QStringList colorList{"blue", "green", "red", "yellow"};
-    std::vector<QPushButton*> playerList, pownbtnList, pawnsBtn, selectModeBtn;
+    std::vector<QPushButton*> playerList, colorButtons, pawnsBtn, selectModeBtn;
     QWidget* stepOne = nullptr;  // seats, colour and pawns; the modes take its place
     QWidget* modePopup = nullptr;
     QPushButton* next = nullptr;  // gives way to the create button once the modes show

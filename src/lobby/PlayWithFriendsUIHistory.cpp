@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
-#include "core/Read.h"
 #include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
@@ -34,31 +34,30 @@ PlayWithFriendsUIHistory::PlayWithFriendsUIHistory(QWidget* layer) : ListPopup(l
     DashboardUI::FooterSelected().connect(this, [this](int tab) {
         if (tab != 3) ListPopup::OnClose();
     });
+    PlayGroundUI::FooterSelected().connect(this, [this](int tab) {
+        if (tab != 3 && PopupBase::showing(this)) Close();
+    });
 }
 
-PlayWithFriendsUIHistory* PlayWithFriendsUIHistory::show(const Json& data) {
+PlayWithFriendsUIHistory* PlayWithFriendsUIHistory::show(const GameHistory& history) {
     PlayWithFriendsUIHistory* h = PopupBase::showing(Inst) ? Inst.data() : nullptr;
     if (!h) {
         h = new PlayWithFriendsUIHistory(MainWindow::lobbyLayer());
         h->PopupBase::open();
         h->panel()->show();
     }
-    h->Init(data);
+    h->Init(history);
     return h;
 }
 
-void PlayWithFriendsUIHistory::Init(const Json& reply) {
+void PlayWithFriendsUIHistory::Init(const GameHistory& history) {
     Ui::hideBusy();
-    const Json empty = Json::object();
-    const Json& flags =
-        reply.is_object() && reply.contains("data") && reply["data"].is_object() ? reply["data"] : empty;
-    setTitle(Read::flag(flags, "playGround", false) ? tr("Play Ground History")
-             : Read::flag(flags, "all", false)      ? tr("All Game History")
-                                                    : tr("Game History"));
+    setTitle(history.playGround ? tr("Play Ground History")
+             : history.all      ? tr("All Game History")
+                                : tr("Game History"));
     // A second reply replaces the rows.
     clearRows();
-    if (reply.is_object() && reply.contains("History") && reply["History"].is_array())
-        for (const auto& row : reply["History"]) PlayWithFriendsUIHistoryCell::Init(this, row);
+    for (const auto& row : history.games) PlayWithFriendsUIHistoryCell::Init(this, row);
     refreshEmpty();
 }
 
@@ -68,72 +67,45 @@ void PlayWithFriendsUIHistory::onButton(const QString& key) {
 
 void PlayWithFriendsUIHistory::OnClose() {
     if (isClosing()) return;
-    if (PlayGroundUI::Inst) PlayGroundUI::Inst->SelectedFooterButtons(-1);
-    if (DashboardUI::Inst) DashboardUI::Inst->SelectedFooterButtons(0);
+    DashboardUI::TabClosed()(3);
     Close();
 }
 
 namespace PlayWithFriendsUIHistoryCell {
-View read(const Json& row, const QString& myId) {
+View read(const HistoryRow& row, const QString& myId) {
     View v;
-    v._id = Read::text(row, "_id", "");
-    const QString pawns = Read::integer(row, "modeType", 0) == 4
-                              ? QObject::tr("Full")
-                              : QString::number(Read::integer(row, "modeType", 0)) + " Goti";
-    const QString stake = Format::number(Read::number(row, "bv", 0));
-    const bool ludo = row.is_object() && row.contains("gameMode");
-    if (ludo) {
-        v.mode = Format::capitalized(Read::text(row, "gameMode", ""));
+    v._id = row.id;
+    const QString pawns = row.pawns == 4 ? QObject::tr("Full") : QString::number(row.pawns) + " Goti";
+    const QString stake = Format::number(row.stake);
+    if (row.isLudo) {
+        v.mode = Format::capitalized(row.gameMode);
         v.pawns = stake + " " + pawns;
     } else {
         v.pawns = stake + " Snake";
         v.mode = "& Ladder";
     }
-    const Json empty = Json::object();
-    const Json& winner = row.is_object() && row.contains("winner") ? row["winner"] : empty;
-    View::Player main;
-    if (!ludo && winner.is_object()) {
-        main = {Read::text(winner, "_id", ""), Read::text(winner, "name", ""), Read::text(winner, "referralCode", ""),
-                Read::text(winner, "pp", "")};
-    }
-    if (row.is_object() && row.contains("creatore") && row["creatore"].is_object()) {
-        const Json& c = row["creatore"];
-        main = {Read::text(c, "_id", ""), Read::text(c, "userName", ""), Read::text(c, "referralCode", ""),
-                Read::text(c, "pp", "")};
-    }
+    HistoryRow::Player main;
+    if (!row.isLudo && row.winner) main = *row.winner;
+    if (row.creator) main = *row.creator;
     v.name = main.name;
     v.idTxt = "ID: " + main.code;
     v.picture = main.picture;
-    v.players.push_back(main);
-    if (winner.is_array()) {
-        for (const auto& w : winner)
-            if (Read::text(w, "_id", "") == myId) v.won = true;
-    } else if (winner.is_object()) {
-        v.won = Read::text(winner, "_id", "") == myId;
-    }
+    v.players.push_back({main.id, main.name, main.code, main.picture});
+    v.won = row.winner ? row.winner->id == myId
+                       : std::find(row.winnerIds.begin(), row.winnerIds.end(), myId) != row.winnerIds.end();
     v.screenShotTxt = "<color=" + QString(v.won ? "#1FFF00>" : "#FF1C1A>") +
                       (v.won ? QObject::tr("Win") : QObject::tr("Lost")) + "</color> " + QObject::tr("Screen Shot");
-    v.date = Format::localDate(Read::text(row, "cd", ""), kDateForm);
-    v.sDate =
-        row.is_object() && row.contains("gst") ? Format::localDate(Read::text(row, "gst", ""), kDateForm) : QString();
-    v.roomCode = Read::text(row, "privateTableCode", "");
-    const int ms = Read::integer(row, "ms", 0);
-    v.twoSeats = ms == 2;
-    Json players = row.is_object() && row.contains("pi") && row["pi"].is_array() ? row["pi"] : Json();
-    if (players.is_array() && row.contains("leaveUser") && row["leaveUser"].is_array())
-        for (Json l : row["leaveUser"]) {
-            if (l.is_object()) l["left"] = true;
-            players.push_back(l);
-        }
-    if (!players.is_array()) return v;
+    v.date = Format::localDate(row.created, kDateForm);
+    v.sDate = row.started ? Format::localDate(*row.started, kDateForm) : QString();
+    v.roomCode = row.code;
+    v.twoSeats = row.seats == 2;
     int filled = 0;
-    for (const auto& p : players) {
-        const QString code = Read::text(p, "referralCode", "");
-        if (!p.is_object() || !p.contains("referralCode") || code == main.code) continue;
-        if (ms == 4 && filled >= kFourSeatSlots) break;
-        View::Player o{Read::text(p, "_id", ""), Read::text(p, "name", ""), code, Read::text(p, "pp", "")};
+    for (const auto& p : row.players) {
+        if (!p.hasCode || p.code == main.code) continue;
+        if (row.seats == 4 && filled >= kFourSeatSlots) break;
+        View::Player o{p.id, p.name, p.code, p.picture};
         // Two seats show one opponent: the last one listed.
-        if (ms != 4 && v.players.size() > 1) v.players.back() = o;
+        if (row.seats != 4 && v.players.size() > 1) v.players.back() = o;
         else v.players.push_back(o);
         ++filled;
     }
@@ -235,7 +207,7 @@ void addFooter(QFrame* f, QVBoxLayout* col, const View& v) {
 }
 }  // namespace
 
-QFrame* Init(ListPopup* list, const Json& row) {
+QFrame* Init(ListPopup* list, const HistoryRow& row) {
     const View v = read(row, Ui::myId());
     QFrame* f = list->addRow();
     auto* outer = static_cast<QHBoxLayout*>(f->layout());

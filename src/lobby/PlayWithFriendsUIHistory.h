@@ -5,16 +5,16 @@
 #include <QStringList>
 
 #include "lobby/LobbyList.h"
-#include "platform/Json.h"
+#include "lobby/LobbyReplies.h"
 
 class PlayWithFriendsUIHistory : public ListPopup {
     Q_OBJECT
 public:
     static inline QPointer<PlayWithFriendsUIHistory> Inst;
     explicit PlayWithFriendsUIHistory(QWidget* layer);
-    static PlayWithFriendsUIHistory* show(const Json& data);
+    static PlayWithFriendsUIHistory* show(const GameHistory& history);
 
-    void Init(const Json& data);
+    void Init(const GameHistory& history);
     void onButton(const QString& key) override;
     void OnClose() override;
     void Close() { ListPopup::OnClose(); }
@@ -31,6 +31,6 @@ struct View {
     };
     std::vector<Player> players;
 };
-View read(const Json& row, const QString& myId);
-QFrame* Init(ListPopup* list, const Json& row);
+View read(const HistoryRow& row, const QString& myId);
+QFrame* Init(ListPopup* list, const HistoryRow& row);
 }  // namespace PlayWithFriendsUIHistoryCell

@@ -17,7 +17,6 @@
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
-#include "core/Read.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "lobby/DashboardUI.h"
@@ -26,6 +25,14 @@
 #include "platform/MediaBackend.h"
 
 // ------------------------------------------------------------------ the list
+void VideoUI::openList(const VideoList& list) {
+    if (PopupBase::showing(Inst)) return;
+    auto* v = new VideoUI(MainWindow::lobbyLayer());
+    v->PopupBase::open();
+    v->panel()->show();
+    v->InitList(list);
+}
+
 VideoUI::VideoUI(QWidget* layer) : ListPopup(layer, tr("Videos")) {
     Inst = this;
     setObjectName("VideoUI");
@@ -34,12 +41,14 @@ VideoUI::VideoUI(QWidget* layer) : ListPopup(layer, tr("Videos")) {
     DashboardUI::FooterSelected().connect(this, [this](int tab) {
         if (tab != 2) ListPopup::OnClose();
     });
+    PlayGroundUI::FooterSelected().connect(this, [this](int tab) {
+        if (tab != 2 && PopupBase::showing(this)) ListPopup::OnClose();
+    });
 }
 
-void VideoUI::InitList(const Json& reply) {
+void VideoUI::InitList(const VideoList& list) {
     clearRows();
-    if (reply.is_object() && reply.contains("videoURL") && reply["videoURL"].is_array())
-        for (const auto& row : reply["videoURL"]) VideoCell::Init(this, row);
+    for (const auto& row : list.rows) VideoCell::Init(this, row);
     refreshEmpty();
 }
 
@@ -49,20 +58,17 @@ void VideoUI::onButton(const QString& key) {
 
 void VideoUI::OnClose() {
     if (isClosing()) return;
-    if (PlayGroundUI::Inst) PlayGroundUI::Inst->SelectedFooterButtons(-1);
-    if (DashboardUI::Inst) DashboardUI::Inst->SelectedFooterButtons(0);
+    DashboardUI::TabClosed()(2);
     ListPopup::OnClose();
 }
 
-QFrame* VideoCell::Init(ListPopup* list, const Json& row) {
-    const QString url = Read::text(row, "URL", "");
-    if (url.isEmpty()) return nullptr;
+QFrame* VideoCell::Init(ListPopup* list, const VideoRow& row) {
+    const QString url = row.url;
     QFrame* f = list->addRow();
     auto* col = new QVBoxLayout;
-    auto* title = RowParts::text(f, Read::text(row, "title", ""), true);
+    auto* title = RowParts::text(f, row.title, true);
     title->setObjectName("title");
-    const bool hasText = row.is_object() && row.contains("discription");
-    auto* desc = RowParts::text(f, hasText ? Read::text(row, "discription", "") : kNoDescription, false, true, 400);
+    auto* desc = RowParts::text(f, row.hasDescription ? row.description : kNoDescription, false, true, 400);
     desc->setObjectName("description");
     desc->setWordWrap(true);
     col->addWidget(title);
@@ -90,7 +96,6 @@ bool VideoCell::onOptionClick(const QString& url) {
 
 // ------------------------------------------------------------------ the player
 StreamVideo::StreamVideo(QWidget* parent) : QWidget(parent) {
-    Inst = this;
     setObjectName("StreamVideo");
     setAttribute(Qt::WA_StyledBackground);
     Theme::fill(this, Qt::black, 0);

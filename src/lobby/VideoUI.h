@@ -9,6 +9,7 @@
 
 #include "core/ButtonHandler.h"
 #include "lobby/LobbyList.h"
+#include "lobby/LobbyReplies.h"
 #include "platform/Json.h"
 
 class VideoPlayback;
@@ -20,7 +21,9 @@ class VideoUI : public ListPopup {
 public:
     static inline QPointer<VideoUI> Inst;
     explicit VideoUI(QWidget* layer);
-    void InitList(const Json& data);
+    // Opens the list of a reply over the lobby; a list on screen stays as it is.
+    static void openList(const VideoList& list);
+    void InitList(const VideoList& list);
     void onButton(const QString& key) override;
     void OnClose() override;
 };
@@ -28,8 +31,8 @@ public:
 namespace VideoCell {
 inline const QString kNoDescription =
     "Discription Discription Discription Discription Discription Discription Discription Discription";
-// A row for a video; null (no row) for one without an address.
-QFrame* Init(ListPopup* list, const Json& row);
+// A row for a video.
+QFrame* Init(ListPopup* list, const VideoRow& row);
 // Opens a video address with the system's link handler: http and https only.
 bool onOptionClick(const QString& url);
 }  // namespace VideoCell
@@ -38,7 +41,6 @@ bool onOptionClick(const QString& url);
 class StreamVideo : public QWidget {
     Q_OBJECT
 public:
-    static inline QPointer<StreamVideo> Inst;
     explicit StreamVideo(QWidget* parent);
     ~StreamVideo() override;
     void Init(const QString& videoPath);

@@ -39,6 +39,7 @@ double currentSeconds() { return GS::Inst ? GS::Inst->build().transition : 0.25;
 WagerUI::WagerUI(QWidget* parent) : QWidget(parent) {
     Inst = this;
     setObjectName("WagerUI");
+    ScreenRegistry::answer(this, "wagerOpen", [] { return true; });
     buildView();
     hide();
     CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
@@ -208,7 +209,7 @@ void WagerUI::buildColours(QVBoxLayout* v) {
         bl->addWidget(on, 0, Qt::AlignRight);
         bl->addWidget(off, 0, Qt::AlignRight);
         connect(b, &QPushButton::clicked, this, [this, i] { OnSelectPawnColor(i); });
-        pownbtnList.push_back(b);
+        colorButtons.push_back(b);
         checkedObj.push_back(on);
         unCheckedObj.push_back(off);
         colours->addWidget(b);
@@ -413,8 +414,8 @@ void WagerUI::OnSelectPawnColor(int index) {
     index = clampColorIndex(index);
     GS::Inst->myPawnColor = index;
     color = colorList[index];
-    for (int i = 0; i < int(pownbtnList.size()); ++i) {
-        pownbtnList[i]->setEnabled(i != index);
+    for (int i = 0; i < int(colorButtons.size()); ++i) {
+        colorButtons[i]->setEnabled(i != index);
         checkedObj[i]->setVisible(i == index);
         unCheckedObj[i]->setVisible(i != index);
     }

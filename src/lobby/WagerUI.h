@@ -41,7 +41,7 @@ public:
     QLabel* classicCount = nullptr;
     QLabel* popularCount = nullptr;
     QLabel* quickCount = nullptr;
-    std::vector<QPushButton*> pownbtnList;
+    std::vector<QPushButton*> colorButtons;
     std::vector<QWidget*> checkedObj, unCheckedObj;
     std::vector<QPushButton*> playerList;
     std::vector<QWidget*> playerCheckedObj;

@@ -192,7 +192,7 @@ void RemoveUserCell::paintEvent(QPaintEvent*) {
 
 void RemoveUserCell::mousePressEvent(QMouseEvent* e) {
     // A removed player's row takes no second tap.
-    if (e->button() == Qt::LeftButton && !disabled_ && OnCLick) OnCLick(this);
+    if (e->button() == Qt::LeftButton && !disabled_ && onClick) onClick(this);
 }
 
 // ---------------------------------------------------------------- results row

@@ -63,7 +63,7 @@ public:
     int PlayerIndex = -1;
     int leftObj = -1;  // corner of the board's removed mark
     QColor token;
-    std::function<void(RemoveUserCell*)> OnCLick;
+    std::function<void(RemoveUserCell*)> onClick;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -30,6 +30,10 @@ QWidget* tableLayerOr(QWidget* parent) {
 }
 }  // namespace
 
+LudoOffline_PlayUI* LudoOffline_PlayUI::open(QWidget* parent) {
+    return Inst ? Inst.data() : new LudoOffline_PlayUI(parent);
+}
+
 LudoOffline_PlayUI::LudoOffline_PlayUI(QWidget* parent) : QWidget(tableLayerOr(parent)) {
     Inst = this;
     // The shared alerts and the back key ask whether the offline table is open, and close it.
@@ -129,7 +133,7 @@ void LudoOffline_PlayUI::buildRemoveList() {
     removePlayerPopup = makePanel(tr("Who is leaving?"));
     for (int j = 0; j < 4; ++j) {
         removePlayersCell[j] = new RemoveUserCell(removePlayerPopup);
-        removePlayersCell[j]->OnCLick = [this](RemoveUserCell* row) { askRemove(row); };
+        removePlayersCell[j]->onClick = [this](RemoveUserCell* row) { askRemove(row); };
         removePlayerPopup->layout()->addWidget(removePlayersCell[j]);
     }
     auto* cancelRemove = makeButton(removePlayerPopup, tr("Cancel"), {});

@@ -23,6 +23,8 @@ public:
     static inline QPointer<LudoOffline_PlayUI> Inst;
 
     explicit LudoOffline_PlayUI(QWidget* parent);
+    // The pass-and-play table, made under `parent` if there is none.
+    static LudoOffline_PlayUI* open(QWidget* parent);
     ~LudoOffline_PlayUI() override;
 
     void Init(PlayerColor color, int players, const QStringList& names);

@@ -96,13 +96,13 @@ void PassNPlay::buildColourChoice(QVBoxLayout* l) {
     auto* colours = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
         const QColor c = offline::gameColors()[offline::colorIndexOf(colorList[i])];
-        pownbtnList[i] = new QPushButton(card_);
-        pownbtnList[i]->setObjectName(QStringLiteral("colour%1").arg(offline::colorName(colorList[i])));
-        pownbtnList[i]->setMinimumSize(64, 52);
-        pownbtnList[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        Theme::offlineColourKey(pownbtnList[i], c);
-        connect(pownbtnList[i], &QPushButton::clicked, this, [this, i] { OnSelectPawnColor(i); });
-        colours->addWidget(pownbtnList[i]);
+        colorButtons[i] = new QPushButton(card_);
+        colorButtons[i]->setObjectName(QStringLiteral("colour%1").arg(offline::colorName(colorList[i])));
+        colorButtons[i]->setMinimumSize(64, 52);
+        colorButtons[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        Theme::offlineColourKey(colorButtons[i], c);
+        connect(colorButtons[i], &QPushButton::clicked, this, [this, i] { OnSelectPawnColor(i); });
+        colours->addWidget(colorButtons[i]);
     }
     l->addLayout(colours);
 }
@@ -162,8 +162,8 @@ void PassNPlay::onPawnsSelection(int index) {
     color = index == 0 ? colorList[0] : colorList[2];
     const int shown = index == 0 ? 0 : 2;
     for (int i = 0; i < 4; ++i) {
-        pownbtnList[i]->setEnabled(i != shown);
-        pownbtnList[i]->setText(i == shown ? QStringLiteral("✓") : QString());
+        colorButtons[i]->setEnabled(i != shown);
+        colorButtons[i]->setText(i == shown ? QStringLiteral("✓") : QString());
     }
     refreshNameFields();
 }
@@ -172,8 +172,8 @@ void PassNPlay::OnSelectPawnColor(int index) {
     if (index < 0 || index > 3) return;
     color = colorList[index];
     for (int i = 0; i < 4; ++i) {
-        pownbtnList[i]->setEnabled(i != index);
-        pownbtnList[i]->setText(i == index ? QStringLiteral("✓") : QString());
+        colorButtons[i]->setEnabled(i != index);
+        colorButtons[i]->setText(i == index ? QStringLiteral("✓") : QString());
     }
     refreshNameFields();
 }
@@ -216,11 +216,10 @@ void PassNPlay::OnPlayOptionsClick() {
     QWidget* layer = GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : nullptr;
     if (!layer) layer = MainWindow::tableLayer();
     if (!layer) layer = parentWidget();
-    if (!LudoOffline_PlayUI::Inst) new LudoOffline_PlayUI(layer);
+    LudoOffline_PlayUI* play = LudoOffline_PlayUI::open(layer);
     std::array<QString, 4> fields;
     for (int i = 0; i < 4; ++i) fields[i] = playersName[i]->text().trimmed();
-    if (auto* play = LudoOffline_PlayUI::Inst.data())
-        play->Init(color, _selectedPlayers, seatNames(color, _selectedPlayers, fields));
+    play->Init(color, _selectedPlayers, seatNames(color, _selectedPlayers, fields));
     AlertClose();
 }
 

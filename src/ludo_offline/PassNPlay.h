@@ -44,7 +44,7 @@ public:
                                                           PlayerColor::Yellow};
     std::array<QLineEdit*, 4> playersName{};
     std::array<QPushButton*, 3> playerList{};
-    std::array<QPushButton*, 4> pownbtnList{};
+    std::array<QPushButton*, 4> colorButtons{};
     QPushButton* playButton = nullptr;
     QPushButton* closeButton = nullptr;
     double bgAlpha() const { return opacity(); }

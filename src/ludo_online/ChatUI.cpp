@@ -66,9 +66,9 @@ void ChatCell::bind(const ChatCellDetail& d) {
     height = rowHeight(d.msg);
 }
 
-void ChatCell::ScrollCellIndex(int index) {
-    if (!ChatUI::Inst || index < 0 || index >= int(ChatUI::Inst->chatList.size())) return;
-    bind(ChatUI::Inst->chatList[std::size_t(index)]);
+void ChatCell::ScrollCellIndex(const ChatUI& chat, int index) {
+    if (index < 0 || index >= int(chat.chatList.size())) return;
+    bind(chat.chatList[std::size_t(index)]);
 }
 
 // ------------------------------------------------------------ the list
@@ -95,15 +95,15 @@ private:
 
 class ChatRowDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    ChatRowDelegate(const ChatUI* chat, QObject* parent) : QStyledItemDelegate(parent), chat_(chat) {}
     QSize sizeHint(const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
         ChatCell cell;
-        cell.ScrollCellIndex(index.row());
+        cell.ScrollCellIndex(*chat_, index.row());
         return {opt.rect.width(), look::px(cell.height)};
     }
     void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
         ChatCell cell;
-        cell.ScrollCellIndex(index.row());
+        cell.ScrollCellIndex(*chat_, index.row());
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         const QRect r = opt.rect.adjusted(look::px(8), look::px(3), -look::px(8), -look::px(3));
@@ -124,6 +124,9 @@ public:
                     cell.cellTxt);
         p->restore();
     }
+
+private:
+    const ChatUI* chat_;
 };
 
 // ------------------------------------------------------------ the panel
@@ -162,7 +165,7 @@ ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
     model_ = new ChatListModel(this);
     infinityScroll = new QListView(panelRect);
     infinityScroll->setModel(model_);
-    infinityScroll->setItemDelegate(new ChatRowDelegate(infinityScroll));
+    infinityScroll->setItemDelegate(new ChatRowDelegate(this, infinityScroll));
     infinityScroll->setUniformItemSizes(false);
     infinityScroll->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     infinityScroll->setSelectionMode(QAbstractItemView::NoSelection);

@@ -37,6 +37,8 @@ struct ChatCellDetail {
     static QDateTime parseTime(const QString& text);
 };
 
+class ChatUI;
+
 // One bound row of the list: which layout it uses and what it shows.
 class ChatCell {
 public:
@@ -45,8 +47,8 @@ public:
     QString cellNameTxt;
     int height = 45;  // design units
 
-    // Bind to entry `index` of the open chat's list.
-    void ScrollCellIndex(int index);
+    // Bind to entry `index` of the chat's list.
+    void ScrollCellIndex(const ChatUI& chat, int index);
     void bind(const ChatCellDetail& d);
     // 45 units, and 20 more for every full 35 characters.
     static int rowHeight(const QString& msg);

@@ -10,9 +10,9 @@
 #include "core/ScreenBus.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LudoArt.h"
+#include "ludo_online/Ludo_ServerEvents.h"
 
 DiceScript::DiceScript(QWidget* parent) : QWidget(parent) {
-    Inst = this;
     setAttribute(Qt::WA_TranslucentBackground);
     setScale(0);
 }
@@ -39,7 +39,7 @@ void DiceScript::RotateOtherUserDice(int diceValue, bool isTimeOut) {
     _diceValue = diceValue;
     Engine::get().cancelInvoke(this, "stopMyDaice");
     Engine::get().invoke(this, "stopMyDaice", diceStopTime, [this] { ShowDiceResult(_diceValue); });
-    if (auto* t = LPlayUI::Inst.data()) t->isdiceRotating = true;
+    if (auto* t = Ludo_ServerEvents::table()) t->isdiceRotating = true;
     animSteps = -1;
     if (spin_) Engine::get().stop(spin_);
     spin_ = Engine::get().start(this, spin(), "spin");
@@ -76,8 +76,8 @@ Routine DiceScript::delayedRoll(int value) {
 
 void DiceScript::ShowDiceResult(int value) {
     Engine::get().cancelInvoke(this, "stopMyDaice");
-    auto* t = LPlayUI::Inst.data();
-    if (t && t->isMyTurn && Ludo_ReRotateDice::Inst) Ludo_ReRotateDice::Inst->Enable(true);
+    auto* t = Ludo_ServerEvents::table();
+    if (t && t->isMyTurn) t->reRotate->Enable(true);
     setScale(1.05);
     steps = animSteps = value;
     if (t) t->isdiceRotating = false;
@@ -90,7 +90,7 @@ void DiceScript::ShowDiceResult(int value) {
 
 void DiceScript::ResetDiceInit() {
     breakRotate = true;
-    if (auto* t = LPlayUI::Inst.data()) t->isdiceRotating = false;
+    if (auto* t = Ludo_ServerEvents::table()) t->isdiceRotating = false;
     setScale(1.05);
     if (steps == -1) animSteps = -1;
     update();
@@ -107,7 +107,6 @@ void DiceScript::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------- re-roll
 Ludo_ReRotateDice::Ludo_ReRotateDice(QWidget* parent) : QWidget(parent) {
-    Inst = this;
     setAttribute(Qt::WA_TranslucentBackground);
     setScale(0);
     Engine::get().invoke(this, "firstFrame", 0, [this] {
@@ -131,7 +130,7 @@ void Ludo_ReRotateDice::setDiamonds(double balance) {
 
 void Ludo_ReRotateDice::Enable(bool value) {
     // The turn-clock warning stops once the roll is decided.
-    if (auto* t = LPlayUI::Inst.data(); t && t->localTimerSFX) t->localTimerSFX->Stop();
+    if (auto* t = Ludo_ServerEvents::table(); t && t->localTimerSFX) t->localTimerSFX->Stop();
     const double balance = GS::Inst ? GS::Inst->_myDetail.diamond : 0;
     setDiamonds(balance);
     btnInteractable = false;

@@ -12,7 +12,6 @@
 class DiceScript : public QWidget {
     Q_OBJECT
 public:
-    static inline QPointer<DiceScript> Inst;
     explicit DiceScript(QWidget* parent);
 
     int steps = -1;
@@ -55,7 +54,6 @@ private:
 class Ludo_ReRotateDice : public QWidget {
     Q_OBJECT
 public:
-    static inline QPointer<Ludo_ReRotateDice> Inst;
     explicit Ludo_ReRotateDice(QWidget* parent);
 
     QString diamonds;

@@ -112,7 +112,6 @@ void EmojiUI::paintEmoji(QPainter& p, const QRectF& r, int index) {
 }
 
 EmojiUI::EmojiUI(QWidget* parent) : QWidget(parent) {
-    Inst = this;
     setObjectName("EmojiUI");
     setProperty("layerFree", true);
     container = new QWidget(this);

@@ -7,7 +7,6 @@
 class EmojiUI : public QWidget {
     Q_OBJECT
 public:
-    static inline QPointer<EmojiUI> Inst;
     static constexpr int kEmojiCount = 8;
 
     explicit EmojiUI(QWidget* parent = nullptr);

@@ -252,8 +252,7 @@ void LPlayUI::OpenWinUI(const Json& reply) {
         for (const auto& b : WinnerEvent::from(reply).balances) ev->updateStoredChips(b.userId, b.chips);
     QWidget* layer =
         GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
-    Ludo_WinUI* win =
-        Ludo_WinUI::Inst ? Ludo_WinUI::Inst.data() : Ludo_WinUI::Create(layer, events() ? events()->L_Table.ms : 4);
+    Ludo_WinUI* win = Ludo_WinUI::Open(layer, events() ? events()->L_Table.ms : 4);
     win->OpenWinUI(reply, false);
     StartTable();
     showWaiting(tr("New game starts shortly"));

@@ -26,7 +26,6 @@
 #include "ludo_online/Ludo_MatchMaking.h"
 #include "ludo_online/Ludo_MatchMakingPrivate.h"
 #include "ludo_online/Ludo_ServerEvents.h"
-#include "ludo_online/Ludo_WinUI.h"
 #include "ludo_online/PinCell.h"
 #include "ludo_online/TableBackOptions.h"
 #include "ludo_online/TableLook.h"
@@ -54,7 +53,6 @@ Event<const QString&, double>& LPlayUI::onLudoTimer() {
 void LPlayUI::OnLudoTimer(const QString& userId, double seconds) { onLudoTimer()(userId, seconds); }
 
 LPlayUI::LPlayUI(QWidget* parent) : QWidget(parent) {
-    Inst = this;
     setObjectName("LPlayUI");
     setFocusPolicy(Qt::StrongFocus);
     if (!parent) resize(Theme::designSize());
@@ -198,19 +196,13 @@ void LPlayUI::pulse() {
     if (!any) Engine::get().cancelInvoke(this, "pulse");
 }
 
-LPlayUI::~LPlayUI() {
-    if (Inst == this) Inst = nullptr;
-    qApp->removeEventFilter(this);
-}
+LPlayUI::~LPlayUI() { qApp->removeEventFilter(this); }
 
 void LPlayUI::closeScreen() {
     if (closing_) return;
     closing_ = true;
     if (roundTimerId_) Engine::get().stop(roundTimerId_);
     hide();
-    if (Inst == this) Inst = nullptr;
-    if (DiceScript::Inst == dice) DiceScript::Inst = nullptr;
-    if (Ludo_ReRotateDice::Inst == reRotate) Ludo_ReRotateDice::Inst = nullptr;
     Engine::get().post([self = QPointer<LPlayUI>(this)] { delete self.data(); });
 }
 
@@ -638,7 +630,8 @@ void LPlayUI::LeaveUser(const LeaveEvent& e) {
     // Without a user id nobody is matched: an empty id would be an empty seat.
     if (uid.isEmpty()) return;
     if (uid == myId()) {
-        if (!Ludo_WinUI::Inst && GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
+        if (!ScreenRegistry::ask("ludoResultsOpen") && GS::Inst && GS::Inst->BgSfx)
+            GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
         if (auto* ev = events()) Engine::get().stopAll(ev);
         Ui::closeAlert();
         Ui::openScreen("Dashboard");

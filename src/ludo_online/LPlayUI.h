@@ -30,8 +30,6 @@ class Ludo_ReRotateDice;
 class LPlayUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
-    static inline QPointer<LPlayUI> Inst;
-
     explicit LPlayUI(QWidget* parent = nullptr);
     ~LPlayUI() override;
 
@@ -146,6 +144,7 @@ public:
     void setGameClock(int seconds);  // < 0 hides the panel
     // Closes the screen: hidden at once, deleted at the end of the frame.
     void closeScreen();
+    bool isClosing() const { return closing_; }
     void PlaySFX(int id);
     // Plays one of the table's own sounds when sound is on.
     static void PlayTableSound(AudioSource* source);

@@ -1,5 +1,7 @@
 #include "ludo_online/LPlayer.h"
 
+#include "account/CountryCodes.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -179,7 +181,7 @@ Routine LPlayer::ringRoutine(double t) {
         table->isMyTurn = false;
         table->DisablePawnIndicator();
     }
-    if (Ludo_ReRotateDice::Inst) Ludo_ReRotateDice::Inst->Enable(false);
+    if (auto* open = Ludo_ServerEvents::table()) open->reRotate->Enable(false);
     if (_subPlayer) {
         _subPlayer->timerFill = 0;
         _subPlayer->timerRed = false;
@@ -314,6 +316,7 @@ LSubPlayer::CardLook LSubPlayer::cardLook() const {
     k.pawn = pawn;
     k.initial = _player.username.left(1).toUpper();
     k.name = playerName;
+    k.country = _data.countryCode;
     k.chips = QString::fromUtf8("\u25CF ") + playerChips +
               (playerDiamond.isEmpty() ? QString() : QString::fromUtf8("   \u25C6 ") + playerDiamond);
     k.score = scoreShown ? ScoreText : QString();
@@ -354,7 +357,22 @@ void LSubPlayer::paintCard(QPainter& p, const CardLook& k) const {
     const Qt::Alignment al = (isRightSide ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
     f.setPixelSize(std::max(11, int(r.height() * 0.2)));
     p.setFont(f);
-    p.drawText(text, al, k.name);
+    // The seat's country flag beside the name; the name gives way to it.
+    const QFontMetricsF fm(f);
+    const QSize flagSize(int(fm.height() * 1.2), int(fm.height() * 0.8));
+    const QPixmap flag = k.country.isEmpty() ? QPixmap() : CountryCodes::flag(k.country, flagSize);
+    QRectF nameBox = text;
+    if (!flag.isNull()) {
+        nameBox.setWidth(std::max(0.0, text.width() - flagSize.width() - 5));
+        if (isRightSide) nameBox.moveRight(text.right());
+    }
+    const QString name = fm.elidedText(k.name, Qt::ElideRight, nameBox.width());
+    p.drawText(nameBox, al, name);
+    if (!flag.isNull()) {
+        const double w = fm.horizontalAdvance(name);
+        const double x = isRightSide ? nameBox.right() - w - 5 - flagSize.width() : nameBox.left() + w + 5;
+        p.drawPixmap(QPoint(qRound(x), qRound(text.top() + (fm.height() - flagSize.height()) / 2)), flag);
+    }
     f.setBold(false);
     f.setPixelSize(std::max(9, int(r.height() * 0.15)));
     p.setFont(f);

@@ -121,7 +121,7 @@ private:
         qreal dpr = 0;
         bool glow = false;
         UserType pawn = UserType::Blue;
-        QString initial, name, chips, score;
+        QString initial, name, chips, score, country;
         int lives = 0;
         QFont font;
         qint64 under = 0;

@@ -4,6 +4,7 @@
 #include "core/MainWindow.h"
 #include "core/Read.h"
 #include "core/ScreenBus.h"
+#include "core/ScreenRegistry.h"
 #include "ludo_online/ChatUI.h"
 #include "ludo_online/Ludo_WinUI.h"
 
@@ -12,7 +13,7 @@ void provideLudoOnlineScreens() {
     ScreenBus::on(nullptr, "chatHistory", [](const Json& data, const Json&) { ChatUI::Current()->SetHistory(data); });
     // Only a Ludo match has a results screen here; one at a time.
     ScreenBus::on(nullptr, "getCompleteGameHistory", [](const Json& data, const Json&) {
-        if (Read::text(data, "game", "") != "ludo" || Ludo_WinUI::Inst) return;
+        if (Read::text(data, "game", "") != "ludo" || ScreenRegistry::ask("ludoResultsOpen")) return;
         Ludo_WinUI::Create(MainWindow::lobbyLayer(), Read::integer(data, "ms", 0))->OpenWinUI(data, true);
     });
 }

@@ -23,7 +23,12 @@ Ludo_ServerEvents::Ludo_ServerEvents(QObject* parent) : QObject(parent) {
 }
 
 Ludo_ServerEvents::~Ludo_ServerEvents() {
-    if (LPlayUI::Inst && !tableParent) delete LPlayUI::Inst.data();
+    if (table() && !tableParent) delete table();
+}
+
+LPlayUI* Ludo_ServerEvents::table() {
+    if (!Inst || !Inst->table_ || Inst->table_->isClosing()) return nullptr;
+    return Inst->table_.data();
 }
 
 Ludo_MatchMaking* Ludo_ServerEvents::waitingScreen() {
@@ -48,7 +53,7 @@ void Ludo_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
     const std::string_view en = Read::view(obj, "en");
     static const Json empty = Json::object();
     const Json& data = obj.is_object() && obj.contains("data") && obj["data"].is_object() ? obj["data"] : empty;
-    auto* t = LPlayUI::Inst.data();
+    auto* t = table();
     if (en == "GT") {
         onGT(data);
         return;
@@ -85,8 +90,9 @@ void Ludo_ServerEvents::onGT(const Json& data) {
     if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(true);
     const TableSnapshot snap = TableSnapshot::from(data);
     L_Table = snap.table;
-    if (LPlayUI::Inst) delete LPlayUI::Inst.data();
+    if (table()) delete table();
     auto* t = new LPlayUI(tableParent ? tableParent.data() : MainWindow::screensLayer());
+    table_ = t;
     t->showWaiting(tr("Please Waiting For Other Players"));
     ludoplayerInfoList.clear();
     t->ludoBootVal = L_Table.bv;
@@ -129,7 +135,7 @@ void Ludo_ServerEvents::onGT(const Json& data) {
         t->StartRoundTIMER(10 - timer);
     } else if (tst == TableState::RoundStarted) {
         Ui::openScreen("LudoPlay");
-        if (!LPlayUI::Inst) return;
+        if (!table()) return;
         t->isPlaying = true;
         t->ludoPrivateCodeTxt->hide();
         t->ludoBackBtn->setEnabled(true);
@@ -140,7 +146,7 @@ void Ludo_ServerEvents::onGT(const Json& data) {
         if (L_Table.timeBased) startGameClock(snap.gameClock);
     } else if (tst == TableState::WinnerDeclare) {
         Ui::openScreen("LudoPlay");
-        if (LPlayUI::Inst && ludoplayerInfoList.size() > 1) t->showWaiting(tr("Wait for next round to start"));
+        if (table() && ludoplayerInfoList.size() > 1) t->showWaiting(tr("Wait for next round to start"));
     }
 }
 
@@ -151,7 +157,7 @@ void Ludo_ServerEvents::storeSeat(const TableSeat& seat) {
 }
 
 void Ludo_ServerEvents::onJT(const Json& data) {
-    auto* t = LPlayUI::Inst.data();
+    auto* t = table();
     // A seat outside the table would take the place of a seated player's view.
     const TableSeat seat = TableSeat::from(data, L_Table.seatCount());
     if (!seat.valid() || t->seatView(seat.seat)) return;
@@ -161,7 +167,7 @@ void Ludo_ServerEvents::onJT(const Json& data) {
 }
 
 void Ludo_ServerEvents::onRTS(const Json& data) {
-    auto* t = LPlayUI::Inst.data();
+    auto* t = table();
     Ludo_WinUI::CloseForNextMatch();
     QPointer<LPlayUI> tp(t);
     Engine::get().invoke(t, "ResetAllKukari", 0.2, [tp] {
@@ -175,45 +181,45 @@ void Ludo_ServerEvents::onRTS(const Json& data) {
 
 void Ludo_ServerEvents::onCBV(const Json& data) {
     const BootEvent e = BootEvent::from(data);
-    LPlayUI::Inst->CollectBootAmount(e.seats);
+    table()->CollectBootAmount(e.seats);
     if (auto* w = waitingScreen()) w->CollectBootAmount(e.seats);
 }
 
 void Ludo_ServerEvents::onGameStart() {
     Ui::openScreen("LudoPlay");
     if (L_Table.timeBased) startGameClock(_gameTimer);
-    if (auto* t = LPlayUI::Inst.data()) LPlayUI::PlayTableSound(t->boardStartSFX);
+    if (auto* t = table()) LPlayUI::PlayTableSound(t->boardStartSFX);
     if (auto* w = waitingScreen()) w->Show(false);
 }
 
 void Ludo_ServerEvents::onAD(const Json& data) {
-    auto* t = LPlayUI::Inst.data();
-    if (!DiceScript::Inst) return;
+    auto* t = table();
     const RollEvent e = RollEvent::from(data);
     LPlayer* v = t->seatView(e.seat);
     if (!v && !e.blank) return;
     const bool local = v && v->isLocalUser();
     if (local && !e.blank && !e.expired) return;  // the own roll is already on screen
-    if (L_Table.isClassic() || e.reRoll || e.expired) DiceScript::Inst->RotateOtherUserDice(e.value, e.expired);
-    else DiceScript::Inst->RotateOtherUserDiceAfterDelay(e.value);
+    if (L_Table.isClassic() || e.reRoll || e.expired) t->dice->RotateOtherUserDice(e.value, e.expired);
+    else t->dice->RotateOtherUserDiceAfterDelay(e.value);
 }
 
 void Ludo_ServerEvents::onRD(const Json& data) {
     const RollEvent e = RollEvent::from(data);
-    if (!e.blank || !DiceScript::Inst || !LPlayUI::Inst->seatView(e.seat)) return;
-    DiceScript::Inst->ShowDiceResult(e.value);
+    auto* t = table();
+    if (!e.blank || !t->seatView(e.seat)) return;
+    t->dice->ShowDiceResult(e.value);
 }
 
 void Ludo_ServerEvents::onTUT(const Json& data) {
-    auto* t = LPlayUI::Inst.data();
-    if (DiceScript::Inst) DiceScript::Inst->ResetDiceInit();
+    auto* t = table();
+    t->dice->ResetDiceInit();
     const SeatEvent e = SeatEvent::from(data);
     LPlayer* v = t->seatView(e.seat);
     if (!v) return;
     if (v->isLocalUser()) {
         if (v->_subPlayer) v->_subPlayer->autoShown = true;
         t->showTimeOut();
-        if (DiceScript::Inst) DiceScript::Inst->Arrow = false;
+        t->dice->Arrow = false;
     }
     if (v->_subPlayer) {
         v->_subPlayer->lifeCount = e.lives();
@@ -223,7 +229,7 @@ void Ludo_ServerEvents::onTUT(const Json& data) {
 
 void Ludo_ServerEvents::onLeaveTable(const Json& data) {
     const LeaveEvent e = LeaveEvent::from(data);
-    LPlayUI::Inst->LeaveUser(e);
+    table()->LeaveUser(e);
     const bool mine = !Ui::myId().isEmpty() && e.userId == Ui::myId();
     if (_isForceLeave) Ui::alert(tr("Table Expired! Please Join Another One"), tr("Alert"));
     // The server takes the seat of a player who let five turns run out: say so
@@ -237,7 +243,7 @@ void Ludo_ServerEvents::tellSeatTaken() {
 }
 
 void Ludo_ServerEvents::onLeaveUserFromTb() {
-    if (!LPlayUI::Inst || !GS::Inst) return;
+    if (!table() || !GS::Inst) return;
     Ui::showBusy(10);
     Ui::send("leaveTable", Json::object());
     if (!_isCreator) _isForceLeave = true;
@@ -251,9 +257,9 @@ void Ludo_ServerEvents::startGameClock(double seconds) {
 Routine Ludo_ServerEvents::gameClock(double seconds) {
     int count = Read::checkedInt(seconds, 0, 0, 86400);
     while (count > 0) {
-        if (LPlayUI::Inst) LPlayUI::Inst->setGameClock(count);
+        if (table()) table()->setGameClock(count);
         co_await WaitRealSeconds{1};
         --count;
     }
-    if (LPlayUI::Inst) LPlayUI::Inst->setGameClock(0);
+    if (table()) table()->setGameClock(0);
 }

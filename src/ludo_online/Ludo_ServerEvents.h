@@ -16,6 +16,7 @@
 #include "platform/Json.h"
 
 struct BoardCell;
+class LPlayUI;
 class Ludo_MatchMaking;
 
 class Ludo_ServerEvents : public QObject {
@@ -51,6 +52,9 @@ public:
     // Every successful message of the game "ludo", the whole envelope.
     void SocketHandler_OnSocketResponse(const Json& obj);
 
+    // The table screen of the last "GT" until it closes, or null.
+    static LPlayUI* table();
+
     // The waiting screen of this table (the private one at a private table), when it exists.
     static Ludo_MatchMaking* waitingScreen();
 
@@ -79,4 +83,6 @@ private:
     void onLeaveTable(const Json& data);
     void onLeaveUserFromTb();
     Routine gameClock(double seconds);
+
+    QPointer<LPlayUI> table_;
 };

@@ -13,7 +13,6 @@
 #include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
-#include "core/Read.h"
 #include "core/ScreenRegistry.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
@@ -253,24 +252,24 @@ QString Ludo_WinnerRend::prizeText(double prize) {
     return Format::number(prize);
 }
 
-void Ludo_WinnerRend::Init(const Json& result, bool isLoadNew) {
+void Ludo_WinnerRend::Init(const ResultRow& result, bool isLoadNew) {
     if (isLoadNew) {
         profileIMage->Clear();
-        profileIMage->LoadIMG(Read::text(result, "pp", ""), Read::integer(result, "isRobot", 0) == 1);
+        profileIMage->LoadIMG(result.picture, result.robot);
     }
-    playerName->setText(Read::text(result, "name", ""));
-    playersID->setText(tr("ID: %1").arg(Read::text(result, "referralCode", "")));
-    const double prize = Read::number(result, "userWinnerChips", 0);
+    playerName->setText(result.name);
+    playersID->setText(tr("ID: %1").arg(result.referralCode));
+    const double prize = result.prize;
     chipsText->setText(Format::number(prize));
     lbl->clear();
     chipsIcon->show();
     chipsText->show();
     Theme::styleLabel(chipsText, 17, true, look::kInk);
-    const bool isWin = Read::flag(result, "isWin", false);
-    const bool win = Read::flag(result, "win", false);
+    const bool isWin = result.isWin;
+    const bool win = result.win;
     if (!isWin && !win) {
         QString outcome = tr("Lost");
-        if (result.contains("left")) outcome = Read::flag(result, "autoLeave", false) ? tr("Auto Exit") : tr("Left");
+        if (result.left) outcome = result.autoLeave ? tr("Auto Exit") : tr("Left");
         else Theme::styleLabel(chipsText, 17, true, look::kRed);
         chipsText->setText(outcome);
         lbl->setText(outcome);
@@ -285,10 +284,10 @@ void Ludo_WinnerRend::Init(const Json& result, bool isLoadNew) {
         chipsIcon->hide();
         chipsText->hide();
     }
-    const bool mine = Read::text(result, "_id", "") == Ui::myId();
+    const bool mine = result.id == Ui::myId();
     winnerObj->setVisible(mine);
     crown->setVisible(prize > 0 || chipsText->text() == tr("Won"));
-    int placeNo = Read::integer(result, "winPosition", 4);
+    int placeNo = result.winPosition;
     if (win && !isWin) placeNo = 1;
     if (placeNo == 0) placeNo = 4;
     winnerNumber = placeNo;
@@ -299,6 +298,8 @@ void Ludo_WinnerRend::Init(const Json& result, bool isLoadNew) {
 // ------------------------------------------------------------ the screen
 Ludo_WinUI* Ludo_WinUI::Create(QWidget* layer, int ms) { return new Ludo_WinUI(layer, ms == 2 ? 2 : 4); }
 
+Ludo_WinUI* Ludo_WinUI::Open(QWidget* layer, int ms) { return Inst ? Inst.data() : Create(layer, ms); }
+
 void Ludo_WinUI::CloseForNextMatch() {
     if (Inst && !Inst->_isHistory) Inst->closeNow();
 }
@@ -306,6 +307,7 @@ void Ludo_WinUI::CloseForNextMatch() {
 Ludo_WinUI::Ludo_WinUI(QWidget* layer, int rows) : PopupBase(layer) {
     Inst = this;
     setObjectName("Ludo_WinUI");
+    ScreenRegistry::answer(this, "ludoResultsOpen", [] { return true; });
     auto* v = ResultsParts::frame(this, dateTime, SoundOn, SoundOff);
     mode = Theme::label("", panel(), 14, true, look::kInk);
     mode2 = Theme::label("", panel(), 14, true, look::kInk);
@@ -392,14 +394,14 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
     // A screen still open from the last match is filled again, not stacked twice.
     if (!isOpen()) open();
     const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst;
-    showHeader(obj, isHistory);
+    const MatchResults results = MatchResults::from(obj);
+    showHeader(results, isHistory);
     countDownTxt->clear();
 
-    std::vector<Json> rows = ResultsParts::entries(obj);
     // The table's seat count places the seats; the rows may be fewer (a seat left empty).
-    int seats = isHistory || !ev ? Read::integer(obj, "ms", 0) : ev->L_Table.ms;
-    InitBoard(rows, seats);
-    fillRows(rows, isHistory);
+    int seats = isHistory || !ev ? results.seats : ev->L_Table.ms;
+    InitBoard(results.rows, seats);
+    fillRows(results.rows, isHistory);
 
     std::stable_sort(renders.begin(), renders.end(), [](const Ludo_WinnerRend* a, const Ludo_WinnerRend* b) {
         return a->winnerNumber < b->winnerNumber;
@@ -413,12 +415,12 @@ void Ludo_WinUI::OpenWinUI(const Json& obj, bool isHistory) {
 }
 
 // The mode line (or lines) over the rows: game, pawns to win and room code.
-void Ludo_WinUI::showHeader(const Json& obj, bool isHistory) {
+void Ludo_WinUI::showHeader(const MatchResults& results, bool isHistory) {
     const Ludo_ServerEvents* ev = Ludo_ServerEvents::Inst;
-    gameMode = Read::text(obj, "gameMode", "");
-    const int pawnsToWin = isHistory || !ev ? Read::integer(obj, "modeType", 0) : ev->L_Table.modeType;
+    gameMode = results.gameMode;
+    const int pawnsToWin = isHistory || !ev ? results.pawns : ev->L_Table.modeType;
     const bool isPrivate = !isHistory && ev && ev->_isPrivate;
-    const QString code = isHistory ? Read::text(obj, "privateTableCode", "") : (ev ? ev->privateTableCode : QString());
+    const QString code = isHistory ? results.code : (ev ? ev->privateTableCode : QString());
     const Header h = headerFor(isHistory, isPrivate, pawnsToWin, gameMode, code);
     mode->setText(h.mode);
     mode->setVisible(h.modeShown);
@@ -428,19 +430,19 @@ void Ludo_WinUI::showHeader(const Json& obj, bool isHistory) {
 
 // One row per entry in the order given; the signed-in player's entry also sets
 // the place, the outcome and the statistics.
-void Ludo_WinUI::fillRows(const std::vector<Json>& rows, bool isHistory) {
+void Ludo_WinUI::fillRows(const std::vector<ResultRow>& rows, bool isHistory) {
     renders.clear();
     place = 4;
     won = false;
     std::size_t next = 0;
-    for (const Json& row : rows) {
-        if (!row.is_object() || !row.contains("si") || next >= views_.size()) continue;
+    for (const ResultRow& row : rows) {
+        if (next >= views_.size()) continue;
         Ludo_WinnerRend* view = views_[next++];
-        const int si = Read::integer(row, "si", 0);
+        const int si = row.seat;
         // Live, the table's seats hold the pictures; the small board's seats otherwise.
         const MiniSeat* seat = nullptr;
         for (const MiniSeat& s : miniSeats)
-            if (s.shown && s.player.seatIndex == si) seat = &s;
+            if (s.shown && si != ResultRow::kNoSeat && s.player.seatIndex == si) seat = &s;
         view->show();
         view->Init(row, isHistory ? false : true);
         if (isHistory && seat) view->profileIMage->LoadIMG(seat->player.userPP, seat->player.isRobo);
@@ -453,36 +455,34 @@ void Ludo_WinUI::fillRows(const std::vector<Json>& rows, bool isHistory) {
 }
 
 // The signed-in player's outcome and statistics from his entry.
-void Ludo_WinUI::showOwnRow(const Json& row) {
-    const bool isWin = Read::flag(row, "isWin", false);
-    const bool win = Read::flag(row, "win", false);
-    if (isWin || win) {
+void Ludo_WinUI::showOwnRow(const ResultRow& row) {
+    if (row.won()) {
         won = true;
-        place = isWin ? Read::integer(row, "winPosition", 0) : 1;
+        place = row.isWin ? row.winPosition : 1;
     }
-    if (!row.contains("stat") || !row["stat"].is_object()) return;
-    const Json& st = row["stat"];
+    if (!row.stats) return;
+    const ResultRow::Stats& st = *row.stats;
     // The games count this match on top of the server's figures; the
     // captures the server counts as they happen, so its figures hold them.
-    const double played = Read::number(st, "gamePlayed", 0) + 1;
-    const double wins = Read::number(st, "gameWon", 0) + (won ? 1 : 0);
+    const double played = st.played + 1;
+    const double wins = st.won + (won ? 1 : 0);
     wonGame->setText(ResultsParts::count(wins));
     loseGame->setText(ResultsParts::count(played - wins));
-    killByYou->setText(ResultsParts::count(Read::number(st, "killedByOpp", 0)));
-    yourKilled->setText(ResultsParts::count(Read::number(st, "killOpp", 0)));
+    killByYou->setText(ResultsParts::count(st.capturedBy));
+    yourKilled->setText(ResultsParts::count(st.captured));
     medal->setText("0");
 }
 
-void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {
+void Ludo_WinUI::InitBoard(const std::vector<ResultRow>& rows, int seatCount) {
     int count = 0;
     int c = 0;
     localSI = 0;
-    for (const Json& r : rows) {
-        if (!r.is_object() || !r.contains("si")) continue;
+    for (const ResultRow& r : rows) {
+        if (r.seat == ResultRow::kNoSeat) continue;
         ++count;
-        if (Read::text(r, "_id", "") == Ui::myId()) {
-            localSI = Read::integer(r, "si", 0);
-            c = ludoColorIndex(Read::text(r, "color", "blue"));
+        if (r.id == Ui::myId()) {
+            localSI = r.seat;
+            c = ludoColorIndex(r.color);
         }
     }
     // Seats placed by the rows alone would put a seat on our slot when one seat
@@ -494,23 +494,19 @@ void Ludo_WinUI::InitBoard(std::vector<Json>& rows, int seatCount) {
         miniSeats[size_t(slot)].player.ClearPlayerData();
     }
     pawns.clear();
-    for (Json& r : rows) {
-        if (!r.is_object() || !r.contains("si")) continue;
-        const int si = Read::integer(r, "si", 0);
-        const int slot = LudoGeometry::slotOfSeat(si, localSI, _ms);
+    for (const ResultRow& r : rows) {
+        if (r.seat == ResultRow::kNoSeat) continue;
+        const int slot = LudoGeometry::slotOfSeat(r.seat, localSI, _ms);
         MiniSeat& seat = miniSeats[size_t(slot)];
         seat.shown = true;
-        seat.left = r.contains("left");
-        seat.player.SetPlayerData(r);
+        seat.left = r.left;
+        seat.player = r.player;
         // A crown for the rows that won, numbered as the table numbers a finish.
-        const bool rowWon = Read::flag(r, "isWin", false) || Read::flag(r, "win", false);
-        seat.place = rowWon ? finishPlace(r) : 0;
+        seat.place = r.won() ? r.finish : 0;
         if (!seat.left) {
-            const PawnPositions pos =
-                parseDvp(r.contains("dvp") ? r["dvp"] : Json()).value_or(startPositions(gameMode));
+            const PawnPositions pos = r.pawns.value_or(startPositions(gameMode));
             for (int i = 0; i < 4; ++i) pawns.push_back({slot, i, std::min(pos[size_t(i)], 56), seat.userType});
         }
-        r.erase("dvp");
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/PopupBase.h"
 #include "ludo_online/LudoRecords.h"
+#include "ludo_online/ResultsParts.h"
 #include "platform/Json.h"
 
 class IMGLoader;
@@ -31,7 +32,7 @@ public:
     int winnerNumber = 4;  // sort key
     IMGLoader* profileIMage = nullptr;
 
-    void Init(const Json& data, bool isLoadNew);
+    void Init(const ResultRow& row, bool isLoadNew);
     // How a prize is written: two decimals when it has a fraction.
     static QString prizeText(double prize);
 
@@ -66,6 +67,8 @@ public:
 
     // The screen for a table of `ms` seats (two rows or four) under `layer`.
     static Ludo_WinUI* Create(QWidget* layer, int ms);
+    // The results screen that is up, or a new one as Create makes it.
+    static Ludo_WinUI* Open(QWidget* layer, int ms);
     // The next match's countdown closes a live results screen.
     static void CloseForNextMatch();
 
@@ -110,10 +113,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void InitBoard(std::vector<Json>& rows, int seatCount);
-    void showHeader(const Json& obj, bool isHistory);
-    void fillRows(const std::vector<Json>& rows, bool isHistory);
-    void showOwnRow(const Json& row);
+    void InitBoard(const std::vector<ResultRow>& rows, int seatCount);
+    void showHeader(const MatchResults& results, bool isHistory);
+    void fillRows(const std::vector<ResultRow>& rows, bool isHistory);
+    void showOwnRow(const ResultRow& row);
     void showSound();
     void playEffects();
     void exitScreen();

@@ -124,7 +124,7 @@ void PinCell::paintEvent(QPaintEvent*) {
 }
 
 void PinCell::TapMoved() {
-    if (auto* t = LPlayUI::Inst.data()) t->ispinMoving = true;
+    if (auto* t = Ludo_ServerEvents::table()) t->ispinMoving = true;
     place(walkPoint(sourceRect), kAlone);
     raise();
 }
@@ -134,14 +134,14 @@ PinCell* PinCell::victim() const {
 }
 
 bool PinCell::MoveKukri(const std::optional<PawnPositions>& dvp) {
-    auto* t = LPlayUI::Inst.data();
-    if (!t || !DiceScript::Inst || _pawn.movePath.size() < 58) return false;
+    auto* t = Ludo_ServerEvents::table();
+    if (!t || _pawn.movePath.size() < 58) return false;
     _move = MoveType::Normal;
     _movePath.clear();
     _killPath.clear();
     killList.clear();
     const int p = _pawn.pawnIndex;
-    const int s = DiceScript::Inst->steps;
+    const int s = t->dice->steps;
     LPlayer* v = nullptr;
     for (auto* lp : t->seats)
         if (lp && lp->_playerData.userType == _pawn.pawnType) v = lp;
@@ -206,7 +206,7 @@ void PinCell::NormalMove(size_t i) {
         .onComplete([this, i] { NormalMove(i + 1); });
     if (board_) {
         QColor tint = _pawn.pawnColor;
-        if (auto* t = LPlayUI::Inst.data())
+        if (auto* t = Ludo_ServerEvents::table())
             if (auto* cp = t->currentPlayer()) tint = cp->userPawnColor;
         board_->glows->add(to, tint);
     }
@@ -214,7 +214,7 @@ void PinCell::NormalMove(size_t i) {
 }
 
 void PinCell::LastMove() {
-    auto* t = LPlayUI::Inst.data();
+    auto* t = Ludo_ServerEvents::table();
     if (_move == MoveType::Kill && !killList.empty() && killList.front()) {
         isKilled = true;
         _move = MoveType::Normal;
@@ -274,7 +274,7 @@ void PinCell::startKillWalk(PinCell* victim) {
 }
 
 Routine PinCell::moveOppPawn(PawnPositions dvp, size_t points) {
-    auto* t = LPlayUI::Inst.data();
+    auto* t = Ludo_ServerEvents::table();
     LPlayer* v = t ? t->seatView(_pawn.seatIndex) : nullptr;
     if (!v) co_return;
     QPointer<LPlayer> vp(v);
@@ -283,7 +283,7 @@ Routine PinCell::moveOppPawn(PawnPositions dvp, size_t points) {
     for (auto& pawn : vp->playerPawns)
         if (pawn) pawn->updateForcePawnPosition(dvp[size_t(pawn->_pawn.pawnNumber & 3)]);
     co_await WaitRealSeconds{0.25};
-    if (LPlayUI::Inst) LPlayUI::Inst->RepositionPlayerPawn();
+    if (Ludo_ServerEvents::table()) Ludo_ServerEvents::table()->RepositionPlayerPawn();
 }
 
 void PinCell::updateForcePawnPosition(int v) {

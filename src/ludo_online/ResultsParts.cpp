@@ -17,6 +17,66 @@
 #include "ludo_online/TableLook.h"
 #include "platform/Engine.h"
 
+namespace {
+// A number the server sends as a number or a numeric text; nothing otherwise.
+std::optional<double> numberOf(const Json& obj, const char* key) {
+    if (!obj.is_object() || !obj.contains(key)) return std::nullopt;
+    const Json& v = obj[key];
+    bool ok = v.is_number();
+    double d = ok ? v.get<double>() : 0;
+    if (v.is_string()) d = QString::fromStdString(v.get<std::string>()).trimmed().toDouble(&ok);
+    return ok && std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+}
+
+double countOf(const Json& obj, const char* key) { return numberOf(obj, key).value_or(0); }
+}  // namespace
+
+ResultRow ResultRow::from(const Json& item, bool leaver) {
+    ResultRow r;
+    if (!item.is_object()) return r;
+    r.hasSeat = item.contains("si");
+    // A fraction or a number past the board's four seats is no seat: it would
+    // take another seat's place on the small board.
+    const double si = Read::number(item, "si", 0);
+    r.seat = r.hasSeat && si == std::trunc(si) && si >= 0 && si < 4 ? int(si) : kNoSeat;
+    r.id = Read::text(item, "_id", "");
+    r.name = Read::text(item, "name", "");
+    r.referralCode = Read::text(item, "referralCode", "");
+    r.picture = Read::text(item, "pp", "");
+    r.robot = Read::integer(item, "isRobot", 0) == 1;
+    r.hasPrize = item.contains("userWinnerChips");
+    const double prize = countOf(item, "userWinnerChips");
+    r.prize = std::fabs(prize) <= kMaxPrize ? prize : 0;
+    r.isWin = Read::flag(item, "isWin", false);
+    r.win = Read::flag(item, "win", false);
+    r.winPosition = Read::integerIn(item, "winPosition", 0, 0, 4, 0);
+    const int finish = finishPlace(item);
+    r.finish = finish <= 4 ? finish : 0;
+    r.left = leaver || item.contains("left");
+    r.autoLeave = Read::flag(item, "autoLeave", false);
+    r.color = Read::text(item, "color", "blue");
+    if (item.contains("dvp")) r.pawns = parseDvp(item["dvp"]);
+    r.cell = Read::integerIn(item, "movePos", -1, 1, 100, -1);
+    r.chips = numberOf(item, "chips");
+    if (item.contains("stat") && item["stat"].is_object()) {
+        const Json& st = item["stat"];
+        r.stats = Stats{countOf(st, "gamePlayed"),  countOf(st, "gameWon"),     countOf(st, "killOpp"),
+                        countOf(st, "killedByOpp"), countOf(st, "climbLadder"), countOf(st, "killedBySnake")};
+    }
+    r.player.SetPlayerData(item);
+    return r;
+}
+
+MatchResults MatchResults::from(const Json& data) {
+    MatchResults m;
+    m.gameMode = Read::text(data, "gameMode", "");
+    m.pawns = Read::integerIn(data, "modeType", 0, 0, 4, 0);
+    m.seats = Read::integerIn(data, "ms", 0, 0, 4, 0);
+    m.code = Read::text(data, "privateTableCode", "");
+    m.rows = ResultsParts::rows(data);
+    return m;
+}
+
 namespace ResultsParts {
 QVBoxLayout* frame(PopupBase* popup, QLabel*& dateTime, QPushButton*& soundOn, QPushButton*& soundOff) {
     QWidget* card = popup->panel();
@@ -57,17 +117,16 @@ void moveRow(QWidget* column, QWidget* row, int index) {
     rows->insertWidget(index, row);
 }
 
-std::vector<Json> entries(const Json& results) {
-    std::vector<Json> out;
-    if (!results.is_object()) return out;
-    if (results.contains("pi") && results["pi"].is_array())
-        for (const auto& r : results["pi"]) out.push_back(r);
-    if (results.contains("leaveUser") && results["leaveUser"].is_array())
-        for (auto r : results["leaveUser"]) {
-            if (!r.is_object()) continue;
-            r["left"] = true;
-            out.push_back(r);
+std::vector<ResultRow> rows(const Json& results) {
+    std::vector<ResultRow> out;
+    for (const char* key : {"pi", "leaveUser"}) {
+        if (!results.is_object() || !results.contains(key) || !results[key].is_array()) continue;
+        for (const auto& item : results[key]) {
+            if (out.size() >= kMaxRows) return out;
+            if (ResultRow r = ResultRow::from(item, key == std::string("leaveUser")); r.valid())
+                out.push_back(std::move(r));
         }
+    }
     return out;
 }
 

@@ -93,7 +93,7 @@ TableSideControls* TableSideControls::Attach(QWidget* table) {
     if (!Ludo_MatchMakingPrivate::Inst || Ludo_MatchMakingPrivate::Inst->parentWidget() != table)
         new Ludo_MatchMakingPrivate(table);
     ChatUI::ForTable(table);
-    if (!EmojiUI::Inst || EmojiUI::Inst->parentWidget() != table) new EmojiUI(table);
+    bar->emoji_ = new EmojiUI(table);
     return bar;
 }
 
@@ -132,8 +132,8 @@ void TableSideControls::onButton(const QString& key) {
                     target = Read::integer(p.data, "si", 0);
                     break;
                 }
-        if (!EmojiUI::Inst) new EmojiUI(parentWidget());
-        EmojiUI::Inst->ShowFor(target);
+        if (!emoji_) emoji_ = new EmojiUI(parentWidget());
+        emoji_->ShowFor(target);
     }
 }
 

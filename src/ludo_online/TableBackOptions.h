@@ -32,6 +32,8 @@ private:
 
 // Chat, emoji and menu buttons along the table screen's edge. Attach() also
 // creates the table's waiting screens, chat and emoji panel under it.
+class EmojiUI;
+
 class TableSideControls : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
@@ -44,4 +46,6 @@ protected:
 
 private:
     void place();
+
+    QPointer<EmojiUI> emoji_;  // the table's emoji picker, made with the bar
 };

@@ -14,15 +14,12 @@
 #include "snakes_ladders/SnakeLadder_PlayUI.h"
 
 Dice::Dice(SnakeLadder_PlayUI* table, QWidget* parent) : QWidget(parent), table_(table) {
-    Inst = this;
     setObjectName("dice");
     setAttribute(Qt::WA_TranslucentBackground);
     tint = SnakeArt::seatColour(0);
 }
 
-Dice::~Dice() {
-    if (Inst == this) Inst = nullptr;
-}
+Dice::~Dice() = default;
 
 void Dice::mouseReleaseEvent(QMouseEvent* e) {
     if (rect().contains(e->position().toPoint())) table_->onButton("diceClick");

@@ -14,7 +14,6 @@ class SnakeLadder_PlayUI;
 class Dice : public QWidget {
     Q_OBJECT
 public:
-    static inline QPointer<Dice> Inst;
     Dice(SnakeLadder_PlayUI* table, QWidget* parent);
     ~Dice() override;
 

@@ -117,13 +117,10 @@ void FollowThePath::paintEvent(QPaintEvent*) {
 SnakeLadder_GameControl::SnakeLadder_GameControl(QWidget* parent, bool miniature)
     : QWidget(parent), miniature_(miniature) {
     setObjectName(miniature ? "miniBoard" : "board");
-    if (!miniature) Inst = this;
     for (int si = 0; si < 4; ++si) playersTokenList[size_t(si)] = new FollowThePath(this, si);
 }
 
-SnakeLadder_GameControl::~SnakeLadder_GameControl() {
-    if (Inst == this) Inst = nullptr;
-}
+SnakeLadder_GameControl::~SnakeLadder_GameControl() = default;
 
 QRectF SnakeLadder_GameControl::boardRect() const {
     // The square on top, a strip for the start positions below it.
@@ -199,7 +196,7 @@ void SnakeLadder_GameControl::LeaveUser(int si) {
     if (si < 0 || si > 3) return;
     playersTokenList[size_t(si)]->reset();
     playersStartWaypointList[size_t(si)] = 0;
-    ReArrangePeiceInSameNumber();
+    ReArrangePieceInSameNumber();
 }
 
 void SnakeLadder_GameControl::ResetBoard() {
@@ -216,10 +213,10 @@ void SnakeLadder_GameControl::SetRejoinData(int si, int movePos) {
     auto* p = playersTokenList[size_t(si)];
     p->SetRejoinData(movePos);
     playersStartWaypointList[size_t(si)] = std::max(0, p->waypointIndex - 1);
-    ReArrangePeiceInSameNumber();
+    ReArrangePieceInSameNumber();
 }
 
-void SnakeLadder_GameControl::ReArrangePeiceInSameNumber() {
+void SnakeLadder_GameControl::ReArrangePieceInSameNumber() {
     std::vector<std::vector<FollowThePath*>> groups;
     for (auto* p : playersTokenList) {
         if (p->walking) continue;
@@ -284,7 +281,7 @@ Routine SnakeLadder_GameControl::play(Pending m) {
         pawn->pos = pawn->lastPosition = cellPoint(1);
         pawn->setWaypointIndex(1);
         placePawn(pawn);
-        ReArrangePeiceInSameNumber();
+        ReArrangePieceInSameNumber();
     } else if (mv.moved()) {
         pawn->walking = true;
         pawn->raise();
@@ -311,7 +308,7 @@ Routine SnakeLadder_GameControl::play(Pending m) {
     if (pawn->waypointIndex == SnakeRules::kCells && mv.moved()) blast(pawn);
     // Pawns sharing a cell spread out once the pawn has come to rest.
     co_await WaitSeconds{settle};
-    ReArrangePeiceInSameNumber();
+    ReArrangePieceInSameNumber();
     next();
 }
 

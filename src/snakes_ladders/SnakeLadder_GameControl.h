@@ -49,7 +49,6 @@ class SnakeLadder_GameControl : public QWidget {
     Q_OBJECT
 public:
     // The board of the open table screen: the one server rolls act on.
-    static inline QPointer<SnakeLadder_GameControl> Inst;
 
     // A miniature board only shows final positions (the results screen).
     SnakeLadder_GameControl(QWidget* parent, bool miniature = false);
@@ -79,7 +78,7 @@ public:
     void ResetBoard();
     void SetRejoinData(int si, int movePos);
     void SetWinningBoardData(int si, int movePos) { SetRejoinData(si, movePos); }
-    void ReArrangePeiceInSameNumber();
+    void ReArrangePieceInSameNumber();
     int cellOf(int si) const;
 
     // Geometry: the board square and the start strip below it, in pixels.

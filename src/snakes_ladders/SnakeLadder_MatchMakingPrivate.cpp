@@ -10,7 +10,6 @@
 
 SnakeLadder_MatchMakingPrivate::SnakeLadder_MatchMakingPrivate(SnakeLadder_PlayUI* table, QWidget* parent)
     : Ludo_MatchMakingPrivate(parent, OtherGameTag{}), tableScreen_(table) {
-    Inst = this;
     setObjectName("SnakeLadder_MatchMakingPrivate");
     title->setText(tr("Snake & Ladder"));
     // The network-lost overlay stays away while the room shows.
@@ -18,9 +17,7 @@ SnakeLadder_MatchMakingPrivate::SnakeLadder_MatchMakingPrivate(SnakeLadder_PlayU
     ScreenRegistry::answer(this, "snakeWaitingShown", [this] { return isOpened; });
 }
 
-SnakeLadder_MatchMakingPrivate::~SnakeLadder_MatchMakingPrivate() {
-    if (Inst == this) Inst = nullptr;
-}
+SnakeLadder_MatchMakingPrivate::~SnakeLadder_MatchMakingPrivate() = default;
 
 QString SnakeLadder_MatchMakingPrivate::shareText(const QString& code) {
     const QString link = GS::Inst ? GS::Inst->getShareRateUrl() : QString();

@@ -11,8 +11,6 @@ class SnakeLadder_PlayUI;
 class SnakeLadder_MatchMakingPrivate : public Ludo_MatchMakingPrivate {
     Q_OBJECT
 public:
-    static inline QPointer<SnakeLadder_MatchMakingPrivate> Inst;
-
     SnakeLadder_MatchMakingPrivate(SnakeLadder_PlayUI* table, QWidget* parent);
     ~SnakeLadder_MatchMakingPrivate() override;
 

@@ -260,7 +260,6 @@ Event<const QString&, double>& SnakeLadder_PlayUI::onTimerStart() {
 }
 
 SnakeLadder_PlayUI::SnakeLadder_PlayUI(QWidget* parent) : QWidget(parent) {
-    Inst = this;
     setObjectName("SnakeLadder_PlayUI");
     if (!parent) resize(Theme::designSize());
     board = new SnakeLadder_GameControl(this);
@@ -315,9 +314,7 @@ SnakeLadder_PlayUI::SnakeLadder_PlayUI(QWidget* parent) : QWidget(parent) {
     layoutChildren();
 }
 
-SnakeLadder_PlayUI::~SnakeLadder_PlayUI() {
-    if (Inst == this) Inst = nullptr;
-}
+SnakeLadder_PlayUI::~SnakeLadder_PlayUI() = default;
 
 void SnakeLadder_PlayUI::closeScreen() {
     if (isDEstroy) return;
@@ -327,7 +324,6 @@ void SnakeLadder_PlayUI::closeScreen() {
     Engine::get().stopAll(dice);
     board->ResetBoard();
     hide();
-    if (Inst == this) Inst = nullptr;
     Engine::get().post([self = QPointer<SnakeLadder_PlayUI>(this)] { delete self.data(); });
 }
 
@@ -556,7 +552,7 @@ void SnakeLadder_PlayUI::CleanPlay(bool isResetHandDetail) {
 void SnakeLadder_PlayUI::SetReJoinData() {
     board->ResetBoard();
     for (auto* v : playersData) board->SetRejoinData(v->_player.si, v->movePos);
-    board->ReArrangePeiceInSameNumber();
+    board->ReArrangePieceInSameNumber();
 }
 
 // ------------------------------------------------------------ turns and rolls

@@ -80,8 +80,6 @@ private:
 class SnakeLadder_PlayUI : public QWidget, public ButtonHandler {
     Q_OBJECT
 public:
-    static inline QPointer<SnakeLadder_PlayUI> Inst;
-
     explicit SnakeLadder_PlayUI(QWidget* parent = nullptr);
     ~SnakeLadder_PlayUI() override;
 

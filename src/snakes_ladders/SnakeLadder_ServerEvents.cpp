@@ -32,7 +32,7 @@ SnakeLadder_ServerEvents::SnakeLadder_ServerEvents(QObject* parent) : QObject(pa
 
 SnakeLadder_ServerEvents::~SnakeLadder_ServerEvents() {
     if (Inst == this) Inst = nullptr;
-    if (SnakeLadder_PlayUI::Inst && !tableParent) delete SnakeLadder_PlayUI::Inst.data();
+    if (table() && !tableParent) delete table();
 }
 
 void SnakeLadder_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
@@ -43,18 +43,18 @@ void SnakeLadder_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
     const Json& data = obj.is_object() && obj.contains("data") && obj["data"].is_object() ? obj["data"] : empty;
     if (en == "GT") return onGT(data);
     if (en == "leaveUserFromTb") {
-        if (!SnakeLadder_PlayUI::Inst) return;
+        if (!table()) return;
         Ui::showBusy(10);
         Ui::send("leaveTable", Json::object());
         if (!_isTableCreator) _isForceLeave = true;
         return;
     }
     if (en == "PlayAgain") {
-        if (SnakeLadder_WinUI::Inst) SnakeLadder_WinUI::Inst->closeNow();
+        if (results()) results()->closeNow();
         return;
     }
     // Every other event acts on the table screen of an earlier snapshot.
-    SnakeLadder_PlayUI* t = SnakeLadder_PlayUI::Inst;
+    SnakeLadder_PlayUI* t = table();
     if (!t || t->isDEstroy) return;
     auto* room = t->waitingRoom;
     if (en == "JT") {
@@ -65,7 +65,7 @@ void SnakeLadder_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
     } else if (en == "RTS") {
         t->CleanPlay(false);
         // The next match at the same table: the results close, the pawns go home.
-        if (SnakeLadder_WinUI::Inst && !SnakeLadder_WinUI::Inst->isHistory) SnakeLadder_WinUI::Inst->closeNow();
+        if (results() && !results()->isHistory) results()->closeNow();
         t->board->ResetBoard();
         t->board->show();
         const SnakeRoundTimer e = SnakeRoundTimer::from(data);
@@ -110,12 +110,10 @@ void SnakeLadder_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
 }
 
 void SnakeLadder_ServerEvents::onGT(const Json& data) {
-    if (SnakeLadder_PlayUI::Inst) {
-        SnakeLadder_PlayUI::Inst->closeScreen();
-        SnakeLadder_PlayUI::Inst = nullptr;
-    }
+    if (table()) table()->closeScreen();
     Engine::get().stop(this, "WinnerDeclare");
     auto* t = new SnakeLadder_PlayUI(tableParent ? tableParent.data() : MainWindow::screensLayer());
+    table_ = t;
     if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(true);
 
     const SnakeSnapshot snap = SnakeSnapshot::from(data);
@@ -133,7 +131,7 @@ void SnakeLadder_ServerEvents::onGT(const Json& data) {
     if (!_tableInfo.isPractice) _isCreator = _isTableCreator;
     if (t->waitingRoom) t->waitingRoom->Init();
     GS::OpenScreenUI("SnakeLadderPlay");
-    if (!SnakeLadder_PlayUI::Inst) return;
+    if (!table()) return;
 
     if (GS::Inst) {
         GS::Inst->_myDetail.si = 0;
@@ -167,14 +165,14 @@ void SnakeLadder_ServerEvents::onGT(const Json& data) {
 }
 
 void SnakeLadder_ServerEvents::onLeaveTable(const Json& data) {
-    SnakeLadder_PlayUI* t = SnakeLadder_PlayUI::Inst;
+    SnakeLadder_PlayUI* t = table();
     const SnakeLeave e = SnakeLeave::from(data);
     const QString& uid = e.leave.userId;
     if (uid.isEmpty() || uid != Ui::myId()) {
         t->LeaveUser(e);
         return;
     }
-    if (!SnakeLadder_WinUI::Inst && GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
+    if (!results() && GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
     t->ClearPlayTable();
     Ui::closeAlert();
     Engine::get().stop(this, "WinnerDeclare");
@@ -187,7 +185,7 @@ void SnakeLadder_ServerEvents::onLeaveTable(const Json& data) {
 Routine SnakeLadder_ServerEvents::winnerDeclare(Json data) {
     co_await WaitRealSeconds{0.5};
     // The table may have closed meanwhile (a broadcast, a new snapshot): then no results.
-    SnakeLadder_PlayUI* t = SnakeLadder_PlayUI::Inst;
+    SnakeLadder_PlayUI* t = table();
     if (!t || t->isDEstroy) co_return;
     t->board->hide();
     for (auto* v : t->playersData) {
@@ -197,24 +195,29 @@ Routine SnakeLadder_ServerEvents::winnerDeclare(Json data) {
     }
     QWidget* layer =
         GS::Inst && GS::Inst->gameServerEvents ? GS::Inst->gameServerEvents.data() : MainWindow::tableLayer();
-    if (SnakeLadder_WinUI::Inst) SnakeLadder_WinUI::Inst->closeNow();
+    if (results()) results()->closeNow();
     auto* win = new SnakeLadder_WinUI(layer ? layer : t);
+    results_ = win;
     win->OpenWinUI(data, false);
 }
 
+SnakeLadder_PlayUI* SnakeLadder_ServerEvents::table() {
+    if (!Inst || !Inst->table_ || Inst->table_->isDEstroy) return nullptr;
+    return Inst->table_.data();
+}
+
+SnakeLadder_WinUI* SnakeLadder_ServerEvents::results() { return Inst ? Inst->results_.data() : nullptr; }
+
 void SnakeLadder_ServerEvents::onHistoryResult(const Json& data) {
     // A second reply while the screen is open refills it.
-    SnakeLadder_WinUI* win = SnakeLadder_WinUI::Inst;
-    if (!win) win = new SnakeLadder_WinUI(MainWindow::lobbyLayer());
-    win->OpenWinUI(data, true);
+    if (!results_) results_ = new SnakeLadder_WinUI(MainWindow::lobbyLayer());
+    results_->OpenWinUI(data, true);
 }
 
 void provideSnakeLadderScreens(QObject* owner) {
     if (!SnakeLadder_ServerEvents::Inst) new SnakeLadder_ServerEvents(owner);
     // The results of a finished game, by key (the game history opens them with the server's record).
     ScreenRegistry::provide("snakeLadderResults", [](const Json& args) {
-        SnakeLadder_WinUI* win = SnakeLadder_WinUI::Inst;
-        if (!win) win = new SnakeLadder_WinUI(MainWindow::lobbyLayer());
-        win->OpenWinUI(args, true);
+        if (auto* ev = SnakeLadder_ServerEvents::Inst.data()) ev->onHistoryResult(args);
     });
 }

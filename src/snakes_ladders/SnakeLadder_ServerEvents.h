@@ -11,6 +11,9 @@
 #include "platform/Json.h"
 #include "snakes_ladders/SnakeLadderRecords.h"
 
+class SnakeLadder_PlayUI;
+class SnakeLadder_WinUI;
+
 class SnakeLadder_ServerEvents : public QObject {
     Q_OBJECT
 public:
@@ -34,12 +37,21 @@ public:
 
     // Every successful message of the game "SnakesAndLadders", the whole envelope.
     void SocketHandler_OnSocketResponse(const Json& obj);
+    // Opens the results of a finished game from the history, or refills the open ones.
+    void onHistoryResult(const Json& data);
+
+    // The table screen of the last snapshot until it closes, or null.
+    static SnakeLadder_PlayUI* table();
+    // The results this hub opened, while they are open.
+    static SnakeLadder_WinUI* results();
 
 private:
     void onGT(const Json& data);
     void onLeaveTable(const Json& data);
-    void onHistoryResult(const Json& data);
     Routine winnerDeclare(Json data);
+
+    QPointer<SnakeLadder_PlayUI> table_;
+    QPointer<SnakeLadder_WinUI> results_;
 };
 
 // Makes the subsystem's screens reachable by key and starts its event receiver (once).

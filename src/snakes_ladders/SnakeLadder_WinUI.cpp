@@ -10,7 +10,6 @@
 #include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
-#include "core/Read.h"
 #include "core/UiServices.h"
 #include "ludo_online/Confetti.h"
 #include "ludo_online/ResultsParts.h"
@@ -24,12 +23,12 @@
 // ------------------------------------------------------------ one row
 SnakeLadder_WinnerRend::SnakeLadder_WinnerRend(QWidget* parent) : Ludo_WinnerRend(parent) {}
 
-void SnakeLadder_WinnerRend::Init(const Json& row, bool) {
+void SnakeLadder_WinnerRend::Init(const ResultRow& row, bool) {
     profileIMage->Clear();
-    profileIMage->LoadIMG(Read::text(row, "pp", ""), false);
-    playerName->setText(Read::text(row, "name", ""));
-    playersID->setText(tr("ID: %1").arg(Read::text(row, "referralCode", "")));
-    const double prize = Read::number(row, "userWinnerChips", 0);
+    profileIMage->LoadIMG(row.picture, false);
+    playerName->setText(row.name);
+    playersID->setText(tr("ID: %1").arg(row.referralCode));
+    const double prize = row.prize;
     chipsIcon->setVisible(prize > 0);
     crown->setVisible(prize > 0);
     crownRank = prize > 0 ? 1 : 0;
@@ -37,9 +36,9 @@ void SnakeLadder_WinnerRend::Init(const Json& row, bool) {
     if (prize > 0) {
         chipsText->setText(Format::number(prize));
         lbl->clear();
-    } else if (row.contains("left")) {
+    } else if (row.left) {
         chipsText->clear();
-        lbl->setText(Read::flag(row, "autoLeave", false) ? tr("Auto Exit") : tr("Left"));
+        lbl->setText(row.autoLeave ? tr("Auto Exit") : tr("Left"));
     } else {
         lbl->setText(tr("Lost"));
         chipsText->clear();
@@ -47,13 +46,12 @@ void SnakeLadder_WinnerRend::Init(const Json& row, bool) {
         Theme::styleLabel(lbl, 15, true, look::kRed);
     }
     chipsText->setVisible(!chipsText->text().isEmpty());
-    winnerObj->setVisible(!Ui::myId().isEmpty() && Read::text(row, "_id", "") == Ui::myId());
+    winnerObj->setVisible(!Ui::myId().isEmpty() && row.id == Ui::myId());
     update();
 }
 
 // ------------------------------------------------------------ the screen
 SnakeLadder_WinUI::SnakeLadder_WinUI(QWidget* layer) : PopupBase(layer) {
-    Inst = this;
     setObjectName("SnakeLadder_WinUI");
     auto* v = ResultsParts::frame(this, dateTime, SoundOn, SoundOff);
     mode = Theme::label("", panel(), 14, true, look::kInk);
@@ -90,9 +88,7 @@ SnakeLadder_WinUI::SnakeLadder_WinUI(QWidget* layer) : PopupBase(layer) {
     showSound();
 }
 
-SnakeLadder_WinUI::~SnakeLadder_WinUI() {
-    if (Inst == this) Inst = nullptr;
-}
+SnakeLadder_WinUI::~SnakeLadder_WinUI() = default;
 
 QString SnakeLadder_WinUI::shareText() {
     const QString link = GS::Inst ? GS::Inst->getShareRateUrl() : QString();
@@ -115,11 +111,12 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
     showSound();
     if (!isOpen()) open();
     const auto* ev = SnakeLadder_ServerEvents::Inst.data();
-    const QString code = history ? Read::text(obj, "privateTableCode", "") : (ev ? ev->privateTableCode : QString());
+    const MatchResults results = MatchResults::from(obj);
+    const QString code = history ? results.code : (ev ? ev->privateTableCode : QString());
     mode->setText(tr("Room Code: %1").arg(code));
     if (!history && GS::Inst && GS::Inst->isSound) GS::Inst->PlaySFX(2);
 
-    const std::vector<Json> rows = ResultsParts::entries(obj);
+    const std::vector<ResultRow>& rows = results.rows;
 
     // A refill replaces the earlier rows and pawns.
     for (auto* r : renders) r->hide();
@@ -129,38 +126,36 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
     won = false;
     std::vector<SnakeLadder_WinnerRend*> order;
     std::size_t next = 0;
-    SnakeLadder_PlayUI* table = history ? nullptr : SnakeLadder_PlayUI::Inst.data();
-    for (const Json& row : rows) {
-        if (!row.is_object() || !row.contains("si")) continue;
+    SnakeLadder_PlayUI* table = history ? nullptr : SnakeLadder_ServerEvents::table();
+    for (const ResultRow& row : rows) {
         // One row per seat: more entries than rows are not shown.
         if (next >= renders.size()) break;
-        const int si = Read::integer(row, "si", 0);
-        const int movePos = Read::integer(row, "movePos", -1);
+        const int si = row.seat;
         SnakeLadder_WinnerRend* r = renders[next++];
         r->show();
         r->Init(row, true);
         if (validSeat(si)) {
             board->playersTokenList[size_t(si)]->show();
-            if (movePos >= 1) board->SetWinningBoardData(si, movePos);
+            if (row.cell >= 1) board->SetWinningBoardData(si, row.cell);
         }
-        const bool mine = !Ui::myId().isEmpty() && Read::text(row, "_id", "") == Ui::myId();
+        const bool mine = !Ui::myId().isEmpty() && row.id == Ui::myId();
         // Only the winner's entry carries a prize: it heads the list for every player.
-        const bool winner = row.contains("userWinnerChips") && !row.contains("left");
+        const bool winner = row.hasPrize && !row.left;
         if (mine && winner) won = true;
         if (winner) order.insert(order.begin(), r);
         else order.push_back(r);
-        if (mine && row.contains("stat") && row["stat"].is_object()) {
-            const Json& st = row["stat"];
-            const double w = Read::number(st, "gameWon", 0) + (won ? 1 : 0);
-            const double l = std::max(Read::number(st, "gamePlayed", 0) + 1 - w, 0.0);
+        if (mine && row.stats) {
+            const ResultRow::Stats& st = *row.stats;
+            const double w = st.won + (won ? 1 : 0);
+            const double l = std::max(st.played + 1 - w, 0.0);
             wonGame->setText(ResultsParts::count(w));
             loseGame->setText(ResultsParts::count(l));
-            killByYou->setText(ResultsParts::count(Read::number(st, "climbLadder", 0)));
-            yourKilled->setText(ResultsParts::count(Read::number(st, "killedBySnake", 0)));
+            killByYou->setText(ResultsParts::count(st.ladders));
+            yourKilled->setText(ResultsParts::count(st.bites));
         }
-        if (table && row.contains("chips"))
+        if (table && row.chips && validSeat(si))
             if (SnakeLadder_SPlayer* v = table->seatView(si)) {
-                v->_player.chips = Read::number(row, "chips", v->_player.chips);
+                v->_player.chips = *row.chips;
                 v->ShowPlayerChip();
             }
     }
@@ -198,7 +193,7 @@ void SnakeLadder_WinUI::onButton(const QString& str) {
 
 void SnakeLadder_WinUI::exitScreen() {
     if (!isHistory) {
-        if (SnakeLadder_PlayUI::Inst) {
+        if (SnakeLadder_ServerEvents::table()) {
             Ui::showBusy(10);
             Ui::send("leaveTable", Json::object());
         }

@@ -19,13 +19,12 @@ class SnakeLadder_WinnerRend : public Ludo_WinnerRend {
     Q_OBJECT
 public:
     explicit SnakeLadder_WinnerRend(QWidget* parent);
-    void Init(const Json& row, bool isLoadNew);
+    void Init(const ResultRow& row, bool isLoadNew);
 };
 
 class SnakeLadder_WinUI : public PopupBase {
     Q_OBJECT
 public:
-    static inline QPointer<SnakeLadder_WinUI> Inst;
     static constexpr int kRows = 4;
 
     explicit SnakeLadder_WinUI(QWidget* layer);

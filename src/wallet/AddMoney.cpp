@@ -9,6 +9,7 @@
 #include "core/GS.h"
 #include "core/MainWindow.h"
 #include "core/Read.h"
+#include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "platform/Money.h"
@@ -31,6 +32,8 @@ AddMoney* AddMoney::open(const Json& method) {
 AddMoney::AddMoney(QWidget* layer) : PopupBase(layer) {
     Inst = this;
     setObjectName("AddMoney");
+    // The server took the deposit's amount: the form is done.
+    ScreenBus::on(this, "AMTA", [this](const Json&, const Json&) { OnClose(); });
     addTitleBar(tr("Add Money"));
     auto* c = content();
     c->addWidget(Theme::label(tr("Choose an amount"), panel(), 16, true), 0, Qt::AlignHCenter);

@@ -19,7 +19,6 @@
 #include "core/SharedWidgets.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
-#include "lobby/DashboardUI.h"
 #include "wallet/SpinWheel.h"
 
 namespace {
@@ -115,8 +114,9 @@ DailyBonusUI* DailyBonusUI::open() {
     d->ShowWheel();
     const bool due = GS::Inst && GS::Inst->isDailyBonus;
     d->btnSpin->setEnabled(due);
-    d->showStatus("Your Bonus Will Available After\n" + Format::timeSpan(GS::Inst ? GS::Inst->day_bonus_time : 0),
-                  false);
+    d->showStatus(
+        tr("Your Bonus Will Available After\n%1").arg(Format::timeSpan(GS::Inst ? GS::Inst->day_bonus_time : 0)),
+        false);
     d->btnClose->show();
     if (due) d->showStatus(tr("Your Daily Spin Ready. Please Tap On Spin And Collect Bonus"), true);
     return d;
@@ -227,7 +227,7 @@ void DailyBonusUI::onCollected() {
     auto* gs = GS::Inst.data();
     if (!gs) return;
     gs->isDailyBonus = false;
-    if (DashboardUI::Inst) DashboardUI::Inst->DashboardDataUI();
+    CoreEvents::headerChanged()();
     gs->PlaySFX(2);
     Ui::toast(Format::number(gs->total_chips) + " added to your account.", 3);
     TimerController::storeLaunchDate(TimerController::now ? TimerController::now() : QDateTime::currentDateTime());

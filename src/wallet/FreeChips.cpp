@@ -59,7 +59,7 @@ void FreeChips::setBalance(double chips) { Theme::setPlain(userBalance, Format::
 
 void FreeChips::onButton(const QString& str) {
     if (str == "freechip") {
-        if (DashboardUI::Inst) DashboardUI::Inst->onButton("coins");
+        DashboardUI::KeyPressed()("coins");
         onClosePopup();
     } else if (str == "close") {
         onClosePopup();

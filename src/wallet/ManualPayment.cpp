@@ -11,6 +11,7 @@
 #include "core/IMGLoader.h"
 #include "core/MainWindow.h"
 #include "core/Read.h"
+#include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "platform/HttpClient.h"
@@ -31,6 +32,8 @@ ManualPayment* ManualPayment::open(const Json& payload, qint64 amount) {
 ManualPayment::ManualPayment(QWidget* layer) : PopupBase(layer) {
     Inst = this;
     setObjectName("ManualPayment");
+    // The server took the transfer's details: the form is done.
+    ScreenBus::on(this, "manualDeposit", [this](const Json&, const Json&) { OnClose(); });
     addTitleBar(tr("Pay by UPI"));
     auto* c = content();
     c->setSpacing(Theme::px(6));

@@ -11,5 +11,5 @@ void provideRewardScreens() {
     ScreenRegistry::provide("diamonds", [](const Json&) { StoreUI::open(false); });
     ScreenRegistry::provide("refer", [](const Json&) { ReferUI::open(); });
     ScreenRegistry::provide("freeChips", [](const Json&) { FreeChips::open(); });
-    ScreenRegistry::provide("DailyBonusUI", [](const Json&) { DailyBonusUI::open(); });
+    ScreenRegistry::provide("dailyBonus", [](const Json&) { DailyBonusUI::open(); });
 }

@@ -1,5 +1,5 @@
 #pragma once
 // The reward screens the lobby opens by key: "coins" and "diamonds" (the
-// store), "refer", "freeChips", and "DailyBonusUI" (no control of the
-// dashboard opens the wheel yet).
+// store), "refer", "freeChips", and "dailyBonus" (the wheel: a spin when the
+// bonus is due, else the time until it is).
 void provideRewardScreens();

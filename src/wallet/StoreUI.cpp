@@ -90,7 +90,7 @@ void StoreUI::onButton(const QString& str) {
     if (str == "freeCoins" || str == "freeDiamonds") {
         if (!AdsManager::Inst) return;
         const bool coins = str == "freeCoins";
-        AdsManager::Inst->onRewardCompletCallback = [coins] {
+        AdsManager::Inst->onRewardComplete = [coins] {
             // The hand-over outlives a closed store: the grant waits on the dashboard.
             if (coins) StoreUI::grant(kFreeCoins, false);
             else StoreUI::grant(kFreeDiamonds, true);
@@ -104,15 +104,11 @@ void StoreUI::onButton(const QString& str) {
 
 void StoreUI::OnClose() {
     if (isClosing()) return;
-    if (DashboardUI::Inst) DashboardUI::Inst->SelectedFooterButtons(0);
+    DashboardUI::TabClosed()(4);
     PopupBase::OnClose();
 }
 
-void StoreUI::grant(int amount, bool isDiamonds) {
-    if (DashboardUI::Inst)
-        Engine::get().start(DashboardUI::Inst, DashboardUI::Inst->UpdateUserChips(amount, isDiamonds),
-                            "UpdateUserChips");
-}
+void StoreUI::grant(int amount, bool isDiamonds) { DashboardUI::GrantAsked()(amount, isDiamonds); }
 
 void StoreUI::getFreeCoins() { grant(kFreeCoins, false); }
 

@@ -130,7 +130,7 @@ std::optional<qint64> withdrawalAmount(const QString& typed, Money::Cash winnCas
         return std::nullopt;
     }
     if (*amount <= 0) {
-        Ui::alert(QString::fromUtf8("Amount should greater then ₹1"),
+        Ui::alert(QCoreApplication::translate("WalletCommon", "Amount should greater then ₹1"),
                   QCoreApplication::translate("WalletCommon", "Alert"));
         return std::nullopt;
     }

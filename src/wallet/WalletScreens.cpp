@@ -57,19 +57,6 @@ WalletEvents::WalletEvents(QObject* parent) : QObject(parent) {
     });
     ScreenBus::on(this, "userWithdrawalHistory", [](const Json& d, const Json&) { openHistory(d, true); });
     ScreenBus::on(this, "cashTransferHistory", [](const Json& d, const Json&) { openHistory(d, false); });
-    ScreenBus::on(this, "manualWithdrawReq", [](const Json&, const Json&) {
-        if (WithdrawalUI::Inst) WithdrawalUI::Inst->CloseUI();
-        if (WalletUI::Inst) WalletUI::Inst->OnClose();
-    });
-    ScreenBus::on(this, "transferCashToFriend", [](const Json&, const Json&) {
-        if (WalletUI::Inst) WalletUI::Inst->OnClose();
-    });
-    ScreenBus::on(this, "AMTA", [](const Json&, const Json&) {
-        if (AddMoney::Inst) AddMoney::Inst->OnClose();
-    });
-    ScreenBus::on(this, "manualDeposit", [](const Json&, const Json&) {
-        if (ManualPayment::Inst) ManualPayment::Inst->OnClose();
-    });
 }
 
 WalletEvents::~WalletEvents() = default;

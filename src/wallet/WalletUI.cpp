@@ -78,6 +78,9 @@ WalletUI::WalletUI(QWidget* layer) : PopupBase(layer) {
 
     // Balances follow the server's cash pushes while the wallet is open.
     ScreenBus::on(this, "UCash", [this](const Json&, const Json&) { refresh(); });
+    // A withdrawal or a transfer the server took ends the visit to the wallet.
+    for (const char* en : {"manualWithdrawReq", "transferCashToFriend"})
+        ScreenBus::on(this, en, [this](const Json&, const Json&) { OnClose(); });
     ScreenBus::on(this, "GAME_LOGIN", [this](const Json&, const Json&) { refresh(); });
     refresh();
 }

@@ -8,6 +8,7 @@
 
 #include "core/GS.h"
 #include "core/MainWindow.h"
+#include "core/ScreenBus.h"
 #include "core/Theme.h"
 #include "core/UiServices.h"
 #include "platform/Money.h"
@@ -18,6 +19,8 @@ WithdrawalUI* WithdrawalUI::open() { return openOne<WithdrawalUI>(MainWindow::lo
 WithdrawalUI::WithdrawalUI(QWidget* layer) : PopupBase(layer) {
     Inst = this;
     setObjectName("WithdrawalUI");
+    // A withdrawal the server took closes the form (and the wallet beneath it).
+    ScreenBus::on(this, "manualWithdrawReq", [this](const Json&, const Json&) { CloseUI(); });
     addTitleBar(tr("Withdraw"));
     auto* c = content();
     c->setSpacing(Theme::px(6));

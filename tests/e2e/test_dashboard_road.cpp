@@ -133,12 +133,12 @@ TEST_F(DashboardRoad, OnePublicGameFromTheDashboardAndBack) {
     ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("LudoPlay"); }, 10));
     ASSERT_TRUE(waitFor([] { return !Ludo_MatchMaking::Inst || !Ludo_MatchMaking::Inst->isOpened; }, 10));
     EXPECT_FALSE(dash->isVisible());
-    ASSERT_TRUE(LPlayUI::Inst);
+    ASSERT_TRUE(Ludo_ServerEvents::table());
 
     // The opponent's turn, then the match ends with the player second.
     const Json turn = {{"nt", 1}, {"turnTime", 30}};
     push("UTS", turn);
-    ASSERT_TRUE(waitFor([] { return LPlayUI::Inst->ludoBackBtn->isEnabled(); }, 10));
+    ASSERT_TRUE(waitFor([] { return Ludo_ServerEvents::table()->ludoBackBtn->isEnabled(); }, 10));
     const Json result = {{"gameMode", "classic"},
                          {"pi", Json::array({{{"_id", "op1"},
                                               {"si", 1},
@@ -169,19 +169,20 @@ TEST_F(DashboardRoad, OnePublicGameFromTheDashboardAndBack) {
     ASSERT_TRUE(waitFor([&] { return app.sent("playAgain") == 1; }, 10));
     push("RTS", {{"rts", 3}, {"qId", "Q2"}});
     ASSERT_TRUE(waitFor(resultsGone, 10));
-    ASSERT_TRUE(LPlayUI::Inst);
+    ASSERT_TRUE(Ludo_ServerEvents::table());
     push("UTS", turn);
-    ASSERT_TRUE(waitFor([] { return LPlayUI::Inst && LPlayUI::Inst->ludoBackBtn->isEnabled(); }, 10));
+    ASSERT_TRUE(
+        waitFor([] { return Ludo_ServerEvents::table() && Ludo_ServerEvents::table()->ludoBackBtn->isEnabled(); }, 10));
 
     // Leave through the table's back button and the leave question.
     peer.script("leaveTable", envelope("leaveTable", {{"uid", "u77"}}, "ludo"));
-    QTest::mouseClick(LPlayUI::Inst->ludoBackBtn, Qt::LeftButton);
+    QTest::mouseClick(Ludo_ServerEvents::table()->ludoBackBtn, Qt::LeftButton);
     ASSERT_TRUE(
         waitFor([] { return AlertUI::Inst && AlertUI::Inst->shownPanel() == AlertUI::Inst->tableExitAlert; }, 5));
     waitFor([] { return false; }, 0.4);
     app.click("leave");
     ASSERT_TRUE(waitFor([&] { return app.sent("leaveTable") == 1; }, 10));
-    ASSERT_TRUE(waitFor([] { return LPlayUI::Inst.isNull(); }, 10));
+    ASSERT_TRUE(waitFor([] { return !Ludo_ServerEvents::table(); }, 10));
     ASSERT_TRUE(waitFor([&] { return dash->isVisible(); }, 10));
     EXPECT_EQ(GS::Inst->currentState, UIState::Dashboard);
 

@@ -44,7 +44,7 @@ bool resultsGone() {
 // One tap the player would make now at the table: the dice when it may be
 // rolled, else the marked pawn furthest along. Returns whether it tapped.
 bool tapOnce() {
-    LPlayUI* t = LPlayUI::Inst;
+    LPlayUI* t = Ludo_ServerEvents::table();
     if (!t || !t->isMyTurn || t->ispinMoving) return false;
     if (t->isDiceEnable()) {
         QTest::mouseClick(t->dice, Qt::LeftButton);
@@ -173,7 +173,7 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     ASSERT_TRUE(GS::Inst->isDailyBonus);
     const double before = GS::Inst->_myDetail.chips, bonus = GS::Inst->total_chips;
     ASSERT_GT(bonus, 0);
-    ASSERT_TRUE(ScreenRegistry::open("DailyBonusUI"));  // no dashboard control opens it yet
+    app.click("dailyBonus");  // the dashboard's Bonus key
     ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst && DailyBonusUI::Inst->btnSpin->isEnabled(); }, 5));
     waitFor([] { return false; }, 1);
     QTest::mouseClick(DailyBonusUI::Inst->btnSpin, Qt::LeftButton);
@@ -200,7 +200,8 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     waitFor([] { return false; }, 0.4);
     app.shot("demo_waiting");
     ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("LudoPlay"); }, 20));
-    ASSERT_TRUE(waitFor([&] { return LPlayUI::Inst && LPlayUI::Inst->ludoPotVal == 2 * stake; }, 10));
+    ASSERT_TRUE(
+        waitFor([&] { return Ludo_ServerEvents::table() && Ludo_ServerEvents::table()->ludoPotVal == 2 * stake; }, 10));
 
     // The match, to its results: the player taps; the computer rolls and moves on the server.
     int taps = 0;
@@ -228,17 +229,20 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     // Again at the same table: the next countdown closes the results and a turn follows.
     app.click("playAgain");
     ASSERT_TRUE(waitFor(resultsGone, 20));
-    ASSERT_TRUE(
-        waitFor([] { return LPlayUI::Inst && LPlayUI::Inst->isPlaying && LPlayUI::Inst->ludoBackBtn->isEnabled(); },
-                30));
+    ASSERT_TRUE(waitFor(
+        [] {
+            return Ludo_ServerEvents::table() && Ludo_ServerEvents::table()->isPlaying &&
+                   Ludo_ServerEvents::table()->ludoBackBtn->isEnabled();
+        },
+        30));
 
     // Leaving through the back button and the leave question.
-    QTest::mouseClick(LPlayUI::Inst->ludoBackBtn, Qt::LeftButton);
+    QTest::mouseClick(Ludo_ServerEvents::table()->ludoBackBtn, Qt::LeftButton);
     ASSERT_TRUE(
         waitFor([] { return AlertUI::Inst && AlertUI::Inst->shownPanel() == AlertUI::Inst->tableExitAlert; }, 5));
     waitFor([] { return false; }, 0.4);
     app.click("leave");
-    ASSERT_TRUE(waitFor([] { return LPlayUI::Inst.isNull(); }, 10));
+    ASSERT_TRUE(waitFor([] { return !Ludo_ServerEvents::table(); }, 10));
     ASSERT_TRUE(waitFor([&] { return dash->isVisible(); }, 10));
     EXPECT_EQ(GS::Inst->currentState, UIState::Dashboard);
 }
@@ -320,7 +324,7 @@ TEST(DemoServer, FriendJoinsThePrivateTableByItsCode) {
     waitFor([] { return false; }, 0.8);
     app.shot("demo_private_results");
     app.click("exit");
-    ASSERT_TRUE(waitFor([] { return LPlayUI::Inst.isNull(); }, 10));
+    ASSERT_TRUE(waitFor([] { return !Ludo_ServerEvents::table(); }, 10));
     EXPECT_TRUE(waitFor([] { return DashboardUI::Inst && DashboardUI::Inst->isVisible(); }, 10));
     ASSERT_TRUE(waitFor(resultsGone, 5));
     pal.link.close();

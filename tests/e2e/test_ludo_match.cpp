@@ -62,7 +62,7 @@ struct Client {
     }
     Json requests(const QString& en) { return peer.receivedEvents("req", en); }
     void push(const std::string& en, const std::string& data) { peer.push(envelope(en, data)); }
-    static LPlayUI* table() { return LPlayUI::Inst.data(); }
+    static LPlayUI* table() { return Ludo_ServerEvents::table(); }
     static LPlayer* slot(int k) { return table() ? table()->seats[size_t(k)] : nullptr; }
     static PinCell* pawn(int k, int n) {
         auto* s = slot(k);
@@ -118,9 +118,9 @@ TEST_F(LudoMatch, WholeMatchAgainstThePeer) {
     app.push("AD", R"({"si":0,"diceValue":6})");
     app.push("MUK", R"({"si":0,"dv":6,"kukari":0,"score":0,"dvp":[0,-1,-1,-1]})");
     ASSERT_TRUE(waitFor([] { return Client::pawn(2, 0)->_pawn.pawnIndex == 0 && !Client::table()->ispinMoving; }, 5))
-        << Client::pawn(2, 0)->_pawn.pawnIndex << " " << Client::table()->ispinMoving << " " << DiceScript::Inst->steps
-        << " " << Client::slot(2)->_playerData.seatIndex;
-    EXPECT_EQ(DiceScript::Inst->steps, 6);
+        << Client::pawn(2, 0)->_pawn.pawnIndex << " " << Client::table()->ispinMoving << " "
+        << Client::table()->dice->steps << " " << Client::slot(2)->_playerData.seatIndex;
+    EXPECT_EQ(Client::table()->dice->steps, 6);
 
     // The local turn: predict the client's own draw, stand the opponent's pawn
     // on the landing cell, roll, and take it.

@@ -160,7 +160,7 @@ TEST(ResultsRoad, ResultsPlayAgainNextMatchThenLeave) {
     // The next match's countdown closes the results.
     peer.push(envelope("RTS", {{"rts", 3}, {"qId", "Q2"}}, "ludo"));
     ASSERT_TRUE(waitFor(resultsGone, 10));
-    ASSERT_TRUE(LPlayUI::Inst);
+    ASSERT_TRUE(Ludo_ServerEvents::table());
 
     // The next results: this time the player leaves from them.
     peer.script("leaveTable", envelope("leaveTable", {{"uid", "u77"}}, "ludo"));
@@ -172,6 +172,6 @@ TEST(ResultsRoad, ResultsPlayAgainNextMatchThenLeave) {
     ASSERT_TRUE(waitFor([&] { return app.sent("leaveTable") == 1; }, 10));
     EXPECT_EQ(peer.receivedEvents("req", "leaveTable")[0]["data"].dump(), "{}");
     ASSERT_TRUE(waitFor([&] { return app.broadcasts.count("Dashboard") > dashboardsBefore; }, 10));
-    EXPECT_TRUE(waitFor([] { return LPlayUI::Inst.isNull(); }, 5));
+    EXPECT_TRUE(waitFor([] { return !Ludo_ServerEvents::table(); }, 5));
     EXPECT_TRUE(waitFor(resultsGone, 5));
 }

@@ -15,6 +15,7 @@
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LPlayer.h"
 #include "ludo_online/Ludo_MatchMaking.h"
+#include "ludo_online/Ludo_ServerEvents.h"
 
 namespace {
 using testenv::serverEnvelope;
@@ -132,13 +133,13 @@ TEST_F(ProfileRoad, ASeatAtTheTableOpensTheOtherPlayerAndAddsABuddy) {
                               {"tst", ""},
                               {"pi", {seat("u77", 0, "asha", "red"), seat("op1", 1, "ravi", "green")}}},
                              "ludo"));
-    ASSERT_TRUE(waitFor([] { return LPlayUI::Inst != nullptr; }, 10));
+    ASSERT_TRUE(waitFor([] { return Ludo_ServerEvents::table() != nullptr; }, 10));
     peer.push(serverEnvelope("RTS", {{"rts", 3}, {"qId", "Q1"}}, "ludo"));
     peer.push(serverEnvelope("GameStart", Json::object(), "ludo"));
     ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("LudoPlay"); }, 10));
     ASSERT_TRUE(waitFor([] { return !Ludo_MatchMaking::Inst || !Ludo_MatchMaking::Inst->isOpened; }, 10));
     LSubPlayer* ravi = nullptr;
-    for (LPlayer* s : LPlayUI::Inst->seats)
+    for (LPlayer* s : Ludo_ServerEvents::table()->seats)
         if (s && s->_subPlayer && s->_subPlayer->_player._id == "op1") ravi = s->_subPlayer;
     ASSERT_TRUE(ravi);
     QTest::mouseClick(ravi, Qt::LeftButton);

@@ -17,6 +17,7 @@
 #include "snakes_ladders/SnakeLadder_GameControl.h"
 #include "snakes_ladders/SnakeLadder_MatchMakingPrivate.h"
 #include "snakes_ladders/SnakeLadder_PlayUI.h"
+#include "snakes_ladders/SnakeLadder_ServerEvents.h"
 #include "snakes_ladders/SnakeLadder_WinUI.h"
 
 namespace {
@@ -87,8 +88,8 @@ struct SnakesRoad : ::testing::Test {
     }
     void TearDown() override { app.reset(); }
 
-    static SnakeLadder_PlayUI* table() { return SnakeLadder_PlayUI::Inst.data(); }
-    static SnakeLadder_MatchMakingPrivate* room() { return SnakeLadder_MatchMakingPrivate::Inst.data(); }
+    static SnakeLadder_PlayUI* table() { return SnakeLadder_ServerEvents::table(); }
+    static SnakeLadder_MatchMakingPrivate* room() { return table() ? table()->waitingRoom : nullptr; }
 
     // Dashboard -> Snake & Ladder -> create; returns the code the waiting room shows.
     QString createTable() {
@@ -167,8 +168,10 @@ TEST_F(SnakesRoad, CreateJoinByCodePlayAWholeMatchAndLeave) {
         }
     }
     myTurn();
-    ASSERT_TRUE(waitFor([] { return SnakeLadder_WinUI::Inst && SnakeLadder_WinUI::Inst->isVisible(); }, 15));
-    SnakeLadder_WinUI* win = SnakeLadder_WinUI::Inst;
+    ASSERT_TRUE(
+        waitFor([] { return SnakeLadder_ServerEvents::results() && SnakeLadder_ServerEvents::results()->isVisible(); },
+                15));
+    SnakeLadder_WinUI* win = SnakeLadder_ServerEvents::results();
     EXPECT_TRUE(win->won);
     EXPECT_EQ(win->renders[0]->playerName->text(), "Asha");
     EXPECT_EQ(win->renders[0]->chipsText->text(), "180");

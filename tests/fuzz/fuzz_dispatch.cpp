@@ -11,6 +11,7 @@
 #include "app/Startup.h"
 #include "core/MainWindow.h"
 #include "ludo_online/LPlayUI.h"
+#include "ludo_online/Ludo_ServerEvents.h"
 
 namespace {
 struct Screens {
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     w->gs._myDetail._id = "me";
     w->gs.currentState = UIState::Dashboard;
     // A table on screen for every input, whatever the last one did to it.
-    if (!LPlayUI::Inst) {
+    if (!Ludo_ServerEvents::table()) {
         w->gs.SocketHandler_OnSocketResponse(parseJson(kTable));
         w->settle();
     }

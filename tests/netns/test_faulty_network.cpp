@@ -24,6 +24,7 @@
 #include "ludo_online/DiceScript.h"
 #include "ludo_online/LPlayUI.h"
 #include "ludo_online/LPlayer.h"
+#include "ludo_online/Ludo_ServerEvents.h"
 #include "ludo_online/PinCell.h"
 #include "platform/AppSettings.h"
 #include "platform/Prefs.h"
@@ -114,7 +115,7 @@ struct FaultyNetwork : ::testing::Test {
             << "relay: " << line.toStdString() << relay.readAllStandardError().toStdString();
         peer->setConfig({{"host_local", faultnet::kGame}, {"port", std::to_string(port)}, {"proto", "http"}});
     }
-    static LPlayUI* table() { return LPlayUI::Inst.data(); }
+    static LPlayUI* table() { return Ludo_ServerEvents::table(); }
     static bool overlayShown() { return NetworkPreLoader::Inst && NetworkPreLoader::Inst->isVisible(); }
     int sent(const QString& en) { return int(peer->receivedEvents("req", en).size()); }
     // Every link that joined logged in once, and no link twice.

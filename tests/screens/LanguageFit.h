@@ -7,6 +7,9 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextLayout>
 #include <QWidget>
 #include <QtMath>
@@ -78,8 +81,14 @@ inline void expectWholeAndApart(const QWidget* screen, const QWidget* window, co
                                         << inside.height() << " window";
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             const QFontMetrics fm = b->fontMetrics();
-            // The text itself, whatever padding the style adds.
-            EXPECT_LE(fm.horizontalAdvance(b->text()), b->width()) << qPrintable(nameOf(w)) << " cuts its text";
+            // The text inside the part the style leaves it, within its rims and padding.
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = b->text();
+            const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+            EXPECT_LE(fm.horizontalAdvance(b->text()), room.width())
+                << qPrintable(nameOf(w)) << " cuts its text: " << fm.horizontalAdvance(b->text()) << " wide in "
+                << room.width();
             EXPECT_LE(lineHeight(b->text(), b->font()), b->height()) << qPrintable(nameOf(w)) << " cuts its text";
             if (fit.buttonHint) {
                 EXPECT_LE(b->sizeHint().width(), b->width()) << qPrintable(nameOf(w)) << " cuts its text";
@@ -90,6 +99,10 @@ inline void expectWholeAndApart(const QWidget* screen, const QWidget* window, co
             const QFontMetrics fm = l->fontMetrics();
             if (l->wordWrap()) {
                 EXPECT_LE(l->heightForWidth(l->width()), l->height() + 1) << qPrintable(nameOf(w)) << " cuts its lines";
+                // A word longer than the line is cut, not wrapped.
+                for (const QString& word : l->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+                    EXPECT_LE(fm.horizontalAdvance(word), box.width())
+                        << qPrintable(nameOf(w)) << " cuts the word " << qPrintable(word);
             } else {
                 for (const QString& line : l->text().split('\n'))
                     EXPECT_LE(fm.horizontalAdvance(line), box.width())

@@ -27,7 +27,7 @@ struct LudoTableFixture : UiFixture {
         wire::feed(wire::envelope(en, Json::parse(data), "ludo"));
     }
     std::vector<Json> sent(const QString& en) const { return wire::sent(*link, en); }
-    static LPlayUI* table() { return LPlayUI::Inst.data(); }
+    static LPlayUI* table() { return Ludo_ServerEvents::table(); }
     static LPlayer* slot(int k) { return table()->seats[size_t(k)]; }
     static PinCell* pawn(int k, int number) { return slot(k)->playerPawns[size_t(number)].data(); }
     // Two seats: the opponent "op" at seat 0, the signed-in player at seat 1.

@@ -25,7 +25,7 @@ struct SnakeTableFixture : UiFixture {
         events = std::make_unique<SnakeLadder_ServerEvents>();
     }
     void TearDown() override {
-        if (SnakeLadder_WinUI::Inst) delete SnakeLadder_WinUI::Inst.data();
+        if (SnakeLadder_ServerEvents::results()) delete SnakeLadder_ServerEvents::results();
         events.reset();
         UiFixture::TearDown();
     }
@@ -61,8 +61,8 @@ struct SnakeTableFixture : UiFixture {
         if (tst != "-") t["tst"] = tst;
         return t;
     }
-    static SnakeLadder_PlayUI* screen() { return SnakeLadder_PlayUI::Inst.data(); }
-    static SnakeLadder_MatchMakingPrivate* room() { return SnakeLadder_MatchMakingPrivate::Inst.data(); }
+    static SnakeLadder_PlayUI* screen() { return SnakeLadder_ServerEvents::table(); }
+    static SnakeLadder_MatchMakingPrivate* room() { return screen() ? screen()->waitingRoom : nullptr; }
     static SnakeLadder_GameControl* board() { return screen()->board; }
     // A running two-seat match: me at seat 0, "op" at seat 1, my turn.
     void runningMatch(int myCell = 0, int opCell = 0) {

@@ -47,11 +47,11 @@ TEST_F(Forms, RegistrationAsksForTheCodeThenRegistersOnTheReply) {
     fill(r);
     shot("register_form");
 
-    r->referalCode->setText("FRIEND1");
+    r->referralCode->setText("FRIEND1");
     r->onButton("getOtp");  // a typed code must be validated first
     EXPECT_EQ(alertText(), "Please Validate Referral Code");
     EXPECT_TRUE(sentData("generateOtp").empty());
-    r->referalCode->clear();
+    r->referralCode->clear();
 
     r->onButton("getOtp");
     ASSERT_EQ(sentData("generateOtp").size(), 1u);
@@ -93,12 +93,12 @@ TEST_F(Forms, AValidatedReferralCodeLeadsTheRegistration) {
     link->connected = true;
     RegisterUI* r = openRegister();
     fill(r);
-    r->referalCode->setText("FRIEND1");
+    r->referralCode->setText("FRIEND1");
     r->onButton("validate");
     ASSERT_EQ(sentData("validateReferralCode").size(), 1u);
     reply("validateReferralCode", Json::parse(R"({"isValid":true,"referralCode":"FRIEND1","bonus":50})"));
-    EXPECT_TRUE(r->isReferalValidated);
-    EXPECT_FALSE(ui().isReferalValidated);
+    EXPECT_TRUE(r->isReferralValidated);
+    EXPECT_FALSE(ui().isReferralValidated);
     r->onButton("getOtp");
     reply("generateOtp", Json::parse(R"({"otp":"111222"})"));
     r->onButton("register");

@@ -110,9 +110,9 @@ TEST_F(Chat, RowsShowWhoWroteAndGrowWithTheText) {
     chat.RefreshScroll(Json::parse(R"({"userId":"u2","msg":"<b>x</b>","userName":"Ravi"})"));
     chat.RefreshScroll(Json::parse(R"({"userId":"u3"})"));
     ChatCell own, other, bare;
-    own.ScrollCellIndex(0);
-    other.ScrollCellIndex(1);
-    bare.ScrollCellIndex(2);
+    own.ScrollCellIndex(chat, 0);
+    other.ScrollCellIndex(chat, 1);
+    bare.ScrollCellIndex(chat, 2);
     EXPECT_EQ(own.layout, 1);
     EXPECT_TRUE(own.cellNameTxt.endsWith("  You"));
     EXPECT_EQ(other.layout, 0);

@@ -54,7 +54,7 @@ TEST_F(LobbyPictures, DashboardAndWagerPickerShowTheirContent) {
     WagerUI* w = WagerUI::Inst;
     press(w->plusBtn);
     press(w->playerList[1]);
-    press(w->pownbtnList[2]);
+    press(w->colorButtons[2]);
     settle(gs->build().transition + 0.1);
     ASSERT_TRUE(w->popupMain->isVisible());
     EXPECT_GT(w->popupMain->width(), 300);

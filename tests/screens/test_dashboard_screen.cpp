@@ -162,7 +162,7 @@ TEST_F(DashboardTest, PresetsOpenOnePickerWithTheirPawnsAndMode) {
     }
 }
 
-TEST_F(DashboardTest, InTheProgramOnlyTheDailyBonusKeySaysComingSoon) {
+TEST_F(DashboardTest, InTheProgramNoDashboardKeySaysComingSoon) {
     // The program's own start-up offers the screens, as main() builds it.
     delete dash;
     QObject owner;
@@ -177,7 +177,7 @@ TEST_F(DashboardTest, InTheProgramOnlyTheDailyBonusKeySaysComingSoon) {
         {"coins", false},        {"diamonds", false},      {"refer", false},       {"tab_video", false},
         {"notification", false}, {"friendrequest", false}, {"request", false},     {"contactUs", false},
         {"youTube", false},      {"help", false},          {"addMoney", false},    {"transferToFriend", false},
-        {"profile", false},      {"dailyBonus", true},  // no control opens the wheel
+        {"profile", false},      {"dailyBonus", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

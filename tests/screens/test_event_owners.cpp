@@ -14,9 +14,11 @@
 
 namespace {
 // Handled wholly by the core (balances, counts, busy overlay, alerts), heard
-// only while a table is open ("UD" by the re-roll dice), or waiting for a screen
-// that has not landed.
+// only while a table or a screen is open ("UD" by the re-roll dice, the play
+// ground's join requests, the buddies' requests, the wallet forms' answers), or
+// waiting for a screen that has not landed.
 const QStringList kNoListenerYet = {
+    "AMTA",
     "GOD",
     "HP",
     "UC",
@@ -25,6 +27,7 @@ const QStringList kNoListenerYet = {
     "UMP",
     "addBankDetails",
     "buddyListForWatch",
+    "buddyNotification",
     "cancelWithdrawReuest",
     "changeProfile",
     "createPrivateTable",
@@ -35,9 +38,14 @@ const QStringList kNoListenerYet = {
     "getNotificationData",
     "leaderBoard",
     "leaderBoardWinRatio",
+    "manualDeposit",
+    "manualWithdrawReq",
     "placeWithdrawReuest",
     "popLiveGameRoom",
     "pushLiveGameRoom",
+    "removeRequest",
+    "requestToJoinPrivateTable",
+    "transferCashToFriend",
     "updateLiveGameRoom",
     "userBankDetails",
     "userDepositHistory",

@@ -3,6 +3,7 @@
 // and the sign-in are kept as pictures in each language under build/screens/.
 #include <QImage>
 #include <QLabel>
+#include <algorithm>
 
 #include "AccountFixture.h"
 #include "LanguageFit.h"
@@ -12,6 +13,7 @@
 #include "WalletFixture.h"
 #include "account/AccountScreens.h"
 #include "account/SettingUI.h"
+#include "core/Theme.h"
 #include "lobby/FriendsTablePopup.h"
 #include "lobby/LobbyEvents.h"
 #include "lobby/WagerUI.h"
@@ -77,6 +79,7 @@ TEST_F(FitAccount, SignInAndSettings) {
             panel->InitUI(false);
             Engine::get().advance(0.5);
             languagefit::expectWholeAndApart(panel->_UI, win.get());
+            keepPicture(win.get(), "settings", gl, size);
             panel->CloseSetting();
             Engine::get().advance(1);
         });
@@ -116,7 +119,7 @@ TEST_F(FitLobby, EveryLobbyPopupOpenedByKey) {
     provideRewardScreens();
     const char* const keys[] = {"playWithFriend",   "snakeLadder",    "freeChips", "coins",   "refer",     "withdraw",
                                 "transferToFriend", "payoutAccounts", "kyc",       "support", "contactUs", "menu",
-                                "DailyBonusUI",     "changePassword"};
+                                "dailyBonus",       "changePassword"};
     languagefit::inEveryLanguage(
         win.get(), [this] { settle(0.5); },
         [this, &keys](GameLanguage, QSize) {
@@ -143,16 +146,25 @@ TEST_F(FitLobby, EveryLobbyPopupOpenedByKey) {
 }
 
 namespace {
+// The popups on a bare layer, styled and scaled as the window styles and
+// scales its layers, whatever window an earlier test left the theme with.
 struct FitTableSide : TableSideTest {
     QWidget layer;
-    FitTableSide() { layer.resize(450, 800); }
+    FitTableSide() {
+        layer.resize(450, 800);
+        Theme::apply();
+    }
+    void settle() {
+        Theme::setScale(std::min(layer.width() / Theme::kDesignWidth, layer.height() / Theme::kDesignHeight));
+        Engine::get().advance(1);
+    }
 };
 }  // namespace
 
 TEST_F(FitTableSide, MenuAndResults) {
     layer.show();
     languagefit::inEveryLanguage(
-        &layer, [] { Engine::get().advance(1); },
+        &layer, [this] { settle(); },
         [this](GameLanguage, QSize size) {
             auto* menu = TableBackOptions::Open(&layer);
             menu->resize(size);

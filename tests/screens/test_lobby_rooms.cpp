@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <string>
 
 #include "LobbyFixture.h"
 #include "TestEnv.h"
@@ -177,6 +178,13 @@ TEST_F(LobbyRooms, PlayGroundOwnTableBlocksCreatingUntilItIsPopped) {
     EXPECT_TRUE(pg->errorMsg->isVisibleTo(pg));
     feed("pushLiveGameRoom", other);
     EXPECT_EQ(pg->rowCount(), 1);
+    // Pushes alone never grow the list past its cap.
+    for (std::size_t i = 0; i < LobbyReply::kMaxRows + 20; ++i) {
+        Json t = other;
+        t["_id"] = "p" + std::to_string(i);
+        feed("pushLiveGameRoom", t);
+    }
+    EXPECT_EQ(pg->rowCount(), int(LobbyReply::kMaxRows));
 }
 
 TEST_F(LobbyRooms, PlayGroundHeaderShowsThePlayerAndTheRowsTheirCreators) {
@@ -191,10 +199,10 @@ TEST_F(LobbyRooms, PlayGroundHeaderShowsThePlayerAndTheRowsTheirCreators) {
     EXPECT_EQ(pg->_userName->text(), "Asha") << "the first word, upper-cased";
     EXPECT_EQ(pg->_userId->text(), "ID :R7X2");
     EXPECT_EQ(pg->_userCash->text(), "1,250.50");
-    EXPECT_EQ(pg->_userDianond->text(), "12");
+    EXPECT_EQ(pg->_userDiamond->text(), "12");
     gs->_myDetail.diamond = 30;
     CoreEvents::headerChanged()();
-    EXPECT_EQ(pg->_userDianond->text(), "30") << "the header follows the balances";
+    EXPECT_EQ(pg->_userDiamond->text(), "30") << "the header follows the balances";
     EXPECT_FALSE(pg->profilePic->pixmap().isNull());
     gs->_myDetail.profilePicUrl.clear();
     CoreEvents::headerChanged()();
@@ -444,7 +452,7 @@ TEST_F(LobbyRooms, HistoryRowsReadAsTheServerMeansThem) {
         "creatore":{"_id":"c1","userName":"creator","referralCode":"CR","pp":"1"},
         "pi":[{"_id":"c1","name":"creator","referralCode":"CR"},{"_id":"p2","name":"first","referralCode":"F1"},
               {"_id":"p3","name":"second","referralCode":"S2"}]})");
-    auto v = PlayWithFriendsUIHistoryCell::read(ludo, "me");
+    auto v = PlayWithFriendsUIHistoryCell::read(HistoryRow::from(ludo), "me");
     EXPECT_EQ(v.mode, "Populer");
     EXPECT_EQ(v.pawns, "500 2 Goti");
     EXPECT_TRUE(v.won);
@@ -455,7 +463,7 @@ TEST_F(LobbyRooms, HistoryRowsReadAsTheServerMeansThem) {
     const Json snake = Json::parse(R"({"_id":"g2","bv":10,"ms":4,"winner":{"_id":"w","name":"winner",
         "referralCode":"W1"},"pi":[{"_id":"a","referralCode":"A"},{"_id":"b","referralCode":"B"}],
         "leaveUser":[{"_id":"c","referralCode":"C"},{"_id":"d","referralCode":"D"}]})");
-    v = PlayWithFriendsUIHistoryCell::read(snake, "me");
+    v = PlayWithFriendsUIHistoryCell::read(HistoryRow::from(snake), "me");
     EXPECT_EQ(v.pawns, "10 Snake");
     EXPECT_EQ(v.mode, "& Ladder");
     EXPECT_EQ(v.name, "winner");
@@ -539,6 +547,10 @@ TEST_F(LobbyRooms, LiveRoomsKeepTheirListCurrent) {
     feed("updateLiveGameRoom", room("r4", 2, true));
     EXPECT_EQ(l->rowCount(), 0);
     EXPECT_TRUE(l->errorMsg->isVisibleTo(l));
+    // Updates of rooms it does not hold never grow the list past its cap.
+    for (std::size_t i = 0; i < LobbyReply::kMaxRows + 20; ++i)
+        feed("updateLiveGameRoom", room(("n" + std::to_string(i)).c_str(), 1));
+    EXPECT_EQ(l->rowCount(), int(LobbyReply::kMaxRows));
 }
 
 TEST_F(LobbyRooms, ARoomRefilledInPlaceShowsOnlyItsNewSeats) {
@@ -689,6 +701,11 @@ TEST_F(LobbyRooms, AnEmptyRequestsTabSaysSo) {
         c.answer();
         EXPECT_TRUE(b->errorMsg->isVisibleTo(b));
         EXPECT_EQ(b->errorMsg->text(), "No Requests");
+        // It stands in the middle of the empty list, not under it.
+        QCoreApplication::processEvents();
+        const QWidget* view = b->container->parentWidget();
+        const QPoint middle = b->errorMsg->mapToGlobal(b->errorMsg->rect().center()) - view->mapToGlobal(QPoint());
+        EXPECT_NEAR(middle.y(), view->height() / 2, view->height() / 10);
         b->closeNow();
         flushDeletes();
     }

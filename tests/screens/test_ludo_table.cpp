@@ -19,6 +19,7 @@
 
 #include "account/AccountScreens.h"
 #include "account/BlockUserAlert.h"
+#include "account/CountryCodes.h"
 #include "ludo_online/ChatUI.h"
 #include "ludo_online/LudoBoard.h"
 #include "ludo_online/Ludo_MatchMaking.h"
@@ -122,6 +123,32 @@ TEST_F(LudoTableFixture, EachSeatsPanelSitsByItsColoursCorner) {
             win->grab().save(testenv::artifactDir() +
                              QString("/ludo_table_%1seats_%2.png").arg(c.seats).arg(size.width()));
         }
+    }
+}
+
+TEST_F(LudoTableFixture, EachSeatsPanelShowsItsCountrysFlag) {
+    feed("GT", R"({"_id":"t","ms":4,"gameMode":"classic","pi":[{"_id":"me","si":0,"countryCode":"IN"},
+        {"_id":"a","si":1,"countryCode":"in"},{"_id":"b","si":2},{"_id":"c","si":3,"countryCode":"ZZ"}]})");
+    ASSERT_TRUE(table());
+    QCoreApplication::processEvents();
+    // India's top stripe, as the flag is painted; no other part of a card has it.
+    const QImage india = CountryCodes::flag("IN", QSize(30, 20)).toImage();
+    const QRgb saffron = india.pixel(india.width() / 2, india.height() / 6);
+    struct Case {
+        const char* id;
+        bool flag;
+    };
+    const Case cases[] = {{"me", true}, {"a", true}, {"b", false}, {"c", false}};
+    for (const Case& c : cases) {
+        LSubPlayer* card = nullptr;
+        for (int k = 0; k < 4; ++k)
+            if (slot(k)->_playerData.userID == c.id) card = slot(k)->_subPlayer;
+        ASSERT_TRUE(card) << c.id;
+        const QImage shot = card->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int stripe = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) stripe += (shot.pixel(x, y) & 0xffffff) == (saffron & 0xffffff);
+        EXPECT_EQ(stripe > 10, c.flag) << c.id << ": " << stripe;
     }
 }
 
@@ -630,7 +657,7 @@ TEST_F(LudoTableFixture, AWalkLeavesAGlowPerStepThatFadesAndAFloodKeepsFew) {
 
 TEST_F(LudoTableFixture, ReRollIsOfferedOncePerTurnAndOnlyWithDiamonds) {
     twoSeats("quick");
-    ASSERT_TRUE(Ludo_ReRotateDice::Inst);
+    ASSERT_TRUE(table()->reRotate);
     Ludo_ReRotateDice* re = table()->reRotate;
     EXPECT_TRUE(re->isVisibleTo(table()));
     turn(1, "[0,0,-1,-1]", "[0,0,-1,-1]");

@@ -74,7 +74,7 @@ TEST_F(ProfileScreens, DashboardKeyAsksAndTheReplyOpensTheOwnProfile) {
     ProfileUI* p = ProfileUI::Inst;
     EXPECT_TRUE(p->isVisible());
     EXPECT_EQ(p->txt_ProfileName->text(), "asha verma");
-    EXPECT_EQ(p->referalCodeText->text(), "ID : R7X2");
+    EXPECT_EQ(p->referralCodeText->text(), "ID : R7X2");
     EXPECT_EQ(p->txt_ProfileChips->text(), "7250");
     // Statistics: 10 played, 4 won; the captured count sits in the label named killByYou.
     EXPECT_TRUE(p->stats->ludoStat->isVisibleTo(p));
@@ -182,12 +182,12 @@ TEST_F(ProfileScreens, NameChangesOnlyWhenChangedAndNotEmpty) {
     p->onButton("updatepicture");
     ASSERT_TRUE(p->panelShown());
     p->nameField->setText("   ");
-    p->OnProfileOptionBtnClick("close");
+    p->onPictureSheetButton("close");
     EXPECT_FALSE(p->panelShown());
     EXPECT_EQ(sent("UMP").size(), 1u);
     p->onButton("updatepicture");
     p->nameField->setText("Ashu");
-    p->OnProfileOptionBtnClick("close");
+    p->onPictureSheetButton("close");
     ASSERT_EQ(sent("UMP").size(), 2u);
     EXPECT_EQ(sent("UMP")[1]["un"], "Ashu");
 }
@@ -214,7 +214,7 @@ TEST_F(ProfileScreens, AvatarGridAndRemovingThePicture) {
     reply("changeProfile", Json::parse(R"({"pp":"4"})"));
     EXPECT_EQ(toastShown(), "Profile picture changed");
 
-    p->OnProfileOptionBtnClick("remove");
+    p->onPictureSheetButton("remove");
     ASSERT_EQ(sent("changeProfile").size(), 2u);
     EXPECT_EQ(sent("changeProfile")[1], Json::parse(R"({"pp":"101"})"));
     EXPECT_EQ(gs->defaultProfile.toImage(), gs->botIcon.toImage());
@@ -278,7 +278,7 @@ TEST_F(ProfileScreens, AddBuddyHidesBothControlsAndSendsTheId) {
     ASSERT_TRUE(o);
     settle(0.5);
     EXPECT_EQ(o->txt_ProfileName->text(), "Ravi");
-    EXPECT_EQ(o->referalCodeText->text(), "ID : RV9");
+    EXPECT_EQ(o->referralCodeText->text(), "ID : RV9");
     EXPECT_EQ(o->profileCountryName->text(), "Scotland");
     EXPECT_EQ(o->stats->loseGame->text(), "5");
     EXPECT_EQ(o->stats->killByYou->text(), "11");
@@ -345,7 +345,7 @@ protected:
         ProfileUI* p = openOwn();
         ASSERT_TRUE(p);
         p->onButton("updatepicture");
-        p->OnProfileOptionBtnClick("gallery");
+        p->onPictureSheetButton("gallery");
         ASSERT_TRUE(testenv::waitFor(
             [&] {
                 Engine::get().advance(0.02);

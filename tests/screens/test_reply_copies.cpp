@@ -100,7 +100,7 @@ struct ReplyCopies : UiFixture {
 };
 
 TEST_F(ReplyCopies, ADeliveredReplyIsNeverCopiedOnItsWay) {
-    ASSERT_TRUE(LPlayUI::Inst);
+    ASSERT_TRUE(Ludo_ServerEvents::table());
     const Json pad = bulk();
     const std::string padText = pad.dump();
     long padRead = 0, plainDelivery = 0, paddedDelivery = 0, messages = 0;

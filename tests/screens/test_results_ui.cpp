@@ -135,7 +135,7 @@ TEST(ResultRow, OutcomeLabelsAndPlaces) {
     for (const Case& c : cases) {
         QWidget parent;
         Ludo_WinnerRend row(&parent);
-        row.Init(Json::parse(c.row), true);
+        row.Init(ResultRow::from(Json::parse(c.row)), true);
         EXPECT_EQ(row.lbl->text(), c.lbl) << c.row;
         EXPECT_EQ(row.chipsText->isVisibleTo(&row), c.chipsShown) << c.row;
         EXPECT_EQ(row.crown->isVisibleTo(&row), c.crown) << c.row;
@@ -214,6 +214,17 @@ TEST_F(Results, SeatsArePlacedByTheTablesSeatCount) {
     // Without "dvp" the pawns start where the mode puts them.
     EXPECT_EQ(two->pawns[0].pathIndex, 0);
     EXPECT_EQ(two->pawns[2].pathIndex, -1);
+}
+
+TEST_F(Results, ASeatPastTheBoardTakesNoOtherSeatsPlace) {
+    // Seat 6 of a four-seat table would fall on seat 2's slot.
+    auto* w = open(R"({"gameMode":"classic","ms":4,"pi":[
+        {"_id":"me","si":0},{"_id":"a","si":2,"dvp":[1,1,1,1]},{"_id":"x","si":6,"dvp":[9,9,9,9]}]})");
+    EXPECT_EQ(w->miniSeats[2].player.userID, "a");
+    EXPECT_FALSE(w->miniSeats[1].shown);
+    EXPECT_FALSE(w->miniSeats[3].shown);
+    ASSERT_EQ(w->pawns.size(), 8u);
+    for (const auto& p : w->pawns) EXPECT_NE(p.pathIndex, 9);
 }
 
 TEST(ResultHeader, LiveAndHistoryForms) {

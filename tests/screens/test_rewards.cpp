@@ -11,6 +11,7 @@
 #include "Wire.h"
 #include "core/AdsManager.h"
 #include "core/Config.h"
+#include "core/Language.h"
 #include "core/ScreenRegistry.h"
 #include "platform/Prefs.h"
 #include "platform/Rng.h"
@@ -112,7 +113,7 @@ TEST_F(Rewards, ARewardReportedOffTheMainThreadArrivesOnTheNextFrame) {
     ads.makeLoaded();
     ads.finishOnShow = false;
     int rewards = 0;
-    manager->onRewardCompletCallback = [&] {
+    manager->onRewardComplete = [&] {
         EXPECT_EQ(QThread::currentThread(), qApp->thread());
         ++rewards;
     };
@@ -218,7 +219,7 @@ TEST_F(Rewards, AppOpenAdsShowOnceLoadedAndReloadAfterEachEnd) {
     LogLines log;
     auto* m = manager->_network;
     EXPECT_EQ(ads.requestsOf("appOpen"), 0) << "nothing asks for the first one";
-    m->LoadOpenAdAd();
+    m->LoadOpenAppAd();
     m->ShowOpenAppAd();
     EXPECT_EQ(ads.appOpenShows, 0) << "not loaded yet";
     ads.appOpenLoads(false, "no fill");
@@ -284,7 +285,7 @@ TEST_F(Rewards, TestUnitsAndTheTestRequestComeFromTheSettingsFile) {
         ads.requests.clear();
         manager->_network->start();
         manager->ADMOB_ShowBanner(0);
-        manager->_network->LoadOpenAdAd();
+        manager->_network->LoadOpenAppAd();
         const std::map<QString, QString> expected = {{"rewarded", testing ? "reward-t" : "reward-1"},
                                                      {"interstitial", testing ? "inter-t" : "inter-1"},
                                                      {"banner", testing ? "banner-t" : "banner-1"},
@@ -387,6 +388,22 @@ TEST_F(Rewards, WheelSlotEdges) {
     } cases[] = {{0, 0},   {17, 0},  {17.5, 1},  {54, 1},    {54.1, 2},      {233, 6}, {233.5, 7},
                  {252, 7}, {342, 9}, {342.5, 0}, {359.9, 0}, {360 + 100, 3}, {-10, 0}};
     for (const auto& c : cases) EXPECT_EQ(SpinWheel::slotForAngle(c.z), c.slot) << c.z;
+}
+
+TEST_F(Rewards, AWheelNotDueSaysWhenInThePlayersLanguage) {
+    gs->isDailyBonus = false;
+    gs->day_bonus_time = 3661;
+    Language::choose(GameLanguage::Hindi);
+    auto* d = DailyBonusUI::open();
+    settle(0.5);
+    EXPECT_FALSE(d->btnSpin->isEnabled());
+    const QString waiting = QString::fromUtf8("आपका बोनस इतने समय बाद मिलेगा\n");
+    EXPECT_TRUE(d->errorText->text().startsWith(waiting)) << qPrintable(d->errorText->text());
+    // The count each second says the same.
+    gs->startDayBonusTimer();
+    Engine::get().advance(1.1);
+    EXPECT_TRUE(d->errorText->text().startsWith(waiting)) << qPrintable(d->errorText->text());
+    Language::choose(GameLanguage::English);
 }
 
 TEST_F(Rewards, TheWheelLandsOnTheServersSlotAndTheCollectWaitsForTheServer) {

@@ -1,11 +1,13 @@
 // The sign-in panel driven as a player would, answered as the server answers.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTranslator>
 
 #include "AccountFixture.h"
 #include "account/FirebaseManager.h"
+#include "account/OtpBoxes.h"
 #include "core/ScreenRegistry.h"
 #include "platform/DeviceInfo.h"
 
@@ -72,6 +74,29 @@ TEST_F(Signin, NumberMustHaveTenCharacters) {
         EXPECT_TRUE(ui().otpVerify->isVisibleTo(&ui()));
         EXPECT_EQ(ui().mobileNumberText->text(), "+91 9876543210");
     }
+}
+
+TEST_F(Signin, TheBoxOfTheNextDigitStandsForTheCaret) {
+    toCodePanel();
+    QApplication::setActiveWindow(&ui());
+    ui().otp->setFocus();
+    ui().otp->setText("81");
+    QCoreApplication::processEvents();
+    OtpBoxes* host = ui().codeBoxes;
+    EXPECT_EQ(host->marked(), 2);
+    ui().otp->setText("815764");
+    EXPECT_EQ(host->marked(), 5);  // full: the last box keeps the mark
+    // The field's own caret would stand in a gap between the boxes: nothing dark is drawn there.
+    const QImage shot = host->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int dark = 0;
+    for (size_t i = 0; i + 1 < host->boxes.size(); ++i) {
+        const int from = host->boxes[i]->geometry().right() + 1, to = host->boxes[i + 1]->geometry().left();
+        for (int x = from; x < to; ++x)
+            for (int y = 0; y < shot.height(); ++y) dark += qGray(shot.pixel(x, y)) < 128;
+    }
+    EXPECT_EQ(dark, 0);
+    ui().otp->clearFocus();
+    EXPECT_EQ(host->marked(), -1);
 }
 
 TEST_F(Signin, ResendOnlyAfterThirtySecondsAndRestartsTheCount) {
@@ -191,12 +216,12 @@ TEST_F(Signin, NewPlayerNamesTheAccountWithAValidatedReferralCode) {
     EXPECT_EQ(toasts(), QStringList{"Please Fill All Fields"});
 
     ui().userName->setText("Asha");
-    ui().referalCode->setText("FRIEND7");
+    ui().referralCode->setText("FRIEND7");
     press("validate");
     ASSERT_TRUE(lastRequest("validateReferralCode"));
     EXPECT_EQ((*lastRequest("validateReferralCode"))["data"].dump(), R"({"referralCode":"FRIEND7"})");
     reply("validateReferralCode", Json{{"isValid", true}, {"referralCode", "FRIEND7"}, {"referredBy", "u42"}});
-    EXPECT_TRUE(ui().isReferalValidated);
+    EXPECT_TRUE(ui().isReferralValidated);
     EXPECT_FALSE(ui().btnValidate->isEnabled());
 
     press("register");
@@ -218,8 +243,8 @@ TEST_F(Signin, EnterInTheNamePanelAppliesATypedCodeThenPlays) {
     ui().otp->setText("482913");
     reply("verifyOtp", Json{{"new", true}});
     ui().userName->setText("Asha");
-    ui().referalCode->setText("FRIEND7");
-    QTest::keyClick(ui().referalCode, Qt::Key_Return);
+    ui().referralCode->setText("FRIEND7");
+    QTest::keyClick(ui().referralCode, Qt::Key_Return);
     ASSERT_TRUE(lastRequest("validateReferralCode")) << "Enter beside a code not yet applied applies it";
     EXPECT_EQ(lastRequest("GAME_LOGIN"), nullptr);
     reply("validateReferralCode", Json{{"isValid", true}, {"referralCode", "FRIEND7"}, {"referredBy", "u42"}});
@@ -238,12 +263,12 @@ TEST_F(Signin, EditedOrRejectedReferralCodeIsNotSentAsValidated) {
         ui().userName->setText("Asha");
     };
     toNamePanel();
-    ui().referalCode->setText("FRIEND7");
+    ui().referralCode->setText("FRIEND7");
     press("validate");
     reply("validateReferralCode", Json{{"isValid", true}, {"referralCode", "FRIEND7"}, {"referredBy", "u42"}});
-    ui().referalCode->setText("FRIEND8");
+    ui().referralCode->setText("FRIEND8");
     EXPECT_TRUE(ui().btnValidate->isEnabled());
-    EXPECT_FALSE(ui().isReferalValidated);
+    EXPECT_FALSE(ui().isReferralValidated);
     press("register");
     const Json edited = (*lastRequest("GAME_LOGIN"))["data"];
     EXPECT_FALSE(edited.contains("referralCode"));
@@ -251,13 +276,13 @@ TEST_F(Signin, EditedOrRejectedReferralCodeIsNotSentAsValidated) {
 
     // A rejected code: the server's error reply, no validation, nothing sent with it.
     toNamePanel();
-    ui().referalCode->setText("BOGUS");
+    ui().referralCode->setText("BOGUS");
     press("validate");
     feed(Json{
         {"en", "validateReferralCode"}, {"status", "error"}, {"message", "Invalid code"}, {"data", Json::object()}});
     ASSERT_TRUE(AlertUI::Inst && AlertUI::Inst->isOpen());
     EXPECT_EQ(AlertUI::Inst->Msg->text(), "Invalid code");
-    EXPECT_FALSE(ui().isReferalValidated);
+    EXPECT_FALSE(ui().isReferralValidated);
     EXPECT_TRUE(ui().referraldata.empty());
     press("register");
     EXPECT_FALSE((*lastRequest("GAME_LOGIN"))["data"].contains("referralCode"));

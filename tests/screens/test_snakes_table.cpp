@@ -247,13 +247,15 @@ TEST_F(Snakes, WinnerOpensTheResultsAfterHalfASecond) {
                              {"userWinnerChips", 180},
                              {"chips", 1180},
                              {"stat", {{"gamePlayed", 4}, {"gameWon", 1}, {"climbLadder", 7}, {"killedBySnake", 3}}}},
-                            {{"_id", "op"}, {"si", 1}, {"name", "Op"}, {"movePos", 50}}})}};
+                            {{"_id", "op"}, {"si", 1}, {"name", "Op"}, {"movePos", 50}, {"chips", "lots"}}})}};
+    const double opChips = screen()->seatView(1)->_player.chips;
+    ASSERT_GT(opChips, 0);
     feed("userWinner", result);
     Engine::get().advance(0.4);
-    EXPECT_FALSE(SnakeLadder_WinUI::Inst);
+    EXPECT_FALSE(SnakeLadder_ServerEvents::results());
     Engine::get().advance(0.2);
-    ASSERT_TRUE(SnakeLadder_WinUI::Inst);
-    SnakeLadder_WinUI* w = SnakeLadder_WinUI::Inst;
+    ASSERT_TRUE(SnakeLadder_ServerEvents::results());
+    SnakeLadder_WinUI* w = SnakeLadder_ServerEvents::results();
     EXPECT_TRUE(w->won);
     EXPECT_EQ(w->title->text(), "You Won");
     EXPECT_TRUE(w->lostBanner->isVisibleTo(w));  // the banner says "You Won"
@@ -268,6 +270,7 @@ TEST_F(Snakes, WinnerOpensTheResultsAfterHalfASecond) {
     EXPECT_EQ(w->mode->text(), "Room Code: 246810");
     EXPECT_EQ(w->board->cellOf(0), 100);
     EXPECT_DOUBLE_EQ(screen()->seatView(0)->_player.chips, 1180);
+    EXPECT_DOUBLE_EQ(screen()->seatView(1)->_player.chips, opChips);  // no number, no new balance
     EXPECT_DOUBLE_EQ(screen()->_tableAmount, 0);
     Engine::get().advance(0.5);
     shot("snakes_results");
@@ -275,7 +278,7 @@ TEST_F(Snakes, WinnerOpensTheResultsAfterHalfASecond) {
     // The server keeps the players at the table: the results close.
     feed("PlayAgain", Json::object());
     settle(0.5);
-    EXPECT_FALSE(SnakeLadder_WinUI::Inst);
+    EXPECT_FALSE(SnakeLadder_ServerEvents::results());
 }
 
 TEST_F(Snakes, TheWinnerHeadsTheResultsAndEachPlayerReadsTheOutcome) {
@@ -305,7 +308,7 @@ TEST_F(Snakes, ResultsThatArriveAsTheTableClosesOpenNothing) {
     feed("userWinner", {{"pi", Json::array({seat("me", 0)})}});
     GS::OpenScreenUI("Dashboard");
     Engine::get().advance(1);
-    EXPECT_FALSE(SnakeLadder_WinUI::Inst);
+    EXPECT_FALSE(SnakeLadder_ServerEvents::results());
 }
 
 TEST_F(Snakes, ResultsKeepToFourRowsAndARefillReplacesThem) {
@@ -350,9 +353,9 @@ TEST_F(Snakes, HistoryReplyOfASnakeGameOpensItsResults) {
         Json{{"en", "getCompleteGameHistory"},
              {"status", "success"},
              {"data", {{"game", "SnakesAndLadders"}, {"pi", Json::array({seat("me", 0, 9)})}}}});
-    ASSERT_TRUE(SnakeLadder_WinUI::Inst);
-    EXPECT_TRUE(SnakeLadder_WinUI::Inst->isHistory);
-    SnakeLadder_WinUI::Inst->onButton("exit");
+    ASSERT_TRUE(SnakeLadder_ServerEvents::results());
+    EXPECT_TRUE(SnakeLadder_ServerEvents::results()->isHistory);
+    SnakeLadder_ServerEvents::results()->onButton("exit");
     EXPECT_TRUE(sent("leaveTable").empty());
 }
 
@@ -360,8 +363,8 @@ TEST_F(Snakes, LeavingTheResultsLeavesTheTableAndTheServerTakesThePlayerHome) {
     runningMatch();
     feed("userWinner", {{"pi", Json::array({seat("me", 0), seat("op", 1)})}});
     Engine::get().advance(0.6);
-    ASSERT_TRUE(SnakeLadder_WinUI::Inst);
-    SnakeLadder_WinUI::Inst->OnClose();  // the back key, like "exit"
+    ASSERT_TRUE(SnakeLadder_ServerEvents::results());
+    SnakeLadder_ServerEvents::results()->OnClose();  // the back key, like "exit"
     ASSERT_EQ(sent("leaveTable").size(), 1u);
     EXPECT_EQ(sent("leaveTable")[0].dump(), "{}");
     feed("leaveTable", {{"uid", "me"}, {"si", 0}});

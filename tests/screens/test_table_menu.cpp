@@ -77,7 +77,7 @@ TEST_F(Menu, TheTableGetsItsWaitingScreensChatAndButtons) {
     QWidget table;
     table.resize(450, 800);
     TableSideControls::Attach(&table);
-    ASSERT_TRUE(Ludo_MatchMaking::Inst && Ludo_MatchMakingPrivate::Inst && ChatUI::Inst && EmojiUI::Inst);
+    ASSERT_TRUE(Ludo_MatchMaking::Inst && Ludo_MatchMakingPrivate::Inst && ChatUI::Inst && table.findChild<EmojiUI*>());
     EXPECT_EQ(Ludo_MatchMaking::Inst->parentWidget(), &table);
     EXPECT_EQ(Ludo_MatchMakingPrivate::Inst->parentWidget(), &table);
     EXPECT_EQ(ChatUI::Inst->parentWidget(), &table);
@@ -86,5 +86,5 @@ TEST_F(Menu, TheTableGetsItsWaitingScreensChatAndButtons) {
     bar->onButton("chat");
     EXPECT_TRUE(ChatUI::Inst->isOpen());
     bar->onButton("emoji");
-    EXPECT_TRUE(EmojiUI::Inst->isVisibleTo(&table));
+    EXPECT_TRUE(table.findChild<EmojiUI*>()->isVisibleTo(&table));
 }

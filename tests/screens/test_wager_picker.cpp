@@ -125,7 +125,7 @@ TEST_F(WagerTest, PlaySendsThePickersRequestForEachPresetAndMode) {
         WagerUI* w = openPicker(c.preset);
         press(w->selectModeBtn[c.modeIndex]);
         if (c.seatIndex != 0) press(w->playerList[c.seatIndex]);
-        if (c.colour != 0) press(w->pownbtnList[c.colour]);
+        if (c.colour != 0) press(w->colorButtons[c.colour]);
         press(w->playBtn);
         press(w->playBtn);  // a second tap while it closes sends nothing more
         const auto got = sent("selectTableAndJoin");
@@ -165,7 +165,7 @@ TEST_F(WagerTest, ItRidesTheBackStackAndClosesAfterItsFade) {
 
 TEST_F(WagerTest, ChosenColourSurvivesARestartAndABadStoredValueIsClamped) {
     WagerUI* w = openPicker();
-    press(w->pownbtnList[2]);
+    press(w->colorButtons[2]);
     EXPECT_EQ(gs->myPawnColor, 2);
     delete w;
     gs->onPauseResumeQuit();
@@ -177,9 +177,9 @@ TEST_F(WagerTest, ChosenColourSurvivesARestartAndABadStoredValueIsClamped) {
     EXPECT_EQ(gs->myPawnColor, 2);
     w = openPicker();
     EXPECT_EQ(w->color, "red");
-    EXPECT_FALSE(w->pownbtnList[2]->isEnabled());
-    EXPECT_TRUE(w->checkedObj[2]->isVisibleTo(w->pownbtnList[2]));
-    EXPECT_FALSE(w->unCheckedObj[2]->isVisibleTo(w->pownbtnList[2]));
+    EXPECT_FALSE(w->colorButtons[2]->isEnabled());
+    EXPECT_TRUE(w->checkedObj[2]->isVisibleTo(w->colorButtons[2]));
+    EXPECT_FALSE(w->unCheckedObj[2]->isVisibleTo(w->colorButtons[2]));
     delete w;
 
     gs->myPawnColor = 9;

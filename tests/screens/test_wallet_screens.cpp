@@ -860,7 +860,7 @@ TEST_F(WalletTest, WinningsSummedFromPushesAreWithdrawnAndSentToThePaisa) {
     EXPECT_EQ(gs->_myDetail.cash.inPaise(), 50075);
 
     // The play ground's header shows the cash in the one money format, and follows its push.
-    auto* ground = PlayGroundUI::show(Json::object());
+    auto* ground = PlayGroundUI::show({});
     auto* userCash = find<QLabel>(ground, "userCash");
     ASSERT_NE(userCash, nullptr);
     EXPECT_EQ(userCash->text(), "500.75");

@@ -15,6 +15,7 @@
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
 #include "core/SharedWidgets.h"
+#include "core/Theme.h"
 #include "core/Toast.h"
 #include "core/UiServices.h"
 #include "platform/DeviceInfo.h"
@@ -55,6 +56,8 @@ void resetAll() {
     SmsStandIn::reset();
     Ui::linkOpener = {};
     Ui::quitter = {};
+    // The scale the last window's size left, as a fresh process has it.
+    Theme::setScale(1.0);
     Secrets::close();
     Prefs::install(Prefs::memory());
     // English, with the noting translator in place before a test builds its screens.

@@ -345,7 +345,7 @@ int main(int argc, char** argv) {
     Program program;
     const Stages unseated = measureStages(program, envs, false);
     program.seat();
-    if (!LPlayUI::Inst) {
+    if (!Ludo_ServerEvents::table()) {
         std::fprintf(stderr, "the table did not open\n");
         return 1;
     }
