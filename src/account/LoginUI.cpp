@@ -180,12 +180,13 @@ void LoginUI::GuestLogin() {
     payload["ult"] = "guest";
     payload["mobile"] = ss(Secrets::get(Secrets::kMobile));
     // A new run has no token yet: the one the server issued last time goes with the request.
-    if (GS::Inst && GS::Inst->_tmpToken.isEmpty()) GS::Inst->_tmpToken = Secrets::get(Secrets::kLoginToken);
+    if (GS::Inst && GS::Inst->session().token().isEmpty())
+        GS::Inst->session().setToken(Secrets::get(Secrets::kLoginToken));
     GameLogin(payload);
 }
 
 void LoginUI::LoginUser() {
-    if (!GS::Inst || GS::Inst->session != GameSession::Guest) return;
+    if (!GS::Inst || GS::Inst->session().loginKind() != GameSession::Guest) return;
     GuestLogin();
     // The table on screen is asked for in the same burst, not a round trip after the reply.
     GS::Inst->rejoinAhead();
@@ -200,7 +201,7 @@ Routine LoginUI::rememberLoginRoutine() {
     while (!(SocketHandler::Inst && SocketHandler::Inst->isSocketConnected())) co_await WaitRealSeconds{0.1};
     // Only a mobile (guest) login can be sent again; any other stored type
     // would leave the splash up for good, so it leads to the entry screen.
-    if (GS::Inst && GS::Inst->session == GameSession::Guest) {
+    if (GS::Inst && GS::Inst->session().loginKind() == GameSession::Guest) {
         // A re-login may already have signed in on this link.
         if (!SocketHandler::Inst || SocketHandler::Inst->claimLogin()) LoginUser();
     } else GS::OnOpenUI()("LoginUI");

@@ -272,10 +272,10 @@ void SettingUI::LogOut() {
     // A signed-in link would keep bringing the old account's pushes: close it
     // so the server ends that session. The reconnect that follows finds the
     // entry screen and sends no login.
-    const bool signedIn = gs && !gs->_tmpToken.isEmpty();
+    const bool signedIn = gs && !gs->session().token().isEmpty();
     if (gs) {
-        gs->session = GameSession::None;
-        gs->_tmpToken.clear();
+        gs->session().setLoginKind(GameSession::None);
+        gs->session().setToken({});
     }
     GS::OnOpenUI()("LoginUI");
     // Logout is confirmed from an alert above the panel, so the panel is not on

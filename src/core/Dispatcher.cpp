@@ -37,7 +37,7 @@ void sendRejoinAsk(GS& gs) {
     ++gs.rejoinAsk.unanswered;
     gs.rejoinAsk.at = Engine::get().realTime();
     Json rjt = Json::object();
-    rjt["_id"] = ss(gs._myDetail._id);
+    rjt["_id"] = ss(gs.session().player()._id);
     rjt["tbid"] = ss(gs.rejoinAsk.table);
     gs.SocketHandler_OnSocketEmit("RJT", rjt);
 }
@@ -96,12 +96,10 @@ const std::unordered_map<std::string, Handler>& table() {
     static const std::unordered_map<std::string, Handler> t = {
         {"GAME_LOGIN", always([](GS& gs, A env, A data, M) { gs.onLoginReply(env, data); })},
         {"UC", always([](GS& gs, A, A data, M) {
-             if (const auto chips = BalancePush::from(data).chips) gs._myDetail.chips = *chips;
-             refreshHeader();
+             if (const auto chips = BalancePush::from(data).chips) gs.session().setChips(*chips);
          })},
         {"UD", always([](GS& gs, A, A data, M) {
-             if (const auto diamonds = BalancePush::from(data).diamonds) gs._myDetail.diamond = *diamonds;
-             refreshHeader();
+             if (const auto diamonds = BalancePush::from(data).diamonds) gs.session().setDiamonds(*diamonds);
          })},
         {"UCash", always([](GS& gs, A, A data, M) { gs.onCashPush(data); })},
         {"getLiveUserCount", always([](GS& gs, A, A data, M) { storeLiveCounts(gs, data); })},
@@ -140,15 +138,14 @@ const std::unordered_map<std::string, Handler>& table() {
         {"changeProfile", always([](GS& gs, A, A data, M) {
              // The reply confirms the new picture (or its removal): say that.
              Ui::toast(Dispatcher::tr("Profile picture changed"), 2);
-             gs._myDetail.profilePicUrl = Read::text(data, "pp", "");
-             Prefs::get().setString("gpp", gs._myDetail.profilePicUrl);
-             refreshHeader();
+             gs.session().setPicture(Read::text(data, "pp", ""));
+             Prefs::get().setString("gpp", gs.session().player().profilePicUrl);
          })},
         {"userProfile", always([](GS&, A, A, M) { Ui::hideBusy(); })},
         {"cancelWithdrawReuest", always([](GS&, A, A, M m) { alertWithMessage(m); })},
         {"manualWithdrawReq", always([](GS&, A, A, M) { Ui::alert(Dispatcher::tr("Request placed successfully"), Dispatcher::tr("Alert")); })},
         {"addBankDetails", always([](GS& gs, A, A data, M m) {
-             if (has(data, "bankDetails")) gs._myBankDetails = data["bankDetails"];
+             if (has(data, "bankDetails")) gs.session().setBankDetails(data["bankDetails"]);
              alertWithMessage(m);
          })},
         {"placeWithdrawReuest", always([](GS&, A, A, M m) { alertWithMessage(m); })},
@@ -275,31 +272,33 @@ void GS::onLoginReply(const Json& env, const Json& data) {
     isSocketDisconnect = false;
     onceTry = false;
     isReloginCalled = false;
-    _tmpToken = Read::text(env, "token", "");
+    session_.setToken(Read::text(env, "token", ""));
 
-    _myDetail._id = Read::text(data, "_id", "");
-    _myDetail.username = Read::text(data, "userName", "");
-    _myDetail.email = Read::text(data, "email", "");
-    _myDetail.chips = Read::number(data, "chips", 0);
-    _myDetail.cash = Money::readCash(data, "cash");
-    _myDetail.winnCash = Money::readCash(data, "winnCash");
-    _myDetail.diamond = Read::number(data, "diamond", 0);
-    _myDetail.profilePicUrl = Read::text(data, "pp", "");
-    _myDetail.mobile = Read::text(data, "mobile", "");
-    _myDetail.countryCode = Read::text(data, "countryCode", "");
-    if (data.is_object() && data.contains("bankDetails")) _myBankDetails = data["bankDetails"];
-    _myDetail.fb_id = Read::text(data, "fid", "");
-    referalCode = Read::text(data, "referralCode", "");
-    isNew = Read::flag(data, "new", false);
+    PlayerDetail me = session_.player();
+    me._id = Read::text(data, "_id", "");
+    me.username = Read::text(data, "userName", "");
+    me.email = Read::text(data, "email", "");
+    me.chips = Read::number(data, "chips", 0);
+    me.cash = Money::readCash(data, "cash");
+    me.winnCash = Money::readCash(data, "winnCash");
+    me.diamond = Read::number(data, "diamond", 0);
+    me.profilePicUrl = Read::text(data, "pp", "");
+    me.mobile = Read::text(data, "mobile", "");
+    me.countryCode = Read::text(data, "countryCode", "");
+    if (data.is_object() && data.contains("bankDetails")) session_.setBankDetails(data["bankDetails"]);
+    me.fb_id = Read::text(data, "fid", "");
+    session_.setPlayer(me);
+    session_.setReferralCode(Read::text(data, "referralCode", ""));
+    session_.setNew(Read::flag(data, "new", false));
 
     auto& p = Prefs::get();
-    p.setString("referralCode", referalCode);
-    p.setString("userName", _myDetail.username);
-    p.setString("chips", Format::number(_myDetail.chips));
-    p.setString("cash", Format::number(_myDetail.cash.rupees()));
-    p.setString("diamond", Format::number(_myDetail.diamond));
-    Secrets::set(Secrets::kMobile, _myDetail.mobile);
-    p.setString("countryCode", _myDetail.countryCode);
+    p.setString("referralCode", session_.referralCode());
+    p.setString("userName", me.username);
+    p.setString("chips", Format::number(me.chips));
+    p.setString("cash", Format::number(me.cash.rupees()));
+    p.setString("diamond", Format::number(me.diamond));
+    Secrets::set(Secrets::kMobile, me.mobile);
+    p.setString("countryCode", me.countryCode);
 
     day_bonus_time = Read::number(data, "day_bonus_time", 86400);
     startDayBonusTimer();
@@ -311,16 +310,16 @@ void GS::onLoginReply(const Json& env, const Json& data) {
         DAY_BONUS = Read::number(b, "day_bonus", 0);
         DAY = Read::number(b, "day", 0);
     }
-    _gameWon =
-        data.is_object() && data.contains("classicStatus") ? Read::number(data["classicStatus"], "gameWon", 0) : 0;
-    lastMedal = currentMedal = Rules::level(_gameWon);
+    session_.setGamesWon(
+        data.is_object() && data.contains("classicStatus") ? Read::number(data["classicStatus"], "gameWon", 0) : 0);
+    session_.setLevel(Rules::level(session_.gamesWon()));
 
     const QString ult = Read::text(data, "ult", "");
-    session = ult == "fb"      ? GameSession::fb
-              : ult == "gmail" ? GameSession::gmail
-              : ult == "apple" ? GameSession::apple
-                               : GameSession::Guest;
-    p.setInt("session", int(session));
+    session_.setLoginKind(ult == "fb"      ? GameSession::fb
+                          : ult == "gmail" ? GameSession::gmail
+                          : ult == "apple" ? GameSession::apple
+                                           : GameSession::Guest);
+    p.setInt("session", int(session_.loginKind()));
 
     const QString tbid = Read::text(data, "tbid", "");
     const bool tableOpen = ScreenRegistry::ask("ludoTableOpen") || ScreenRegistry::ask("snakeTableOpen");
@@ -355,7 +354,7 @@ void GS::onLoginReply(const Json& env, const Json& data) {
 }
 
 void GS::rejoinAhead() {
-    if (tableOnScreen.isEmpty() || _myDetail._id.isEmpty()) return;
+    if (tableOnScreen.isEmpty() || session_.player()._id.isEmpty()) return;
     if (!SocketHandler::Inst || !SocketHandler::Inst->isSocketConnected()) return;
     if (!ScreenRegistry::ask("ludoTableOpen") && !ScreenRegistry::ask("snakeTableOpen")) return;
     askRejoin(tableOnScreen, true);
@@ -424,12 +423,11 @@ void GS::endRejoin(bool seatLost) {
 
 void GS::onCashPush(const Json& data) {
     const BalancePush push = BalancePush::from(data);
-    if (push.cash) _myDetail.cash = *push.cash;
-    refreshHeader();
+    if (push.cash) session_.setCash(*push.cash);
     if (push.cause == "Deposit")
         Ui::alert(tr("You have successfully added %1 to your wallet").arg(Money::rupees(push.moved)), tr("Alert"));
     // Summed in paise: a running double drifts off the server's balance.
-    if (push.movesWinnings()) _myDetail.winnCash += push.moved;
+    if (push.movesWinnings()) session_.setWinnings(session_.player().winnCash + push.moved);
 }
 
 bool GS::onBlocked(const QString&) {
@@ -457,7 +455,7 @@ void GS::onForcedLogout(const Json& env) {
     p.setInt("session", 0);
     Secrets::remove(Secrets::kMobile);
     Secrets::remove(Secrets::kLoginToken);
-    session = GameSession::None;
+    session_.setLoginKind(GameSession::None);
     p.save();
     if (SocketHandler::Inst) SocketHandler::Inst->CloseSoft();
 }

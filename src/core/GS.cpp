@@ -50,8 +50,7 @@ Event<GameLanguage>& GS::onLanguageChanged() {
 GS::GS(QObject* parent) : QObject(parent) {
     Inst = this;
     auto& p = Prefs::get();
-    session = GameSession(p.getInt("session", 0));
-    _myDetail = PlayerDetail();
+    session_.setLoginKind(GameSession(p.getInt("session", 0)));
     tableList.clear();
     myPawnColor = p.getInt("gotiColor", 0);
     isSound = p.getInt("sound", 1) == 1;
@@ -94,7 +93,7 @@ void GS::SocketHandler_OnSocketEmit(const QString& EN, const Json& obj) {
     Json env = Json::object();
     env["en"] = ss(EN);
     env["did"] = ss(DeviceInfo::deviceUniqueIdentifier());
-    env["token"] = ss(_tmpToken);
+    env["token"] = ss(session_.token());
     env["data"] = obj;
     if (SocketHandler::Inst) SocketHandler::Inst->SendData(env);
 }

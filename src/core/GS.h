@@ -17,7 +17,7 @@
 #include "core/Config.h"
 #include "core/Enums.h"
 #include "core/LocalizationData.h"
-#include "core/PlayerDetail.h"
+#include "core/Session.h"
 #include "platform/Engine.h"
 #include "platform/Event.h"
 #include "platform/Json.h"
@@ -38,15 +38,17 @@ public:
     const BuildSettings& build() const { return build_; }
     // Start-up (or a test's fixture) sets them once, before the link opens.
     void setBuild(BuildSettings settings) { build_ = std::move(settings); }
+    // The signed-in player and their balances.
+    Session& session() { return session_; }
+    // The same, read-only.
+    const Session& session() const { return session_; }
 
     // Layer above the table screens for table-level popups; set by the window.
     QPointer<QWidget> gameServerEvents;
 
     // --- run-time fields ---
     std::vector<TableCatagory> tableList;
-    QString referalCode;
     QString GameIconPath;  // where shareIconFile() writes the icon
-    PlayerDetail _myDetail;
     int myPawnColor = 0;
     bool isSound = true, isVibrate = true, isMusic = true;
     bool isSocketDisconnect = false;
@@ -63,19 +65,14 @@ public:
 
     UIState currentState = UIState::None;
     QString _deviceType;
-    GameSession session = GameSession::None;
     bool isDailyBonus = false;
     int bonus_index = 0;
     double total_chips = 0, DAY_BONUS = 0, DAY = 0;
     bool isFromSplash = false;
     bool isPrivate = false;
     bool isTimeBaseGame = false;
-    double _gameWon = 0;
-    double lastMedal = 0, currentMedal = 0;
-    Json _myBankDetails = Json::array();
     std::vector<QPointer<QObject>> screenUIStack;
     QStringList ignoreScreensList;
-    QString _tmpToken;
     bool isRejoin = false;
     // The "RJT" requests of the current link: the table asked for, how many are
     // unanswered, and whether a snapshot of it has come on this link.
@@ -91,7 +88,6 @@ public:
         double at = 0;  // engine real time of the last ask; answers later than kRejoinWait are not waited for
     } rejoinAsk;
     QString tableOnScreen;  // the table of the last snapshot
-    bool isNew = false;
     double day_bonus_time = 0;
     QString _gameName;
     int playOnlineClassic = 0, playOnlinePopular = 0, playOnlineQuick = 0;
@@ -214,5 +210,6 @@ private:
     void askRejoinAgain();
     void dayBonusStep();
     BuildSettings build_;
+    Session session_;
     bool shareIconWritten_ = false;
 };

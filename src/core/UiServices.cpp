@@ -97,7 +97,7 @@ void send(const QString& en, const Json& data) {
 void copy(const QString& text) {
     if (GS::Inst) GS::Inst->CopyToClipboard(text);
 }
-QString myId() { return GS::Inst ? GS::Inst->_myDetail._id : QString(); }
+QString myId() { return GS::Inst ? GS::Inst->session().player()._id : QString(); }
 
 bool toggle(Setting setting) {
     GS* gs = GS::Inst;

@@ -71,7 +71,7 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
     CoreEvents::headerChanged().connect(this, [this] {
         DashboardDataUI();
         // A new picture value (an avatar, an upload, none) is loaded; the same one is not fetched again.
-        if (GS::Inst && GS::Inst->_myDetail.profilePicUrl != shownPicture_) ImageUpdate();
+        if (GS::Inst && GS::Inst->session().player().profilePicUrl != shownPicture_) ImageUpdate();
     });
     // Subscribed before any wager picker exists, so the dashboard hears the counts first.
     CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
@@ -436,8 +436,8 @@ void DashboardUI::showCachedHeader() {
 
 void DashboardUI::DashboardDataUI() {
     if (!GS::Inst) return;
-    const auto& me = GS::Inst->_myDetail;
-    _userId->setText(tr("ID : %1").arg(GS::Inst->referalCode));
+    const auto& me = GS::Inst->session().player();
+    _userId->setText(tr("ID : %1").arg(GS::Inst->session().referralCode()));
     _userName->setText(Format::capitalized(Format::firstName(me.username)));
     if (!countingUp_[0]) _userChip->setText(Format::number(me.chips));
     if (!countingUp_[1]) _userDiamonds->setText(Format::number(me.diamond));
@@ -447,7 +447,7 @@ void DashboardUI::DashboardDataUI() {
 
 void DashboardUI::ImageUpdate() {
     if (!GS::Inst) return;
-    shownPicture_ = GS::Inst->_myDetail.profilePicUrl;
+    shownPicture_ = GS::Inst->session().player().profilePicUrl;
     pictureLoader_->LoadIMG(shownPicture_);
 }
 
@@ -601,7 +601,7 @@ void DashboardUI::OnPlayNow(const QString&) {
 Routine DashboardUI::UpdateUserChips(double bonus, bool isDiamonds) {
     co_await WaitRealSeconds{1};
     while (!Ui::linkReady()) co_await WaitRealSeconds{0.1};
-    const auto& me = GS::Inst->_myDetail;
+    const auto& me = GS::Inst->session().player();
     askedAt_[isDiamonds ? 1 : 0] = isDiamonds ? me.diamond : me.chips;
     Json payload = Json::object();
     payload["bonus"] = static_cast<long long>(std::trunc(bonus));

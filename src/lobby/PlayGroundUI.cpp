@@ -214,10 +214,10 @@ void PlayGroundUI::placeMenu() {
 
 void PlayGroundUI::fillHeader() {
     if (!GS::Inst) return;
-    const auto& me = GS::Inst->_myDetail;
+    const auto& me = GS::Inst->session().player();
     const QString first = me.username.trimmed().section(' ', 0, 0);
     Theme::setPlain(_userName, RowParts::bounded(Format::capitalized(first), 20));
-    Theme::setPlain(_userId, "ID :" + GS::Inst->referalCode);
+    Theme::setPlain(_userId, "ID :" + GS::Inst->session().referralCode());
     Theme::setPlain(_userCash, Money::format(me.cash));
     Theme::setPlain(_userDianond, Format::number(me.diamond));
     if (me.profilePicUrl != shownPicture_) {
@@ -568,8 +568,8 @@ void PlayGroundBetNow::PlayerCounts() {
 }
 
 void PlayGroundBetNow::Balances() {
-    const Money::Cash cash = GS::Inst ? GS::Inst->_myDetail.cash : Money::Cash();
-    const double diamond = GS::Inst ? GS::Inst->_myDetail.diamond : 0;
+    const Money::Cash cash = GS::Inst ? GS::Inst->session().player().cash : Money::Cash();
+    const double diamond = GS::Inst ? GS::Inst->session().player().diamond : 0;
     // These tables are played for cash, so cash is what the player sees here, not chips.
     for (QLabel* l : {chips, chips1}) Theme::setPlain(l, tr("Cash %1").arg(Money::rupees(cash)));
     for (QLabel* l : {diamonds, diamonds1}) Theme::setPlain(l, Format::number(diamond));

@@ -299,7 +299,7 @@ void WagerUI::open() {
     // The lowest stake: one the player can pay whenever he can pay any.
     betValue = stakes().front();
     showAmounts();
-    const auto& me = GS::Inst->_myDetail;
+    const auto& me = GS::Inst->session().player();
     for (QLabel* l : {_userChip, _userChip1}) l->setText(Format::number(me.chips));
     for (QLabel* l : {_userDiamonds, _userDiamonds1}) l->setText(Format::number(me.diamond));
     GS::Inst->screenUIStack.push_back(this);
@@ -384,7 +384,7 @@ void WagerUI::onPlusBet(bool isPlus) {
     if (isPlus) {
         if (above == ladder.end()) {
             // The top stake: nothing higher to offer.
-        } else if (GS::Inst->_myDetail.chips >= *above) {
+        } else if (GS::Inst->session().player().chips >= *above) {
             betValue = *above;
         } else if (!ScreenRegistry::ask("freeChipsOpen")) {
             // Too few chips for a higher stake: the way to free chips, in place of the picker.

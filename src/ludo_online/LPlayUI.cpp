@@ -36,7 +36,7 @@
 namespace {
 Ludo_ServerEvents* events() { return Ludo_ServerEvents::Inst.data(); }
 
-QString myId() { return GS::Inst ? GS::Inst->_myDetail._id : QString(); }
+QString myId() { return GS::Inst ? GS::Inst->session().player()._id : QString(); }
 
 // Labels over the table never take a tap from what lies beneath.
 QLabel* passive(QLabel* l) {
@@ -162,7 +162,7 @@ void LPlayUI::watchTable() {
         for (auto* panel : seatCards)
             if (panel->shown && panel->isLocalUser()) {
                 // Formatted only when the balance or the panel changes, not every frame.
-                const double diamonds = GS::Inst->_myDetail.diamond;
+                const double diamonds = GS::Inst->session().player().diamond;
                 if (panel == diamondsPanel_ && diamonds == diamondsShown_) continue;
                 diamondsPanel_ = panel;
                 diamondsShown_ = diamonds;
@@ -516,7 +516,7 @@ void LPlayUI::ResetAllPawns() {
 
 int LPlayUI::getPlayerPosIndex(int si) const {
     const int ms = events() ? events()->L_Table.ms : 4;
-    return LudoGeometry::slotOfSeat(si, GS::Inst ? GS::Inst->_myDetail.si : 0, ms);
+    return LudoGeometry::slotOfSeat(si, GS::Inst ? GS::Inst->session().player().si : 0, ms);
 }
 
 LPlayer* LPlayUI::seatView(int si) const {

@@ -420,7 +420,7 @@ void SnakeLadder_PlayUI::paintEvent(QPaintEvent*) {
 int SnakeLadder_PlayUI::slotFor(int si) const {
     const int ms = events() ? events()->_tableInfo.maxSeat : 4;
     // The snapshot sets the local seat first; a watcher sees the table from seat 0.
-    const int mine = GS::Inst ? GS::Inst->_myDetail.si : 0;
+    const int mine = GS::Inst ? GS::Inst->session().player().si : 0;
     const int offset = ((si - mine) % 4 + 4) % 4;
     if (ms == 2) return offset == 0 ? 0 : 2;
     return offset;
@@ -447,7 +447,7 @@ bool SnakeLadder_PlayUI::reportsFor(int si, bool autoMove) const {
 void SnakeLadder_PlayUI::AddTablePlayerDetail(const SnakeSeat& seat) {
     const int si = seat.seat;
     if (!validSeat(si) || seatView(si)) return;
-    if (GS::Inst && !Ui::myId().isEmpty() && seat.userId == Ui::myId()) GS::Inst->_myDetail.si = si;
+    if (GS::Inst && !Ui::myId().isEmpty() && seat.userId == Ui::myId()) GS::Inst->session().setSeat(si);
     SnakeLadder_SPlayer* v = players[size_t(slotFor(si))];
     if (v->seated()) return;
     v->bind(seat);

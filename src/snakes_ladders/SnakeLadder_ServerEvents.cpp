@@ -136,9 +136,9 @@ void SnakeLadder_ServerEvents::onGT(const Json& data) {
     if (!SnakeLadder_PlayUI::Inst) return;
 
     if (GS::Inst) {
-        GS::Inst->_myDetail.si = 0;
+        GS::Inst->session().setSeat(0);
         for (const SnakeSeat& s : snap.seats)
-            if (s.userId == Ui::myId()) GS::Inst->_myDetail.si = s.seat;
+            if (s.userId == Ui::myId()) GS::Inst->session().setSeat(s.seat);
     }
     for (const SnakeSeat& s : snap.seats) t->AddTablePlayerDetail(s);
     t->InitPrivateUI();

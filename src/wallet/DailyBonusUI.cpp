@@ -204,7 +204,7 @@ Routine DailyBonusUI::sendWhenLinked(qint64 bonus) {
     while (!Ui::linkReady()) co_await WaitRealSeconds{0.1};
     Json payload = Json::object();
     payload["bonus"] = bonus;
-    chipsAtSend_ = GS::Inst ? GS::Inst->_myDetail.chips : 0;
+    chipsAtSend_ = GS::Inst ? GS::Inst->session().player().chips : 0;
     Ui::send("collectSpinerBonus", payload);
     // No word in time: the collect works again.
     Engine::get().invoke(this, "collectWait", kCollectWait,

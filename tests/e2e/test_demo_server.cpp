@@ -171,7 +171,7 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
 
     // A new player's bonus is due: the wheel lands on the server's slot and the collect pays its total.
     ASSERT_TRUE(GS::Inst->isDailyBonus);
-    const double before = GS::Inst->_myDetail.chips, bonus = GS::Inst->total_chips;
+    const double before = GS::Inst->session().player().chips, bonus = GS::Inst->total_chips;
     ASSERT_GT(bonus, 0);
     ASSERT_TRUE(ScreenRegistry::open("DailyBonusUI"));  // no dashboard control opens it yet
     ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst && DailyBonusUI::Inst->btnSpin->isEnabled(); }, 5));
@@ -181,7 +181,8 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     EXPECT_EQ(DailyBonusUI::Inst->Spinner->prizeValue + GS::Inst->DAY_BONUS, bonus);
     app.shot("demo_daily_bonus");
     QTest::mouseClick(DailyBonusUI::Inst->collectBtn, Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return GS::Inst->_myDetail.chips == before + bonus && !GS::Inst->isDailyBonus; }, 10));
+    ASSERT_TRUE(
+        waitFor([&] { return GS::Inst->session().player().chips == before + bonus && !GS::Inst->isDailyBonus; }, 10));
     ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst.isNull(); }, 10));
     ASSERT_TRUE(waitFor([&] { return dash->_userChip->text() == Format::number(before + bonus); }, 5));
     app.shot("demo_dashboard");
@@ -218,8 +219,9 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     // The winner takes the pot less the commission of the configuration (10 %).
     const double prize = 2 * stake * 0.9;
     const bool won = win->title->isHidden();
-    ASSERT_TRUE(waitFor([&] { return GS::Inst->_myDetail.chips == before + bonus - stake + (won ? prize : 0); }, 10))
-        << GS::Inst->_myDetail.chips;
+    ASSERT_TRUE(
+        waitFor([&] { return GS::Inst->session().player().chips == before + bonus - stake + (won ? prize : 0); }, 10))
+        << GS::Inst->session().player().chips;
     ASSERT_TRUE(win) << "the results closed before their checks";
     // A first match: the statistics count it once.
     EXPECT_EQ(win->wonGame->text(), won ? "1" : "0");
@@ -280,7 +282,7 @@ TEST(DemoServer, FriendJoinsThePrivateTableByItsCode) {
     });
     ASSERT_TRUE(waitFor([&] { return DashboardUI::Inst && DashboardUI::Inst->isVisible(); }, 20));
     EXPECT_EQ(DashboardUI::Inst->_userName->text(), "Asha");
-    const double before = GS::Inst->_myDetail.chips;
+    const double before = GS::Inst->session().player().chips;
 
     // What the friends popup sends; the server seats the creator and gives the code.
     const TableRequest req = TableRequest::ludoFriends(200, 2, 1, "classic", "green");
@@ -315,8 +317,8 @@ TEST(DemoServer, FriendJoinsThePrivateTableByItsCode) {
     pal.send("leaveTable", Json::object());
     ASSERT_TRUE(waitFor([] { return Ludo_WinUI::Inst && Ludo_WinUI::Inst->isVisible(); }, 20));
     EXPECT_TRUE(Ludo_WinUI::Inst->title->isHidden());  // first place
-    ASSERT_TRUE(waitFor([&] { return GS::Inst->_myDetail.chips == before - 200 + 360; }, 10))
-        << GS::Inst->_myDetail.chips;
+    ASSERT_TRUE(waitFor([&] { return GS::Inst->session().player().chips == before - 200 + 360; }, 10))
+        << GS::Inst->session().player().chips;
     waitFor([] { return false; }, 0.8);
     app.shot("demo_private_results");
     app.click("exit");

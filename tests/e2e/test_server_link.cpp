@@ -73,7 +73,7 @@ TEST(ServerLink, StartsSignsInAndSignsInAgainAfterADrop) {
     Road road(peer, false);
 
     road.sh.firstFrame();
-    ASSERT_TRUE(testenv::pumpUntil([&] { return road.gs._tmpToken == "tok-9"; }, 10));
+    ASSERT_TRUE(testenv::pumpUntil([&] { return road.gs.session().token() == "tok-9"; }, 10));
     EXPECT_EQ(road.broadcasts, QStringList{"Dashboard"});
     // Several of the peer's ping intervals later the link is still up.
     testenv::pumpFor(1.5);
@@ -105,7 +105,7 @@ TEST(ServerLink, EncryptedConfigurationAndRequestsWithAPlainHeartbeat) {
     Road road(peer, true);
 
     road.sh.firstFrame();
-    ASSERT_TRUE(testenv::pumpUntil([&] { return road.gs._tmpToken == "tok-9"; }, 10));
+    ASSERT_TRUE(testenv::pumpUntil([&] { return road.gs.session().token() == "tok-9"; }, 10));
     ASSERT_TRUE(testenv::pumpUntil([&] { return !peer.receivedEvents("hb").empty(); }, 8));
     const Json reqs = peer.receivedEvents("req");
     ASSERT_FALSE(reqs.empty());

@@ -93,7 +93,7 @@ TEST(SigninRoad, NewPlayerSignsInIsRememberedAndLogsOut) {
     ASSERT_EQ(login.size(), 1u);
     EXPECT_EQ(login[0]["data"]["un"], "Asha");
     EXPECT_EQ(login[0]["data"]["otp"], "482913");
-    EXPECT_EQ(GS::Inst->_tmpToken, "tok-new");
+    EXPECT_EQ(GS::Inst->session().token(), "tok-new");
     EXPECT_EQ(Prefs::get().getInt("session", 0), 1);
 
     // Quit and start again: signed in by the remembered login, no entry screen.

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)app;
     (void)screens;
     if (size == 0) return 0;
-    w->gs._myDetail._id = "me";
+    w->gs.session().setId("me");
     w->gs.currentState = UIState::Dashboard;
     // A table on screen for every input, whatever the last one did to it.
     if (!LPlayUI::Inst) {

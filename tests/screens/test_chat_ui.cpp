@@ -16,7 +16,7 @@
 
 namespace {
 struct Chat : TableSideTest {
-    Chat() { gs._myDetail.si = 2; }
+    Chat() { gs.session().setSeat(2); }
     void TearDown() override { delete ChatUI::Inst.data(); }
     static QStringList msgs(const ChatUI& c) {
         QStringList out;

@@ -34,8 +34,8 @@ TEST_F(LobbyPictures, DashboardAndWagerPickerShowTheirContent) {
     gs->playOnlineQuick = 96;
     gs->playWithFriendsClassic = 57;
     gs->snakeNLadder = 133;
-    gs->_myDetail.chips = 48250;
-    gs->_myDetail.diamond = 36;
+    gs->session().setChips(48250);
+    gs->session().setDiamonds(36);
     Config cfg;
     cfg.commissionPer = 10;
     gs->_config = cfg;

@@ -49,7 +49,7 @@ TEST_F(DashboardTest, HeaderOnlineShowsTheFirstNameAndOfflineTheCachedValues) {
         SCOPED_TRACE(c.name);
         GS::setPlatformReachability(c.online);
         gs->isReachable = false;
-        gs->_myDetail.username = c.username;
+        gs->session().setName(c.username);
         GS::OnOpenUI()("Dashboard");
         EXPECT_EQ(dash->_userId->text(), QString(c.id));
         EXPECT_EQ(dash->_userName->text(), QString(c.shownName));
@@ -245,9 +245,9 @@ TEST_F(DashboardTest, ServerMessagesReachTheHeaderAndTheCounters) {
 }
 
 TEST_F(DashboardTest, NarrowWindowKeepsTheBalancesWhole) {
-    gs->_myDetail.username = "Asha Verma";
-    gs->_myDetail.chips = 1234567;
-    gs->_myDetail.diamond = 98765;
+    gs->session().setName("Asha Verma");
+    gs->session().setChips(1234567);
+    gs->session().setDiamonds(98765);
     dash->DashboardDataUI();
     dash->show();
     for (const QSize size : {QSize(450, 800), QSize(360, 640)}) {
@@ -270,8 +270,8 @@ int contentsWidth(QPushButton* b) {
 }  // namespace
 
 TEST_F(DashboardTest, NarrowWindowFitsEveryButtonTextAndTheWholeBalance) {
-    gs->_myDetail.chips = 123456789;
-    gs->_myDetail.diamond = 98765;
+    gs->session().setChips(123456789);
+    gs->session().setDiamonds(98765);
     GS::OnOpenUI()("Dashboard");
     win->resize(360, 640);
     QCoreApplication::processEvents();
@@ -299,9 +299,9 @@ TEST_F(DashboardTest, NarrowWindowFitsEveryButtonTextAndTheWholeBalance) {
 
 // Fonts and sizes follow the window both ways, and the pictures are kept for a look.
 TEST_F(DashboardTest, SizesFollowTheWindowInBothDirections) {
-    gs->_myDetail.username = "Asha Verma";
-    gs->_myDetail.chips = 123456789;
-    gs->_myDetail.diamond = 98765;
+    gs->session().setName("Asha Verma");
+    gs->session().setChips(123456789);
+    gs->session().setDiamonds(98765);
     GS::OnOpenUI()("Dashboard");
     struct Shot {
         QSize size;

@@ -42,7 +42,7 @@ TEST_F(FriendsTables, DashboardButtonsOpenThePopups) {
 }
 
 TEST_F(FriendsTables, StakeStepsByAHundredBetweenTheFloorAndTheBalance) {
-    gs->_myDetail.chips = 350;
+    gs->session().setChips(350);
     PrivateUI* p = openSnakes();
     ASSERT_TRUE(p);
     p->onPlusBet(false);
@@ -56,7 +56,7 @@ TEST_F(FriendsTables, StakeStepsByAHundredBetweenTheFloorAndTheBalance) {
 }
 
 TEST_F(FriendsTables, TooFewChipsOpenTheFreeChipsPath) {
-    gs->_myDetail.chips = 150;
+    gs->session().setChips(150);
     int opened = 0;
     ScreenRegistry::provide("freeChips", [&](const Json&) { ++opened; });
     PrivateUI* p = openSnakes();

@@ -35,7 +35,7 @@ TEST_F(LudoTableFixture, SnapshotSeatsPlayersAroundTheLocalColour) {
         {"_id":"b","si":1,"name":"Bartholomew"},
         {"_id":"nosi","name":"skipped"}]})");
     ASSERT_TRUE(table());
-    EXPECT_EQ(gs->_myDetail.si, 3);
+    EXPECT_EQ(gs->session().player().si, 3);
     EXPECT_EQ(events->ludoplayerInfoList.size(), 3u);
     EXPECT_DOUBLE_EQ(events->L_Table.userTurnTimer, 28.5);
     // Seen from seat 3: seats 0, 1 in slots 1, 2; green, yellow, blue, red around the board.
@@ -76,7 +76,7 @@ TEST_F(LudoTableFixture, SnapshotSeatsPlayersAroundTheLocalColour) {
     feed("GT", R"({"_id":"t2","ms":2,"pi":[{"_id":"x","si":0},{"_id":"y","si":1}]})");
     EXPECT_TRUE(old.isNull());
     ASSERT_TRUE(table());
-    EXPECT_EQ(gs->_myDetail.si, 0);
+    EXPECT_EQ(gs->session().player().si, 0);
     EXPECT_EQ(slot(0)->_playerData.userID, "x");
     EXPECT_EQ(slot(2)->_playerData.userID, "y");
     EXPECT_TRUE(table()->watchingObj->isVisibleTo(table()));
@@ -625,7 +625,7 @@ TEST_F(LudoTableFixture, ReRollIsOfferedOncePerTurnAndOnlyWithDiamonds) {
     EXPECT_FALSE(re->btnInteractable);  // one re-roll per turn
 
     // With fewer than 3 diamonds it is never offered.
-    gs->_myDetail.diamond = 2;
+    gs->session().setDiamonds(2);
     turn(1, "[0,0,-1,-1]", "[0,0,-1,-1]");
     table()->dice->OnDiceClick();
     Engine::get().advance(0.25);

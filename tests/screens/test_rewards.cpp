@@ -369,7 +369,7 @@ TEST_F(Rewards, TooFewChipsOpensOneFreeChipsPopupAndNoAlert) {
 }
 
 TEST_F(Rewards, TheWagerPickerLeadsToFreeChipsWhenTheStakeCannotRise) {
-    gs->_myDetail.chips = 15;  // the lowest stake, 10, and not the next, 20
+    gs->session().setChips(15);  // the lowest stake, 10, and not the next, 20
     press(dash->button("goti4"));
     ASSERT_TRUE(WagerUI::Inst);
     settle(0.5);
@@ -531,7 +531,7 @@ TEST_F(Rewards, OnlyTheServersWordCollectsTheBonus) {
         {"a push with the bonus", R"({"en":"UC","status":"success","data":{"chips":6234}})", true, ""},
     };
     for (const auto& c : cases) {
-        gs->_myDetail.chips = 5000;
+        gs->session().setChips(5000);
         const size_t before = sent("collectSpinerBonus").size();
         auto* d = collectAsked(1234);
         ASSERT_EQ(sent("collectSpinerBonus").size(), before + 1) << c.what;
@@ -573,7 +573,7 @@ TEST_F(Rewards, ClosingBeforeTheSpinKeepsTheBonusDue) {
 TEST_F(Rewards, ReferralTextsAreExact) {
     RecordingShareSheet sheet;
     ShareSheet::set(&sheet);
-    gs->referalCode = "AB12CD";
+    gs->session().setReferralCode("AB12CD");
     gs->_config.emplace();
     gs->_config->shareLink = "https://example.test/get";
     press(dash->button("refer"));

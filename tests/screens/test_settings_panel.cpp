@@ -137,7 +137,7 @@ TEST_F(Settings, LogoutClearsTheStoredLoginAndEndsTheSignedInLink) {
     EXPECT_EQ(broadcasts, (QStringList{"LoginUI", "LoginUI"}));
     EXPECT_EQ(gs->currentState, UIState::Login);
     EXPECT_EQ(link->softCloses, 1);
-    EXPECT_TRUE(gs->_tmpToken.isEmpty());
+    EXPECT_TRUE(gs->session().token().isEmpty());
     Engine::get().advance(1);
     EXPECT_FALSE(panel->isVisible());
 

@@ -285,7 +285,7 @@ TEST_F(Snakes, TheWinnerHeadsTheResultsAndEachPlayerReadsTheOutcome) {
     };
     // The loser is listed first by the server; the winner "w" carries the prize.
     for (const Case& c : {Case{"l", "You Lost"}, Case{"w", "You Won"}}) {
-        gs->_myDetail._id = c.me;
+        gs->session().setId(c.me);
         Json loser = seat("l", 0, 60, "Lata");
         Json winner = seat("w", 1, 100, "Wasim");
         winner["userWinnerChips"] = 180;

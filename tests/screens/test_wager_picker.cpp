@@ -20,7 +20,7 @@ TEST_F(WagerTest, StakeStartsAtTheLowestAndStepsUpOnlyToWhatTheBalanceCovers) {
     } cases[] = {{9, 1, 10}, {19, 1, 10}, {20, 1, 20}, {499, 5, 200}, {950, 8, 950}, {1899, 8, 950}, {1e9, 8, 3800}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chips);
-        gs->_myDetail.chips = c.chips;
+        gs->session().setChips(c.chips);
         WagerUI* w = openPicker();
         // The picker opens at the quick match's stake, with nothing below it.
         EXPECT_EQ(w->betValue, 10);
@@ -36,7 +36,7 @@ TEST_F(WagerTest, StakeStartsAtTheLowestAndStepsUpOnlyToWhatTheBalanceCovers) {
 }
 
 TEST_F(WagerTest, StakeStepsDownToTheLowestAndUpToTheHighest) {
-    gs->_myDetail.chips = 1e12;
+    gs->session().setChips(1e12);
     WagerUI* w = openPicker();
     for (double want : {20, 50, 100}) {
         press(w->plusBtn);
@@ -59,7 +59,7 @@ TEST_F(WagerTest, StakeStepsDownToTheLowestAndUpToTheHighest) {
 
 TEST_F(WagerTest, TheConfigurationsStakesForThePresetAreTheLadder) {
     gs->tableList = {{"one_goti", {500, 100, 2500, -5, 100}}, {"foure_goti", {}}};
-    gs->_myDetail.chips = 600;
+    gs->session().setChips(600);
     WagerUI* w = openPicker("goti1");
     EXPECT_EQ(w->stakes(), (std::vector<double>{100, 500, 2500}));
     EXPECT_EQ(w->betValue, 100);
@@ -78,7 +78,7 @@ TEST_F(WagerTest, WinIsThePotOfAllSeatsLessCommissionAndFollowsTheSeats) {
     Config cfg;
     cfg.commissionPer = 10;
     gs->_config = cfg;
-    gs->_myDetail.chips = 10000;
+    gs->session().setChips(10000);
     WagerUI* w = openPicker();
     EXPECT_EQ(w->winningAmount->text(), "18");  // 10 x 2 x 0.9
     press(w->playerList[1]);

@@ -159,7 +159,7 @@ struct Program {
         GS::setPlatformReachability(true);
         gs.isReachable = true;
         gs.currentState = UIState::Dashboard;
-        gs._myDetail._id = tablestream::kMe;
+        gs.session().setId(tablestream::kMe);
         win.createServices();
         provideLudoOnlineScreens();
     }

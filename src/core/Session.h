@@ -1,0 +1,81 @@
+#pragma once
+// The session: the signed-in player and their balances. GS holds the one of the
+// run (GS::session()); the setters of what the header shows raise
+// CoreEvents::headerChanged, so a writer never raises it by hand.
+#include <QString>
+
+#include "core/Enums.h"
+#include "core/PlayerDetail.h"
+#include "platform/Json.h"
+#include "platform/Money.h"
+
+class Session {
+public:
+    // The signed-in player's record (empty before the login reply).
+    const PlayerDetail& player() const { return player_; }
+    // Replaces the whole record; the login reply raises the header itself once the rest is in.
+    void setPlayer(PlayerDetail player) { player_ = std::move(player); }
+    // The player's id on the server.
+    void setId(const QString& id) { player_._id = id; }
+    // The player's seat at the table on screen.
+    void setSeat(int seat) { player_.si = seat; }
+    // The player's e-mail address.
+    void setEmail(const QString& email) { player_.email = email; }
+    // The player's mobile number.
+    void setMobile(const QString& mobile) { player_.mobile = mobile; }
+    // The player's country code ("IN").
+    void setCountry(const QString& code) { player_.countryCode = code; }
+    // The player's name; raises the header.
+    void setName(const QString& name);
+    // The player's picture value (an address, an avatar number, empty for none); raises the header.
+    void setPicture(const QString& picture);
+    // The chips balance; raises the header.
+    void setChips(double chips);
+    // The diamonds balance; raises the header.
+    void setDiamonds(double diamonds);
+    // The rupee balance; raises the header.
+    void setCash(Money::Cash cash);
+    // Chips, diamonds and cash at once (a profile reply); raises the header once.
+    void setBalances(double chips, double diamonds, Money::Cash cash);
+    // The part of the cash won, which may be withdrawn or sent (the header does not show it).
+    void setWinnings(Money::Cash winnings) { player_.winnCash = winnings; }
+
+    // The player's own referral code, which is also the id the screens show.
+    const QString& referralCode() const { return referralCode_; }
+    // Set from the login reply.
+    void setReferralCode(const QString& code) { referralCode_ = code; }
+    // The login token every request carries; empty when signed out.
+    const QString& token() const { return token_; }
+    // Set from the login reply, the remembered sign-in, or cleared on log-out.
+    void setToken(const QString& token) { token_ = token; }
+    // How the player signed in (None: signed out).
+    GameSession loginKind() const { return loginKind_; }
+    // Set from the login reply, the stored preference, or log-out.
+    void setLoginKind(GameSession kind) { loginKind_ = kind; }
+    // The payout accounts as the server holds them ("bankDetails").
+    const Json& bankDetails() const { return bankDetails_; }
+    // Set from the login reply or an "addBankDetails" reply.
+    void setBankDetails(const Json& details) { bankDetails_ = details; }
+    // The login reply said this player is new.
+    bool isNew() const { return isNew_; }
+    // Set from the login reply.
+    void setNew(bool isNew) { isNew_ = isNew; }
+    // Classic Ludo games won, which give the level.
+    double gamesWon() const { return gamesWon_; }
+    // Set from the login reply or the profile's statistics.
+    void setGamesWon(double won) { gamesWon_ = won; }
+    // The level the login reply's games won give.
+    double level() const { return level_; }
+    // Set from the login reply.
+    void setLevel(double level) { level_ = level; }
+
+private:
+    PlayerDetail player_;
+    QString referralCode_;
+    QString token_;
+    GameSession loginKind_ = GameSession::None;
+    Json bankDetails_ = Json::array();
+    bool isNew_ = false;
+    double gamesWon_ = 0;
+    double level_ = 0;
+};
