@@ -300,15 +300,14 @@ void GS::onLoginReply(const Json& env, const Json& data) {
     Secrets::set(Secrets::kMobile, me.mobile);
     p.setString("countryCode", me.countryCode);
 
-    day_bonus_time = Read::number(data, "day_bonus_time", 86400);
+    session_.setBonusWait(Read::number(data, "day_bonus_time", 86400));
     startDayBonusTimer();
     if (data.is_object() && data.contains("bonus")) {
         const Json& b = data["bonus"];
-        isDailyBonus = true;
-        total_chips = Read::number(b, "total_chips", 0);
-        bonus_index = Read::integer(b, "bonus_index", 0);
-        DAY_BONUS = Read::number(b, "day_bonus", 0);
-        DAY = Read::number(b, "day", 0);
+        session_.setBonusDue(true);
+        session_.setBonusTotal(Read::number(b, "total_chips", 0));
+        session_.setBonusSlot(Read::integer(b, "bonus_index", 0));
+        session_.setDayBonus(Read::number(b, "day_bonus", 0));
     }
     session_.setGamesWon(
         data.is_object() && data.contains("classicStatus") ? Read::number(data["classicStatus"], "gameWon", 0) : 0);

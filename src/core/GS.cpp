@@ -158,17 +158,17 @@ Routine GS::probe() {
 // ------------------------------------------------------------ daily bonus
 void GS::startDayBonusTimer() {
     Engine::get().cancelInvoke(this, "updateTimeTxt");
-    if (day_bonus_time > 0) dayBonusStep();
+    if (session_.bonusWait() > 0) dayBonusStep();
 }
 
 void GS::dayBonusStep() {
     // The daily-bonus screen shows the remaining time while it is open.
-    CoreEvents::dayBonusMessage()("Your Bonus Will Available After\n" + Format::timeSpan(day_bonus_time), false);
-    day_bonus_time -= 1;
-    if (day_bonus_time > 0 && !isDailyBonus)
+    CoreEvents::dayBonusMessage()("Your Bonus Will Available After\n" + Format::timeSpan(session_.bonusWait()), false);
+    session_.setBonusWait(session_.bonusWait() - 1);
+    if (session_.bonusWait() > 0 && !session_.bonusDue())
         Engine::get().invoke(this, "updateTimeTxt", 1.0, [this] { dayBonusStep(); });
-    if (day_bonus_time <= 0) isDailyBonus = true;
-    if (isDailyBonus) {
+    if (session_.bonusWait() <= 0) session_.setBonusDue(true);
+    if (session_.bonusDue()) {
         Engine::get().cancelInvoke(this, "updateTimeTxt");
         CoreEvents::dayBonusMessage()(tr("Your Daily Spin Ready. Please Tap On Spin And Collect Bonus"), true);
     }

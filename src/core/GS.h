@@ -65,9 +65,6 @@ public:
 
     UIState currentState = UIState::None;
     QString _deviceType;
-    bool isDailyBonus = false;
-    int bonus_index = 0;
-    double total_chips = 0, DAY_BONUS = 0, DAY = 0;
     bool isFromSplash = false;
     bool isPrivate = false;
     bool isTimeBaseGame = false;
@@ -88,7 +85,6 @@ public:
         double at = 0;  // engine real time of the last ask; answers later than kRejoinWait are not waited for
     } rejoinAsk;
     QString tableOnScreen;  // the table of the last snapshot
-    double day_bonus_time = 0;
     QString _gameName;
     int playOnlineClassic = 0, playOnlinePopular = 0, playOnlineQuick = 0;
     int playWithFriendsClassic = 0, playWithFriendsPopular = 0, playWithFriendsQuick = 0;

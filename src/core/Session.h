@@ -1,5 +1,5 @@
 #pragma once
-// The session: the signed-in player and their balances. GS holds the one of the
+// The session: the signed-in player, their balances and daily bonus. GS holds the one of the
 // run (GS::session()); the setters of what the header shows raise
 // CoreEvents::headerChanged, so a writer never raises it by hand.
 #include <QString>
@@ -69,6 +69,27 @@ public:
     // Set from the login reply.
     void setLevel(double level) { level_ = level; }
 
+    // The daily bonus may be collected now.
+    bool bonusDue() const { return bonusDue_; }
+    // Set from the login reply, the countdown's end, or a collected bonus.
+    void setBonusDue(bool due) { bonusDue_ = due; }
+    // Seconds until the daily bonus is due.
+    double bonusWait() const { return bonusWait_; }
+    // Set from the login reply; the countdown takes a second off each second.
+    void setBonusWait(double seconds) { bonusWait_ = seconds; }
+    // The wheel's slot the server chose for today's bonus.
+    int bonusSlot() const { return bonusSlot_; }
+    // Set from the login reply's "bonus".
+    void setBonusSlot(int slot) { bonusSlot_ = slot; }
+    // The whole bonus in chips: the wheel's prize and the day's part.
+    double bonusTotal() const { return bonusTotal_; }
+    // Set from the login reply's "bonus".
+    void setBonusTotal(double chips) { bonusTotal_ = chips; }
+    // The day's part of the bonus in chips.
+    double dayBonus() const { return dayBonus_; }
+    // Set from the login reply's "bonus".
+    void setDayBonus(double chips) { dayBonus_ = chips; }
+
 private:
     PlayerDetail player_;
     QString referralCode_;
@@ -78,4 +99,9 @@ private:
     bool isNew_ = false;
     double gamesWon_ = 0;
     double level_ = 0;
+    bool bonusDue_ = false;
+    double bonusWait_ = 0;
+    int bonusSlot_ = 0;
+    double bonusTotal_ = 0;
+    double dayBonus_ = 0;
 };

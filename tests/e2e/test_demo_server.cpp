@@ -170,19 +170,20 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     ASSERT_TRUE(waitFor([&] { return dash->playOnlineCount->text() != "Players: 0"; }, 10));
 
     // A new player's bonus is due: the wheel lands on the server's slot and the collect pays its total.
-    ASSERT_TRUE(GS::Inst->isDailyBonus);
-    const double before = GS::Inst->session().player().chips, bonus = GS::Inst->total_chips;
+    ASSERT_TRUE(GS::Inst->session().bonusDue());
+    const double before = GS::Inst->session().player().chips, bonus = GS::Inst->session().bonusTotal();
     ASSERT_GT(bonus, 0);
     ASSERT_TRUE(ScreenRegistry::open("DailyBonusUI"));  // no dashboard control opens it yet
     ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst && DailyBonusUI::Inst->btnSpin->isEnabled(); }, 5));
     waitFor([] { return false; }, 1);
     QTest::mouseClick(DailyBonusUI::Inst->btnSpin, Qt::LeftButton);
     ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst && DailyBonusUI::Inst->collectBtn->isVisible(); }, 15));
-    EXPECT_EQ(DailyBonusUI::Inst->Spinner->prizeValue + GS::Inst->DAY_BONUS, bonus);
+    EXPECT_EQ(DailyBonusUI::Inst->Spinner->prizeValue + GS::Inst->session().dayBonus(), bonus);
     app.shot("demo_daily_bonus");
     QTest::mouseClick(DailyBonusUI::Inst->collectBtn, Qt::LeftButton);
     ASSERT_TRUE(
-        waitFor([&] { return GS::Inst->session().player().chips == before + bonus && !GS::Inst->isDailyBonus; }, 10));
+        waitFor([&] { return GS::Inst->session().player().chips == before + bonus && !GS::Inst->session().bonusDue(); },
+                10));
     ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst.isNull(); }, 10));
     ASSERT_TRUE(waitFor([&] { return dash->_userChip->text() == Format::number(before + bonus); }, 5));
     app.shot("demo_dashboard");

@@ -54,8 +54,8 @@ protected:
     DailyBonusUI* collectAsked(double total) {
         gs->_config.emplace();
         gs->_config->prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
-        gs->isDailyBonus = true;
-        gs->total_chips = total;
+        gs->session().setBonusDue(true);
+        gs->session().setBonusTotal(total);
         auto* d = DailyBonusUI::open();
         settle(1);
         d->btnSpin->click();
@@ -392,10 +392,10 @@ TEST_F(Rewards, WheelSlotEdges) {
 TEST_F(Rewards, TheWheelLandsOnTheServersSlotAndTheCollectWaitsForTheServer) {
     gs->_config.emplace();
     gs->_config->prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
-    gs->isDailyBonus = true;
-    gs->bonus_index = 3;
-    gs->total_chips = 1234.9;
-    gs->DAY_BONUS = 500;
+    gs->session().setBonusDue(true);
+    gs->session().setBonusSlot(3);
+    gs->session().setBonusTotal(1234.9);
+    gs->session().setDayBonus(500);
     auto* d = DailyBonusUI::open();
     settle(1);
     EXPECT_TRUE(d->btnSpin->isEnabled());
@@ -420,17 +420,17 @@ TEST_F(Rewards, TheWheelLandsOnTheServersSlotAndTheCollectWaitsForTheServer) {
     d->onButton("collect");
     settle(3);
     EXPECT_TRUE(sent("collectSpinerBonus").empty());
-    EXPECT_TRUE(gs->isDailyBonus) << "nothing is collected before the server says so";
+    EXPECT_TRUE(gs->session().bonusDue()) << "nothing is collected before the server says so";
     link->connected = true;
     settle(0.5);
     ASSERT_EQ(sent("collectSpinerBonus").size(), 1u);
     EXPECT_EQ(sent("collectSpinerBonus")[0], Json::parse(R"({"bonus":1234})"));
-    EXPECT_TRUE(gs->isDailyBonus);
+    EXPECT_TRUE(gs->session().bonusDue());
     feed(R"({"en":"UC","status":"success","data":{"chips":6234}})");
-    EXPECT_FALSE(gs->isDailyBonus);
+    EXPECT_FALSE(gs->session().bonusDue());
     EXPECT_EQ(toastShown(), "1234.9 added to your account.");
     EXPECT_FALSE(Prefs::get().getString("LaunchDate").isEmpty());
-    EXPECT_NEAR(gs->day_bonus_time, 86400, 1);
+    EXPECT_NEAR(gs->session().bonusWait(), 86400, 1);
     settle(2.5);
     EXPECT_FALSE(DailyBonusUI::Inst);
     EXPECT_EQ(sent("collectSpinerBonus").size(), 1u);
@@ -457,8 +457,8 @@ TEST_F(Rewards, TheSpinTakesTwentyToTwentyFourTurnsAndAShortListIsBounded) {
         for (const auto& c : cases) {
             gs->_config.emplace();
             gs->_config->prize = c.prizes;
-            gs->isDailyBonus = true;
-            gs->bonus_index = c.bonus;
+            gs->session().setBonusDue(true);
+            gs->session().setBonusSlot(c.bonus);
             auto* d = DailyBonusUI::open();
             settle(1);
             Rng::global().seed(seed);
@@ -489,9 +489,9 @@ TEST_F(Rewards, TheCollectPanelLeavesTheStatusLineAndHoldsItsButton) {
         settle(0.5);
         gs->_config.emplace();
         gs->_config->prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
-        gs->isDailyBonus = true;
-        gs->total_chips = 1234.9;
-        gs->DAY_BONUS = 500;
+        gs->session().setBonusDue(true);
+        gs->session().setBonusTotal(1234.9);
+        gs->session().setDayBonus(500);
         auto* d = DailyBonusUI::open();
         settle(1);
         d->btnSpin->click();
@@ -537,12 +537,12 @@ TEST_F(Rewards, OnlyTheServersWordCollectsTheBonus) {
         ASSERT_EQ(sent("collectSpinerBonus").size(), before + 1) << c.what;
         if (c.answer) feed(c.answer);
         if (alert()) alert()->CloseAlert();
-        EXPECT_EQ(!gs->isDailyBonus, c.collected) << c.what;
+        EXPECT_EQ(!gs->session().bonusDue(), c.collected) << c.what;
         if (!c.collected) {
             // Nothing more comes: the wait ends and the popup is as before the tap.
             settle(DailyBonusUI::kCollectWait + 1);
             ASSERT_TRUE(DailyBonusUI::Inst) << c.what;
-            EXPECT_TRUE(gs->isDailyBonus) << c.what;
+            EXPECT_TRUE(gs->session().bonusDue()) << c.what;
             EXPECT_TRUE(d->collectBtn->isEnabled()) << c.what;
             EXPECT_FALSE(d->collecting()) << c.what;
             EXPECT_EQ(d->errorText->text(), c.status) << c.what;
@@ -559,13 +559,13 @@ TEST_F(Rewards, OnlyTheServersWordCollectsTheBonus) {
 }
 
 TEST_F(Rewards, ClosingBeforeTheSpinKeepsTheBonusDue) {
-    gs->isDailyBonus = true;
+    gs->session().setBonusDue(true);
     auto* d = DailyBonusUI::open();
     settle(1);
     d->onButton("close");
     settle(1);
     EXPECT_FALSE(DailyBonusUI::Inst);
-    EXPECT_TRUE(gs->isDailyBonus);
+    EXPECT_TRUE(gs->session().bonusDue());
     EXPECT_TRUE(sent("collectSpinerBonus").empty());
 }
 

@@ -68,13 +68,13 @@ TEST_F(Dispatch, DailyBonusCountdownFromTheLoginReply) {
     EXPECT_TRUE(shown[0].first.startsWith("Your Bonus Will Available After\n00h: 00m: 03s"));
     EXPECT_FALSE(shown[2].second);
     EXPECT_TRUE(shown[3].second);
-    EXPECT_TRUE(gs.isDailyBonus);
+    EXPECT_TRUE(gs.session().bonusDue());
 
     shown.clear();
-    gs.isDailyBonus = false;
+    gs.session().setBonusDue(false);
     feed(R"({"en":"GAME_LOGIN","status":"success","data":{"day_bonus_time":50,"bonus":{"bonus_index":2}}})");
     Engine::get().advance(2);
-    EXPECT_EQ(gs.bonus_index, 2);
+    EXPECT_EQ(gs.session().bonusSlot(), 2);
     // The step at the reply, one more a second later, which finds the bonus ready.
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_FALSE(shown[1].second);
