@@ -105,7 +105,7 @@ LoginUI::LoginUI(QWidget* parent) : QWidget(parent) {
     // A login that rejoins a table keeps the splash up until the table's snapshot
     // replaces it: neither the entry screen nor the lobby flashes in between.
     ScreenBus::on(this, "GAME_LOGIN", [this](const Json&, const Json&) {
-        if (!GS::Inst || !GS::Inst->isRejoin) HideSplash();
+        if (!GS::Inst || !GS::Inst->session().rejoining()) HideSplash();
     });
     // The server's token signs the remembered player in at the next start.
     ScreenBus::on(this, "GAME_LOGIN", [](const Json&, const Json& env) {

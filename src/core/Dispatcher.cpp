@@ -230,7 +230,7 @@ void GS::SocketHandler_OnSocketResponse(const Json& obj) {
 
     if (!rejoinAnswer(en, game, failed, obj)) return;
     // The rejoin's answer is the table's snapshot; a refused rejoin means the seat is gone.
-    if (isRejoin && (en == "RJT" || en == "GT")) endRejoin(en == "RJT" && failed);
+    if (session_.rejoining() && (en == "RJT" || en == "GT")) endRejoin(en == "RJT" && failed);
     if (!SkipLoaderEvents.contains(en)) Ui::hideBusy();
 
     if (failed) {
@@ -269,9 +269,9 @@ void GS::onErrorReply(const QString& en, const QString& message) {
 
 void GS::onLoginReply(const Json& env, const Json& data) {
     if (isMusic && BgSfx) BgSfx->Play();
-    isSocketDisconnect = false;
-    onceTry = false;
-    isReloginCalled = false;
+    session_.setLinkDown(false);
+    session_.setReconnecting(false);
+    session_.setReloginSent(false);
     session_.setToken(Read::text(env, "token", ""));
 
     PlayerDetail me = session_.player();
@@ -328,7 +328,7 @@ void GS::onLoginReply(const Json& env, const Json& data) {
     if (!tbid.isEmpty()) isFromSplash = false;
     // Asked ahead and its snapshot has come: the table is back already.
     if (!tbid.isEmpty() && !(askedAhead && ask.rebuilt)) {
-        isRejoin = true;
+        session_.setRejoining(true);
         if (!askedAhead) askRejoin(tbid, false);
         else if (ask.refused) askRejoinAgain();
         else
@@ -337,7 +337,8 @@ void GS::onLoginReply(const Json& env, const Json& data) {
             Engine::get().invoke(
                 this, "rejoinAgain", kAheadGrace,
                 [this] {
-                    if (isRejoin && !rejoinAsk.rebuilt && !rejoinAsk.askedAgain && rejoinAsk.link == currentLink())
+                    if (session_.rejoining() && !rejoinAsk.rebuilt && !rejoinAsk.askedAgain &&
+                        rejoinAsk.link == currentLink())
                         askRejoinAgain();
                 },
                 true);
@@ -413,8 +414,8 @@ void GS::tableEndedWhileAway() {
 }
 
 void GS::endRejoin(bool seatLost) {
-    if (!isRejoin) return;
-    isRejoin = false;
+    if (!session_.rejoining()) return;
+    session_.setRejoining(false);
     Engine::get().cancelInvoke(this, "rejoinDeadline");
     Engine::get().wake();  // the network-lost overlay looks again
     if (seatLost) tableEndedWhileAway();
@@ -436,7 +437,7 @@ bool GS::onBlocked(const QString&) {
     // table screen hears the block and returns to the dashboard.
     if (ScreenRegistry::ask("ludoTableOpen") || ScreenRegistry::ask("snakeTableOpen"))
         SocketHandler_OnSocketEmit("leaveTable", Json::object());
-    onceTry = true;
+    session_.setReconnecting(true);
     if (SocketHandler::Inst) {
         SocketHandler::Inst->isBlocked = true;
         SocketHandler::Inst->CloseSoft();

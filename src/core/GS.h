@@ -51,10 +51,7 @@ public:
     QString GameIconPath;  // where shareIconFile() writes the icon
     int myPawnColor = 0;
     bool isSound = true, isVibrate = true, isMusic = true;
-    bool isSocketDisconnect = false;
-    bool onceTry = false;
     std::optional<Config> _config;
-    bool isReloginCalled = false;
 
     static Event<const Json&>& OnSocketResponse();
     static Event<const QString&>& OnOpenUI();
@@ -70,7 +67,6 @@ public:
     bool isTimeBaseGame = false;
     std::vector<QPointer<QObject>> screenUIStack;
     QStringList ignoreScreensList;
-    bool isRejoin = false;
     // The "RJT" requests of the current link: the table asked for, how many are
     // unanswered, and whether a snapshot of it has come on this link.
     struct RejoinAsk {

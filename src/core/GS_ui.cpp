@@ -37,12 +37,12 @@ bool hasOnClose(QObject* o) {
 void GS::BackKeyReleased() {
     if (ScreenRegistry::ask("ludoTableHandlesBack")) return;
 
-    if (screenUIStack.empty() || isSocketDisconnect) {
+    if (screenUIStack.empty() || session_.linkDown()) {
         // The pass-and-play table takes the back key for its menu.
         if (screenUIStack.empty() && ScreenRegistry::ask("offlineTableOpen") && ScreenRegistry::run("offlineTableBack"))
             return;
         const bool tableOpen = ScreenRegistry::ask("offlineTableOpen") || ScreenRegistry::ask("ludoTableOpen");
-        const bool ask = currentState == UIState::Login || (currentState == UIState::Dashboard && !isSocketDisconnect);
+        const bool ask = currentState == UIState::Login || (currentState == UIState::Dashboard && !session_.linkDown());
         if (ask && !tableOpen && AlertUI::Inst) AlertUI::Inst->InitExitAlert();
         return;
     }

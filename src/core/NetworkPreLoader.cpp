@@ -61,7 +61,7 @@ void NetworkPreLoader::Update() {
     GS* gs = GS::Inst;
     if (!gs) return;
     // It stays over the table from the drop until the rejoin's snapshot has rebuilt it.
-    if (!gs->isSocketDisconnect && !gs->isRejoin) {
+    if (!gs->session().linkDown() && !gs->session().rejoining()) {
         if (isShown()) hide();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The session: the signed-in player, their balances and daily bonus. GS holds the one of the
+// The session: the signed-in player, their balances and daily bonus, and the
+// state of the link and of a rejoin. GS holds the one of the
 // run (GS::session()); the setters of what the header shows raise
 // CoreEvents::headerChanged, so a writer never raises it by hand.
 #include <QString>
@@ -90,6 +91,23 @@ public:
     // Set from the login reply's "bonus".
     void setDayBonus(double chips) { dayBonus_ = chips; }
 
+    // The link dropped and no login reply has come back on a new one yet.
+    bool linkDown() const { return linkDown_; }
+    // Set by the link's drop; cleared by the login reply.
+    void setLinkDown(bool down) { linkDown_ = down; }
+    // The reconnect routine is under way after a drop.
+    bool reconnecting() const { return reconnecting_; }
+    // Set when the reconnect routine starts; cleared by the login reply.
+    void setReconnecting(bool on) { reconnecting_ = on; }
+    // The re-login went out on the new link and its reply has not come.
+    bool reloginSent() const { return reloginSent_; }
+    // Set when the re-login goes out; cleared by its reply or a drop.
+    void setReloginSent(bool sent) { reloginSent_ = sent; }
+    // A rejoin of the player's table is under way: its snapshot has not come yet.
+    bool rejoining() const { return rejoining_; }
+    // Set by a login reply that names a table; cleared when the rejoin ends.
+    void setRejoining(bool on) { rejoining_ = on; }
+
 private:
     PlayerDetail player_;
     QString referralCode_;
@@ -104,4 +122,8 @@ private:
     int bonusSlot_ = 0;
     double bonusTotal_ = 0;
     double dayBonus_ = 0;
+    bool linkDown_ = false;
+    bool reconnecting_ = false;
+    bool reloginSent_ = false;
+    bool rejoining_ = false;
 };

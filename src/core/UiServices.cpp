@@ -37,8 +37,8 @@ void hideBusy() {
     if (PreLoader::Inst) PreLoader::Inst->DisablePreloader();
 }
 bool linkReady() {
-    return SocketHandler::Inst && SocketHandler::Inst->isLinkSteady() && GS::Inst && !GS::Inst->onceTry &&
-           !GS::Inst->isReloginCalled;
+    return SocketHandler::Inst && SocketHandler::Inst->isLinkSteady() && GS::Inst &&
+           !GS::Inst->session().reconnecting() && !GS::Inst->session().reloginSent();
 }
 bool moveMayGo() {
     if (linkReady()) return true;

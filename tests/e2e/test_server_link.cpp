@@ -86,10 +86,10 @@ TEST(ServerLink, StartsSignsInAndSignsInAgainAfterADrop) {
     EXPECT_EQ(reqs[1]["token"], "tok-9");
 
     peer.drop("terminate");
-    ASSERT_TRUE(testenv::pumpUntil([&] { return road.gs.isSocketDisconnect; }, 5));
+    ASSERT_TRUE(testenv::pumpUntil([&] { return road.gs.session().linkDown(); }, 5));
     ASSERT_TRUE(testenv::pumpUntil([&] { return road.logins() == 2; }, 12));
-    ASSERT_TRUE(testenv::pumpUntil([&] { return !road.gs.isSocketDisconnect; }, 5));
-    EXPECT_FALSE(road.gs.onceTry);
+    ASSERT_TRUE(testenv::pumpUntil([&] { return !road.gs.session().linkDown(); }, 5));
+    EXPECT_FALSE(road.gs.session().reconnecting());
     EXPECT_EQ(road.logins(), 2);
 }
 

@@ -135,7 +135,8 @@ TEST(SigninRoad, NewPlayerSignsInIsRememberedAndLogsOut) {
     AlertUI::Inst->onButton("exit");  // its confirm button
     EXPECT_EQ(GS::Inst->currentState, UIState::Login);
     ASSERT_TRUE(waitFor([&] { return disconnects() > disconnectsBefore; }, 5));
-    ASSERT_TRUE(waitFor([&] { return SocketHandler::Inst->isSocketConnected() && !GS::Inst->onceTry; }, 10));
+    ASSERT_TRUE(
+        waitFor([&] { return SocketHandler::Inst->isSocketConnected() && !GS::Inst->session().reconnecting(); }, 10));
     EXPECT_EQ(app.sent("GAME_LOGIN"), 1);
 
     // The next start shows the entry screen.

@@ -74,7 +74,7 @@ TEST_F(BackStack, QuitQuestionFollowsScreenLinkAndTables) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gs->currentState = c.state;
-        gs->isSocketDisconnect = c.linkDown;
+        gs->session().setLinkDown(c.linkDown);
         QObject tables;
         ScreenRegistry::answer(&tables, "offlineTableOpen", [&] { return c.offlineTable; });
         ScreenRegistry::answer(&tables, "ludoTableOpen", [&] { return c.ludoTable; });

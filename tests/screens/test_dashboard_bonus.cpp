@@ -13,15 +13,15 @@ TEST_F(DashboardBonusTest, BonusWaitsForTheLinkAndTheLoginReplyThenSendsOnce) {
 
     // Back up, but the re-login is still under way.
     link->connected = true;
-    gs->isReloginCalled = true;
+    gs->session().setReloginSent(true);
     Engine::get().advance(2);
     EXPECT_EQ(requestCount(), 0);
-    gs->isReloginCalled = false;
-    gs->onceTry = true;
+    gs->session().setReloginSent(false);
+    gs->session().setReconnecting(true);
     Engine::get().advance(2);
     EXPECT_EQ(requestCount(), 0);
 
-    gs->onceTry = false;  // the login reply clears both
+    gs->session().setReconnecting(false);  // the login reply clears both
     Engine::get().advance(0.15);
     const auto got = sent("collectBonus");
     ASSERT_EQ(got.size(), 1u);

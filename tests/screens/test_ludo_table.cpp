@@ -937,8 +937,8 @@ TEST_F(LudoTableFixture, TapsWhileTheLinkIsNotSteadySendNothingAndSayItWaits) {
     const Case cases[] = {
         {"link down", [](LudoTableFixture& f) { f.link->connected = false; },
          [](LudoTableFixture& f) { f.link->connected = true; }},
-        {"re-login under way", [](LudoTableFixture& f) { f.gs->isReloginCalled = true; },
-         [](LudoTableFixture& f) { f.gs->isReloginCalled = false; }},
+        {"re-login under way", [](LudoTableFixture& f) { f.gs->session().setReloginSent(true); },
+         [](LudoTableFixture& f) { f.gs->session().setReloginSent(false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1013,6 +1013,8 @@ TEST_F(LudoTableFixture, MoveLostInADropIsSentAgainOnceAfterTheRejoin) {
         twoSeats("classic", mine, "[-1,-1,-1,-1]", tos);  // a second snapshot sends nothing more
         EXPECT_EQ(int(sent("MUK").size()), c.expectedMoves);
         Engine::get().stop(sh.get(), "reconnect");
-        gs->isSocketDisconnect = gs->onceTry = gs->isReloginCalled = false;  // as a login reply leaves them
+        gs->session().setLinkDown(false);  // as a login reply leaves them
+        gs->session().setReconnecting(false);
+        gs->session().setReloginSent(false);
     }
 }

@@ -308,10 +308,10 @@ TEST_F(Rewards, GrantsWaitForTheLinkAndAreSentOnceItIsBack) {
     settle(5);
     EXPECT_TRUE(sent("collectBonus").empty());
     link->connected = true;
-    gs->isReloginCalled = true;  // the link is up, the login not yet answered
+    gs->session().setReloginSent(true);  // the link is up, the login not yet answered
     settle(1);
     EXPECT_TRUE(sent("collectBonus").empty());
-    gs->isReloginCalled = false;
+    gs->session().setReloginSent(false);
     settle(1);
     EXPECT_EQ(sent("collectBonus").size(), 1u);
     settle(3);

@@ -386,9 +386,9 @@ TEST_F(AccountFixture, AFailedFirstConnectStillLogsInOncePerLink) {
         if (!c.replyFirst)
             feed(Json::parse(
                 R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest"}})"));
-        EXPECT_FALSE(gs->isSocketDisconnect);
-        EXPECT_FALSE(gs->onceTry);
-        EXPECT_FALSE(gs->isReloginCalled);
+        EXPECT_FALSE(gs->session().linkDown());
+        EXPECT_FALSE(gs->session().reconnecting());
+        EXPECT_FALSE(gs->session().reloginSent());
         // The next drop logs in again, once.
         link->drop();
         Engine::get().advance(0.1);
@@ -426,7 +426,7 @@ TEST_F(AccountFixture, AReLoginAtATableAsksForTheTableInTheSameBurst) {
         EXPECT_EQ(link->requestNames().count("RJT"), 1) << "the table is asked for once";
         EXPECT_EQ(lastRequest("RJT")->at("data").dump(), R"({"_id":"u1","tbid":"t3"})");
         EXPECT_TRUE(broadcasts.isEmpty()) << "the lobby showed during the rejoin";
-        EXPECT_EQ(gs->isRejoin, !atTable) << "in the lobby the snapshot is still to come";
+        EXPECT_EQ(gs->session().rejoining(), !atTable) << "in the lobby the snapshot is still to come";
     }
     GS::setPlatformReachability(std::nullopt);
 }

@@ -449,7 +449,7 @@ TEST_F(WalletTest, AnswerWhileTheLinkIsDownIsKeptAndSentOnceAfterTheLoginReply) 
 
     // The link is back, but nothing goes before the player is signed in again.
     link->up();
-    gs->isSocketDisconnect = false;
+    gs->session().setLinkDown(false);
     settle(1);
     EXPECT_TRUE(sent("updatePaymentStatus").empty());
     reply("GAME_LOGIN", {{"_id", "u77"}});
@@ -503,7 +503,7 @@ TEST_F(WalletTest, AKeptAnswerOutlivesTryLaterAndGoesAgainAfterABackOff) {
     UPIPayment::Inst->SaveOrder(answer);
     UPIPayment::Inst->SaveOrder(second);
     link->up();
-    gs->isSocketDisconnect = false;
+    gs->session().setLinkDown(false);
     reply("GAME_LOGIN", {{"_id", "u77"}});
     settle(0.5);
     ASSERT_EQ(sent("updatePaymentStatus").size(), ++expected);
@@ -548,7 +548,7 @@ TEST_F(WalletTest, AnswersTheServerNeverTakesAreSetAsideNotDropped) {
     // A week and a day later the rest are past their bound: aside, never sent.
     now += UPIPayment::kKeepSeconds + 86400;
     link->up();
-    gs->isSocketDisconnect = false;
+    gs->session().setLinkDown(false);
     reply("GAME_LOGIN", {{"_id", "u77"}});
     settle(3);
     EXPECT_TRUE(sent("updatePaymentStatus").empty());
@@ -616,7 +616,7 @@ TEST_F(WalletTest, AnotherPlayersKeptAnswerStaysTheirs) {
     link->drop();
     UPIPayment::Inst->SaveOrder("txnId=A&txnRef=B&Status=SUCCESS&responseCode=00");
     link->up();
-    gs->isSocketDisconnect = false;
+    gs->session().setLinkDown(false);
     gs->session().setId("u88");
     reply("GAME_LOGIN", {{"_id", "u88"}});
     settle(1);

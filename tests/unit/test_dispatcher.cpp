@@ -37,7 +37,7 @@ TEST_F(Dispatch, LoginReplyFillsThePlayerAndSendsRejoinBeforeLiveCounts) {
     EXPECT_TRUE(gs.session().isNew());
     EXPECT_EQ(gs.session().level(), 2);
     EXPECT_EQ(gs.session().loginKind(), GameSession::Guest);  // "Gmail" with a capital G is not "gmail"
-    EXPECT_TRUE(gs.isRejoin);
+    EXPECT_TRUE(gs.session().rejoining());
     EXPECT_EQ(gs.session().bankDetails()["upi"], "x");
     EXPECT_EQ(link->requestNames(), (QStringList{"RJT", "getLiveUserCountFromDB"}));
     const Json& rjt = link->sent[0].data["data"];
@@ -51,7 +51,7 @@ TEST_F(Dispatch, LoginReplyFillsThePlayerAndSendsRejoinBeforeLiveCounts) {
 
     // "RJT" clears the rejoin flag; a reply without "tbid" sends only the counts.
     feed(R"({"en":"RJT","status":"success","data":{}})");
-    EXPECT_FALSE(gs.isRejoin);
+    EXPECT_FALSE(gs.session().rejoining());
     EXPECT_TRUE(broadcasts.empty());
     link->sent.clear();
     feed(R"({"en":"GAME_LOGIN","status":"success","token":"t","data":{"ult":"fb"}})");
@@ -200,7 +200,7 @@ TEST_F(Dispatch, LoginReplyGoesBackToAKnownTableOrSaysItEnded) {
         else if (c.answer) feed(R"({"en":"RJT","status":"error","message":"Table not found","data":{}})");
         Engine::get().advance(GS::kRejoinWait + 1);
         EXPECT_EQ(broadcasts, c.screens);
-        EXPECT_FALSE(gs.isRejoin);
+        EXPECT_FALSE(gs.session().rejoining());
         const QStringList alerts = LogCapture::lines().filter("alert:");
         EXPECT_EQ(alerts.filter("The table ended while you were away").size(), c.told ? 1 : 0)
             << alerts.join('|').toStdString();
@@ -262,7 +262,7 @@ TEST_F(Dispatch, ATableAskedAheadOfTheLoginReplyComesBackOnce) {
         Engine::get().advance(GS::kRejoinWait + 1);
         EXPECT_EQ(link->requestNames().count("RJT"), c.asks);
         EXPECT_EQ(rebuilds, c.rebuilds);
-        EXPECT_FALSE(gs.isRejoin);
+        EXPECT_FALSE(gs.session().rejoining());
         EXPECT_EQ(broadcasts, c.told ? QStringList{"Dashboard"} : QStringList{});
         const QStringList alerts = LogCapture::lines().filter("alert:");
         EXPECT_EQ(alerts.size(), c.told ? 1 : 0) << alerts.join('|').toStdString();
