@@ -58,14 +58,15 @@ void storeLiveCounts(GS& gs, const Json& data) {
     const Json empty = Json::object();
     const Json& online = data.is_object() && data.contains("playOnline") ? data["playOnline"] : empty;
     const Json& friends = data.is_object() && data.contains("playWithFriend") ? data["playWithFriend"] : empty;
-    gs.playOnlineClassic = Read::integer(online, "classic", 0);
-    gs.playOnlinePopular = Read::integer(online, "popular", 0);
-    gs.playOnlineQuick = Read::integer(online, "quick", 0);
-    gs.playWithFriendsClassic = Read::integer(friends, "classic", 0);
-    gs.playWithFriendsPopular = Read::integer(friends, "popular", 0);
-    gs.playWithFriendsQuick = Read::integer(friends, "quick", 0);
-    gs.snakeNLadder = Read::integer(data, "SnakesAndLadders", 0);
-    CoreEvents::playerCountsChanged()();
+    PlayerCounts counts;
+    counts.onlineClassic = Read::integer(online, "classic", 0);
+    counts.onlinePopular = Read::integer(online, "popular", 0);
+    counts.onlineQuick = Read::integer(online, "quick", 0);
+    counts.friendsClassic = Read::integer(friends, "classic", 0);
+    counts.friendsPopular = Read::integer(friends, "popular", 0);
+    counts.friendsQuick = Read::integer(friends, "quick", 0);
+    counts.snakes = Read::integer(data, "SnakesAndLadders", 0);
+    gs.session().setCounts(counts);
 }
 
 // Each reply holds the whole list: it replaces the one before, so repeated
@@ -126,11 +127,11 @@ const std::unordered_map<std::string, Handler>& table() {
         // With a request in it: one more for the player's tables; without: the
         // server took this player's own request (the play ground says so).
         {"requestToJoinPrivateTable", always([](GS& gs, A, A data, M) {
-             if (!data.empty() && data.is_structured()) gs.playGroundRequestCount += 1;
+             if (!data.empty() && data.is_structured()) gs.session().setRequestCount(gs.session().requestCount() + 1);
          })},
         // Never below zero; an open request list recounts its rows.
         {"removeRequest",
-         always([](GS& gs, A, A, M) { gs.playGroundRequestCount = std::max(0, gs.playGroundRequestCount - 1); })},
+         always([](GS& gs, A, A, M) { gs.session().setRequestCount(gs.session().requestCount() - 1); })},
         // Seating after an accept is the lobby's: it knows whether this player accepted.
         {"AcceptTableJoinRequest", nullptr},
         // A bonus of nothing has nothing to show.

@@ -82,10 +82,6 @@ public:
     } rejoinAsk;
     QString tableOnScreen;  // the table of the last snapshot
     QString _gameName;
-    int playOnlineClassic = 0, playOnlinePopular = 0, playOnlineQuick = 0;
-    int playWithFriendsClassic = 0, playWithFriendsPopular = 0, playWithFriendsQuick = 0;
-    int snakeNLadder = 0;
-    int playGroundRequestCount = 0;
     QStringList SkipLoaderEvents{"getMyChallenges", "getLiveChallenges"};
     QStringList ludoKing_create_challenge, ludoKing_submit_result, ludoKing_warning, ludoKing_rules;
     bool isReachable = false;

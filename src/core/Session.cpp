@@ -33,3 +33,8 @@ void Session::setBalances(double chips, double diamonds, Money::Cash cash) {
     player_.cash = cash;
     CoreEvents::headerChanged()();
 }
+
+void Session::setCounts(const PlayerCounts& counts) {
+    counts_ = counts;
+    CoreEvents::playerCountsChanged()();
+}

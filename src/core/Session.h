@@ -1,14 +1,23 @@
 #pragma once
-// The session: the signed-in player, their balances and daily bonus, and the
-// state of the link and of a rejoin. GS holds the one of the
+// The session: the signed-in player, their balances and daily bonus, the
+// state of the link and of a rejoin, and the live player counts. GS holds the one of the
 // run (GS::session()); the setters of what the header shows raise
 // CoreEvents::headerChanged, so a writer never raises it by hand.
 #include <QString>
+
+#include <algorithm>
 
 #include "core/Enums.h"
 #include "core/PlayerDetail.h"
 #include "platform/Json.h"
 #include "platform/Money.h"
+
+// How many play each kind of table now, as the server last counted them.
+struct PlayerCounts {
+    int onlineClassic = 0, onlinePopular = 0, onlineQuick = 0;  // public tables by mode
+    int friendsClassic = 0, friendsPopular = 0, friendsQuick = 0;  // friends tables by mode
+    int snakes = 0;  // Snake & Ladder tables
+};
 
 class Session {
 public:
@@ -108,6 +117,15 @@ public:
     // Set by a login reply that names a table; cleared when the rejoin ends.
     void setRejoining(bool on) { rejoining_ = on; }
 
+    // The live player counts.
+    const PlayerCounts& counts() const { return counts_; }
+    // Replaces them; raises CoreEvents::playerCountsChanged.
+    void setCounts(const PlayerCounts& counts);
+    // Requests to join the player's play-ground tables still waiting for an answer.
+    int requestCount() const { return requestCount_; }
+    // Set by a request's push, its removal, or the request list's rows (never below zero).
+    void setRequestCount(int count) { requestCount_ = std::max(0, count); }
+
 private:
     PlayerDetail player_;
     QString referralCode_;
@@ -126,4 +144,6 @@ private:
     bool reconnecting_ = false;
     bool reloginSent_ = false;
     bool rejoining_ = false;
+    PlayerCounts counts_;
+    int requestCount_ = 0;
 };

@@ -458,11 +458,10 @@ void DashboardUI::showDefaultPicture() {
 
 void DashboardUI::PlayerCounts() {
     if (!GS::Inst) return;
-    const auto& g = *GS::Inst;
-    playOnlineCount->setText(countText(g.playOnlineClassic + g.playOnlinePopular + g.playOnlineQuick));
-    playWithFriendsCount->setText(
-        countText(g.playWithFriendsClassic + g.playWithFriendsPopular + g.playWithFriendsQuick));
-    snakeLadderCount->setText(countText(g.snakeNLadder));
+    const auto& g = GS::Inst->session().counts();
+    playOnlineCount->setText(countText(g.onlineClassic + g.onlinePopular + g.onlineQuick));
+    playWithFriendsCount->setText(countText(g.friendsClassic + g.friendsPopular + g.friendsQuick));
+    snakeLadderCount->setText(countText(g.snakes));
 }
 
 void DashboardUI::SelectedFooterButtons(int index) {

@@ -325,7 +325,7 @@ void PlayGroundUI::popCell(const Json& reply) {
 }
 
 void PlayGroundUI::updateReqCount() {
-    const int n = GS::Inst ? GS::Inst->playGroundRequestCount : 0;
+    const int n = GS::Inst ? GS::Inst->session().requestCount() : 0;
     Theme::setPlain(reqCount, QString::number(n));
     reqCount->setVisible(n > 0);
 }
@@ -562,8 +562,8 @@ PlayGroundBetNow* PlayGroundBetNow::open() {
 
 void PlayGroundBetNow::PlayerCounts() {
     if (!GS::Inst) return;
-    const int n[3] = {GS::Inst->playWithFriendsClassic, GS::Inst->playWithFriendsPopular,
-                      GS::Inst->playWithFriendsQuick};
+    const int n[3] = {GS::Inst->session().counts().friendsClassic, GS::Inst->session().counts().friendsPopular,
+                      GS::Inst->session().counts().friendsQuick};
     for (int i = 0; i < 3; ++i) Theme::setPlain(counts[i], tr("Players: %1").arg(n[i]));
 }
 
@@ -723,7 +723,7 @@ void PlayGroundRequestUI::Init(const Json& reply) {
 }
 
 void PlayGroundRequestUI::recount() {
-    if (GS::Inst) GS::Inst->playGroundRequestCount = int(cellList.size());
+    if (GS::Inst) GS::Inst->session().setRequestCount(int(cellList.size()));
     if (PlayGroundUI::Inst) PlayGroundUI::Inst->updateReqCount();
 }
 

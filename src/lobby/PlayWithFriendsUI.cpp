@@ -122,9 +122,9 @@ void PlayWithFriendsUI::OnSelectMode(int index) {
 
 void PlayWithFriendsUI::PlayerCounts() {
     if (!GS::Inst) return;
-    classicCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsClassic)));
-    popularCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsPopular)));
-    quickCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsQuick)));
+    classicCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->session().counts().friendsClassic)));
+    popularCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->session().counts().friendsPopular)));
+    quickCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->session().counts().friendsQuick)));
 }
 
 Json PlayWithFriendsUI::createRequest() const {

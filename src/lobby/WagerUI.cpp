@@ -430,9 +430,9 @@ void WagerUI::OnSelectMode(int index) {
 
 void WagerUI::PlayerCounts() {
     if (!GS::Inst) return;
-    classicCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlineClassic)));
-    popularCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlinePopular)));
-    quickCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlineQuick)));
+    classicCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->session().counts().onlineClassic)));
+    popularCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->session().counts().onlinePopular)));
+    quickCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->session().counts().onlineQuick)));
 }
 
 void WagerUI::OnPlayNow() {

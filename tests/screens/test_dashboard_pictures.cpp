@@ -29,11 +29,8 @@ protected:
 };
 
 TEST_F(LobbyPictures, DashboardAndWagerPickerShowTheirContent) {
-    gs->playOnlineClassic = 812;
-    gs->playOnlinePopular = 240;
-    gs->playOnlineQuick = 96;
-    gs->playWithFriendsClassic = 57;
-    gs->snakeNLadder = 133;
+    gs->session().setCounts(
+        {.onlineClassic = 812, .onlinePopular = 240, .onlineQuick = 96, .friendsClassic = 57, .snakes = 133});
     gs->session().setChips(48250);
     gs->session().setDiamonds(36);
     Config cfg;

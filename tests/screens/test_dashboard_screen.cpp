@@ -73,13 +73,13 @@ TEST_F(DashboardTest, OtherScreenNamesHideItAndParticlesStayOffAfterReturning) {
 }
 
 TEST_F(DashboardTest, LiveCountsSumTheModes) {
-    gs->playOnlineClassic = 120;
-    gs->playOnlinePopular = 30;
-    gs->playOnlineQuick = 7;
-    gs->playWithFriendsClassic = 4;
-    gs->playWithFriendsPopular = 5;
-    gs->playWithFriendsQuick = 6;
-    gs->snakeNLadder = 42;
+    gs->session().setCounts({.onlineClassic = 120,
+                             .onlinePopular = 30,
+                             .onlineQuick = 7,
+                             .friendsClassic = 4,
+                             .friendsPopular = 5,
+                             .friendsQuick = 6,
+                             .snakes = 42});
     dash->PlayerCounts();
     EXPECT_EQ(dash->playOnlineCount->text(), "Players: 157");
     EXPECT_EQ(dash->playWithFriendsCount->text(), "Players: 15");

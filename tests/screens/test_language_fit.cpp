@@ -34,7 +34,7 @@ struct FitTable : LudoTableFixture {};
 }  // namespace
 
 TEST_F(FitLobby, DashboardWagerPickerAndWallet) {
-    gs->playOnlineClassic = 812;
+    gs->session().setCounts({.onlineClassic = 812});
     gs->session().setChips(1234567);
     gs->session().setCash(Money::Cash::paise(123456750));
     gs->session().setWinnings(Money::Cash::whole(100000));

@@ -100,7 +100,7 @@ TEST_F(LobbyRooms, RequestsCountDownFromTheirAgeAndExpiredOnesAreNeitherShownNor
     auto* list = PlayGroundRequestUI::Inst.data();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->rowCount(), 2);
-    EXPECT_EQ(gs->playGroundRequestCount, 2);
+    EXPECT_EQ(gs->session().requestCount(), 2);
     EXPECT_EQ(texts(list, "timer"), (QStringList{"15", "50"}));
     shot("join_requests", 0.5);
     Engine::get().advance(14);
@@ -116,15 +116,15 @@ TEST_F(LobbyRooms, RemoveRequestTakesOnlyTheMatchingSenderAndTheBadgeNeverDrifts
     feed("removeRequest", {{"tbId", "t1"}, {"sender", "b"}});
     ASSERT_EQ(list->rowCount(), 1);
     EXPECT_EQ(list->cellList[0].sender, "a");
-    EXPECT_EQ(gs->playGroundRequestCount, 1);
+    EXPECT_EQ(gs->session().requestCount(), 1);
     feed("removeRequest", {{"tbId", "t1"}, {"sender", "zz"}});
     feed("removeRequest", {{"tbId", "t1"}, {"sender", "zz"}});
-    EXPECT_EQ(gs->playGroundRequestCount, 1) << "the rows still waiting are the count";
+    EXPECT_EQ(gs->session().requestCount(), 1) << "the rows still waiting are the count";
     EXPECT_EQ(PlayGroundUI::Inst->reqCount->text(), "1");
     list->closeNow();
     flushDeletes();
     for (int i = 0; i < 3; ++i) feed("removeRequest", {{"tbId", "t9"}, {"sender", "x"}});
-    EXPECT_EQ(gs->playGroundRequestCount, 0);
+    EXPECT_EQ(gs->session().requestCount(), 0);
     EXPECT_FALSE(PlayGroundUI::Inst->reqCount->isVisibleTo(PlayGroundUI::Inst));
 }
 

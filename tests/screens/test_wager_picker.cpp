@@ -190,9 +190,7 @@ TEST_F(WagerTest, ChosenColourSurvivesARestartAndABadStoredValueIsClamped) {
 }
 
 TEST_F(WagerTest, CountersShowEachModesPlayers) {
-    gs->playOnlineClassic = 11;
-    gs->playOnlinePopular = 22;
-    gs->playOnlineQuick = 33;
+    gs->session().setCounts({.onlineClassic = 11, .onlinePopular = 22, .onlineQuick = 33});
     WagerUI* w = openPicker();
     EXPECT_EQ(w->classicCount->text(), "Players: 11");
     EXPECT_EQ(w->popularCount->text(), "Players: 22");

@@ -127,15 +127,15 @@ TEST_F(Dispatch, BalancePushesWithoutTheirKeyKeepTheBalance) {
 TEST_F(Dispatch, LiveCountsAndCountersAndIgnoredNames) {
     feed(R"({"en":"getLiveUserCount","status":"ok","data":{"playOnline":{"classic":3,"popular":"4","quick":5},
         "SnakesAndLadders":9}})");
-    EXPECT_EQ(gs.playOnlineClassic, 3);
-    EXPECT_EQ(gs.playOnlinePopular, 4);
-    EXPECT_EQ(gs.playWithFriendsQuick, 0);  // a missing object counts as zeros
-    EXPECT_EQ(gs.snakeNLadder, 9);
+    EXPECT_EQ(gs.session().counts().onlineClassic, 3);
+    EXPECT_EQ(gs.session().counts().onlinePopular, 4);
+    EXPECT_EQ(gs.session().counts().friendsQuick, 0);  // a missing object counts as zeros
+    EXPECT_EQ(gs.session().counts().snakes, 9);
 
     feed(R"({"en":"requestToJoinPrivateTable","status":"ok","data":{}})");
-    EXPECT_EQ(gs.playGroundRequestCount, 0);
+    EXPECT_EQ(gs.session().requestCount(), 0);
     feed(R"({"en":"requestToJoinPrivateTable","status":"ok","data":{"a":1}})");
-    EXPECT_EQ(gs.playGroundRequestCount, 1);
+    EXPECT_EQ(gs.session().requestCount(), 1);
 
     feed(R"({"en":"getLudoKingRules","status":"ok","data":{"rules":["r1",2],"warning":["w"]}})");
     EXPECT_EQ(gs.ludoKing_rules, (QStringList{"r1", "2"}));
