@@ -211,7 +211,6 @@ Routine LoginUI::rememberLoginRoutine() {
 void LoginUI::firstFrame() {
     GS* gs = GS::Inst;
     if (!gs) return;
-    gs->isFromSplash = true;
     if (gs->networkReachable() && gs->isReachable)
         Engine::get().invoke(this, "showDashboard", 1.0, [this] { showDashboard(); });
     else GS::OnOpenUI()("Dashboard");
@@ -230,7 +229,7 @@ void LoginUI::HideSplash() {
 void LoginUI::OpenLoginUI(const QString& str) {
     if (str == "LoginUI") {
         HideSplash();
-        if (GS::Inst) GS::Inst->currentState = UIState::Login;
+        if (GS::Inst) GS::Inst->session().setState(UIState::Login);
         setScale(1);
         if (parentWidget()) raise();
     } else {

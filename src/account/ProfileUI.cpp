@@ -354,7 +354,7 @@ QString ProfileUI::shownName() const { return GS::Inst ? GS::Inst->session().pla
 // ------------------------------------------------------------ filling
 void ProfileUI::Init(const Json& reply) {
     GS* gs = GS::Inst;
-    const UIState state = gs ? gs->currentState : UIState::None;
+    const UIState state = gs ? gs->session().state() : UIState::None;
     const ProfileRecord r = ProfileRecord::read(reply);
     logOutOption->setVisible(state == UIState::Dashboard);
     _id = r._id;

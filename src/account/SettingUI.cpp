@@ -172,7 +172,7 @@ void SettingUI::InitUI(bool siblingChange) {
     resetTap = true;
     Engine::get().cancelInvoke(this, "ResetTAP");
     Engine::get().invoke(this, "ResetTAP", kTapGuard, [this] { ResetTAP(); });
-    logOutBtn->setEnabled(gs && gs->currentState == UIState::Dashboard);
+    logOutBtn->setEnabled(gs && gs->session().state() == UIState::Dashboard);
     const Config* cfg = gs && gs->_config ? &*gs->_config : nullptr;
     fb->setVisible(cfg && !cfg->fb.isEmpty());
     insta->setVisible(cfg && !cfg->insta.isEmpty());

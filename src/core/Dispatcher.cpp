@@ -326,7 +326,6 @@ void GS::onLoginReply(const Json& env, const Json& data) {
     RejoinAsk& ask = rejoinAsk;
     const bool askedAhead = !tbid.isEmpty() && ask.ahead && ask.link == currentLink() && ask.table == tbid;
     if (askedAhead) ask.loginSeen = true;
-    if (!tbid.isEmpty()) isFromSplash = false;
     // Asked ahead and its snapshot has come: the table is back already.
     if (!tbid.isEmpty() && !(askedAhead && ask.rebuilt)) {
         session_.setRejoining(true);

@@ -51,8 +51,7 @@ GS::GS(QObject* parent) : QObject(parent) {
     Inst = this;
     auto& p = Prefs::get();
     session_.setLoginKind(GameSession(p.getInt("session", 0)));
-    tableList.clear();
-    myPawnColor = p.getInt("gotiColor", 0);
+    session_.setPawnColor(p.getInt("gotiColor", 0));
     isSound = p.getInt("sound", 1) == 1;
     isMusic = p.getInt("music", 1) == 1;
     isVibrate = p.getInt("vibrate", 1) == 1;
@@ -79,7 +78,7 @@ void GS::onPauseResumeQuit() {
     p.setInt("sound", isSound ? 1 : 0);
     p.setInt("music", isMusic ? 1 : 0);
     p.setInt("vibrate", isVibrate ? 1 : 0);
-    p.setInt("gotiColor", myPawnColor);
+    p.setInt("gotiColor", session_.pawnColor());
     p.save();
 }
 

@@ -47,9 +47,7 @@ public:
     QPointer<QWidget> gameServerEvents;
 
     // --- run-time fields ---
-    std::vector<TableCatagory> tableList;
     QString GameIconPath;  // where shareIconFile() writes the icon
-    int myPawnColor = 0;
     bool isSound = true, isVibrate = true, isMusic = true;
     std::optional<Config> _config;
 
@@ -60,11 +58,7 @@ public:
     // back (false). Table screens close the link on a pause after a resume.
     static Event<bool>& OnApplicationPause();
 
-    UIState currentState = UIState::None;
     QString _deviceType;
-    bool isFromSplash = false;
-    bool isPrivate = false;
-    bool isTimeBaseGame = false;
     std::vector<QPointer<QObject>> screenUIStack;
     QStringList ignoreScreensList;
     // The "RJT" requests of the current link: the table asked for, how many are

@@ -42,7 +42,8 @@ void GS::BackKeyReleased() {
         if (screenUIStack.empty() && ScreenRegistry::ask("offlineTableOpen") && ScreenRegistry::run("offlineTableBack"))
             return;
         const bool tableOpen = ScreenRegistry::ask("offlineTableOpen") || ScreenRegistry::ask("ludoTableOpen");
-        const bool ask = currentState == UIState::Login || (currentState == UIState::Dashboard && !session_.linkDown());
+        const bool ask =
+            session_.state() == UIState::Login || (session_.state() == UIState::Dashboard && !session_.linkDown());
         if (ask && !tableOpen && AlertUI::Inst) AlertUI::Inst->InitExitAlert();
         return;
     }

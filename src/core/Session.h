@@ -1,12 +1,15 @@
 #pragma once
 // The session: the signed-in player, their balances and daily bonus, the
-// state of the link and of a rejoin, and the live player counts. GS holds the one of the
+// state of the link and of a rejoin, the live player counts, and
+// where the player is and the table they pick. GS holds the one of the
 // run (GS::session()); the setters of what the header shows raise
 // CoreEvents::headerChanged, so a writer never raises it by hand.
 #include <QString>
 
 #include <algorithm>
+#include <vector>
 
+#include "core/Config.h"
 #include "core/Enums.h"
 #include "core/PlayerDetail.h"
 #include "platform/Json.h"
@@ -126,6 +129,23 @@ public:
     // Set by a request's push, its removal, or the request list's rows (never below zero).
     void setRequestCount(int count) { requestCount_ = std::max(0, count); }
 
+    // Where the player is: signing in, in the lobby, at a table.
+    UIState state() const { return state_; }
+    // Set by the screen that shows.
+    void setState(UIState state) { state_ = state; }
+    // The table kinds the player may pick a stake from, as the configuration gives them.
+    const std::vector<TableCatagory>& tableKinds() const { return tableKinds_; }
+    // Set when the configuration arrives with a list of them.
+    void setTableKinds(std::vector<TableCatagory> kinds) { tableKinds_ = std::move(kinds); }
+    // The table the player picks a stake for is a timed one.
+    bool timedTable() const { return timedTable_; }
+    // Set by the lobby's table buttons.
+    void setTimedTable(bool timed) { timedTable_ = timed; }
+    // The pawn colour the player last chose (an index into the four), stored as "gotiColor".
+    int pawnColor() const { return pawnColor_; }
+    // Set by the pickers, and from the preferences at start.
+    void setPawnColor(int color) { pawnColor_ = color; }
+
 private:
     PlayerDetail player_;
     QString referralCode_;
@@ -146,4 +166,8 @@ private:
     bool rejoining_ = false;
     PlayerCounts counts_;
     int requestCount_ = 0;
+    UIState state_ = UIState::None;
+    std::vector<TableCatagory> tableKinds_;
+    bool timedTable_ = false;
+    int pawnColor_ = 0;
 };

@@ -131,7 +131,7 @@ void SocketHandler::DataSplit(const Json& data) {
     if (!gs) return;
     gs->_config = Config(data, AppSettings::current().shareLink);
     LogViewer::apply(gs->_config->FRONTEND_LOG, isDebugLog, MainWindow::Inst);
-    if (auto cats = Config::wagerCategories(data); !cats.empty()) gs->tableList = std::move(cats);
+    if (auto cats = Config::wagerCategories(data); !cats.empty()) gs->session().setTableKinds(std::move(cats));
     if (gs->_config->IS_DEV_MODE) isEncrypt = false;
     if (gs->_config->updateForced(DeviceInfo::appVersion())) {
         Ui::hideBusy();
@@ -355,7 +355,7 @@ void SocketHandler::ReLogin() {
     qCInfo(lcServer) << "==============>ReLogin";
     GS* gs = GS::Inst;
     if (!gs) return;
-    if (gs->currentState != UIState::Login) {
+    if (gs->session().state() != UIState::Login) {
         if (claimLogin()) {
             CoreEvents::reloginNeeded()();
             return;

@@ -414,7 +414,7 @@ void DashboardUI::OpenDashboardUI(const QString& name) {
     Ui::hideBusy();
     show();
     raise();
-    if (GS::Inst) GS::Inst->currentState = UIState::Dashboard;
+    if (GS::Inst) GS::Inst->session().setState(UIState::Dashboard);
     if (_freeCoins.empty()) buildPaths();
     if (Ui::online()) {
         DashboardDataUI();
@@ -573,8 +573,7 @@ bool DashboardUI::blockedOffline() {
 void DashboardUI::OnPawnsPlayNow(int pawns) {
     Ui::click();
     if (blockedOffline()) return;
-    GS::Inst->isPrivate = false;
-    GS::Inst->isTimeBaseGame = false;
+    GS::Inst->session().setTimedTable(false);
     static const char* presets[] = {"one_goti", "two_goti", "three_goti"};
     openWager(pawns, (pawns >= 1 && pawns <= 3) ? presets[pawns - 1] : "foure_goti");
 }
@@ -582,15 +581,13 @@ void DashboardUI::OnPawnsPlayNow(int pawns) {
 void DashboardUI::OnTimeScoreBasePlay(const QString& type) {
     if (blockedOffline()) return;
     const bool timed = type == "timeBase";
-    GS::Inst->isTimeBaseGame = timed;
-    GS::Inst->isPrivate = false;
+    GS::Inst->session().setTimedTable(timed);
     openWager(4, timed ? "time_based" : "score_based");
 }
 
 void DashboardUI::OnPlayNow(const QString&) {
     // Without this the busy overlay would block the dashboard for ten seconds.
     if (blockedOffline()) return;
-    GS::Inst->isPrivate = false;
     Ui::showBusy(10);
     const TableRequest r = TableRequest::quickMatch();
     Ui::send(r.eventName(), r.toJson());

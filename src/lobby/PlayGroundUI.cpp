@@ -422,7 +422,7 @@ PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
     modePopup->hide();
 
     onGameSelection(0);
-    OnSelectPawnColor(GS::Inst ? clampColorIndex(GS::Inst->myPawnColor) : 0);
+    OnSelectPawnColor(GS::Inst ? clampColorIndex(GS::Inst->session().pawnColor()) : 0);
     OnSelectMode(0);
     onPawnsSelection(3);
     PlayerCounts();
@@ -599,7 +599,7 @@ void PlayGroundBetNow::OnEndEditTExt() {
 void PlayGroundBetNow::OnSelectPawnColor(int index) {
     index = clampColorIndex(index);
     color = colorName(index);
-    if (GS::Inst) GS::Inst->myPawnColor = index;
+    if (GS::Inst) GS::Inst->session().setPawnColor(index);
     for (int i = 0; i < 4; ++i) pownbtnList[i]->setEnabled(i != index);
 }
 

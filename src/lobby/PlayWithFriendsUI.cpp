@@ -75,7 +75,7 @@ PlayWithFriendsUI::~PlayWithFriendsUI() {
 
 void PlayWithFriendsUI::firstFrame() {
     OnSelectPlayer(0);
-    OnSelectPawnColor(GS::Inst ? clampColorIndex(GS::Inst->myPawnColor) : 0);
+    OnSelectPawnColor(GS::Inst ? clampColorIndex(GS::Inst->session().pawnColor()) : 0);
     OnSelectMode(0);
     onPawnsSelection(3);
     PlayerCounts();
@@ -103,7 +103,7 @@ void PlayWithFriendsUI::OnSelectPlayer(int index) {
 
 void PlayWithFriendsUI::OnSelectPawnColor(int index) {
     index = clampColorIndex(index);
-    if (GS::Inst) GS::Inst->myPawnColor = index;
+    if (GS::Inst) GS::Inst->session().setPawnColor(index);
     color = colorList[index];
     markChoice(pownbtnList, index);
 }

@@ -306,7 +306,7 @@ void WagerUI::open() {
     Engine::get().tween(this, 0, 1, currentSeconds()).onUpdate([this](double t) {
         ValueUpdateAlphaBG(t, applyEase(Ease::OutBack, t));
     });
-    OnSelectPawnColor(clampColorIndex(GS::Inst->myPawnColor));
+    OnSelectPawnColor(clampColorIndex(GS::Inst->session().pawnColor()));
     OnSelectPlayer(0);
     OnSelectMode(0);
     PlayerCounts();
@@ -350,7 +350,7 @@ void WagerUI::onCloseBtnClick() {
 std::vector<double> WagerUI::stakes() const {
     std::vector<double> out;
     if (GS::Inst)
-        for (const TableCatagory& c : GS::Inst->tableList)
+        for (const TableCatagory& c : GS::Inst->session().tableKinds())
             if (c.name == modeType)
                 for (double v : c.bvList)
                     if (std::isfinite(v) && v >= 1 && v <= kTopStake) out.push_back(std::floor(v));
@@ -411,7 +411,7 @@ void WagerUI::OnSelectPlayer(int index) {
 
 void WagerUI::OnSelectPawnColor(int index) {
     index = clampColorIndex(index);
-    GS::Inst->myPawnColor = index;
+    GS::Inst->session().setPawnColor(index);
     color = colorList[index];
     for (int i = 0; i < int(pownbtnList.size()); ++i) {
         pownbtnList[i]->setEnabled(i != index);
@@ -440,7 +440,7 @@ void WagerUI::OnPlayNow() {
     if (mode == "quick") pawnsToWin = 1;
     Ui::showBusy(10);
     const TableRequest r = TableRequest::wager(betValue, maxSeat, pawnsToWin, modeType == "score_based",
-                                               GS::Inst->isTimeBaseGame, color, mode);
+                                               GS::Inst->session().timedTable(), color, mode);
     Ui::send(r.eventName(), r.toJson());
     CloseUI();
 }

@@ -216,7 +216,7 @@ void LPlayUI::closeScreen() {
 
 void LPlayUI::onScreenName(const QString& name) {
     if (name == "LudoPlay") {
-        if (GS::Inst) GS::Inst->currentState = UIState::LudoPlay;
+        if (GS::Inst) GS::Inst->session().setState(UIState::LudoPlay);
         showBoard();
         show();
         raise();

@@ -334,7 +334,7 @@ void SnakeLadder_PlayUI::closeScreen() {
 void SnakeLadder_PlayUI::onScreenName(const QString& name) {
     if (name == "SnakeLadderPlay") {
         if (isDEstroy) return;
-        if (GS::Inst) GS::Inst->currentState = UIState::SnakeLadderPlay;
+        if (GS::Inst) GS::Inst->session().setState(UIState::SnakeLadderPlay);
         privateTableTxt->setText(privateTableCode.isEmpty() ? QString() : "CODE : " + privateTableCode);
         privateTableTxt->setVisible(!privateTableCode.isEmpty() && !isPlaying);
         YourTurnToolTip->setText(tr("Your Turn"));

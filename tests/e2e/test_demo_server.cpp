@@ -243,7 +243,7 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     app.click("leave");
     ASSERT_TRUE(waitFor([] { return LPlayUI::Inst.isNull(); }, 10));
     ASSERT_TRUE(waitFor([&] { return dash->isVisible(); }, 10));
-    EXPECT_EQ(GS::Inst->currentState, UIState::Dashboard);
+    EXPECT_EQ(GS::Inst->session().state(), UIState::Dashboard);
 }
 
 TEST(DemoServer, FriendJoinsThePrivateTableByItsCode) {

@@ -110,7 +110,7 @@ TEST_F(LudoMatch, WholeMatchAgainstThePeer) {
     EXPECT_EQ(Client::slot(0)->_subPlayer->playerChips, "990");
     app.push("GameStart", "{}");
     ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("LudoPlay"); }, 5));
-    EXPECT_EQ(GS::Inst->currentState, UIState::LudoPlay);
+    EXPECT_EQ(GS::Inst->session().state(), UIState::LudoPlay);
 
     // The opponent's turn: its roll and its move come from the server.
     app.push("UTS", R"({"nt":0,"turnTime":15,"PiValue":[{"si":0,"dvp":[-1,-1,-1,-1]},{"si":1,"dvp":[13,20,-1,-1]}]})");

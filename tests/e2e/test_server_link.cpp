@@ -36,7 +36,7 @@ struct Road {
         GS::setPlatformReachability(true);
         gs.isReachable = true;
         gs.setBuild(testenv::linkKeys(kKey, kIv));
-        gs.currentState = UIState::Dashboard;
+        gs.session().setState(UIState::Dashboard);
         sh.isEncrypt = encrypt;
         sh._server = 0;
         sh._versionUrls = QStringList{peer.configUrl(), peer.configUrl(), peer.configUrl()};

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)screens;
     if (size == 0) return 0;
     w->gs.session().setId("me");
-    w->gs.currentState = UIState::Dashboard;
+    w->gs.session().setState(UIState::Dashboard);
     // A table on screen for every input, whatever the last one did to it.
     if (!LPlayUI::Inst) {
         w->gs.SocketHandler_OnSocketResponse(parseJson(kTable));

@@ -16,14 +16,12 @@
 using DashboardTest = LobbyTest;
 
 TEST_F(DashboardTest, QuickMatchSendsTheFixedRequestInItsKeyOrder) {
-    gs->isPrivate = true;
     press(dash->button("quickMatch"));
     const auto got = sent("selectTableAndJoin");
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].dump(),
               R"({"bv":10,"ms":4,"_ip":0,"gameType":"normal","modeType":4,"timeBased":false,"scoreBased":false,)"
               R"("gameTimer":300,"game":"ludo","color":"blue"})");
-    EXPECT_FALSE(gs->isPrivate);
 }
 
 TEST_F(DashboardTest, HeaderOnlineShowsTheFirstNameAndOfflineTheCachedValues) {
@@ -61,14 +59,14 @@ TEST_F(DashboardTest, HeaderOnlineShowsTheFirstNameAndOfflineTheCachedValues) {
 TEST_F(DashboardTest, OtherScreenNamesHideItAndParticlesStayOffAfterReturning) {
     GS::OnOpenUI()("Dashboard");
     EXPECT_TRUE(dash->isVisible());
-    EXPECT_EQ(gs->currentState, UIState::Dashboard);
+    EXPECT_EQ(gs->session().state(), UIState::Dashboard);
     GS::OnOpenUI()("LudoPlay");
     EXPECT_FALSE(dash->isVisible());
     EXPECT_FALSE(dash->ParticlesObj->isVisibleTo(dash));
-    gs->currentState = UIState::LudoPlay;
+    gs->session().setState(UIState::LudoPlay);
     GS::OnOpenUI()("Dashboard");
     EXPECT_TRUE(dash->isVisible());
-    EXPECT_EQ(gs->currentState, UIState::Dashboard);
+    EXPECT_EQ(gs->session().state(), UIState::Dashboard);
     EXPECT_FALSE(dash->ParticlesObj->isVisibleTo(dash));
 }
 
@@ -142,22 +140,18 @@ TEST_F(DashboardTest, PresetsOpenOnePickerWithTheirPawnsAndMode) {
                  {"timeBase", 4, "time_based", true}, {"scoreBase", 4, "score_based", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        gs->isTimeBaseGame = !c.timed;
-        gs->isPrivate = true;
+        gs->session().setTimedTable(!c.timed);
         press(dash->button(c.button));
         ASSERT_FALSE(WagerUI::Inst.isNull());
         EXPECT_EQ(WagerUI::Inst->maxSeat, 2);
         EXPECT_EQ(WagerUI::Inst->pawnsToWin, c.pawnsToWin);
         EXPECT_EQ(WagerUI::Inst->modeType, QString(c.modeType));
-        EXPECT_EQ(gs->isTimeBaseGame, c.timed);
-        EXPECT_FALSE(gs->isPrivate);
+        EXPECT_EQ(gs->session().timedTable(), c.timed);
         // A second tap while it is open opens no second picker, yet sets the flags.
         WagerUI* first = WagerUI::Inst;
-        gs->isPrivate = true;
         press(dash->button("goti1"));
         EXPECT_EQ(WagerUI::Inst.data(), first);
         EXPECT_EQ(first->pawnsToWin, c.pawnsToWin);
-        EXPECT_FALSE(gs->isPrivate);
         delete first;
     }
 }

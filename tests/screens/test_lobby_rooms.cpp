@@ -371,7 +371,7 @@ TEST_F(LobbyRooms, TheBackKeyWorksAfterTheListsHandOver) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gs->currentState = UIState::Dashboard;
+        gs->session().setState(UIState::Dashboard);
         feed("getPlayGroundTableList", Json::array({otherTable()}));
         settle();
         c.handOver();

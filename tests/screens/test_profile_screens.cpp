@@ -293,7 +293,7 @@ TEST_F(ProfileScreens, AddBuddyHidesBothControlsAndSendsTheId) {
 TEST_F(ProfileScreens, AtATableEveryProfileOpensAboveTheTable) {
     QObject table;
     ScreenRegistry::answer(&table, "ludoTableOpen", [] { return true; });
-    gs->currentState = UIState::LudoPlay;
+    gs->session().setState(UIState::LudoPlay);
     // A seat tap asks through the key; the own profile at a table is the read-only one, with the chips.
     ScreenRegistry::open("oppProfile", Json{{"userId", "u1"}});
     ASSERT_EQ(sent("userProfile").size(), 1u);
@@ -308,7 +308,7 @@ TEST_F(ProfileScreens, AtATableEveryProfileOpensAboveTheTable) {
 TEST_F(ProfileScreens, SnakeTableShowsTheSnakeStatisticsWhenPresent) {
     QObject table;
     ScreenRegistry::answer(&table, "snakeTableOpen", [] { return true; });
-    gs->currentState = UIState::SnakeLadderPlay;
+    gs->session().setState(UIState::SnakeLadderPlay);
     reply("userProfile", ownRecord());
     OppProfileUI* o = OppProfileUI::Inst;
     ASSERT_TRUE(o);

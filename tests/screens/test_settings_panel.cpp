@@ -107,7 +107,7 @@ TEST_F(Settings, OpenAndCloseKeepTheBackStackStraight) {
     EXPECT_EQ(panel->scale(), 0.001);
 
     // Opened the way the dashboard's settings button opens it.
-    gs->currentState = UIState::Dashboard;
+    gs->session().setState(UIState::Dashboard);
     panel->InitUI(false);
     Engine::get().advance(0.5);
     EXPECT_EQ(panel->scale(), 1);
@@ -126,7 +126,7 @@ TEST_F(Settings, LogoutClearsTheStoredLoginAndEndsTheSignedInLink) {
     link->connected = true;
     feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest",
         "mobile":"9876543210"}})"));
-    gs->currentState = UIState::Dashboard;
+    gs->session().setState(UIState::Dashboard);
     openSettled();
     broadcasts.clear();
 
@@ -135,7 +135,7 @@ TEST_F(Settings, LogoutClearsTheStoredLoginAndEndsTheSignedInLink) {
     EXPECT_EQ(p.getInt("session", -1), 0);
     EXPECT_FALSE(p.hasKey("mobile"));
     EXPECT_EQ(broadcasts, (QStringList{"LoginUI", "LoginUI"}));
-    EXPECT_EQ(gs->currentState, UIState::Login);
+    EXPECT_EQ(gs->session().state(), UIState::Login);
     EXPECT_EQ(link->softCloses, 1);
     EXPECT_TRUE(gs->session().token().isEmpty());
     Engine::get().advance(1);
@@ -224,14 +224,14 @@ TEST_F(AccountFixture, ForcedUpdateNoticeOnlyForANewerRequiredVersion) {
 
 TEST_F(Settings, LogoutConfirmedFromTheAlertLeavesNothingOnTheBackStack) {
     start();
-    gs->currentState = UIState::Dashboard;
+    gs->session().setState(UIState::Dashboard);
     openSettled();
     panel->onButton("logout");
     ASSERT_TRUE(AlertUI::Inst && AlertUI::Inst->isOpen());
     Engine::get().advance(0.5);
     AlertUI::Inst->onButton("exit");  // the question's confirm button
     Engine::get().advance(1);
-    EXPECT_EQ(gs->currentState, UIState::Login);
+    EXPECT_EQ(gs->session().state(), UIState::Login);
     EXPECT_TRUE(gs->screenUIStack.empty());
 
     // So the first back press on the entry screen asks to quit.

@@ -325,7 +325,7 @@ TEST_F(AccountFixture, WithoutAStoredLoginTheEntryScreenShowsAndNothingIsSent) {
         Engine::get().advance(0.2);
         EXPECT_EQ(lastRequest("GAME_LOGIN"), nullptr);
         EXPECT_EQ(broadcasts, QStringList{"LoginUI"});
-        EXPECT_EQ(gs->currentState, UIState::Login);
+        EXPECT_EQ(gs->session().state(), UIState::Login);
         EXPECT_EQ(login->scale(), 1);
         EXPECT_FALSE(login->splashShown());
     }
@@ -369,7 +369,7 @@ TEST_F(AccountFixture, AFailedFirstConnectStillLogsInOncePerLink) {
         start();
         gs->isReachable = true;
         GS::setPlatformReachability(true);
-        gs->currentState = UIState::Dashboard;
+        gs->session().setState(UIState::Dashboard);
         sh->Init();
         link->drop();  // the first connect fails before the link was ever up
         Engine::get().advance(0.05);
@@ -407,7 +407,7 @@ TEST_F(AccountFixture, AReLoginAtATableAsksForTheTableInTheSameBurst) {
         startRememberedGuest();
         Engine::get().advance(0.2);
         feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest"}})"));
-        gs->currentState = UIState::Dashboard;
+        gs->session().setState(UIState::Dashboard);
         QObject table;
         if (atTable) {
             ScreenRegistry::answer(&table, "ludoTableOpen", [] { return true; });
@@ -435,7 +435,7 @@ TEST_F(AccountFixture, ReconnectSendsANewLoginOnlyOnceTheLinkIsBack) {
     startRememberedGuest();
     Engine::get().advance(0.2);
     feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest"}})"));
-    gs->currentState = UIState::Dashboard;
+    gs->session().setState(UIState::Dashboard);
     link->sent.clear();
 
     link->drop();

@@ -58,7 +58,7 @@ TEST_F(WagerTest, StakeStepsDownToTheLowestAndUpToTheHighest) {
 }
 
 TEST_F(WagerTest, TheConfigurationsStakesForThePresetAreTheLadder) {
-    gs->tableList = {{"one_goti", {500, 100, 2500, -5, 100}}, {"foure_goti", {}}};
+    gs->session().setTableKinds({{"one_goti", {500, 100, 2500, -5, 100}}, {"foure_goti", {}}});
     gs->session().setChips(600);
     WagerUI* w = openPicker("goti1");
     EXPECT_EQ(w->stakes(), (std::vector<double>{100, 500, 2500}));
@@ -121,7 +121,7 @@ TEST_F(WagerTest, PlaySendsThePickersRequestForEachPresetAndMode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.preset) + " mode " + std::to_string(c.modeIndex));
         link->sent.clear();
-        gs->myPawnColor = 0;
+        gs->session().setPawnColor(0);
         WagerUI* w = openPicker(c.preset);
         press(w->selectModeBtn[c.modeIndex]);
         if (c.seatIndex != 0) press(w->playerList[c.seatIndex]);
@@ -166,7 +166,7 @@ TEST_F(WagerTest, ItRidesTheBackStackAndClosesAfterItsFade) {
 TEST_F(WagerTest, ChosenColourSurvivesARestartAndABadStoredValueIsClamped) {
     WagerUI* w = openPicker();
     press(w->pownbtnList[2]);
-    EXPECT_EQ(gs->myPawnColor, 2);
+    EXPECT_EQ(gs->session().pawnColor(), 2);
     delete w;
     gs->onPauseResumeQuit();
     delete dash;
@@ -174,7 +174,7 @@ TEST_F(WagerTest, ChosenColourSurvivesARestartAndABadStoredValueIsClamped) {
 
     gs = std::make_unique<GS>();
     makeDashboard();
-    EXPECT_EQ(gs->myPawnColor, 2);
+    EXPECT_EQ(gs->session().pawnColor(), 2);
     w = openPicker();
     EXPECT_EQ(w->color, "red");
     EXPECT_FALSE(w->pownbtnList[2]->isEnabled());
@@ -182,10 +182,10 @@ TEST_F(WagerTest, ChosenColourSurvivesARestartAndABadStoredValueIsClamped) {
     EXPECT_FALSE(w->unCheckedObj[2]->isVisibleTo(w->pownbtnList[2]));
     delete w;
 
-    gs->myPawnColor = 9;
+    gs->session().setPawnColor(9);
     w = openPicker();
     EXPECT_EQ(w->color, "yellow");
-    EXPECT_EQ(gs->myPawnColor, 3);
+    EXPECT_EQ(gs->session().pawnColor(), 3);
     delete w;
 }
 

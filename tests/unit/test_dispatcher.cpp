@@ -239,7 +239,6 @@ TEST_F(Dispatch, ATableAskedAheadOfTheLoginReplyComesBackOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gs.rejoinAsk = {};
-        gs.isFromSplash = true;
         gs.session().setId("u1");
         feed(R"({"en":"GT","game":"ludo","status":"success","data":{"_id":"t1"}})");
         rebuilds = 0;
@@ -267,8 +266,6 @@ TEST_F(Dispatch, ATableAskedAheadOfTheLoginReplyComesBackOnce) {
         const QStringList alerts = LogCapture::lines().filter("alert:");
         EXPECT_EQ(alerts.size(), c.told ? 1 : 0) << alerts.join('|').toStdString();
         EXPECT_EQ(alerts.filter("The table ended while you were away").size(), c.told ? 1 : 0);
-        const bool named = std::find(c.server.begin(), c.server.end(), std::string("login")) != c.server.end();
-        EXPECT_EQ(gs.isFromSplash, !named) << "a login reply that names the table ends the splash";
     }
 }
 

@@ -23,7 +23,7 @@ struct Link : ::testing::Test, CoreLink {
         GS::setPlatformReachability(true);
         gs.isReachable = true;
         gs.setBuild(testenv::linkKeys(kKey, kIv));
-        gs.currentState = UIState::Dashboard;
+        gs.session().setState(UIState::Dashboard);
         CoreEvents::reloginNeeded().connect(&gs, [this] { ++logins; });
         sh.Init();
     }
@@ -205,7 +205,7 @@ TEST_F(Link, NoDefaultRouteStillReconnectsAndLogsIn) {
 }
 
 TEST_F(Link, NoReLoginAtTheSignInScreen) {
-    gs.currentState = UIState::Login;
+    gs.session().setState(UIState::Login);
     link->up();
     link->drop();
     advance(0.1);

@@ -158,7 +158,7 @@ struct Program {
         link->setParent(&sh);
         GS::setPlatformReachability(true);
         gs.isReachable = true;
-        gs.currentState = UIState::Dashboard;
+        gs.session().setState(UIState::Dashboard);
         gs.session().setId(tablestream::kMe);
         win.createServices();
         provideLudoOnlineScreens();
