@@ -155,7 +155,7 @@ void LoginUI::setScale(double s) {
 
 // ------------------------------------------------------------ the login request
 void LoginUI::appendDevicePart(Json& data) {
-    const QString deviceType = GS::Inst && !GS::Inst->_deviceType.isEmpty() ? GS::Inst->_deviceType : "Android";
+    const QString deviceType = DeviceInfo::kType;
     const QString version = DeviceInfo::appVersion();
     const QString id = DeviceInfo::deviceUniqueIdentifier();
     data["det"] = ss(deviceType);

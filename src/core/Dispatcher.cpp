@@ -232,7 +232,8 @@ void GS::SocketHandler_OnSocketResponse(const Json& obj) {
     if (!rejoinAnswer(en, game, failed, obj)) return;
     // The rejoin's answer is the table's snapshot; a refused rejoin means the seat is gone.
     if (session_.rejoining() && (en == "RJT" || en == "GT")) endRejoin(en == "RJT" && failed);
-    if (!SkipLoaderEvents.contains(en)) Ui::hideBusy();
+    // The challenge lists refresh in the background and leave a busy overlay to what it waits for.
+    if (en != "getMyChallenges" && en != "getLiveChallenges") Ui::hideBusy();
 
     if (failed) {
         ScreenBus::raiseError(en, message, obj);
@@ -244,7 +245,6 @@ void GS::SocketHandler_OnSocketResponse(const Json& obj) {
     const Json& data = obj.is_object() && at != obj.end() ? *at : kNoData;
     if (game == "SnakesAndLadders" || game == "ludo") {
         ScreenBus::raiseTable(game, obj);
-        _gameName = game;
         return;
     }
     // The core's own part first, then every screen that listens.

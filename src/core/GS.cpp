@@ -55,7 +55,7 @@ GS::GS(QObject* parent) : QObject(parent) {
     isSound = p.getInt("sound", 1) == 1;
     isMusic = p.getInt("music", 1) == 1;
     isVibrate = p.getInt("vibrate", 1) == 1;
-    GameIconPath = QDir(DeviceInfo::temporaryCachePath()).filePath("icon.png");
+    iconPath_ = QDir(DeviceInfo::temporaryCachePath()).filePath("icon.png");
     AssignGameLanguage();
     OnSocketResponse().connect(this, [this](const Json& msg) { SocketHandler_OnSocketResponse(msg); });
     // Where a network back end answers, it is loaded now, so it knows the state before it is asked.
@@ -103,18 +103,15 @@ void GS::RetriveLudoKingRules() {
 
 // ------------------------------------------------------------ first frame and probe
 const QString& GS::shareIconFile() {
-    if (shareIconWritten_) return GameIconPath;
+    if (shareIconWritten_) return iconPath_;
     QImage icon(":/ui/icon.png");
     if (icon.isNull()) icon = QImage(":/ui/icon.svg");
-    shareIconWritten_ = !icon.isNull() && icon.save(GameIconPath, "PNG");
-    if (!shareIconWritten_) qWarning() << "app icon not written to" << GameIconPath;
-    return GameIconPath;
+    shareIconWritten_ = !icon.isNull() && icon.save(iconPath_, "PNG");
+    if (!shareIconWritten_) qWarning() << "app icon not written to" << iconPath_;
+    return iconPath_;
 }
 
-void GS::firstFrame() {
-    Engine::get().start(this, probe(), "reachability");
-    _deviceType = "Android";
-}
+void GS::firstFrame() { Engine::get().start(this, probe(), "reachability"); }
 
 double GS::probeDelay(int round, double unit) {
     // 5 s, doubling to a minute, each drawn 0.8 to 1.2 times so that clients

@@ -47,7 +47,6 @@ public:
     QPointer<QWidget> gameServerEvents;
 
     // --- run-time fields ---
-    QString GameIconPath;  // where shareIconFile() writes the icon
     bool isSound = true, isVibrate = true, isMusic = true;
     std::optional<Config> _config;
 
@@ -58,7 +57,6 @@ public:
     // back (false). Table screens close the link on a pause after a resume.
     static Event<bool>& OnApplicationPause();
 
-    QString _deviceType;
     std::vector<QPointer<QObject>> screenUIStack;
     QStringList ignoreScreensList;
     // The "RJT" requests of the current link: the table asked for, how many are
@@ -75,8 +73,6 @@ public:
         double at = 0;  // engine real time of the last ask; answers later than kRejoinWait are not waited for
     } rejoinAsk;
     QString tableOnScreen;  // the table of the last snapshot
-    QString _gameName;
-    QStringList SkipLoaderEvents{"getMyChallenges", "getLiveChallenges"};
     QStringList ludoKing_create_challenge, ludoKing_submit_result, ludoKing_warning, ludoKing_rules;
     bool isReachable = false;
     GameLanguage gameLanguage = GameLanguage::English;
@@ -193,5 +189,6 @@ private:
     void dayBonusStep();
     BuildSettings build_;
     Session session_;
+    QString iconPath_;  // where shareIconFile() writes the icon
     bool shareIconWritten_ = false;
 };

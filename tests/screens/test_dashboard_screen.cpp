@@ -211,7 +211,7 @@ TEST_F(DashboardTest, ExitSettingsAndShareReachTheirScreens) {
     press(dash->button("share"));
     ShareSheet::set(nullptr);
     ASSERT_EQ(sheet.shared.size(), 1u);
-    EXPECT_EQ(sheet.shared[0].file, gs->GameIconPath);
+    EXPECT_EQ(sheet.shared[0].file, gs->shareIconFile());
     EXPECT_FALSE(QImage(sheet.shared[0].file).isNull());  // written when first shared
     EXPECT_EQ(sheet.shared[0].subject, Screenshot::shareSubject());
     EXPECT_EQ(sheet.shared[0].text, "Play Ludo with me! https://example.invalid/get");
