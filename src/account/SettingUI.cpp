@@ -150,12 +150,12 @@ void SettingUI::paintEvent(QPaintEvent*) { Ui::paintDim(this); }
 void SettingUI::refreshSwitches() {
     GS* gs = GS::Inst;
     if (!gs) return;
-    SoundOn->setVisible(gs->isSound);
-    SoundOff->setVisible(!gs->isSound);
-    musicOn->setVisible(gs->isMusic);
-    musicOff->setVisible(!gs->isMusic);
-    VibrateOn->setVisible(gs->isVibrate);
-    VibrateOff->setVisible(!gs->isVibrate);
+    SoundOn->setVisible(gs->settings().sound());
+    SoundOff->setVisible(!gs->settings().sound());
+    musicOn->setVisible(gs->settings().music());
+    musicOff->setVisible(!gs->settings().music());
+    VibrateOn->setVisible(gs->settings().vibration());
+    VibrateOff->setVisible(!gs->settings().vibration());
 }
 
 void SettingUI::InitUI(bool siblingChange) {

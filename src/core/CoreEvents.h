@@ -22,7 +22,7 @@ Event<>& reloginNeeded();
 Event<>& forcedUpdate();
 // The daily bonus' state as a text, and whether its spin may be taken.
 Event<const QString&, bool>& dayBonusMessage();
-// Sound, music or vibration was switched (GS::isSound, isMusic, isVibrate hold the new values).
+// Sound, music or vibration was switched (GS::settings() holds the new values).
 Event<>& settingsChanged();
 
 // Drops every subscription (test isolation).

@@ -269,7 +269,7 @@ void GS::onErrorReply(const QString& en, const QString& message) {
 }
 
 void GS::onLoginReply(const Json& env, const Json& data) {
-    if (isMusic && BgSfx) BgSfx->Play();
+    if (settings_.music() && BgSfx) BgSfx->Play();
     session_.setLinkDown(false);
     session_.setReconnecting(false);
     session_.setReloginSent(false);

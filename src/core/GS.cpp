@@ -52,9 +52,9 @@ GS::GS(QObject* parent) : QObject(parent) {
     auto& p = Prefs::get();
     session_.setLoginKind(GameSession(p.getInt("session", 0)));
     session_.setPawnColor(p.getInt("gotiColor", 0));
-    isSound = p.getInt("sound", 1) == 1;
-    isMusic = p.getInt("music", 1) == 1;
-    isVibrate = p.getInt("vibrate", 1) == 1;
+    settings_.setSound(p.getInt("sound", 1) == 1);
+    settings_.setMusic(p.getInt("music", 1) == 1);
+    settings_.setVibration(p.getInt("vibrate", 1) == 1);
     iconPath_ = QDir(DeviceInfo::temporaryCachePath()).filePath("icon.png");
     AssignGameLanguage();
     OnSocketResponse().connect(this, [this](const Json& msg) { SocketHandler_OnSocketResponse(msg); });
@@ -75,9 +75,9 @@ bool GS::networkReachable() const { return reachableFrom(platformReachability(),
 
 void GS::onPauseResumeQuit() {
     auto& p = Prefs::get();
-    p.setInt("sound", isSound ? 1 : 0);
-    p.setInt("music", isMusic ? 1 : 0);
-    p.setInt("vibrate", isVibrate ? 1 : 0);
+    p.setInt("sound", settings_.sound() ? 1 : 0);
+    p.setInt("music", settings_.music() ? 1 : 0);
+    p.setInt("vibrate", settings_.vibration() ? 1 : 0);
     p.setInt("gotiColor", session_.pawnColor());
     p.save();
 }

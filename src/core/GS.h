@@ -17,6 +17,7 @@
 #include "core/Config.h"
 #include "core/Enums.h"
 #include "core/LocalizationData.h"
+#include "core/PlayerSettings.h"
 #include "core/Session.h"
 #include "platform/Engine.h"
 #include "platform/Event.h"
@@ -42,12 +43,15 @@ public:
     Session& session() { return session_; }
     // The same, read-only.
     const Session& session() const { return session_; }
+    // The player's switches and language.
+    PlayerSettings& settings() { return settings_; }
+    // The same, read-only.
+    const PlayerSettings& settings() const { return settings_; }
 
     // Layer above the table screens for table-level popups; set by the window.
     QPointer<QWidget> gameServerEvents;
 
     // --- run-time fields ---
-    bool isSound = true, isVibrate = true, isMusic = true;
     std::optional<Config> _config;
 
     static Event<const Json&>& OnSocketResponse();
@@ -75,7 +79,6 @@ public:
     QString tableOnScreen;  // the table of the last snapshot
     QStringList ludoKing_create_challenge, ludoKing_submit_result, ludoKing_warning, ludoKing_rules;
     bool isReachable = false;
-    GameLanguage gameLanguage = GameLanguage::English;
 
     // --- UI services (GS_ui.cpp) ---
     // Scene values of the UI: built-in avatars (a one- or two-digit picture
@@ -189,6 +192,7 @@ private:
     void dayBonusStep();
     BuildSettings build_;
     Session session_;
+    PlayerSettings settings_;
     QString iconPath_;  // where shareIconFile() writes the icon
     bool shareIconWritten_ = false;
 };

@@ -76,7 +76,7 @@ void GS::installAudio() {
 }
 
 void GS::PlaySFX(int id) {
-    if (!isSound) return;
+    if (!settings_.sound()) return;
     if (id < 0 || id >= globalClips.size()) return;
     if (!globalSFX) installAudio();
     globalSFX->setClip(globalClips[id]);
@@ -84,7 +84,7 @@ void GS::PlaySFX(int id) {
 }
 
 void GS::Vibrate() {
-    if (isVibrate) Vibration::vibrate();
+    if (settings_.vibration()) Vibration::vibrate();
 }
 
 // ---------------------------------------------------------------- language
@@ -101,14 +101,14 @@ void GS::AssignGameLanguage() {
     // A stored language this build has no texts for would leave every screen
     // without texts; English is there in every build.
     if (lang < 0 || lang >= languageJsonList.size()) lang = 0;
-    gameLanguage = GameLanguage(lang);
+    settings_.setLanguage(GameLanguage(lang));
     p.setInt("gameLanguage", lang);
     p.save();
     UpdateLanguage();
 }
 
 void GS::UpdateLanguage() {
-    const int i = int(gameLanguage);
+    const int i = int(settings_.language());
     _localData =
         (i >= 0 && i < languageJsonList.size()) ? LocalizationData::fromJson(languageJsonList[i]) : LocalizationData{};
 }

@@ -54,7 +54,7 @@ void confirmLogout() {
     if (AlertUI::Inst) AlertUI::Inst->InitLogOutAlert();
 }
 void restoreMusic() {
-    if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
+    if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->settings().music());
 }
 namespace {
 QString clockText(const QDateTime& at) {
@@ -102,13 +102,15 @@ QString myId() { return GS::Inst ? GS::Inst->session().player()._id : QString();
 bool toggle(Setting setting) {
     GS* gs = GS::Inst;
     if (!gs) return false;
-    bool& flag = setting == Setting::Sound ? gs->isSound : setting == Setting::Music ? gs->isMusic : gs->isVibrate;
-    flag = !flag;
+    PlayerSettings& s = gs->settings();
+    bool flag = false;
+    if (setting == Setting::Sound) s.setSound(flag = !s.sound());
+    else if (setting == Setting::Music) s.setMusic(flag = !s.music());
+    else s.setVibration(flag = !s.vibration());
     if (setting == Setting::Music && gs->BgSfx) {
         gs->BgSfx->setMute(!flag);
         gs->BgSfx->Play();
     }
-    CoreEvents::settingsChanged()();
     return flag;
 }
 }  // namespace Ui

@@ -187,7 +187,7 @@ ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
     panelRect->setGraphicsEffect(fade_);
     setOpacity(0);
     GS::onLanguageChanged().connect(this, [this](GameLanguage gl) { OnGameLocalization(gl); });
-    OnGameLocalization(GS::Inst ? GS::Inst->gameLanguage : GameLanguage::English);
+    OnGameLocalization(GS::Inst ? GS::Inst->settings().language() : GameLanguage::English);
     look::fillParent(this);
     hide();  // closed: scale 0
 }

@@ -246,7 +246,7 @@ LPlayer* LPlayUI::currentPlayer() const {
 std::vector<PinCell*> LPlayUI::allPawns() const { return board->pawns(); }
 
 void LPlayUI::PlayTableSound(AudioSource* source) {
-    if (source && GS::Inst && GS::Inst->isSound) source->Play();
+    if (source && GS::Inst && GS::Inst->settings().sound()) source->Play();
 }
 
 void LPlayUI::PlaySFX(int id) {
@@ -638,7 +638,7 @@ void LPlayUI::LeaveUser(const LeaveEvent& e) {
     // Without a user id nobody is matched: an empty id would be an empty seat.
     if (uid.isEmpty()) return;
     if (uid == myId()) {
-        if (!Ludo_WinUI::Inst && GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
+        if (!Ludo_WinUI::Inst && GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->settings().music());
         if (auto* ev = events()) Engine::get().stopAll(ev);
         Ui::closeAlert();
         Ui::openScreen("Dashboard");

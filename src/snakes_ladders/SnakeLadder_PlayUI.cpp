@@ -146,7 +146,7 @@ Routine SnakeLadder_SPlayer::ring(double t) {
         ringFill = 1 - f;
         if (ringFill < 0.3 && !ringRed) {
             ringRed = true;
-            if (isLocalUser() && !warned_ && GS::Inst && GS::Inst->isSound) {
+            if (isLocalUser() && !warned_ && GS::Inst && GS::Inst->settings().sound()) {
                 warned_ = true;
                 GS::Inst->PlaySFX(1);
             }
@@ -358,7 +358,7 @@ void SnakeLadder_PlayUI::onAppPause(bool paused) {
 }
 
 void SnakeLadder_PlayUI::PlaySFX(int id) {
-    if (!GS::Inst || !GS::Inst->isSound || id < 0 || id > 3) return;
+    if (!GS::Inst || !GS::Inst->settings().sound() || id < 0 || id > 3) return;
     if (!GS::Inst->globalSFX) GS::Inst->globalSFX = new AudioSource(GS::Inst);
     GS::Inst->globalSFX->PlayOneShot(kClips[id]);
 }

@@ -82,7 +82,7 @@ void SnakeLadder_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
     } else if (en == "startgame") {
         t->InitGame();
         if (room) room->Show(false);
-        if (GS::Inst && GS::Inst->isSound) t->PlaySFX(3);
+        if (GS::Inst && GS::Inst->settings().sound()) t->PlaySFX(3);
     } else if (en == "UTS") {
         const SnakeTurn e = SnakeTurn::from(data);
         t->PlayerTurn(e.seat, e.turnSeconds - 0.5);
@@ -174,7 +174,8 @@ void SnakeLadder_ServerEvents::onLeaveTable(const Json& data) {
         t->LeaveUser(e);
         return;
     }
-    if (!SnakeLadder_WinUI::Inst && GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
+    if (!SnakeLadder_WinUI::Inst && GS::Inst && GS::Inst->BgSfx)
+        GS::Inst->BgSfx->setMute(!GS::Inst->settings().music());
     t->ClearPlayTable();
     Ui::closeAlert();
     Engine::get().stop(this, "WinnerDeclare");

@@ -117,7 +117,7 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
     const auto* ev = SnakeLadder_ServerEvents::Inst.data();
     const QString code = history ? Read::text(obj, "privateTableCode", "") : (ev ? ev->privateTableCode : QString());
     mode->setText(tr("Room Code: %1").arg(code));
-    if (!history && GS::Inst && GS::Inst->isSound) GS::Inst->PlaySFX(2);
+    if (!history && GS::Inst && GS::Inst->settings().sound()) GS::Inst->PlaySFX(2);
 
     const std::vector<Json> rows = ResultsParts::entries(obj);
 
@@ -180,7 +180,7 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
 }
 
 void SnakeLadder_WinUI::showSound() {
-    const bool on = GS::Inst && GS::Inst->isSound;
+    const bool on = GS::Inst && GS::Inst->settings().sound();
     SoundOn->setVisible(on);
     SoundOff->setVisible(!on);
 }

@@ -193,7 +193,7 @@ TEST_F(Languages, TheSettingsChooseStoreAndReSetEveryOpenScreen) {
         SCOPED_TRACE(c.choice);
         choose(c.choice);
         EXPECT_EQ(Prefs::get().getInt("gameLanguage", -1), c.choice);
-        EXPECT_EQ(int(gs->gameLanguage), c.choice);
+        EXPECT_EQ(int(gs->settings().language()), c.choice);
         EXPECT_EQ(int(Language::current()), c.choice);
         EXPECT_EQ(labelsReading(panel, QString::fromUtf8(c.settings)).size(), 1);
         EXPECT_EQ(buttonsReading(panel, QString::fromUtf8(c.logout)).size(), 1);
@@ -215,8 +215,8 @@ TEST_F(Languages, TheSettingsChooseStoreAndReSetEveryOpenScreen) {
 TEST_F(Languages, AStoredChoiceHoldsOverARestart) {
     choose(1);
     start();
-    Language::apply(gs->gameLanguage);
-    EXPECT_EQ(gs->gameLanguage, GameLanguage::Panjabi);
+    Language::apply(gs->settings().language());
+    EXPECT_EQ(gs->settings().language(), GameLanguage::Panjabi);
     panel->InitUI(false);
     EXPECT_EQ(labelsReading(panel, QString::fromUtf8("ਸੈਟਿੰਗਾਂ")).size(), 1);
 }

@@ -290,16 +290,16 @@ TEST_F(Sounds, EveryEffectObeysTheSoundSwitchMusicItsOwn) {
     EXPECT_EQ(Vibration::count(), 1);
 
     played.clear();
-    gs->isSound = false;
-    gs->isVibrate = false;
+    gs->settings().setSound(false);
+    gs->settings().setVibration(false);
     playAll();
     BlastAudio blast(win.get(), {":/sounds/capture.wav", ":/sounds/dice_roll.wav", ":/sounds/home.wav"});
     Engine::get().advance(4);
     EXPECT_TRUE(played.isEmpty());
     EXPECT_EQ(Vibration::count(), 1);
 
-    gs->isMusic = true;
-    gs->BgSfx->setMute(!gs->isMusic);
+    gs->settings().setMusic(true);
+    gs->BgSfx->setMute(!gs->settings().music());
     gs->BgSfx->Play();
     EXPECT_EQ(played, QStringList{":/sounds/music_loop.wav"});
 }

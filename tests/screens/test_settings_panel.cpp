@@ -24,29 +24,29 @@ struct Settings : AccountFixture {
 }  // namespace
 
 TEST_F(Settings, TapsWithinTheFirstMomentAreIgnored) {
-    ASSERT_TRUE(gs->isSound);
+    ASSERT_TRUE(gs->settings().sound());
     panel->InitUI(false);
     Engine::get().advance(0.3);
     panel->onButton("sound");
-    EXPECT_TRUE(gs->isSound);
+    EXPECT_TRUE(gs->settings().sound());
     Engine::get().advance(0.15);
     panel->onButton("sound");
-    EXPECT_FALSE(gs->isSound);
+    EXPECT_FALSE(gs->settings().sound());
     EXPECT_TRUE(panel->SoundOff->isVisibleTo(panel.data()));
     EXPECT_FALSE(panel->SoundOn->isVisibleTo(panel.data()));
     EXPECT_EQ(panel->version->text(), "Version : " + DeviceInfo::appVersion());
 }
 
 TEST_F(Settings, SwitchesShowTheirStateAndSoundSurvivesARestart) {
-    gs->isMusic = false;
+    gs->settings().setMusic(false);
     gs->BgSfx->setMute(true);
     openSettled();
     EXPECT_TRUE(panel->musicOff->isVisibleTo(panel.data()));
     EXPECT_TRUE(panel->VibrateOn->isVisibleTo(panel.data()));
     for (const char* key : {"sound", "vibrate", "music"}) panel->onButton(key);
-    EXPECT_FALSE(gs->isSound);
-    EXPECT_FALSE(gs->isVibrate);
-    EXPECT_TRUE(gs->isMusic);
+    EXPECT_FALSE(gs->settings().sound());
+    EXPECT_FALSE(gs->settings().vibration());
+    EXPECT_TRUE(gs->settings().music());
     EXPECT_TRUE(panel->musicOn->isVisibleTo(panel.data()));
     EXPECT_FALSE(gs->BgSfx->mute());
     EXPECT_TRUE(gs->BgSfx->isPlaying());
@@ -55,9 +55,9 @@ TEST_F(Settings, SwitchesShowTheirStateAndSoundSurvivesARestart) {
 
     gs->onPauseResumeQuit();
     start();
-    EXPECT_FALSE(gs->isSound);
-    EXPECT_FALSE(gs->isVibrate);
-    EXPECT_FALSE(gs->isMusic);
+    EXPECT_FALSE(gs->settings().sound());
+    EXPECT_FALSE(gs->settings().vibration());
+    EXPECT_FALSE(gs->settings().music());
 }
 
 TEST_F(Settings, LinkButtonsFollowTheConfigurationAndOpenOnlyWebAddresses) {
@@ -94,7 +94,7 @@ TEST_F(Settings, OpenAndCloseKeepTheBackStackStraight) {
     panel->onButton("close");
     EXPECT_TRUE(gs->screenUIStack.empty());
     panel->onButton("sound");  // guarded during the closing fade
-    EXPECT_TRUE(gs->isSound);
+    EXPECT_TRUE(gs->settings().sound());
     Engine::get().advance(1);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(panel->scale(), 0.001);

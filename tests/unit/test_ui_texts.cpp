@@ -46,7 +46,7 @@ TEST_F(Texts, StoredLanguageChoosesTheTextsAndAnUnknownOneFallsBackToEnglish) {
         Prefs::install(Prefs::memory());
         if (c.stored) Prefs::get().setInt("gameLanguage", *c.stored);
         GS gs;
-        EXPECT_EQ(gs.gameLanguage, c.expect);
+        EXPECT_EQ(gs.settings().language(), c.expect);
         EXPECT_EQ(Prefs::get().getInt("gameLanguage", -5), int(c.expect));
         EXPECT_EQ(gs._localData.chat.SEND, QString::fromUtf8(c.send));
     }
@@ -55,7 +55,7 @@ TEST_F(Texts, StoredLanguageChoosesTheTextsAndAnUnknownOneFallsBackToEnglish) {
 TEST_F(Texts, AFirstStartTakesTheDesktopsLanguageAndStoresIt) {
     const GameLanguage desktop = Language::fromLocaleName(QLocale::system().name());
     GS gs;
-    EXPECT_EQ(gs.gameLanguage, desktop);
+    EXPECT_EQ(gs.settings().language(), desktop);
     EXPECT_EQ(Prefs::get().getInt("gameLanguage", -5), int(desktop));
 }
 
