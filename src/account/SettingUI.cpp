@@ -173,7 +173,7 @@ void SettingUI::InitUI(bool siblingChange) {
     Engine::get().cancelInvoke(this, "ResetTAP");
     Engine::get().invoke(this, "ResetTAP", kTapGuard, [this] { ResetTAP(); });
     logOutBtn->setEnabled(gs && gs->session().state() == UIState::Dashboard);
-    const Config* cfg = gs && gs->_config ? &*gs->_config : nullptr;
+    const Config* cfg = gs && gs->config() ? &*gs->config() : nullptr;
     fb->setVisible(cfg && !cfg->fb.isEmpty());
     insta->setVisible(cfg && !cfg->insta.isEmpty());
     x->setVisible(cfg && !cfg->x.isEmpty());
@@ -183,8 +183,8 @@ void SettingUI::InitUI(bool siblingChange) {
 
 void SettingUI::openConfigLink(const QString& key) {
     GS* gs = GS::Inst;
-    if (!gs || !gs->_config) return;
-    const Config& c = *gs->_config;
+    if (!gs || !gs->config()) return;
+    const Config& c = *gs->config();
     const QString address = key == "fb"      ? c.fb
                             : key == "insta" ? c.insta
                             : key == "x"     ? c.x

@@ -172,7 +172,7 @@ void GS::dayBonusStep() {
 
 QString GS::getShareRateUrl() const {
     // Offline, or before the configuration arrives, shares carry the build's own link.
-    if (_config && !_config->shareLink.isEmpty()) return _config->shareLink;
+    if (config_ && !config_->shareLink.isEmpty()) return config_->shareLink;
     return AppSettings::current().shareLink;
 }
 

@@ -47,12 +47,15 @@ public:
     PlayerSettings& settings() { return settings_; }
     // The same, read-only.
     const PlayerSettings& settings() const { return settings_; }
+    // The server's configuration document, once it has arrived.
+    const std::optional<Config>& config() const { return config_; }
+    // Set when the document arrives (tests set their own, or none).
+    void setConfig(std::optional<Config> config) { config_ = std::move(config); }
 
     // Layer above the table screens for table-level popups; set by the window.
     QPointer<QWidget> gameServerEvents;
 
     // --- run-time fields ---
-    std::optional<Config> _config;
 
     static Event<const Json&>& OnSocketResponse();
     static Event<const QString&>& OnOpenUI();
@@ -193,6 +196,7 @@ private:
     BuildSettings build_;
     Session session_;
     PlayerSettings settings_;
+    std::optional<Config> config_;
     QString iconPath_;  // where shareIconFile() writes the icon
     bool shareIconWritten_ = false;
 };

@@ -129,16 +129,16 @@ void SocketHandler::DataSplit(const Json& data) {
     if (isDebugLog) qCInfo(lcServer).noquote() << "config : " + LogMask::line(data);
     GS* gs = GS::Inst;
     if (!gs) return;
-    gs->_config = Config(data, AppSettings::current().shareLink);
-    LogViewer::apply(gs->_config->FRONTEND_LOG, isDebugLog, MainWindow::Inst);
+    gs->setConfig(Config(data, AppSettings::current().shareLink));
+    LogViewer::apply(gs->config()->FRONTEND_LOG, isDebugLog, MainWindow::Inst);
     if (auto cats = Config::wagerCategories(data); !cats.empty()) gs->session().setTableKinds(std::move(cats));
-    if (gs->_config->IS_DEV_MODE) isEncrypt = false;
-    if (gs->_config->updateForced(DeviceInfo::appVersion())) {
+    if (gs->config()->IS_DEV_MODE) isEncrypt = false;
+    if (gs->config()->updateForced(DeviceInfo::appVersion())) {
         Ui::hideBusy();
         CoreEvents::forcedUpdate()();
         return;
     }
-    const QString url = gs->_config->socketUrl(_server);
+    const QString url = gs->config()->socketUrl(_server);
     qCInfo(lcServer).noquote() << "socketURL: " + url;
     socket->setUrl(QUrl(url));
     Engine::get().invoke(this, "Init", 1.0, [this] { Init(); });

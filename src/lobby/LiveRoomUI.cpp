@@ -110,7 +110,7 @@ void LiveRoomUI::fill(QFrame* f, const Json& room) {
     type->setObjectName("TypeText");
     auto* entry = RowParts::text(f, Format::number(bv) + " Coins", false, true);
     entry->setObjectName("entryText");
-    const double commission = GS::Inst && GS::Inst->_config ? GS::Inst->_config->commissionPer : 0;
+    const double commission = GS::Inst && GS::Inst->config() ? GS::Inst->config()->commissionPer : 0;
     auto* prize = RowParts::text(f, prizeText(bv, ms, commission), false, true);
     prize->setObjectName("prizePoolText");
     col->addWidget(type);

@@ -677,7 +677,7 @@ PlayGroundRequestUI* PlayGroundRequestUI::show(const Json& data) {
 void PlayGroundRequestUI::Init(const Json& reply) {
     clearRows();
     cellList.clear();
-    const int life = GS::Inst && GS::Inst->_config ? int(GS::Inst->_config->rmvReq) : 60;
+    const int life = GS::Inst && GS::Inst->config() ? int(GS::Inst->config()->rmvReq) : 60;
     const QDateTime now = QDateTime::currentDateTime();
     if (reply.is_array()) {
         for (const auto& table : reply) {

@@ -374,7 +374,7 @@ void WagerUI::showAmounts() {
 
 double WagerUI::winAmount() const {
     // The pot of every seat, less the house's commission.
-    const double commission = (GS::Inst && GS::Inst->_config) ? GS::Inst->_config->commissionPer : 0;
+    const double commission = (GS::Inst && GS::Inst->config()) ? GS::Inst->config()->commissionPer : 0;
     return betValue * maxSeat * (1.0 - commission / 100.0);
 }
 

@@ -623,7 +623,7 @@ void LPlayUI::collectChip(LPlayer* v, double amount) {
 void LPlayUI::refreshPotLabels() {
     ludoTablePotTxt->setText(QString::fromUtf8("Pot : ₹") + Format::number(ludoPotVal));
     winningCaption->setVisible(ludoPotVal > 0);
-    const double commission = GS::Inst && GS::Inst->_config ? GS::Inst->_config->commissionPer : 0;
+    const double commission = GS::Inst && GS::Inst->config() ? GS::Inst->config()->commissionPer : 0;
     winningAmountText->setText(Format::number(ludoPotVal - ludoPotVal * commission / 100));
 }
 

@@ -138,7 +138,7 @@ void SnakeLadder_SPlayer::onTimerStart(const QString& id, double t) {
 Routine SnakeLadder_SPlayer::ring(double t) {
     EnableTimer(true);
     warned_ = false;
-    const double S = GS::Inst && GS::Inst->_config ? GS::Inst->_config->STT : 30;
+    const double S = GS::Inst && GS::Inst->config() ? GS::Inst->config()->STT : 30;
     const double full = std::max(0.5, S - 0.5);
     const double rate = 1.0 / full;
     double f = std::clamp(rate * (full - t), 0.0, 1.0);

@@ -43,7 +43,7 @@ double SpinWheel::animationCurve(double t) {
 }
 
 void SpinWheel::SetPrizeText() {
-    if (GS::Inst && GS::Inst->_config) prize = GS::Inst->_config->prize;
+    if (GS::Inst && GS::Inst->config()) prize = GS::Inst->config()->prize;
     prizes_Text.clear();
     for (qint64 p : prize) prizes_Text.push_back("₹" + Format::number(double(p)));
     update();

@@ -35,7 +35,7 @@ TEST_F(LobbyPictures, DashboardAndWagerPickerShowTheirContent) {
     gs->session().setDiamonds(36);
     Config cfg;
     cfg.commissionPer = 10;
-    gs->_config = cfg;
+    gs->setConfig(cfg);
     GS::OpenScreenUI("Dashboard");
     dash->PlayerCounts();
 

@@ -207,7 +207,7 @@ TEST_F(DashboardTest, ExitSettingsAndShareReachTheirScreens) {
     gs->setBuild(build);
     Config cfg;
     cfg.shareLink = "https://example.invalid/get";
-    gs->_config = cfg;
+    gs->setConfig(cfg);
     press(dash->button("share"));
     ShareSheet::set(nullptr);
     ASSERT_EQ(sheet.shared.size(), 1u);

@@ -37,9 +37,10 @@ protected:
         events = new LobbyEvents(win.get());
         provideLobbyScreens();
         gs->session().setId("me");
-        gs->_config.emplace();
-        gs->_config->rmvReq = 60;
-        gs->_config->commissionPer = 10;
+        Config config;
+        config.rmvReq = 60;
+        config.commissionPer = 10;
+        gs->setConfig(config);
     }
     void TearDown() override {
         delete events;

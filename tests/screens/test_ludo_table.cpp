@@ -139,8 +139,9 @@ TEST_F(LudoTableFixture, MalformedSnapshotValuesLeaveAUsableTable) {
 }
 
 TEST_F(LudoTableFixture, CountdownBootCollectionAndPot) {
-    GS::Inst->_config = Config();
-    GS::Inst->_config->commissionPer = 10;
+    Config config;
+    config.commissionPer = 10;
+    GS::Inst->setConfig(config);
     feed("GT", R"({"_id":"t","ms":4,"bv":10,"pi":[{"_id":"me","si":0,"chips":50},{"_id":"a","si":1,"chips":40},
         {"_id":"b","si":2,"chips":30}],"tst":"RoundTimerStarted","Timer":0.2,"qId":"Q7"})");
     EXPECT_EQ(table()->gameIDText->text(), "Game Id : Q7");

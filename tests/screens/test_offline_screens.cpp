@@ -261,7 +261,7 @@ TEST_F(OfflineScreens, ShareWithoutAConfigurationCarriesTheBuildsLink) {
     AppSettings s = saved;
     s.shareLink = "https://kestrow.example/get";
     AppSettings::setCurrent(s);
-    GS::Inst->_config.reset();
+    GS::Inst->setConfig(std::nullopt);
     BuildSettings build = GS::Inst->build();
     build.shareText = "Play with me! ";
     GS::Inst->setBuild(build);

@@ -52,8 +52,9 @@ protected:
     }
     // The popup after a spin, with its collect panel up and the collect asked for.
     DailyBonusUI* collectAsked(double total) {
-        gs->_config.emplace();
-        gs->_config->prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+        Config config;
+        config.prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+        gs->setConfig(config);
         gs->session().setBonusDue(true);
         gs->session().setBonusTotal(total);
         auto* d = DailyBonusUI::open();
@@ -390,8 +391,9 @@ TEST_F(Rewards, WheelSlotEdges) {
 }
 
 TEST_F(Rewards, TheWheelLandsOnTheServersSlotAndTheCollectWaitsForTheServer) {
-    gs->_config.emplace();
-    gs->_config->prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+    Config config;
+    config.prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+    gs->setConfig(config);
     gs->session().setBonusDue(true);
     gs->session().setBonusSlot(3);
     gs->session().setBonusTotal(1234.9);
@@ -455,8 +457,9 @@ TEST_F(Rewards, TheSpinTakesTwentyToTwentyFourTurnsAndAShortListIsBounded) {
     std::set<int> turns;
     for (unsigned seed = 1; seed <= 5; ++seed)
         for (const auto& c : cases) {
-            gs->_config.emplace();
-            gs->_config->prize = c.prizes;
+            Config config;
+            config.prize = c.prizes;
+            gs->setConfig(config);
             gs->session().setBonusDue(true);
             gs->session().setBonusSlot(c.bonus);
             auto* d = DailyBonusUI::open();
@@ -487,8 +490,9 @@ TEST_F(Rewards, TheCollectPanelLeavesTheStatusLineAndHoldsItsButton) {
     for (const QSize size : {QSize(450, 800), QSize(360, 640)}) {
         win->resize(size);
         settle(0.5);
-        gs->_config.emplace();
-        gs->_config->prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+        Config config;
+        config.prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+        gs->setConfig(config);
         gs->session().setBonusDue(true);
         gs->session().setBonusTotal(1234.9);
         gs->session().setDayBonus(500);
@@ -574,8 +578,9 @@ TEST_F(Rewards, ReferralTextsAreExact) {
     RecordingShareSheet sheet;
     ShareSheet::set(&sheet);
     gs->session().setReferralCode("AB12CD");
-    gs->_config.emplace();
-    gs->_config->shareLink = "https://example.test/get";
+    Config config;
+    config.shareLink = "https://example.test/get";
+    gs->setConfig(config);
     press(dash->button("refer"));
     ASSERT_TRUE(ReferUI::Inst);
     shot(ReferUI::Inst, "refer");

@@ -15,7 +15,7 @@
 
 namespace {
 struct Settings : AccountFixture {
-    void withConfig(const char* doc) { gs->_config = Config(Json::parse(doc), ""); }
+    void withConfig(const char* doc) { gs->setConfig(Config(Json::parse(doc), "")); }
     void openSettled() {
         panel->InitUI(false);
         Engine::get().advance(0.5);

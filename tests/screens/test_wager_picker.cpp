@@ -77,7 +77,7 @@ TEST_F(WagerTest, TheConfigurationsStakesForThePresetAreTheLadder) {
 TEST_F(WagerTest, WinIsThePotOfAllSeatsLessCommissionAndFollowsTheSeats) {
     Config cfg;
     cfg.commissionPer = 10;
-    gs->_config = cfg;
+    gs->setConfig(cfg);
     gs->session().setChips(10000);
     WagerUI* w = openPicker();
     EXPECT_EQ(w->winningAmount->text(), "18");  // 10 x 2 x 0.9
@@ -89,7 +89,7 @@ TEST_F(WagerTest, WinIsThePotOfAllSeatsLessCommissionAndFollowsTheSeats) {
     press(w->playerList[0]);
     EXPECT_EQ(w->winningAmount->text(), "36");
     // Without a configuration nothing is taken.
-    gs->_config.reset();
+    gs->setConfig(std::nullopt);
     press(w->playerList[1]);
     EXPECT_EQ(w->winningAmount->text(), "80");
 }

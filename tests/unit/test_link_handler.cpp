@@ -264,7 +264,7 @@ TEST_F(Link, ConfigurationGivesTheAddressThenInitOneSecondLaterAndTheRememberedS
     EXPECT_EQ(remembered, 1);
     EXPECT_EQ(forced, 0);
     EXPECT_TRUE(Engine::get().isInvoking(&sh, "Init"));
-    ASSERT_TRUE(gs._config);
+    ASSERT_TRUE(gs.config());
 
     sh.DataSplit(Json::parse(R"({"host_local":"x","port":"1","av":9.0,"avfd":true})"));
     EXPECT_EQ(forced, 1);
