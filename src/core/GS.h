@@ -1,6 +1,7 @@
 #pragma once
-// GS: the one persistent state object of the client and its service hub.
-// It lives for the whole run; every subsystem reads it through GS::Inst.
+// GS: the client's service hub, one for the whole run (GS::Inst): the
+// dispatcher, reachability and the UI service bits. It holds the session, the
+// player's settings, the configuration and the build settings and hands them out.
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
@@ -39,7 +40,7 @@ public:
     const BuildSettings& build() const { return build_; }
     // Start-up (or a test's fixture) sets them once, before the link opens.
     void setBuild(BuildSettings settings) { build_ = std::move(settings); }
-    // The signed-in player and their balances.
+    // The signed-in player, balances, link and table state.
     Session& session() { return session_; }
     // The same, read-only.
     const Session& session() const { return session_; }
@@ -55,16 +56,19 @@ public:
     // Layer above the table screens for table-level popups; set by the window.
     QPointer<QWidget> gameServerEvents;
 
-    // --- run-time fields ---
-
+    // Every reply the link hands on, before the dispatcher routes it.
     static Event<const Json&>& OnSocketResponse();
+    // The screen-name broadcast (OpenScreenUI).
     static Event<const QString&>& OnOpenUI();
+    // The language was switched; its texts are installed.
     static Event<GameLanguage>& onLanguageChanged();
     // The app goes to the background (true: minimised or suspended) or comes
     // back (false). Table screens close the link on a pause after a resume.
     static Event<bool>& OnApplicationPause();
 
+    // The back stack: the open popups and panels the back key closes, last on top.
     std::vector<QPointer<QObject>> screenUIStack;
+    // Class names the back key may not close (it says so instead).
     QStringList ignoreScreensList;
     // The "RJT" requests of the current link: the table asked for, how many are
     // unanswered, and whether a snapshot of it has come on this link.
@@ -80,7 +84,9 @@ public:
         double at = 0;  // engine real time of the last ask; answers later than kRejoinWait are not waited for
     } rejoinAsk;
     QString tableOnScreen;  // the table of the last snapshot
+    // The challenge rules' texts ("getLudoKingRules"), each list replaced whole by a reply.
     QStringList ludoKing_create_challenge, ludoKing_submit_result, ludoKing_warning, ludoKing_rules;
+    // The reachability probe's last answer.
     bool isReachable = false;
 
     // --- UI services (GS_ui.cpp) ---
