@@ -1,9 +1,9 @@
 #pragma once
-// The session: the signed-in player, their balances and daily bonus, the
-// state of the link and of a rejoin, the live player counts, and
-// where the player is and the table they pick. GS holds the one of the
-// run (GS::session()); the setters of what the header shows raise
-// CoreEvents::headerChanged, so a writer never raises it by hand.
+// The session: the signed-in player with their balances and daily bonus, the
+// link's and a rejoin's state, the live player counts, where the player is and
+// the table they pick. GS holds the one of the run (GS::session()). The setters
+// of what the header shows raise CoreEvents::headerChanged and the counts'
+// setter playerCountsChanged, so a writer never raises them by hand.
 #include <QString>
 
 #include <algorithm>
