@@ -112,11 +112,17 @@ public:
         mutable std::vector<QPixmap> drawn_;
         Draw draw_;
     };
+    // The built-in avatars.
     Avatars playerProfileList;
+    // The fallback picture and the removed-picture avatar.
     QPixmap defaultProfile, botIcon;
+    // The UI sound clips by id (resource paths).
     QStringList globalClips;
+    // The UI sound source and the background music's.
     QPointer<AudioSource> globalSFX, BgSfx;
+    // One JSON text of language resources per GameLanguage.
     QStringList languageJsonList;
+    // The language resources of the language in use.
     LocalizationData _localData;
 
     // Screen-name broadcast: "LoginUI", "Dashboard", "LudoPlay", "SnakeLadderPlay".
@@ -133,14 +139,18 @@ public:
     void Vibrate();
     // Creates the UI sound and music sources (called by the window).
     void installAudio();
+    // Takes the stored language (a first start: the desktop's) and its resources.
     void AssignGameLanguage();
+    // Loads the resources of the language in use.
     void UpdateLanguage();
+    // Reloads them and raises onLanguageChanged, where anyone listens.
     void UpdateLanguage(GameLanguage gl);
 
     // --- reachability ---
     // The platform's answer where it has a reachability back end (false when it
     // reports no network at all); where it has none, the probe's last result.
     bool networkReachable() const;
+    // The platform's answer where it has one, else the probe's.
     static bool reachableFrom(std::optional<bool> platform, bool probe) { return platform.value_or(probe); }
     // What the platform reports: nothing where it has no back end or does not know yet.
     static std::optional<bool> platformReachability();
@@ -150,23 +160,31 @@ public:
     static void setPlatformReachability(std::optional<bool> forced);
 
     // --- start-up and lifecycle ---
+    // Starts the reachability probe once the window shows.
     void firstFrame();
     // The app icon as a file, which the share sheet attaches to invitations. It is
     // written on the first share: Qt's image reader and writer load every
     // image-format plug-in (about 1 MiB resident) the first time they run.
     const QString& shareIconFile();
+    // Saves the player's switches and pawn colour on a pause or quit.
     void onPauseResumeQuit();
+    // Starts the daily bonus' countdown from the session's wait.
     void startDayBonusTimer();
 
     // --- requests (server link) ---
+    // Sends a request in its envelope (screens go through Ui::send).
     void SocketHandler_OnSocketEmit(const QString& EN, const Json& obj);
 
     // --- the message dispatcher (Dispatcher.cpp) ---
+    // Routes one reply: the core's part, then the screens on the bus.
     void SocketHandler_OnSocketResponse(const Json& obj);
+    // The routing table or the screens' list names the event.
     static bool isKnownEvent(const QString& en);
     // Every event name the dispatcher knows, sorted.
     static QStringList knownEvents();
+    // Tells the player what a failed reply says.
     void onErrorReply(const QString& en, const QString& message);
+    // Takes the login reply into the session and goes to the lobby or back to the table.
     void onLoginReply(const Json& env, const Json& data);
     // A rejoin waits this long for the table's snapshot before the seat counts as gone.
     static constexpr double kRejoinWait = 15;
@@ -179,15 +197,21 @@ public:
     void rejoinAhead();
     // How long after the login reply the early ask may still be answered before it is asked again.
     static constexpr double kAheadGrace = 1.0;
+    // Tells the player their table ended while the link was down, and opens the lobby.
     void tableEndedWhileAway();
+    // Takes a "UCash" push: the cash balance, a deposit's notice, the winnings moved.
     void onCashPush(const Json& data);
     // The core part of a block; the screens still hear it.
     bool onBlocked(const QString& message);
+    // Signs the player out at the server's word and forgets the remembered sign-in.
     void onForcedLogout(const Json& env);
 
+    // The link shares carry: the configuration's, else the build's.
     QString getShareRateUrl() const;
 
+    // Copies a text and says so.
     void CopyToClipboard(const QString& str);
+    // Asks for the challenge rules unless they have come.
     void RetriveLudoKingRules();
     // Counts a label from one whole number to another over `duration`, one step a frame.
     void ChipsAnimation(QLabel* txt, double duration, double _from, double _to);
