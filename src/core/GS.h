@@ -123,7 +123,7 @@ public:
     // One JSON text of language resources per GameLanguage.
     QStringList languageJsonList;
     // The language resources of the language in use.
-    LocalizationData _localData;
+    LocalizationData localData;
 
     // Screen-name broadcast: "LoginUI", "Dashboard", "LudoPlay", "SnakeLadderPlay".
     static void OpenScreenUI(const QString& str);

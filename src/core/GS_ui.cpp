@@ -109,7 +109,7 @@ void GS::AssignGameLanguage() {
 
 void GS::UpdateLanguage() {
     const int i = int(settings_.language());
-    _localData =
+    localData =
         (i >= 0 && i < languageJsonList.size()) ? LocalizationData::fromJson(languageJsonList[i]) : LocalizationData{};
 }
 

@@ -17,7 +17,7 @@ public:
     static inline QPointer<NetworkPreLoader> Inst;
     explicit NetworkPreLoader(QWidget* layer);
 
-    LocalizationData _localData;
+    LocalizationData localData;
     bool isShown() const { return isVisibleTo(parentWidget()); }
     // One frame of watching; also run by the engine every frame.
     void Update();

@@ -322,7 +322,7 @@ void ChatUI::SetHistory(const Json& items) {
 
 void ChatUI::OnGameLocalization(GameLanguage) {
     // The "chat" texts of the current language; English where a text is absent.
-    const auto* chat = GS::Inst ? &GS::Inst->_localData.chat : nullptr;
+    const auto* chat = GS::Inst ? &GS::Inst->localData.chat : nullptr;
     auto pick = [](const QString* t, const QString& fallback) { return t && !t->isEmpty() ? *t : fallback; };
     CHATMESSAGES->setText(pick(chat ? &chat->CHATMESSAGES : nullptr, tr("Chat Messages")));
     chatInputField->setPlaceholderText(pick(chat ? &chat->Entertext : nullptr, tr("Enter text...")));

@@ -206,10 +206,10 @@ TEST_F(Languages, TheSettingsChooseStoreAndReSetEveryOpenScreen) {
         EXPECT_EQ(AlertUI::Inst->title->text(), QString::fromUtf8(c.alertTitle));
         EXPECT_EQ(AlertUI::Inst->Msg->text(), "Server says: table 42 closed");
         // The resource texts follow too.
-        EXPECT_EQ(gs->_localData.chat.SEND,
+        EXPECT_EQ(gs->localData.chat.SEND,
                   Language::translate(GameLanguage(c.choice), "LocalizationData", "SEND", "chat.SEND"));
     }
-    EXPECT_EQ(gs->_localData.chat.SEND, QString::fromUtf8("भेजें"));
+    EXPECT_EQ(gs->localData.chat.SEND, QString::fromUtf8("भेजें"));
 }
 
 TEST_F(Languages, AStoredChoiceHoldsOverARestart) {

@@ -48,7 +48,7 @@ TEST_F(Texts, StoredLanguageChoosesTheTextsAndAnUnknownOneFallsBackToEnglish) {
         GS gs;
         EXPECT_EQ(gs.settings().language(), c.expect);
         EXPECT_EQ(Prefs::get().getInt("gameLanguage", -5), int(c.expect));
-        EXPECT_EQ(gs._localData.chat.SEND, QString::fromUtf8(c.send));
+        EXPECT_EQ(gs.localData.chat.SEND, QString::fromUtf8(c.send));
     }
 }
 
@@ -88,10 +88,10 @@ TEST_F(Texts, LanguageBroadcastOnlyWithListeners) {
     GS gs;
     gs.languageJsonList[0] = R"({"chat":{"SEND":"Go"}})";
     gs.UpdateLanguage(GameLanguage::English);  // nobody listens: nothing reloads
-    EXPECT_EQ(gs._localData.chat.SEND, "SEND");
+    EXPECT_EQ(gs.localData.chat.SEND, "SEND");
     QObject chat;
     QString seen;
-    GS::onLanguageChanged().connect(&chat, [&](GameLanguage) { seen = gs._localData.chat.SEND; });
+    GS::onLanguageChanged().connect(&chat, [&](GameLanguage) { seen = gs.localData.chat.SEND; });
     gs.UpdateLanguage(GameLanguage::English);
     EXPECT_EQ(seen, "Go");
 }
