@@ -11,7 +11,7 @@
 namespace CoreEvents {
 // The player's name, balances or picture changed: refresh what shows them.
 Event<>& headerChanged();
-// GS's live player counts were replaced (dashboard first, then the wager picker).
+// The session's live player counts were replaced (dashboard first, then the wager picker).
 Event<>& playerCountsChanged();
 // The configuration document arrived and the link is being set up: a remembered
 // sign-in may go ahead.
