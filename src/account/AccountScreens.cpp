@@ -26,7 +26,7 @@ void OpenProfile(const Json& data) {
     const bool atTable = ScreenRegistry::ask("ludoTableOpen") || ScreenRegistry::ask("snakeTableOpen");
     QWidget* parent = atTable ? MainWindow::tableLayer() : MainWindow::lobbyLayer();
     const QString id = Read::text(data, "_id", "");
-    const bool inLobby = GS::Inst && GS::Inst->currentState == UIState::Dashboard && !atTable;
+    const bool inLobby = GS::Inst && GS::Inst->session().state() == UIState::Dashboard && !atTable;
     if (!id.isEmpty() && id == Ui::myId() && inLobby) {
         ProfileUI* p = ProfileUI::Inst && !ProfileUI::Inst->isClosing() ? ProfileUI::Inst.data() : nullptr;
         if (!p) {

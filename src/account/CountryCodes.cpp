@@ -589,7 +589,7 @@ void CountryCell::Init(const QString& cName, const QString& key) {
     CC = key;
     Theme::setPlain(countryName, cName);
     flag->setPixmap(CountryCodes::flag(key, flag->size()));
-    setTick(GS::Inst && GS::Inst->_myDetail.countryCode == key);
+    setTick(GS::Inst && GS::Inst->session().player().countryCode == key);
 }
 
 void CountryCell::setTick(bool on) { btnRight->setVisible(on); }

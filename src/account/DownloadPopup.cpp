@@ -45,7 +45,7 @@ void DownloadPopup::firstFrame() {
 
 void DownloadPopup::OnUpdateApp() {
     const GS* gs = GS::Inst;
-    if (gs && gs->_config) Ui::openLink(gs->_config->shareLink);
+    if (gs && gs->config()) Ui::openLink(gs->config()->shareLink);
 }
 
 void DownloadPopup::onClose() {

@@ -105,7 +105,7 @@ LoginUI::LoginUI(QWidget* parent) : QWidget(parent) {
     // A login that rejoins a table keeps the splash up until the table's snapshot
     // replaces it: neither the entry screen nor the lobby flashes in between.
     ScreenBus::on(this, "GAME_LOGIN", [this](const Json&, const Json&) {
-        if (!GS::Inst || !GS::Inst->isRejoin) HideSplash();
+        if (!GS::Inst || !GS::Inst->session().rejoining()) HideSplash();
     });
     // The server's token signs the remembered player in at the next start.
     ScreenBus::on(this, "GAME_LOGIN", [](const Json&, const Json& env) {
@@ -155,7 +155,7 @@ void LoginUI::setScale(double s) {
 
 // ------------------------------------------------------------ the login request
 void LoginUI::appendDevicePart(Json& data) {
-    const QString deviceType = GS::Inst && !GS::Inst->_deviceType.isEmpty() ? GS::Inst->_deviceType : "Android";
+    const QString deviceType = DeviceInfo::kType;
     const QString version = DeviceInfo::appVersion();
     const QString id = DeviceInfo::deviceUniqueIdentifier();
     data["det"] = ss(deviceType);
@@ -180,12 +180,13 @@ void LoginUI::GuestLogin() {
     payload["ult"] = "guest";
     payload["mobile"] = ss(Secrets::get(Secrets::kMobile));
     // A new run has no token yet: the one the server issued last time goes with the request.
-    if (GS::Inst && GS::Inst->_tmpToken.isEmpty()) GS::Inst->_tmpToken = Secrets::get(Secrets::kLoginToken);
+    if (GS::Inst && GS::Inst->session().token().isEmpty())
+        GS::Inst->session().setToken(Secrets::get(Secrets::kLoginToken));
     GameLogin(payload);
 }
 
 void LoginUI::LoginUser() {
-    if (!GS::Inst || GS::Inst->session != GameSession::Guest) return;
+    if (!GS::Inst || GS::Inst->session().loginKind() != GameSession::Guest) return;
     GuestLogin();
     // The table on screen is asked for in the same burst, not a round trip after the reply.
     GS::Inst->rejoinAhead();
@@ -200,7 +201,7 @@ Routine LoginUI::rememberLoginRoutine() {
     while (!(SocketHandler::Inst && SocketHandler::Inst->isSocketConnected())) co_await WaitRealSeconds{0.1};
     // Only a mobile (guest) login can be sent again; any other stored type
     // would leave the splash up for good, so it leads to the entry screen.
-    if (GS::Inst && GS::Inst->session == GameSession::Guest) {
+    if (GS::Inst && GS::Inst->session().loginKind() == GameSession::Guest) {
         // A re-login may already have signed in on this link.
         if (!SocketHandler::Inst || SocketHandler::Inst->claimLogin()) LoginUser();
     } else GS::OnOpenUI()("LoginUI");
@@ -210,7 +211,6 @@ Routine LoginUI::rememberLoginRoutine() {
 void LoginUI::firstFrame() {
     GS* gs = GS::Inst;
     if (!gs) return;
-    gs->isFromSplash = true;
     if (gs->networkReachable() && gs->isReachable)
         Engine::get().invoke(this, "showDashboard", 1.0, [this] { showDashboard(); });
     else GS::OnOpenUI()("Dashboard");
@@ -229,7 +229,7 @@ void LoginUI::HideSplash() {
 void LoginUI::OpenLoginUI(const QString& str) {
     if (str == "LoginUI") {
         HideSplash();
-        if (GS::Inst) GS::Inst->currentState = UIState::Login;
+        if (GS::Inst) GS::Inst->session().setState(UIState::Login);
         setScale(1);
         if (parentWidget()) raise();
     } else {

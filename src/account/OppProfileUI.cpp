@@ -91,7 +91,7 @@ void OppProfileUI::Init(const Json& reply) {
     chipsBlock->setVisible(!_id.isEmpty() && _id == Ui::myId());
     Theme::setPlain(referralCodeText, "ID : " + r.referralCode);
     showCountry(profileCountryFlag, profileCountryName, r.countryCode);
-    stats->show(r, GS::Inst ? GS::Inst->currentState : UIState::None);
+    stats->show(r, GS::Inst ? GS::Inst->session().state() : UIState::None);
     // The player's own profile at a table offers no buddy controls.
     const bool self = !_id.isEmpty() && _id == Ui::myId();
     if (r.buddy == 0 && r.existingRq && !self) {

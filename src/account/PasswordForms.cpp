@@ -203,8 +203,8 @@ void ChangePasswordUI::onButton(const QString& key) {
         }
         Ui::showBusy(10);
         Json d = Json::object();
-        d["username"] = ss(GS::Inst ? GS::Inst->_myDetail.username : QString());
-        d["mobile"] = ss(GS::Inst ? GS::Inst->_myDetail.mobile : QString());
+        d["username"] = ss(GS::Inst ? GS::Inst->session().player().username : QString());
+        d["mobile"] = ss(GS::Inst ? GS::Inst->session().player().mobile : QString());
         d["password"] = ss(oldPass->text());
         d["newPassword"] = ss(confirmPass->text());
         Ui::send("changePassword", d);

@@ -14,7 +14,6 @@
 #include "account/CountryCodes.h"
 #include "account/ProfilePicture.h"
 #include "account/SupportLinks.h"
-#include "core/CoreEvents.h"
 #include "core/Format.h"
 #include "core/GS.h"
 #include "core/IMGLoader.h"
@@ -80,7 +79,7 @@ AvtarCell::AvtarCell(QWidget* parent) : QWidget(parent) {
 void AvtarCell::Init(const QPixmap& sprite, int index) {
     avtarName = QString::number(index);
     profile->setPixmap(UiArt::circular(sprite, Theme::px(56) * 2));
-    setTick(GS::Inst && GS::Inst->_myDetail.profilePicUrl == avtarName);
+    setTick(GS::Inst && GS::Inst->session().player().profilePicUrl == avtarName);
 }
 
 void AvtarCell::setTick(bool on) { btnRight->setVisible(on); }
@@ -350,32 +349,29 @@ void ProfileUI::buildCountryList() {
     }
 }
 
-QString ProfileUI::shownName() const { return GS::Inst ? GS::Inst->_myDetail.username : QString(); }
+QString ProfileUI::shownName() const { return GS::Inst ? GS::Inst->session().player().username : QString(); }
 
 // ------------------------------------------------------------ filling
 void ProfileUI::Init(const Json& reply) {
     GS* gs = GS::Inst;
-    const UIState state = gs ? gs->currentState : UIState::None;
+    const UIState state = gs ? gs->session().state() : UIState::None;
     const ProfileRecord r = ProfileRecord::read(reply);
     logOutOption->setVisible(state == UIState::Dashboard);
     _id = r._id;
-    isLocalPlayer = gs && !_id.isEmpty() && _id == gs->_myDetail._id;
+    isLocalPlayer = gs && !_id.isEmpty() && _id == gs->session().player()._id;
     Theme::setPlain(txt_ProfileName, r.userName);
     Theme::setPlain(txt_ProfileName2, r.userName);
     txt_ProfileChips->setText(Format::number(r.chips));
     txt_ProfileDiamonds->setText(Format::number(r.diamond));
-    const QString mobile = gs ? gs->_myDetail.mobile : QString();
+    const QString mobile = gs ? gs->session().player().mobile : QString();
     Theme::setPlain(txt_MobileNumber, mobile.isEmpty() ? QString() : "+91 " + mobile);
     Theme::setPlain(txt_MobileNumber2, txt_MobileNumber->text());
     showCountry(profileCountryFlag, profileCountryName, r.countryCode);
     showCountry(countryFlag, countryName, r.countryCode);
     if (isLocalPlayer) {
-        Theme::setPlain(referralCodeText, "ID : " + gs->referalCode);
-        if (stats->show(r, state) == ProfileStats::Shown::Ludo) gs->_gameWon = r.ludo->gameWon;
-        gs->_myDetail.chips = r.chips;
-        gs->_myDetail.diamond = r.diamond;
-        gs->_myDetail.cash = r.cash;
-        CoreEvents::headerChanged()();
+        Theme::setPlain(referralCodeText, "ID : " + gs->session().referralCode());
+        if (stats->show(r, state) == ProfileStats::Shown::Ludo) gs->session().setGamesWon(r.ludo->gameWon);
+        gs->session().setBalances(r.chips, r.diamond, r.cash);
         btnEditProfile->setVisible(state == UIState::Dashboard);
     }
     profileLoader->LoadIMG(r.pp, r.isRobot);
@@ -465,8 +461,7 @@ void ProfileUI::SaveName() {
     const QString name = !pendingName_.isEmpty() ? pendingName_ : nameField->text().trimmed();
     pendingName_.clear();
     if (name.isEmpty() || !GS::Inst) return;
-    GS::Inst->_myDetail.username = name;
-    CoreEvents::headerChanged()();
+    GS::Inst->session().setName(name);
     Theme::setPlain(txt_ProfileName, name);
     Theme::setPlain(txt_ProfileName2, name);
     nameField->clear();
@@ -477,11 +472,10 @@ void ProfileUI::SaveName() {
 void ProfileUI::OnProfileSelected(AvtarCell* cell) {
     for (AvtarCell* c : cellList) c->setTick(c == cell);
     GS* gs = GS::Inst;
-    if (!gs || gs->_myDetail.profilePicUrl == cell->avtarName) return;
-    gs->_myDetail.profilePicUrl = cell->avtarName;
+    if (!gs || gs->session().player().profilePicUrl == cell->avtarName) return;
+    gs->session().setPicture(cell->avtarName);
     profileLoader->LoadIMG(cell->avtarName);
     profileLoader2->LoadIMG(cell->avtarName);
-    CoreEvents::headerChanged()();
     Json d = Json::object();
     d["pp"] = ss(cell->avtarName);
     Ui::send("changeProfile", d);
@@ -498,7 +492,7 @@ void ProfileUI::OnCountrySelect(CountryCell* cell) {
     Json d = Json::object();
     d["countryCode"] = ss(cell->CC);
     Ui::send("updateCC", d);
-    if (GS::Inst) GS::Inst->_myDetail.countryCode = cell->CC;
+    if (GS::Inst) GS::Inst->session().setCountry(cell->CC);
 }
 
 void ProfileUI::onPictureSheetButton(const QString& key) {
@@ -506,11 +500,10 @@ void ProfileUI::onPictureSheetButton(const QString& key) {
     if (key == "remove") {
         if (!gs) return;
         gs->defaultProfile = gs->botIcon;
-        gs->_myDetail.profilePicUrl = "101";
+        gs->session().setPicture("101");
         for (AvtarCell* c : cellList) c->setTick(false);
         profileLoader->Clear();
         profileLoader2->Clear();
-        CoreEvents::headerChanged()();
         Ui::showBusy(2, tr("Removing."));
         Json d = Json::object();
         d["pp"] = "101";
@@ -534,9 +527,9 @@ QString ProfileUI::uploadUrl() {
     if (base.isEmpty()) return {};
     // The picture server takes uploads from signed-in players only: the session's token says who.
     QUrl url(base + "uploadImage");
-    if (GS::Inst && !GS::Inst->_tmpToken.isEmpty()) {
+    if (GS::Inst && !GS::Inst->session().token().isEmpty()) {
         QUrlQuery q;
-        q.addQueryItem("token", GS::Inst->_tmpToken);
+        q.addQueryItem("token", GS::Inst->session().token());
         url.setQuery(q);
     }
     return url.toString(QUrl::FullyEncoded);
@@ -584,8 +577,7 @@ void ProfileUI::applyUpload(const HttpResult& r, ProfileUI* ui) {
         for (AvtarCell* c : ui->cellList) c->setTick(false);
     }
     Ui::toast(tr("Upload successfully."));
-    gs->_myDetail.profilePicUrl = *name;
-    CoreEvents::headerChanged()();
+    gs->session().setPicture(*name);
     Ui::showBusy(3, tr("Updating."));
     Json d = Json::object();
     d["pp"] = ss(*name);

@@ -201,7 +201,7 @@ void RegisterUI::RegisterUser() {
     d["mobile"] = ss(mobileNumber->text());
     d["otp"] = ss(otp->text());
     d["email"] = ss(mailId->text().trimmed());
-    d["det"] = ss(GS::Inst && !GS::Inst->_deviceType.isEmpty() ? GS::Inst->_deviceType : QStringLiteral("Android"));
+    d["det"] = DeviceInfo::kType;
     d["DeviceId"] = ss(id);
     d["SerialNumber"] = ss(id);
     d["av"] = ss(version);

@@ -155,12 +155,12 @@ void SettingUI::paintEvent(QPaintEvent*) { Ui::paintDim(this); }
 void SettingUI::refreshSwitches() {
     GS* gs = GS::Inst;
     if (!gs) return;
-    SoundOn->setVisible(gs->isSound);
-    SoundOff->setVisible(!gs->isSound);
-    musicOn->setVisible(gs->isMusic);
-    musicOff->setVisible(!gs->isMusic);
-    VibrateOn->setVisible(gs->isVibrate);
-    VibrateOff->setVisible(!gs->isVibrate);
+    SoundOn->setVisible(gs->settings().sound());
+    SoundOff->setVisible(!gs->settings().sound());
+    musicOn->setVisible(gs->settings().music());
+    musicOff->setVisible(!gs->settings().music());
+    VibrateOn->setVisible(gs->settings().vibration());
+    VibrateOff->setVisible(!gs->settings().vibration());
 }
 
 void SettingUI::InitUI(bool siblingChange) {
@@ -177,8 +177,8 @@ void SettingUI::InitUI(bool siblingChange) {
     resetTap = true;
     Engine::get().cancelInvoke(this, "ResetTAP");
     Engine::get().invoke(this, "ResetTAP", kTapGuard, [this] { ResetTAP(); });
-    logOutBtn->setEnabled(gs && gs->currentState == UIState::Dashboard);
-    const Config* cfg = gs && gs->_config ? &*gs->_config : nullptr;
+    logOutBtn->setEnabled(gs && gs->session().state() == UIState::Dashboard);
+    const Config* cfg = gs && gs->config() ? &*gs->config() : nullptr;
     fb->setVisible(cfg && !cfg->fb.isEmpty());
     insta->setVisible(cfg && !cfg->insta.isEmpty());
     x->setVisible(cfg && !cfg->x.isEmpty());
@@ -188,8 +188,8 @@ void SettingUI::InitUI(bool siblingChange) {
 
 void SettingUI::openConfigLink(const QString& key) {
     GS* gs = GS::Inst;
-    if (!gs || !gs->_config) return;
-    const Config& c = *gs->_config;
+    if (!gs || !gs->config()) return;
+    const Config& c = *gs->config();
     const QString address = key == "fb"      ? c.fb
                             : key == "insta" ? c.insta
                             : key == "x"     ? c.x
@@ -277,10 +277,10 @@ void SettingUI::LogOut() {
     // A signed-in link would keep bringing the old account's pushes: close it
     // so the server ends that session. The reconnect that follows finds the
     // entry screen and sends no login.
-    const bool signedIn = gs && !gs->_tmpToken.isEmpty();
+    const bool signedIn = gs && !gs->session().token().isEmpty();
     if (gs) {
-        gs->session = GameSession::None;
-        gs->_tmpToken.clear();
+        gs->session().setLoginKind(GameSession::None);
+        gs->session().setToken({});
     }
     GS::OnOpenUI()("LoginUI");
     // Logout is confirmed from an alert above the panel, so the panel is not on

@@ -76,7 +76,7 @@ void Startup::createPersistent(QObject* owner) {
 void Startup::start(const CommandLine& options, const Notice& notice) {
     const auto& s = AppSettings::current();
     gs_ = std::make_unique<GS>();
-    Language::apply(gs_->gameLanguage);  // the stored language's translators, before any screen
+    Language::apply(gs_->settings().language());  // the stored language's translators, before any screen
     BuildSettings build;
     build.aesKey = s.EncKeyString;
     build.aesIv = s.EncIvString;

@@ -96,7 +96,7 @@ QWidget* AlertUI::makePanel(QLabel** titleOut, QLabel** textOut, const QString& 
 }
 
 void AlertUI::applyTexts() {
-    const auto& a = GS::Inst ? GS::Inst->_localData.Alert : Localization::Alert{};
+    const auto& a = GS::Inst ? GS::Inst->localData.Alert : Localization::Alert{};
     Theme::setPlain(exitTitle_, orText(a.alert, "Alert"));
     Theme::setPlain(exitBody_, orText(a.Areyousure, "Are you sure?") + "\n" +
                                    orText(a.Youwanttoquitthegame, "You want to quit the game?"));

@@ -106,7 +106,7 @@ AudioFX::AudioFX(QObject* parent) : QObject(parent) {
 }
 
 void AudioFX::play(int index) {
-    if (!GS::Inst || !GS::Inst->isSound) return;
+    if (!GS::Inst || !GS::Inst->settings().sound()) return;
     if (index < 0 || index >= audioFxClips.size() || !oneShotAudioSource) return;
     oneShotAudioSource->PlayOneShot(audioFxClips[index]);
 }
@@ -128,7 +128,7 @@ BlastAudio::BlastAudio(QObject* parent, QStringList clips) : QObject(parent), bl
 
 void BlastAudio::playOne() {
     if (blastClips.isEmpty() || !mainSFX) return;
-    if (!GS::Inst || !GS::Inst->isSound) return;
+    if (!GS::Inst || !GS::Inst->settings().sound()) return;
     const int n = int(blastClips.size());
     const int i = Rng::global().range(0, std::max(1, n - 1));
     mainSFX->setClip(blastClips[i]);

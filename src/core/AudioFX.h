@@ -1,6 +1,6 @@
 #pragma once
 // Sounds: UI sounds through GS::PlaySFX, game effects through AudioFX, looping
-// music from GS::BgSfx. Every effect obeys GS::isSound; music obeys GS::isMusic
+// music from GS::BgSfx. Every effect obeys the sound switch; music obeys the music switch (GS::settings())
 // through the mute switch its owners set.
 //
 // Clips are WAV resources under :/sounds/ made by tools/gen_sounds. The sound

@@ -11,7 +11,7 @@
 namespace CoreEvents {
 // The player's name, balances or picture changed: refresh what shows them.
 Event<>& headerChanged();
-// GS's live player counts were replaced (dashboard first, then the wager picker).
+// The session's live player counts were replaced (dashboard first, then the wager picker).
 Event<>& playerCountsChanged();
 // The configuration document arrived and the link is being set up: a remembered
 // sign-in may go ahead.
@@ -22,7 +22,7 @@ Event<>& reloginNeeded();
 Event<>& forcedUpdate();
 // The daily bonus' state as a text, and whether its spin may be taken.
 Event<const QString&, bool>& dayBonusMessage();
-// Sound, music or vibration was switched (GS::isSound, isMusic, isVibrate hold the new values).
+// Sound, music or vibration was switched (GS::settings() holds the new values).
 Event<>& settingsChanged();
 
 // Drops every subscription (test isolation).

@@ -37,7 +37,7 @@ void sendRejoinAsk(GS& gs) {
     ++gs.rejoinAsk.unanswered;
     gs.rejoinAsk.at = Engine::get().realTime();
     Json rjt = Json::object();
-    rjt["_id"] = ss(gs._myDetail._id);
+    rjt["_id"] = ss(gs.session().player()._id);
     rjt["tbid"] = ss(gs.rejoinAsk.table);
     gs.SocketHandler_OnSocketEmit("RJT", rjt);
 }
@@ -58,14 +58,15 @@ void storeLiveCounts(GS& gs, const Json& data) {
     const Json empty = Json::object();
     const Json& online = data.is_object() && data.contains("playOnline") ? data["playOnline"] : empty;
     const Json& friends = data.is_object() && data.contains("playWithFriend") ? data["playWithFriend"] : empty;
-    gs.playOnlineClassic = Read::integer(online, "classic", 0);
-    gs.playOnlinePopular = Read::integer(online, "popular", 0);
-    gs.playOnlineQuick = Read::integer(online, "quick", 0);
-    gs.playWithFriendsClassic = Read::integer(friends, "classic", 0);
-    gs.playWithFriendsPopular = Read::integer(friends, "popular", 0);
-    gs.playWithFriendsQuick = Read::integer(friends, "quick", 0);
-    gs.snakeNLadder = Read::integer(data, "SnakesAndLadders", 0);
-    CoreEvents::playerCountsChanged()();
+    PlayerCounts counts;
+    counts.onlineClassic = Read::integer(online, "classic", 0);
+    counts.onlinePopular = Read::integer(online, "popular", 0);
+    counts.onlineQuick = Read::integer(online, "quick", 0);
+    counts.friendsClassic = Read::integer(friends, "classic", 0);
+    counts.friendsPopular = Read::integer(friends, "popular", 0);
+    counts.friendsQuick = Read::integer(friends, "quick", 0);
+    counts.snakes = Read::integer(data, "SnakesAndLadders", 0);
+    gs.session().setCounts(counts);
 }
 
 // Each reply holds the whole list: it replaces the one before, so repeated
@@ -96,12 +97,10 @@ const std::unordered_map<std::string, Handler>& table() {
     static const std::unordered_map<std::string, Handler> t = {
         {"GAME_LOGIN", always([](GS& gs, A env, A data, M) { gs.onLoginReply(env, data); })},
         {"UC", always([](GS& gs, A, A data, M) {
-             if (const auto chips = BalancePush::from(data).chips) gs._myDetail.chips = *chips;
-             refreshHeader();
+             if (const auto chips = BalancePush::from(data).chips) gs.session().setChips(*chips);
          })},
         {"UD", always([](GS& gs, A, A data, M) {
-             if (const auto diamonds = BalancePush::from(data).diamonds) gs._myDetail.diamond = *diamonds;
-             refreshHeader();
+             if (const auto diamonds = BalancePush::from(data).diamonds) gs.session().setDiamonds(*diamonds);
          })},
         {"UCash", always([](GS& gs, A, A data, M) { gs.onCashPush(data); })},
         {"getLiveUserCount", always([](GS& gs, A, A data, M) { storeLiveCounts(gs, data); })},
@@ -128,11 +127,11 @@ const std::unordered_map<std::string, Handler>& table() {
         // With a request in it: one more for the player's tables; without: the
         // server took this player's own request (the play ground says so).
         {"requestToJoinPrivateTable", always([](GS& gs, A, A data, M) {
-             if (!data.empty() && data.is_structured()) gs.playGroundRequestCount += 1;
+             if (!data.empty() && data.is_structured()) gs.session().setRequestCount(gs.session().requestCount() + 1);
          })},
         // Never below zero; an open request list recounts its rows.
         {"removeRequest",
-         always([](GS& gs, A, A, M) { gs.playGroundRequestCount = std::max(0, gs.playGroundRequestCount - 1); })},
+         always([](GS& gs, A, A, M) { gs.session().setRequestCount(gs.session().requestCount() - 1); })},
         // Seating after an accept is the lobby's: it knows whether this player accepted.
         {"AcceptTableJoinRequest", nullptr},
         // A bonus of nothing has nothing to show.
@@ -140,15 +139,14 @@ const std::unordered_map<std::string, Handler>& table() {
         {"changeProfile", always([](GS& gs, A, A data, M) {
              // The reply confirms the new picture (or its removal): say that.
              Ui::toast(Dispatcher::tr("Profile picture changed"), 2);
-             gs._myDetail.profilePicUrl = Read::text(data, "pp", "");
-             Prefs::get().setString("gpp", gs._myDetail.profilePicUrl);
-             refreshHeader();
+             gs.session().setPicture(Read::text(data, "pp", ""));
+             Prefs::get().setString("gpp", gs.session().player().profilePicUrl);
          })},
         {"userProfile", always([](GS&, A, A, M) { Ui::hideBusy(); })},
         {"cancelWithdrawReuest", always([](GS&, A, A, M m) { alertWithMessage(m); })},
         {"manualWithdrawReq", always([](GS&, A, A, M) { Ui::alert(Dispatcher::tr("Request placed successfully"), Dispatcher::tr("Alert")); })},
         {"addBankDetails", always([](GS& gs, A, A data, M m) {
-             if (has(data, "bankDetails")) gs._myBankDetails = data["bankDetails"];
+             if (has(data, "bankDetails")) gs.session().setBankDetails(data["bankDetails"]);
              alertWithMessage(m);
          })},
         {"placeWithdrawReuest", always([](GS&, A, A, M m) { alertWithMessage(m); })},
@@ -233,8 +231,9 @@ void GS::SocketHandler_OnSocketResponse(const Json& obj) {
 
     if (!rejoinAnswer(en, game, failed, obj)) return;
     // The rejoin's answer is the table's snapshot; a refused rejoin means the seat is gone.
-    if (isRejoin && (en == "RJT" || en == "GT")) endRejoin(en == "RJT" && failed);
-    if (!SkipLoaderEvents.contains(en)) Ui::hideBusy();
+    if (session_.rejoining() && (en == "RJT" || en == "GT")) endRejoin(en == "RJT" && failed);
+    // The challenge lists refresh in the background and leave a busy overlay to what it waits for.
+    if (en != "getMyChallenges" && en != "getLiveChallenges") Ui::hideBusy();
 
     if (failed) {
         ScreenBus::raiseError(en, message, obj);
@@ -246,7 +245,6 @@ void GS::SocketHandler_OnSocketResponse(const Json& obj) {
     const Json& data = obj.is_object() && at != obj.end() ? *at : kNoData;
     if (game == "SnakesAndLadders" || game == "ludo") {
         ScreenBus::raiseTable(game, obj);
-        _gameName = game;
         return;
     }
     // The core's own part first, then every screen that listens.
@@ -271,66 +269,66 @@ void GS::onErrorReply(const QString& en, const QString& message) {
 }
 
 void GS::onLoginReply(const Json& env, const Json& data) {
-    if (isMusic && BgSfx) BgSfx->Play();
-    isSocketDisconnect = false;
-    onceTry = false;
-    isReloginCalled = false;
-    _tmpToken = Read::text(env, "token", "");
+    if (settings_.music() && BgSfx) BgSfx->Play();
+    session_.setLinkDown(false);
+    session_.setReconnecting(false);
+    session_.setReloginSent(false);
+    session_.setToken(Read::text(env, "token", ""));
 
-    _myDetail._id = Read::text(data, "_id", "");
-    _myDetail.username = Read::text(data, "userName", "");
-    _myDetail.email = Read::text(data, "email", "");
-    _myDetail.chips = Read::number(data, "chips", 0);
-    _myDetail.cash = Money::readCash(data, "cash");
-    _myDetail.winnCash = Money::readCash(data, "winnCash");
-    _myDetail.diamond = Read::number(data, "diamond", 0);
-    _myDetail.profilePicUrl = Read::text(data, "pp", "");
-    _myDetail.mobile = Read::text(data, "mobile", "");
-    _myDetail.countryCode = Read::text(data, "countryCode", "");
-    if (data.is_object() && data.contains("bankDetails")) _myBankDetails = data["bankDetails"];
-    _myDetail.fb_id = Read::text(data, "fid", "");
-    referalCode = Read::text(data, "referralCode", "");
-    isNew = Read::flag(data, "new", false);
+    PlayerDetail me = session_.player();
+    me._id = Read::text(data, "_id", "");
+    me.username = Read::text(data, "userName", "");
+    me.email = Read::text(data, "email", "");
+    me.chips = Read::number(data, "chips", 0);
+    me.cash = Money::readCash(data, "cash");
+    me.winnCash = Money::readCash(data, "winnCash");
+    me.diamond = Read::number(data, "diamond", 0);
+    me.profilePicUrl = Read::text(data, "pp", "");
+    me.mobile = Read::text(data, "mobile", "");
+    me.countryCode = Read::text(data, "countryCode", "");
+    if (data.is_object() && data.contains("bankDetails")) session_.setBankDetails(data["bankDetails"]);
+    me.fb_id = Read::text(data, "fid", "");
+    session_.setPlayer(me);
+    session_.setReferralCode(Read::text(data, "referralCode", ""));
+    session_.setNew(Read::flag(data, "new", false));
 
     auto& p = Prefs::get();
-    p.setString("referralCode", referalCode);
-    p.setString("userName", _myDetail.username);
-    p.setString("chips", Format::number(_myDetail.chips));
-    p.setString("cash", Format::number(_myDetail.cash.rupees()));
-    p.setString("diamond", Format::number(_myDetail.diamond));
-    Secrets::set(Secrets::kMobile, _myDetail.mobile);
-    p.setString("countryCode", _myDetail.countryCode);
+    p.setString("referralCode", session_.referralCode());
+    p.setString("userName", me.username);
+    p.setString("chips", Format::number(me.chips));
+    p.setString("cash", Format::number(me.cash.rupees()));
+    p.setString("diamond", Format::number(me.diamond));
+    Secrets::set(Secrets::kMobile, me.mobile);
+    p.setString("countryCode", me.countryCode);
 
-    day_bonus_time = Read::number(data, "day_bonus_time", 86400);
+    session_.setBonusWait(Read::number(data, "day_bonus_time", 86400));
     startDayBonusTimer();
     if (data.is_object() && data.contains("bonus")) {
         const Json& b = data["bonus"];
-        isDailyBonus = true;
-        total_chips = Read::number(b, "total_chips", 0);
-        bonus_index = Read::integer(b, "bonus_index", 0);
-        DAY_BONUS = Read::number(b, "day_bonus", 0);
-        DAY = Read::number(b, "day", 0);
+        session_.setBonusDue(true);
+        session_.setBonusTotal(Read::number(b, "total_chips", 0));
+        session_.setBonusSlot(Read::integer(b, "bonus_index", 0));
+        session_.setDayBonus(Read::number(b, "day_bonus", 0));
     }
-    _gameWon =
-        data.is_object() && data.contains("classicStatus") ? Read::number(data["classicStatus"], "gameWon", 0) : 0;
-    lastMedal = currentMedal = Rules::level(_gameWon);
+    session_.setGamesWon(
+        data.is_object() && data.contains("classicStatus") ? Read::number(data["classicStatus"], "gameWon", 0) : 0);
+    session_.setLevel(Rules::level(session_.gamesWon()));
 
     const QString ult = Read::text(data, "ult", "");
-    session = ult == "fb"      ? GameSession::fb
-              : ult == "gmail" ? GameSession::gmail
-              : ult == "apple" ? GameSession::apple
-                               : GameSession::Guest;
-    p.setInt("session", int(session));
+    session_.setLoginKind(ult == "fb"      ? GameSession::fb
+                          : ult == "gmail" ? GameSession::gmail
+                          : ult == "apple" ? GameSession::apple
+                                           : GameSession::Guest);
+    p.setInt("session", int(session_.loginKind()));
 
     const QString tbid = Read::text(data, "tbid", "");
     const bool tableOpen = ScreenRegistry::ask("ludoTableOpen") || ScreenRegistry::ask("snakeTableOpen");
     RejoinAsk& ask = rejoinAsk;
     const bool askedAhead = !tbid.isEmpty() && ask.ahead && ask.link == currentLink() && ask.table == tbid;
     if (askedAhead) ask.loginSeen = true;
-    if (!tbid.isEmpty()) isFromSplash = false;
     // Asked ahead and its snapshot has come: the table is back already.
     if (!tbid.isEmpty() && !(askedAhead && ask.rebuilt)) {
-        isRejoin = true;
+        session_.setRejoining(true);
         if (!askedAhead) askRejoin(tbid, false);
         else if (ask.refused) askRejoinAgain();
         else
@@ -339,7 +337,8 @@ void GS::onLoginReply(const Json& env, const Json& data) {
             Engine::get().invoke(
                 this, "rejoinAgain", kAheadGrace,
                 [this] {
-                    if (isRejoin && !rejoinAsk.rebuilt && !rejoinAsk.askedAgain && rejoinAsk.link == currentLink())
+                    if (session_.rejoining() && !rejoinAsk.rebuilt && !rejoinAsk.askedAgain &&
+                        rejoinAsk.link == currentLink())
                         askRejoinAgain();
                 },
                 true);
@@ -355,7 +354,7 @@ void GS::onLoginReply(const Json& env, const Json& data) {
 }
 
 void GS::rejoinAhead() {
-    if (tableOnScreen.isEmpty() || _myDetail._id.isEmpty()) return;
+    if (tableOnScreen.isEmpty() || session_.player()._id.isEmpty()) return;
     if (!SocketHandler::Inst || !SocketHandler::Inst->isSocketConnected()) return;
     if (!ScreenRegistry::ask("ludoTableOpen") && !ScreenRegistry::ask("snakeTableOpen")) return;
     askRejoin(tableOnScreen, true);
@@ -415,8 +414,8 @@ void GS::tableEndedWhileAway() {
 }
 
 void GS::endRejoin(bool seatLost) {
-    if (!isRejoin) return;
-    isRejoin = false;
+    if (!session_.rejoining()) return;
+    session_.setRejoining(false);
     Engine::get().cancelInvoke(this, "rejoinDeadline");
     Engine::get().wake();  // the network-lost overlay looks again
     if (seatLost) tableEndedWhileAway();
@@ -424,12 +423,11 @@ void GS::endRejoin(bool seatLost) {
 
 void GS::onCashPush(const Json& data) {
     const BalancePush push = BalancePush::from(data);
-    if (push.cash) _myDetail.cash = *push.cash;
-    refreshHeader();
+    if (push.cash) session_.setCash(*push.cash);
     if (push.cause == "Deposit")
         Ui::alert(tr("You have successfully added %1 to your wallet").arg(Money::rupees(push.moved)), tr("Alert"));
     // Summed in paise: a running double drifts off the server's balance.
-    if (push.movesWinnings()) _myDetail.winnCash += push.moved;
+    if (push.movesWinnings()) session_.setWinnings(session_.player().winnCash + push.moved);
 }
 
 bool GS::onBlocked(const QString&) {
@@ -439,7 +437,7 @@ bool GS::onBlocked(const QString&) {
     // table screen hears the block and returns to the dashboard.
     if (ScreenRegistry::ask("ludoTableOpen") || ScreenRegistry::ask("snakeTableOpen"))
         SocketHandler_OnSocketEmit("leaveTable", Json::object());
-    onceTry = true;
+    session_.setReconnecting(true);
     if (SocketHandler::Inst) {
         SocketHandler::Inst->isBlocked = true;
         SocketHandler::Inst->CloseSoft();
@@ -457,7 +455,7 @@ void GS::onForcedLogout(const Json& env) {
     p.setInt("session", 0);
     Secrets::remove(Secrets::kMobile);
     Secrets::remove(Secrets::kLoginToken);
-    session = GameSession::None;
+    session_.setLoginKind(GameSession::None);
     p.save();
     if (SocketHandler::Inst) SocketHandler::Inst->CloseSoft();
 }

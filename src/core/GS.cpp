@@ -50,14 +50,12 @@ Event<GameLanguage>& GS::onLanguageChanged() {
 GS::GS(QObject* parent) : QObject(parent) {
     Inst = this;
     auto& p = Prefs::get();
-    session = GameSession(p.getInt("session", 0));
-    _myDetail = PlayerDetail();
-    tableList.clear();
-    myPawnColor = p.getInt("gotiColor", 0);
-    isSound = p.getInt("sound", 1) == 1;
-    isMusic = p.getInt("music", 1) == 1;
-    isVibrate = p.getInt("vibrate", 1) == 1;
-    GameIconPath = QDir(DeviceInfo::temporaryCachePath()).filePath("icon.png");
+    session_.setLoginKind(GameSession(p.getInt("session", 0)));
+    session_.setPawnColor(p.getInt("gotiColor", 0));
+    settings_.setSound(p.getInt("sound", 1) == 1);
+    settings_.setMusic(p.getInt("music", 1) == 1);
+    settings_.setVibration(p.getInt("vibrate", 1) == 1);
+    iconPath_ = QDir(DeviceInfo::temporaryCachePath()).filePath("icon.png");
     AssignGameLanguage();
     OnSocketResponse().connect(this, [this](const Json& msg) { SocketHandler_OnSocketResponse(msg); });
     // Where a network back end answers, it is loaded now, so it knows the state before it is asked.
@@ -77,10 +75,10 @@ bool GS::networkReachable() const { return reachableFrom(platformReachability(),
 
 void GS::onPauseResumeQuit() {
     auto& p = Prefs::get();
-    p.setInt("sound", isSound ? 1 : 0);
-    p.setInt("music", isMusic ? 1 : 0);
-    p.setInt("vibrate", isVibrate ? 1 : 0);
-    p.setInt("gotiColor", myPawnColor);
+    p.setInt("sound", settings_.sound() ? 1 : 0);
+    p.setInt("music", settings_.music() ? 1 : 0);
+    p.setInt("vibrate", settings_.vibration() ? 1 : 0);
+    p.setInt("gotiColor", session_.pawnColor());
     p.save();
 }
 
@@ -94,7 +92,7 @@ void GS::SocketHandler_OnSocketEmit(const QString& EN, const Json& obj) {
     Json env = Json::object();
     env["en"] = ss(EN);
     env["did"] = ss(DeviceInfo::deviceUniqueIdentifier());
-    env["token"] = ss(_tmpToken);
+    env["token"] = ss(session_.token());
     env["data"] = obj;
     if (SocketHandler::Inst) SocketHandler::Inst->SendData(env);
 }
@@ -105,18 +103,15 @@ void GS::RetriveLudoKingRules() {
 
 // ------------------------------------------------------------ first frame and probe
 const QString& GS::shareIconFile() {
-    if (shareIconWritten_) return GameIconPath;
+    if (shareIconWritten_) return iconPath_;
     QImage icon(":/ui/icon.png");
     if (icon.isNull()) icon = QImage(":/ui/icon.svg");
-    shareIconWritten_ = !icon.isNull() && icon.save(GameIconPath, "PNG");
-    if (!shareIconWritten_) qWarning() << "app icon not written to" << GameIconPath;
-    return GameIconPath;
+    shareIconWritten_ = !icon.isNull() && icon.save(iconPath_, "PNG");
+    if (!shareIconWritten_) qWarning() << "app icon not written to" << iconPath_;
+    return iconPath_;
 }
 
-void GS::firstFrame() {
-    Engine::get().start(this, probe(), "reachability");
-    _deviceType = "Android";
-}
+void GS::firstFrame() { Engine::get().start(this, probe(), "reachability"); }
 
 double GS::probeDelay(int round, double unit) {
     // 5 s, doubling to a minute, each drawn 0.8 to 1.2 times so that clients
@@ -159,18 +154,18 @@ Routine GS::probe() {
 // ------------------------------------------------------------ daily bonus
 void GS::startDayBonusTimer() {
     Engine::get().cancelInvoke(this, "updateTimeTxt");
-    if (day_bonus_time > 0) dayBonusStep();
+    if (session_.bonusWait() > 0) dayBonusStep();
 }
 
 void GS::dayBonusStep() {
     // The daily-bonus screen shows the remaining time while it is open.
-    CoreEvents::dayBonusMessage()(tr("Your Bonus Will Available After\n%1").arg(Format::timeSpan(day_bonus_time)),
+    CoreEvents::dayBonusMessage()(tr("Your Bonus Will Available After\n%1").arg(Format::timeSpan(session_.bonusWait())),
                                   false);
-    day_bonus_time -= 1;
-    if (day_bonus_time > 0 && !isDailyBonus)
+    session_.setBonusWait(session_.bonusWait() - 1);
+    if (session_.bonusWait() > 0 && !session_.bonusDue())
         Engine::get().invoke(this, "updateTimeTxt", 1.0, [this] { dayBonusStep(); });
-    if (day_bonus_time <= 0) isDailyBonus = true;
-    if (isDailyBonus) {
+    if (session_.bonusWait() <= 0) session_.setBonusDue(true);
+    if (session_.bonusDue()) {
         Engine::get().cancelInvoke(this, "updateTimeTxt");
         CoreEvents::dayBonusMessage()(tr("Your Daily Spin Ready. Please Tap On Spin And Collect Bonus"), true);
     }
@@ -178,7 +173,7 @@ void GS::dayBonusStep() {
 
 QString GS::getShareRateUrl() const {
     // Offline, or before the configuration arrives, shares carry the build's own link.
-    if (_config && !_config->shareLink.isEmpty()) return _config->shareLink;
+    if (config_ && !config_->shareLink.isEmpty()) return config_->shareLink;
     return AppSettings::current().shareLink;
 }
 

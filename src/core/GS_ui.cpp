@@ -37,12 +37,13 @@ bool hasOnClose(QObject* o) {
 void GS::BackKeyReleased() {
     if (ScreenRegistry::ask("ludoTableHandlesBack")) return;
 
-    if (screenUIStack.empty() || isSocketDisconnect) {
+    if (screenUIStack.empty() || session_.linkDown()) {
         // The pass-and-play table takes the back key for its menu.
         if (screenUIStack.empty() && ScreenRegistry::ask("offlineTableOpen") && ScreenRegistry::run("offlineTableBack"))
             return;
         const bool tableOpen = ScreenRegistry::ask("offlineTableOpen") || ScreenRegistry::ask("ludoTableOpen");
-        const bool ask = currentState == UIState::Login || (currentState == UIState::Dashboard && !isSocketDisconnect);
+        const bool ask =
+            session_.state() == UIState::Login || (session_.state() == UIState::Dashboard && !session_.linkDown());
         if (ask && !tableOpen && AlertUI::Inst) AlertUI::Inst->InitExitAlert();
         return;
     }
@@ -75,7 +76,7 @@ void GS::installAudio() {
 }
 
 void GS::PlaySFX(int id) {
-    if (!isSound) return;
+    if (!settings_.sound()) return;
     if (id < 0 || id >= globalClips.size()) return;
     if (!globalSFX) installAudio();
     globalSFX->setClip(globalClips[id]);
@@ -83,7 +84,7 @@ void GS::PlaySFX(int id) {
 }
 
 void GS::Vibrate() {
-    if (isVibrate) Vibration::vibrate();
+    if (settings_.vibration()) Vibration::vibrate();
 }
 
 // ---------------------------------------------------------------- language
@@ -100,15 +101,15 @@ void GS::AssignGameLanguage() {
     // A stored language this build has no texts for would leave every screen
     // without texts; English is there in every build.
     if (lang < 0 || lang >= languageJsonList.size()) lang = 0;
-    gameLanguage = GameLanguage(lang);
+    settings_.setLanguage(GameLanguage(lang));
     p.setInt("gameLanguage", lang);
     p.save();
     UpdateLanguage();
 }
 
 void GS::UpdateLanguage() {
-    const int i = int(gameLanguage);
-    _localData =
+    const int i = int(settings_.language());
+    localData =
         (i >= 0 && i < languageJsonList.size()) ? LocalizationData::fromJson(languageJsonList[i]) : LocalizationData{};
 }
 

@@ -303,7 +303,7 @@ void choose(GameLanguage gl) {
     auto& p = Prefs::get();
     p.setInt("gameLanguage", int(gl));
     p.save();
-    if (GS::Inst) GS::Inst->gameLanguage = gl;
+    if (GS::Inst) GS::Inst->settings().setLanguage(gl);
     apply(gl);
     // The texts the language resources name, for the screens that read them.
     if (GS::Inst) GS::Inst->UpdateLanguage();

@@ -35,7 +35,7 @@ NetworkPreLoader::NetworkPreLoader(QWidget* layer) : QWidget(layer) {
     card->setMaximumWidth(Theme::px(380));
     hide();
 
-    if (GS::Inst) _localData = GS::Inst->_localData;
+    if (GS::Inst) localData = GS::Inst->localData;
     applyTexts();
     GS::onLanguageChanged().connect(this, [this](GameLanguage gl) { OnGameLocalization(gl); });
     // The link's state changes only on link events, which wake the clock.
@@ -44,13 +44,13 @@ NetworkPreLoader::NetworkPreLoader(QWidget* layer) : QWidget(layer) {
 }
 
 void NetworkPreLoader::OnGameLocalization(GameLanguage) {
-    if (GS::Inst) _localData = GS::Inst->_localData;
+    if (GS::Inst) localData = GS::Inst->localData;
     applyTexts();
 }
 
 void NetworkPreLoader::applyTexts() {
     // The resource's "please check your" line leads; the rest is the client's own.
-    const QString check = _localData.Alert.Pleasecheckyour;
+    const QString check = localData.Alert.Pleasecheckyour;
     const QString doing =
         noNetwork_ ? tr("The table waits for the network to come back…") : tr("Reconnecting to the table…");
     Theme::setPlain(title_, tr("Connection lost"));
@@ -61,7 +61,7 @@ void NetworkPreLoader::Update() {
     GS* gs = GS::Inst;
     if (!gs) return;
     // It stays over the table from the drop until the rejoin's snapshot has rebuilt it.
-    if (!gs->isSocketDisconnect && !gs->isRejoin) {
+    if (!gs->session().linkDown() && !gs->session().rejoining()) {
         if (isShown()) hide();
         return;
     }

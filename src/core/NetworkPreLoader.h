@@ -1,7 +1,7 @@
 #pragma once
 // The network-lost overlay: covers an online table, taking its input, from the
-// drop until a login reply has restored the link (GS::isSocketDisconnect clear)
-// and a rejoin under way has brought the table's snapshot (GS::isRejoin clear).
+// drop until a login reply has restored the link (the session's linkDown clear)
+// and a rejoin under way has brought the table's snapshot (rejoining clear).
 // On the dashboard and in the waiting screens it stays as it is.
 #include <QPointer>
 #include <QWidget>
@@ -17,7 +17,7 @@ public:
     static inline QPointer<NetworkPreLoader> Inst;
     explicit NetworkPreLoader(QWidget* layer);
 
-    LocalizationData _localData;
+    LocalizationData localData;
     bool isShown() const { return isVisibleTo(parentWidget()); }
     // One frame of watching; also run by the engine every frame.
     void Update();

@@ -1,5 +1,5 @@
 #pragma once
-// One player's record: the signed-in player (GS::_myDetail) and seated players.
+// One player's record: the signed-in player (Session::player()) and seated players.
 #include <QString>
 #include "platform/Json.h"
 #include "platform/Money.h"

@@ -129,16 +129,16 @@ void SocketHandler::DataSplit(const Json& data) {
     if (isDebugLog) qCInfo(lcServer).noquote() << "config : " + LogMask::line(data);
     GS* gs = GS::Inst;
     if (!gs) return;
-    gs->_config = Config(data, AppSettings::current().shareLink);
-    LogViewer::apply(gs->_config->FRONTEND_LOG, isDebugLog, MainWindow::Inst);
-    if (auto cats = Config::wagerCategories(data); !cats.empty()) gs->tableList = std::move(cats);
-    if (gs->_config->IS_DEV_MODE) isEncrypt = false;
-    if (gs->_config->updateForced(DeviceInfo::appVersion())) {
+    gs->setConfig(Config(data, AppSettings::current().shareLink));
+    LogViewer::apply(gs->config()->FRONTEND_LOG, isDebugLog, MainWindow::Inst);
+    if (auto cats = Config::wagerCategories(data); !cats.empty()) gs->session().setTableKinds(std::move(cats));
+    if (gs->config()->IS_DEV_MODE) isEncrypt = false;
+    if (gs->config()->updateForced(DeviceInfo::appVersion())) {
         Ui::hideBusy();
         CoreEvents::forcedUpdate()();
         return;
     }
-    const QString url = gs->_config->socketUrl(_server);
+    const QString url = gs->config()->socketUrl(_server);
     qCInfo(lcServer).noquote() << "socketURL: " + url;
     socket->setUrl(QUrl(url));
     Engine::get().invoke(this, "Init", 1.0, [this] { Init(); });
@@ -195,17 +195,17 @@ void SocketHandler::onLinkDown(bool isClose) {
     GS* gs = GS::Inst;
     if (!gs) return;
     Engine::get().wake();  // the per-frame watchers of the link's state look again
-    if (!gs->isReloginCalled) {
-        gs->isSocketDisconnect = true;
+    if (!gs->session().reloginSent()) {
+        gs->session().setLinkDown(true);
         return;
     }
     // A drop while the re-login is under way would otherwise never be
     // recovered: its reply cannot come. Start over with a new routine.
     if (isBlocked) return;
     if (isClose || !socket->isConnected()) {
-        gs->isReloginCalled = false;
-        gs->onceTry = false;
-        gs->isSocketDisconnect = true;
+        gs->session().setReloginSent(false);
+        gs->session().setReconnecting(false);
+        gs->session().setLinkDown(true);
     }
 }
 
@@ -273,9 +273,10 @@ void SocketHandler::onLinkUp() {
     Engine::get().start(this, heartbeat(), "heartbeat");
     // Log in again as soon as the namespace is joined; the routine would only see it on its next round.
     GS* gs = GS::Inst;
-    if (gs && !isBlocked && gs->onceTry && !gs->isReloginCalled && Engine::get().isRunning(this, "reconnect")) {
+    if (gs && !isBlocked && gs->session().reconnecting() && !gs->session().reloginSent() &&
+        Engine::get().isRunning(this, "reconnect")) {
         Engine::get().stop(this, "reconnect");
-        gs->isReloginCalled = true;
+        gs->session().setReloginSent(true);
         ReLogin();
     }
 }
@@ -325,9 +326,9 @@ Routine SocketHandler::heartbeat() {
 void SocketHandler::everyFrame() {
     GS* gs = GS::Inst;
     if (!gs || isBlocked) return;
-    if (gs->isSocketDisconnect && !gs->onceTry) {
-        gs->onceTry = true;
-        gs->isReloginCalled = false;
+    if (gs->session().linkDown() && !gs->session().reconnecting()) {
+        gs->session().setReconnecting(true);
+        gs->session().setReloginSent(false);
         Engine::get().stop(this, "reconnect");
         Engine::get().start(this, reconnect(), "reconnect");
     }
@@ -341,7 +342,7 @@ Routine SocketHandler::reconnect() {
     for (;;) {
         GS* gs = GS::Inst;
         if (gs && socket->isConnected()) {
-            gs->isReloginCalled = true;
+            gs->session().setReloginSent(true);
             ReLogin();
             co_return;
         }
@@ -354,17 +355,20 @@ void SocketHandler::ReLogin() {
     qCInfo(lcServer) << "==============>ReLogin";
     GS* gs = GS::Inst;
     if (!gs) return;
-    if (gs->currentState != UIState::Login) {
+    if (gs->session().state() != UIState::Login) {
         if (claimLogin()) {
             CoreEvents::reloginNeeded()();
             return;
         }
         // This link's login is already out; its reply clears the flags, or did
         // so before this routine came round.
-        if (!gs->isSocketDisconnect) gs->onceTry = gs->isReloginCalled = false;
+        if (!gs->session().linkDown()) {
+            gs->session().setReconnecting(false);
+            gs->session().setReloginSent(false);
+        }
         return;
     }
-    gs->onceTry = false;
-    gs->isSocketDisconnect = false;
-    gs->isReloginCalled = false;
+    gs->session().setReconnecting(false);
+    gs->session().setLinkDown(false);
+    gs->session().setReloginSent(false);
 }

@@ -37,8 +37,8 @@ void hideBusy() {
     if (PreLoader::Inst) PreLoader::Inst->DisablePreloader();
 }
 bool linkReady() {
-    return SocketHandler::Inst && SocketHandler::Inst->isLinkSteady() && GS::Inst && !GS::Inst->onceTry &&
-           !GS::Inst->isReloginCalled;
+    return SocketHandler::Inst && SocketHandler::Inst->isLinkSteady() && GS::Inst &&
+           !GS::Inst->session().reconnecting() && !GS::Inst->session().reloginSent();
 }
 bool moveMayGo() {
     if (linkReady()) return true;
@@ -54,7 +54,7 @@ void confirmLogout() {
     if (AlertUI::Inst) AlertUI::Inst->InitLogOutAlert();
 }
 void restoreMusic() {
-    if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
+    if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->settings().music());
 }
 namespace {
 QString clockText(const QDateTime& at) {
@@ -97,18 +97,20 @@ void send(const QString& en, const Json& data) {
 void copy(const QString& text) {
     if (GS::Inst) GS::Inst->CopyToClipboard(text);
 }
-QString myId() { return GS::Inst ? GS::Inst->_myDetail._id : QString(); }
+QString myId() { return GS::Inst ? GS::Inst->session().player()._id : QString(); }
 
 bool toggle(Setting setting) {
     GS* gs = GS::Inst;
     if (!gs) return false;
-    bool& flag = setting == Setting::Sound ? gs->isSound : setting == Setting::Music ? gs->isMusic : gs->isVibrate;
-    flag = !flag;
+    PlayerSettings& s = gs->settings();
+    bool flag = false;
+    if (setting == Setting::Sound) s.setSound(flag = !s.sound());
+    else if (setting == Setting::Music) s.setMusic(flag = !s.music());
+    else s.setVibration(flag = !s.vibration());
     if (setting == Setting::Music && gs->BgSfx) {
         gs->BgSfx->setMute(!flag);
         gs->BgSfx->Play();
     }
-    CoreEvents::settingsChanged()();
     return flag;
 }
 }  // namespace Ui

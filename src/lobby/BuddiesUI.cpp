@@ -180,7 +180,7 @@ BuddyReqCell::BuddyReqCell(QWidget* parent) : QFrame(parent) {
 }
 
 BuddyReqCell* BuddyReqCell::arrive(const BuddyNotice& notice, int layout) {
-    const auto state = GS::Inst ? GS::Inst->currentState : UIState::None;
+    const auto state = GS::Inst ? GS::Inst->session().state() : UIState::None;
     const bool atTable = state == UIState::LudoPlay || state == UIState::SnakeLadderPlay;
     QWidget* parent = atTable ? MainWindow::tableLayer() : MainWindow::lobbyLayer();
     if (!parent) return nullptr;

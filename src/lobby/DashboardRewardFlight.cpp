@@ -52,18 +52,21 @@ void DashboardUI::PathAnimation(int coin, bool isChips) {
     // The stored balance is the one truth the label shows. A "UC" or "UD" that
     // came before this reply already credited the bonus; otherwise it is credited
     // here at once, and a later push replaces it with the server's figure.
-    double& stored = isChips ? GS::Inst->_myDetail.chips : GS::Inst->_myDetail.diamond;
-    const double balance = stored;
+    Session& session = GS::Inst->session();
+    const double balance = isChips ? session.player().chips : session.player().diamond;
     const double asked = askedAt_[kind];
     askedAt_[kind] = -1;
     double from = balance, to = balance + coin;
+    // Counting before the credit: the header it raises leaves the counting label alone.
+    countingUp_[kind] = true;
     if (asked >= 0 && balance >= asked + coin) {  // already credited
         from = asked;
         to = balance;
+    } else if (isChips) {
+        session.setChips(to);
     } else {
-        stored = to;
+        session.setDiamonds(to);
     }
-    countingUp_[kind] = true;
     countUp_[kind].cancel();  // a second reward takes the label over from the first
     countUp_[kind] =
         Engine::get()
@@ -74,7 +77,7 @@ void DashboardUI::PathAnimation(int coin, bool isChips) {
             })
             .onComplete([this, kind, isChips] {
                 countingUp_[kind] = false;
-                const auto& now = GS::Inst->_myDetail;
+                const auto& now = GS::Inst->session().player();
                 (isChips ? _userChip : _userDiamonds)->setText(Format::number(isChips ? now.chips : now.diamond));
             });
     Engine::get().start(this, CoinCollectAnimation(isChips), "CoinCollectAnimation");

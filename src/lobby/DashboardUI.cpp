@@ -77,7 +77,7 @@ DashboardUI::DashboardUI(QWidget* parent) : QWidget(parent) {
     CoreEvents::headerChanged().connect(this, [this] {
         DashboardDataUI();
         // A new picture value (an avatar, an upload, none) is loaded; the same one is not fetched again.
-        if (GS::Inst && GS::Inst->_myDetail.profilePicUrl != shownPicture_) ImageUpdate();
+        if (GS::Inst && GS::Inst->session().player().profilePicUrl != shownPicture_) ImageUpdate();
     });
     // Subscribed before any wager picker exists, so the dashboard hears the counts first.
     CoreEvents::playerCountsChanged().connect(this, [this] { PlayerCounts(); });
@@ -421,7 +421,7 @@ void DashboardUI::OpenDashboardUI(const QString& name) {
     Ui::hideBusy();
     show();
     raise();
-    if (GS::Inst) GS::Inst->currentState = UIState::Dashboard;
+    if (GS::Inst) GS::Inst->session().setState(UIState::Dashboard);
     if (_freeCoins.empty()) buildPaths();
     if (Ui::online()) {
         DashboardDataUI();
@@ -443,8 +443,8 @@ void DashboardUI::showCachedHeader() {
 
 void DashboardUI::DashboardDataUI() {
     if (!GS::Inst) return;
-    const auto& me = GS::Inst->_myDetail;
-    _userId->setText(tr("ID : %1").arg(GS::Inst->referalCode));
+    const auto& me = GS::Inst->session().player();
+    _userId->setText(tr("ID : %1").arg(GS::Inst->session().referralCode()));
     _userName->setText(Format::capitalized(Format::firstName(me.username)));
     if (!countingUp_[0]) _userChip->setText(Format::number(me.chips));
     if (!countingUp_[1]) _userDiamonds->setText(Format::number(me.diamond));
@@ -454,7 +454,7 @@ void DashboardUI::DashboardDataUI() {
 
 void DashboardUI::ImageUpdate() {
     if (!GS::Inst) return;
-    shownPicture_ = GS::Inst->_myDetail.profilePicUrl;
+    shownPicture_ = GS::Inst->session().player().profilePicUrl;
     pictureLoader_->LoadIMG(shownPicture_);
 }
 
@@ -465,11 +465,10 @@ void DashboardUI::showDefaultPicture() {
 
 void DashboardUI::PlayerCounts() {
     if (!GS::Inst) return;
-    const auto& g = *GS::Inst;
-    playOnlineCount->setText(countText(g.playOnlineClassic + g.playOnlinePopular + g.playOnlineQuick));
-    playWithFriendsCount->setText(
-        countText(g.playWithFriendsClassic + g.playWithFriendsPopular + g.playWithFriendsQuick));
-    snakeLadderCount->setText(countText(g.snakeNLadder));
+    const auto& g = GS::Inst->session().counts();
+    playOnlineCount->setText(countText(g.onlineClassic + g.onlinePopular + g.onlineQuick));
+    playWithFriendsCount->setText(countText(g.friendsClassic + g.friendsPopular + g.friendsQuick));
+    snakeLadderCount->setText(countText(g.snakes));
 }
 
 void DashboardUI::SelectedFooterButtons(int index) {
@@ -592,8 +591,7 @@ bool DashboardUI::blockedOffline() {
 void DashboardUI::OnPawnsPlayNow(int pawns) {
     Ui::click();
     if (blockedOffline()) return;
-    GS::Inst->isPrivate = false;
-    GS::Inst->isTimeBaseGame = false;
+    GS::Inst->session().setTimedTable(false);
     static const char* presets[] = {"one_goti", "two_goti", "three_goti"};
     openWager(pawns, (pawns >= 1 && pawns <= 3) ? presets[pawns - 1] : "foure_goti");
 }
@@ -601,15 +599,13 @@ void DashboardUI::OnPawnsPlayNow(int pawns) {
 void DashboardUI::OnTimeScoreBasePlay(const QString& type) {
     if (blockedOffline()) return;
     const bool timed = type == "timeBase";
-    GS::Inst->isTimeBaseGame = timed;
-    GS::Inst->isPrivate = false;
+    GS::Inst->session().setTimedTable(timed);
     openWager(4, timed ? "time_based" : "score_based");
 }
 
 void DashboardUI::OnPlayNow(const QString&) {
     // Without this the busy overlay would block the dashboard for ten seconds.
     if (blockedOffline()) return;
-    GS::Inst->isPrivate = false;
     Ui::showBusy(10);
     const TableRequest r = TableRequest::quickMatch();
     Ui::send(r.eventName(), r.toJson());
@@ -619,7 +615,7 @@ void DashboardUI::OnPlayNow(const QString&) {
 Routine DashboardUI::UpdateUserChips(double bonus, bool isDiamonds) {
     co_await WaitRealSeconds{1};
     while (!Ui::linkReady()) co_await WaitRealSeconds{0.1};
-    const auto& me = GS::Inst->_myDetail;
+    const auto& me = GS::Inst->session().player();
     askedAt_[isDiamonds ? 1 : 0] = isDiamonds ? me.diamond : me.chips;
     Json payload = Json::object();
     payload["bonus"] = static_cast<long long>(std::trunc(bonus));

@@ -188,8 +188,8 @@ void FriendsTablePopup::firstFrame() {
 }
 
 void FriendsTablePopup::showBalances() {
-    const double c = GS::Inst ? GS::Inst->_myDetail.chips : 0;
-    const double d = GS::Inst ? GS::Inst->_myDetail.diamond : 0;
+    const double c = GS::Inst ? GS::Inst->session().player().chips : 0;
+    const double d = GS::Inst ? GS::Inst->session().player().diamond : 0;
     for (QLabel* l : chips) l->setText(Format::number(c));
     for (QLabel* l : diamonds) l->setText(Format::number(d));
 }
@@ -231,7 +231,7 @@ void FriendsTablePopup::onButton(const QString& key) {
 
 void FriendsTablePopup::onPlusBet(bool isPlus) {
     if (isPlus) {
-        const double have = GS::Inst ? GS::Inst->_myDetail.chips : 0;
+        const double have = GS::Inst ? GS::Inst->session().player().chips : 0;
         if (have >= betValue + kStep) {
             betValue += kStep;
         } else if (!ScreenRegistry::ask("freeChipsOpen")) {

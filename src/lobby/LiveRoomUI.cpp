@@ -38,7 +38,8 @@ LiveRoomUI* LiveRoomUI::open() {
     auto* l = new LiveRoomUI(MainWindow::lobbyLayer());
     l->PopupBase::open();
     l->panel()->show();
-    Theme::setPlain(l->userBalance, tr("Chips: %1").arg(Format::number(GS::Inst ? GS::Inst->_myDetail.chips : 0)));
+    Theme::setPlain(l->userBalance,
+                    tr("Chips: %1").arg(Format::number(GS::Inst ? GS::Inst->session().player().chips : 0)));
     l->refreshEmpty();
     Ui::showBusy(10);
     Ui::send("getLiveGameRoom", Json::array());
@@ -99,7 +100,7 @@ void LiveRoomUI::fill(QFrame* f, const LiveRoom& room) {
     type->setObjectName("TypeText");
     auto* entry = RowParts::text(f, Format::number(bv) + " Coins", false, true);
     entry->setObjectName("entryText");
-    const double commission = GS::Inst && GS::Inst->_config ? GS::Inst->_config->commissionPer : 0;
+    const double commission = GS::Inst && GS::Inst->config() ? GS::Inst->config()->commissionPer : 0;
     auto* prize = RowParts::text(f, prizeText(bv, ms, commission), false, true);
     prize->setObjectName("prizePoolText");
     col->addWidget(type);
@@ -211,7 +212,7 @@ void InviteUI::onButton(const QString& key) {
         d["gameType"] = "normal";
         const double pot = Ludo_ServerEvents::Inst ? Ludo_ServerEvents::Inst->L_Table.tblBootedAmount : 0;
         d["bootAmount"] = double(float(pot));
-        d["senderUser"] = ss(GS::Inst ? GS::Inst->_myDetail.username : QString());
+        d["senderUser"] = ss(GS::Inst ? GS::Inst->session().player().username : QString());
         d["inviteUser"] = names;
         // Names are not unique: the ids travel beside them for a server that reads them.
         d["inviteUserIds"] = ids;

@@ -226,10 +226,10 @@ void PlayGroundUI::placeMenu() {
 
 void PlayGroundUI::fillHeader() {
     if (!GS::Inst) return;
-    const auto& me = GS::Inst->_myDetail;
+    const auto& me = GS::Inst->session().player();
     const QString first = me.username.trimmed().section(' ', 0, 0);
     Theme::setPlain(_userName, RowParts::bounded(Format::capitalized(first), 20));
-    Theme::setPlain(_userId, "ID :" + GS::Inst->referalCode);
+    Theme::setPlain(_userId, "ID :" + GS::Inst->session().referralCode());
     Theme::setPlain(_userCash, Money::format(me.cash));
     Theme::setPlain(_userDiamond, Format::number(me.diamond));
     if (me.profilePicUrl != shownPicture_) {
@@ -334,7 +334,7 @@ void PlayGroundUI::popCell(const QString& id) {
 }
 
 void PlayGroundUI::updateReqCount() {
-    const int n = GS::Inst ? GS::Inst->playGroundRequestCount : 0;
+    const int n = GS::Inst ? GS::Inst->session().requestCount() : 0;
     Theme::setPlain(reqCount, QString::number(n));
     reqCount->setVisible(n > 0);
 }
@@ -435,7 +435,7 @@ PlayGroundBetNow::PlayGroundBetNow(QWidget* layer) : PopupBase(layer) {
     modePopup->hide();
 
     onGameSelection(0);
-    OnSelectPawnColor(GS::Inst ? clampColorIndex(GS::Inst->myPawnColor) : 0);
+    OnSelectPawnColor(GS::Inst ? clampColorIndex(GS::Inst->session().pawnColor()) : 0);
     OnSelectMode(0);
     onPawnsSelection(3);
     PlayerCounts();
@@ -575,14 +575,14 @@ PlayGroundBetNow* PlayGroundBetNow::open() {
 
 void PlayGroundBetNow::PlayerCounts() {
     if (!GS::Inst) return;
-    const int n[3] = {GS::Inst->playWithFriendsClassic, GS::Inst->playWithFriendsPopular,
-                      GS::Inst->playWithFriendsQuick};
+    const int n[3] = {GS::Inst->session().counts().friendsClassic, GS::Inst->session().counts().friendsPopular,
+                      GS::Inst->session().counts().friendsQuick};
     for (int i = 0; i < 3; ++i) Theme::setPlain(counts[i], tr("Players: %1").arg(n[i]));
 }
 
 void PlayGroundBetNow::Balances() {
-    const Money::Cash cash = GS::Inst ? GS::Inst->_myDetail.cash : Money::Cash();
-    const double diamond = GS::Inst ? GS::Inst->_myDetail.diamond : 0;
+    const Money::Cash cash = GS::Inst ? GS::Inst->session().player().cash : Money::Cash();
+    const double diamond = GS::Inst ? GS::Inst->session().player().diamond : 0;
     // These tables are played for cash, so cash is what the player sees here, not chips.
     for (QLabel* l : {chips, chips1}) Theme::setPlain(l, tr("Cash %1").arg(Money::rupees(cash)));
     for (QLabel* l : {diamonds, diamonds1}) Theme::setPlain(l, Format::number(diamond));
@@ -612,7 +612,7 @@ void PlayGroundBetNow::OnEndEditTExt() {
 void PlayGroundBetNow::OnSelectPawnColor(int index) {
     index = clampColorIndex(index);
     color = colorName(index);
-    if (GS::Inst) GS::Inst->myPawnColor = index;
+    if (GS::Inst) GS::Inst->session().setPawnColor(index);
     for (int i = 0; i < 4; ++i) colorButtons[i]->setEnabled(i != index);
 }
 
@@ -704,7 +704,7 @@ PlayGroundRequestUI* PlayGroundRequestUI::show(const JoinRequestList& list) {
 void PlayGroundRequestUI::Init(const JoinRequestList& list) {
     clearRows();
     cellList.clear();
-    const int life = GS::Inst && GS::Inst->_config ? int(GS::Inst->_config->rmvReq) : 60;
+    const int life = GS::Inst && GS::Inst->config() ? int(GS::Inst->config()->rmvReq) : 60;
     const QDateTime now = QDateTime::currentDateTime();
     for (const JoinRequest& req : list.requests) {
         const QDateTime cd = Read::dateTime(req.created);
@@ -742,7 +742,7 @@ void PlayGroundRequestUI::Init(const JoinRequestList& list) {
 }
 
 void PlayGroundRequestUI::recount() {
-    if (GS::Inst) GS::Inst->playGroundRequestCount = int(cellList.size());
+    if (GS::Inst) GS::Inst->session().setRequestCount(int(cellList.size()));
     countChanged()();
 }
 

@@ -75,7 +75,7 @@ PlayWithFriendsUI::~PlayWithFriendsUI() {
 
 void PlayWithFriendsUI::firstFrame() {
     OnSelectPlayer(0);
-    OnSelectPawnColor(GS::Inst ? clampColorIndex(GS::Inst->myPawnColor) : 0);
+    OnSelectPawnColor(GS::Inst ? clampColorIndex(GS::Inst->session().pawnColor()) : 0);
     OnSelectMode(0);
     onPawnsSelection(3);
     PlayerCounts();
@@ -103,7 +103,7 @@ void PlayWithFriendsUI::OnSelectPlayer(int index) {
 
 void PlayWithFriendsUI::OnSelectPawnColor(int index) {
     index = clampColorIndex(index);
-    if (GS::Inst) GS::Inst->myPawnColor = index;
+    if (GS::Inst) GS::Inst->session().setPawnColor(index);
     color = colorList[index];
     markChoice(colorButtons, index);
 }
@@ -122,9 +122,9 @@ void PlayWithFriendsUI::OnSelectMode(int index) {
 
 void PlayWithFriendsUI::PlayerCounts() {
     if (!GS::Inst) return;
-    classicCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsClassic)));
-    popularCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsPopular)));
-    quickCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playWithFriendsQuick)));
+    classicCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->session().counts().friendsClassic)));
+    popularCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->session().counts().friendsPopular)));
+    quickCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->session().counts().friendsQuick)));
 }
 
 Json PlayWithFriendsUI::createRequest() const {

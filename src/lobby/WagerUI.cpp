@@ -300,14 +300,14 @@ void WagerUI::open() {
     // The lowest stake: one the player can pay whenever he can pay any.
     betValue = stakes().front();
     showAmounts();
-    const auto& me = GS::Inst->_myDetail;
+    const auto& me = GS::Inst->session().player();
     for (QLabel* l : {_userChip, _userChip1}) l->setText(Format::number(me.chips));
     for (QLabel* l : {_userDiamonds, _userDiamonds1}) l->setText(Format::number(me.diamond));
     GS::Inst->screenUIStack.push_back(this);
     Engine::get().tween(this, 0, 1, currentSeconds()).onUpdate([this](double t) {
         ValueUpdateAlphaBG(t, applyEase(Ease::OutBack, t));
     });
-    OnSelectPawnColor(clampColorIndex(GS::Inst->myPawnColor));
+    OnSelectPawnColor(clampColorIndex(GS::Inst->session().pawnColor()));
     OnSelectPlayer(0);
     OnSelectMode(0);
     PlayerCounts();
@@ -351,7 +351,7 @@ void WagerUI::onCloseBtnClick() {
 std::vector<double> WagerUI::stakes() const {
     std::vector<double> out;
     if (GS::Inst)
-        for (const TableCatagory& c : GS::Inst->tableList)
+        for (const TableCatagory& c : GS::Inst->session().tableKinds())
             if (c.name == modeType)
                 for (double v : c.bvList)
                     if (std::isfinite(v) && v >= 1 && v <= kTopStake) out.push_back(std::floor(v));
@@ -375,7 +375,7 @@ void WagerUI::showAmounts() {
 
 double WagerUI::winAmount() const {
     // The pot of every seat, less the house's commission.
-    const double commission = (GS::Inst && GS::Inst->_config) ? GS::Inst->_config->commissionPer : 0;
+    const double commission = (GS::Inst && GS::Inst->config()) ? GS::Inst->config()->commissionPer : 0;
     return betValue * maxSeat * (1.0 - commission / 100.0);
 }
 
@@ -385,7 +385,7 @@ void WagerUI::onPlusBet(bool isPlus) {
     if (isPlus) {
         if (above == ladder.end()) {
             // The top stake: nothing higher to offer.
-        } else if (GS::Inst->_myDetail.chips >= *above) {
+        } else if (GS::Inst->session().player().chips >= *above) {
             betValue = *above;
         } else if (!ScreenRegistry::ask("freeChipsOpen")) {
             // Too few chips for a higher stake: the way to free chips, in place of the picker.
@@ -412,7 +412,7 @@ void WagerUI::OnSelectPlayer(int index) {
 
 void WagerUI::OnSelectPawnColor(int index) {
     index = clampColorIndex(index);
-    GS::Inst->myPawnColor = index;
+    GS::Inst->session().setPawnColor(index);
     color = colorList[index];
     for (int i = 0; i < int(colorButtons.size()); ++i) {
         colorButtons[i]->setEnabled(i != index);
@@ -431,9 +431,9 @@ void WagerUI::OnSelectMode(int index) {
 
 void WagerUI::PlayerCounts() {
     if (!GS::Inst) return;
-    classicCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlineClassic)));
-    popularCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlinePopular)));
-    quickCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->playOnlineQuick)));
+    classicCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->session().counts().onlineClassic)));
+    popularCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->session().counts().onlinePopular)));
+    quickCount->setText(tr("Players: %1").arg(QString::number(GS::Inst->session().counts().onlineQuick)));
 }
 
 void WagerUI::OnPlayNow() {
@@ -441,7 +441,7 @@ void WagerUI::OnPlayNow() {
     if (mode == "quick") pawnsToWin = 1;
     Ui::showBusy(10);
     const TableRequest r = TableRequest::wager(betValue, maxSeat, pawnsToWin, modeType == "score_based",
-                                               GS::Inst->isTimeBaseGame, color, mode);
+                                               GS::Inst->session().timedTable(), color, mode);
     Ui::send(r.eventName(), r.toJson());
     CloseUI();
 }

@@ -163,7 +163,7 @@ void GameUI::InitializeUserSelection() {
     selectedGameType = GameType::Local;
     selectedPlayerCount = PlayerCount::Two;
     syncToggles();
-    const double chips = GS::Inst ? GS::Inst->_myDetail.chips : 0;
+    const double chips = GS::Inst ? GS::Inst->session().player().chips : 0;
     userChip->setText(tr("Chips: %1").arg(Format::number(chips)));
 }
 

@@ -248,7 +248,7 @@ void LudoOffline_PlayUI::showOnly(QFrame* panel) {
 
 // ---------------------------------------------------------------- game start
 void LudoOffline_PlayUI::Init(PlayerColor color, int players, const QStringList& names) {
-    if (GS::Inst && GS::Inst->isSound && AudioFX::Inst) AudioFX::Inst->DiceRoll();
+    if (GS::Inst && GS::Inst->settings().sound() && AudioFX::Inst) AudioFX::Inst->DiceRoll();
     playerCount = players == 2 ? 2 : players == 3 ? 3 : 4;
     board_->SetupGameBoard(color, GameType::Local, static_cast<PlayerCount>(playerCount));
     auto* setup = board_->boardSetup();
@@ -341,7 +341,7 @@ void LudoOffline_PlayUI::onBackKey() {
 }
 
 void LudoOffline_PlayUI::refreshSound() {
-    const bool on = !GS::Inst || GS::Inst->isSound;
+    const bool on = !GS::Inst || GS::Inst->settings().sound();
     SoundOn->setVisible(on);
     SoundOff->setVisible(!on);
 }
@@ -384,7 +384,7 @@ void LudoOffline_PlayUI::ShowGameOverScreen(const std::vector<int>& order) {
 }
 
 void LudoOffline_PlayUI::DestroyAll() {
-    if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
+    if (GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->settings().music());
     if (board_) delete board_;
     hide();
     deleteLater();

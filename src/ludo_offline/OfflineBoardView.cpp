@@ -403,7 +403,7 @@ void OfflineBoardView::trailMark(QPointF at, QColor color) {
 }
 
 void OfflineBoardView::sound(OfflineSound s) {
-    if (!GS::Inst || !GS::Inst->isSound) return;
+    if (!GS::Inst || !GS::Inst->settings().sound()) return;
     auto* fx = AudioFX::Inst.data();
     switch (s) {
         case OfflineSound::DiceRoll:

@@ -192,7 +192,7 @@ ChatUI::ChatUI(QWidget* parent) : QWidget(parent) {
     panelRect->setGraphicsEffect(fade_);
     setOpacity(0);
     GS::onLanguageChanged().connect(this, [this](GameLanguage gl) { OnGameLocalization(gl); });
-    OnGameLocalization(GS::Inst ? GS::Inst->gameLanguage : GameLanguage::English);
+    OnGameLocalization(GS::Inst ? GS::Inst->settings().language() : GameLanguage::English);
     look::fillParent(this);
     hide();  // closed: scale 0
 }
@@ -327,7 +327,7 @@ void ChatUI::SetHistory(const Json& items) {
 
 void ChatUI::OnGameLocalization(GameLanguage) {
     // The "chat" texts of the current language; English where a text is absent.
-    const auto* chat = GS::Inst ? &GS::Inst->_localData.chat : nullptr;
+    const auto* chat = GS::Inst ? &GS::Inst->localData.chat : nullptr;
     auto pick = [](const QString* t, const QString& fallback) { return t && !t->isEmpty() ? *t : fallback; };
     CHATMESSAGES->setText(pick(chat ? &chat->CHATMESSAGES : nullptr, tr("Chat Messages")));
     chatInputField->setPlaceholderText(pick(chat ? &chat->Entertext : nullptr, tr("Enter text...")));

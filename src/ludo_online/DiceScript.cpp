@@ -110,11 +110,11 @@ Ludo_ReRotateDice::Ludo_ReRotateDice(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     setScale(0);
     Engine::get().invoke(this, "firstFrame", 0, [this] {
-        if (GS::Inst) setDiamonds(GS::Inst->_myDetail.diamond);
+        if (GS::Inst) setDiamonds(GS::Inst->session().player().diamond);
     });
     // The diamond balance the re-roll offer shows follows the server's pushes.
     ScreenBus::on(this, "UD", [this](const Json&, const Json&) {
-        if (GS::Inst) setDiamonds(GS::Inst->_myDetail.diamond);
+        if (GS::Inst) setDiamonds(GS::Inst->session().player().diamond);
     });
 }
 
@@ -131,7 +131,7 @@ void Ludo_ReRotateDice::setDiamonds(double balance) {
 void Ludo_ReRotateDice::Enable(bool value) {
     // The turn-clock warning stops once the roll is decided.
     if (auto* t = Ludo_ServerEvents::table(); t && t->localTimerSFX) t->localTimerSFX->Stop();
-    const double balance = GS::Inst ? GS::Inst->_myDetail.diamond : 0;
+    const double balance = GS::Inst ? GS::Inst->session().player().diamond : 0;
     setDiamonds(balance);
     btnInteractable = false;
     toolTip = false;

@@ -187,7 +187,7 @@ void EmojiUI::OnClickEmoji(int index) {
     Json payload = Json::object();
     payload["index"] = index;
     payload["si"] = receiverSI;
-    payload["senderSI"] = GS::Inst ? GS::Inst->_myDetail.si : 0;
+    payload["senderSI"] = GS::Inst ? GS::Inst->session().player().si : 0;
     Ui::send("showEmoji", payload);
     Show(false);
 }

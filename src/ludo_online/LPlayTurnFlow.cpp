@@ -50,7 +50,7 @@ void LPlayUI::RollDice(bool isReRoll) {
     isDiceRolled = true;
     Json d = Json::object();
     d["diceValue"] = value;
-    d["si"] = GS::Inst ? GS::Inst->_myDetail.si : 0;
+    d["si"] = GS::Inst ? GS::Inst->session().player().si : 0;
     d["reRotation"] = isReRoll;
     Ui::send("RC", d);
     dice->RotateOtherUserDice(value, false);
@@ -125,7 +125,8 @@ void LPlayUI::resendLostMove(int turnSeat) {
     const Ludo_ServerEvents::SentMove m = *std::exchange(ev->sentMove, std::nullopt);  // never twice
     // The link held: the server's answer is still to come, or the move was refused.
     if (!SocketHandler::Inst || SocketHandler::Inst->linkDrops() == m.drops) return;
-    if (Engine::get().realTime() - m.at > kResendWindow || !GS::Inst || turnSeat != GS::Inst->_myDetail.si) return;
+    if (Engine::get().realTime() - m.at > kResendWindow || !GS::Inst || turnSeat != GS::Inst->session().player().si)
+        return;
     LPlayer* me = seatView(turnSeat);
     if (!me || !me->isLocalUser()) return;
     for (auto& pawn : me->playerPawns)

@@ -35,7 +35,7 @@
 namespace {
 Ludo_ServerEvents* events() { return Ludo_ServerEvents::Inst.data(); }
 
-QString myId() { return GS::Inst ? GS::Inst->_myDetail._id : QString(); }
+QString myId() { return GS::Inst ? GS::Inst->session().player()._id : QString(); }
 
 // Labels over the table never take a tap from what lies beneath.
 QLabel* passive(QLabel* l) {
@@ -160,7 +160,7 @@ void LPlayUI::watchTable() {
         for (auto* panel : seatCards)
             if (panel->shown && panel->isLocalUser()) {
                 // Formatted only when the balance or the panel changes, not every frame.
-                const double diamonds = GS::Inst->_myDetail.diamond;
+                const double diamonds = GS::Inst->session().player().diamond;
                 if (panel == diamondsPanel_ && diamonds == diamondsShown_) continue;
                 diamondsPanel_ = panel;
                 diamondsShown_ = diamonds;
@@ -208,7 +208,7 @@ void LPlayUI::closeScreen() {
 
 void LPlayUI::onScreenName(const QString& name) {
     if (name == "LudoPlay") {
-        if (GS::Inst) GS::Inst->currentState = UIState::LudoPlay;
+        if (GS::Inst) GS::Inst->session().setState(UIState::LudoPlay);
         showBoard();
         show();
         raise();
@@ -238,7 +238,7 @@ LPlayer* LPlayUI::currentPlayer() const {
 std::vector<PinCell*> LPlayUI::allPawns() const { return board->pawns(); }
 
 void LPlayUI::PlayTableSound(AudioSource* source) {
-    if (source && GS::Inst && GS::Inst->isSound) source->Play();
+    if (source && GS::Inst && GS::Inst->settings().sound()) source->Play();
 }
 
 void LPlayUI::PlaySFX(int id) {
@@ -508,7 +508,7 @@ void LPlayUI::ResetAllPawns() {
 
 int LPlayUI::getPlayerPosIndex(int si) const {
     const int ms = events() ? events()->L_Table.ms : 4;
-    return LudoGeometry::slotOfSeat(si, GS::Inst ? GS::Inst->_myDetail.si : 0, ms);
+    return LudoGeometry::slotOfSeat(si, GS::Inst ? GS::Inst->session().player().si : 0, ms);
 }
 
 LPlayer* LPlayUI::seatView(int si) const {
@@ -615,7 +615,7 @@ void LPlayUI::collectChip(LPlayer* v, double amount) {
 void LPlayUI::refreshPotLabels() {
     ludoTablePotTxt->setText(QString::fromUtf8("Pot : ₹") + Format::number(ludoPotVal));
     winningCaption->setVisible(ludoPotVal > 0);
-    const double commission = GS::Inst && GS::Inst->_config ? GS::Inst->_config->commissionPer : 0;
+    const double commission = GS::Inst && GS::Inst->config() ? GS::Inst->config()->commissionPer : 0;
     winningAmountText->setText(Format::number(ludoPotVal - ludoPotVal * commission / 100));
 }
 
@@ -631,7 +631,7 @@ void LPlayUI::LeaveUser(const LeaveEvent& e) {
     if (uid.isEmpty()) return;
     if (uid == myId()) {
         if (!ScreenRegistry::ask("ludoResultsOpen") && GS::Inst && GS::Inst->BgSfx)
-            GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
+            GS::Inst->BgSfx->setMute(!GS::Inst->settings().music());
         if (auto* ev = events()) Engine::get().stopAll(ev);
         Ui::closeAlert();
         Ui::openScreen("Dashboard");

@@ -29,7 +29,7 @@ LPlayer::LPlayer(LPlayUI* t, int s) : QObject(t), table(t), slot(s), index(s) {
 }
 
 bool LPlayer::isLocalUser() const {
-    return GS::Inst && !_playerData.userID.isEmpty() && _playerData.userID == GS::Inst->_myDetail._id;
+    return GS::Inst && !_playerData.userID.isEmpty() && _playerData.userID == GS::Inst->session().player()._id;
 }
 
 void LPlayer::Init(int, int idx) {
@@ -210,7 +210,7 @@ LSubPlayer::LSubPlayer(QWidget* parent, int panelIndex) : QWidget(parent), _play
 }
 
 bool LSubPlayer::isLocalUser() const {
-    return GS::Inst && !_player._id.isEmpty() && _player._id == GS::Inst->_myDetail._id;
+    return GS::Inst && !_player._id.isEmpty() && _player._id == GS::Inst->session().player()._id;
 }
 
 void LSubPlayer::setShown(bool on) {
@@ -229,7 +229,7 @@ void LSubPlayer::UpdateUserData(const LUDOPlayerData& player) {
     playerName = player.userName.size() >= 10 ? player.userName.left(8) + ".." : player.userName;
     PlayerID = "ID: " + player.referralCode;
     playerChips = Format::number(player.userchips);
-    if (isLocalUser() && GS::Inst) playerDiamond = Format::number(GS::Inst->_myDetail.diamond);
+    if (isLocalUser() && GS::Inst) playerDiamond = Format::number(GS::Inst->session().player().diamond);
     profilePic->LoadIMG(player.userPP, player.isRobo);
     pawn = player.userType;
     lifeCount = 5 - Read::checkedInt(player.TCount, 5, 0, 5);

@@ -123,8 +123,8 @@ void Ludo_MatchMakingPrivate::CollectBootAmount(const std::vector<int>& seats) {
 }
 
 void Ludo_MatchMakingPrivate::showSwitches() {
-    const bool sound = GS::Inst && GS::Inst->isSound;
-    const bool music = GS::Inst && GS::Inst->isMusic;
+    const bool sound = GS::Inst && GS::Inst->settings().sound();
+    const bool music = GS::Inst && GS::Inst->settings().music();
     SoundOn->setVisible(sound);
     SoundOff->setVisible(!sound);
     musicOn->setVisible(music);

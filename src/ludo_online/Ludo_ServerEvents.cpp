@@ -101,11 +101,11 @@ void Ludo_ServerEvents::onGT(const Json& data) {
     _gameTimer = snap.gameSeconds;
     _isCreator = _isPrivateTableCreator = false;
     if (snap.creator) {
-        _isPrivateTableCreator = GS::Inst && snap.creator->id == GS::Inst->_myDetail._id;
+        _isPrivateTableCreator = GS::Inst && snap.creator->id == GS::Inst->session().player()._id;
         _privateTableCreatorName = snap.creator->name;
         _isCreator = _isPrivateTableCreator;
     }
-    if (GS::Inst) GS::Inst->_myDetail.si = 0;
+    if (GS::Inst) GS::Inst->session().setSeat(0);
     if (auto* w = waitingScreen()) {
         MatchMakingTable mt;
         mt.ms = L_Table.ms;
@@ -153,7 +153,7 @@ void Ludo_ServerEvents::onGT(const Json& data) {
 void Ludo_ServerEvents::storeSeat(const TableSeat& seat) {
     ludoplayerInfoList.emplace_back(seat.data);
     if (auto* w = waitingScreen()) w->AddPlayer(seat.data);
-    if (GS::Inst && seat.userId == GS::Inst->_myDetail._id) GS::Inst->_myDetail.si = seat.seat;
+    if (GS::Inst && seat.userId == GS::Inst->session().player()._id) GS::Inst->session().setSeat(seat.seat);
 }
 
 void Ludo_ServerEvents::onJT(const Json& data) {

@@ -517,7 +517,7 @@ QWidget* Ludo_WinUI::miniBoard() const { return board_; }
 void Ludo_WinUI::playEffects() { static_cast<Confetti*>(effects_)->play(3.0); }
 
 void Ludo_WinUI::showSound() {
-    const bool on = GS::Inst && GS::Inst->isSound;
+    const bool on = GS::Inst && GS::Inst->settings().sound();
     SoundOn->setVisible(on);
     SoundOff->setVisible(!on);
 }

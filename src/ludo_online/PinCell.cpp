@@ -101,7 +101,7 @@ void PinCell::InitPawn(const PIN& pawn, int initPos) {
     placeOn(sourceRect, {0, 4}, _pawn.pawnIndex == -1 ? kBase : kAlone);
     pawnIndicatorObj = false;
     setObjectName(userTypeName(_pawn.pawnType) + QString::number(_pawn.pawnNumber));
-    acceptsTaps = GS::Inst && _pawn.seatIndex == GS::Inst->_myDetail.si;
+    acceptsTaps = GS::Inst && _pawn.seatIndex == GS::Inst->session().player().si;
 }
 
 void PinCell::paintEvent(QPaintEvent*) {

@@ -59,7 +59,8 @@ TableBackOptions::TableBackOptions(QWidget* layer) : PopupBase(layer) {
 
 void TableBackOptions::showSwitches() {
     const GS* gs = GS::Inst;
-    const bool sound = gs && gs->isSound, vib = gs && gs->isVibrate, music = gs && gs->isMusic;
+    const bool sound = gs && gs->settings().sound(), vib = gs && gs->settings().vibration(),
+               music = gs && gs->settings().music();
     SoundOn->setVisible(sound);
     SoundOff->setVisible(!sound);
     VibrateOn->setVisible(vib);

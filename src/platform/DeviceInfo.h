@@ -6,6 +6,8 @@ namespace DeviceInfo {
 // Generated once and kept in the persistent folder.
 QString deviceUniqueIdentifier();
 QString productName();  // "kestrow"
+// The device type the server knows this client as ("det"): the server knows no desktop kind.
+inline constexpr const char* kType = "Android";
 // The desktop entry's and AppStream's identifier, without ".desktop".
 QString desktopId();
 QString appVersion();  // from the settings file, else the build's version

@@ -56,7 +56,7 @@ Routine Dice::rollAll() {
         pending_.pop_front();
         table_->isDiceRotateComplete = true;
         HideToolTip();
-        if (AudioFX::Inst && GS::Inst && GS::Inst->isSound) AudioFX::Inst->DiceRoll();
+        if (AudioFX::Inst && GS::Inst && GS::Inst->settings().sound()) AudioFX::Inst->DiceRoll();
         for (int i = 0; i < kSpinFrames; ++i) {
             rollingFrame = Rng::global().range(0, 6);
             update();

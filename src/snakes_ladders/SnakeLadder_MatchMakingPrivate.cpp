@@ -42,7 +42,7 @@ void SnakeLadder_MatchMakingPrivate::Init() {
 }
 
 void SnakeLadder_MatchMakingPrivate::Show(bool value) {
-    if (isOpened && !value && GS::Inst && GS::Inst->isSound && tableScreen_) tableScreen_->PlaySFX(3);
+    if (isOpened && !value && GS::Inst && GS::Inst->settings().sound() && tableScreen_) tableScreen_->PlaySFX(3);
     // The creator of a play-ground table never sees the room.
     if (value && SnakeLadder_ServerEvents::Inst && SnakeLadder_ServerEvents::Inst->_isCreator) {
         isOpened = true;

@@ -138,7 +138,7 @@ void SnakeLadder_SPlayer::onTimerStart(const QString& id, double t) {
 Routine SnakeLadder_SPlayer::ring(double t) {
     EnableTimer(true);
     warned_ = false;
-    const double S = GS::Inst && GS::Inst->_config ? GS::Inst->_config->STT : 30;
+    const double S = GS::Inst && GS::Inst->config() ? GS::Inst->config()->STT : 30;
     const double full = std::max(0.5, S - 0.5);
     const double rate = 1.0 / full;
     double f = std::clamp(rate * (full - t), 0.0, 1.0);
@@ -146,7 +146,7 @@ Routine SnakeLadder_SPlayer::ring(double t) {
         ringFill = 1 - f;
         if (ringFill < 0.3 && !ringRed) {
             ringRed = true;
-            if (isLocalUser() && !warned_ && GS::Inst && GS::Inst->isSound) {
+            if (isLocalUser() && !warned_ && GS::Inst && GS::Inst->settings().sound()) {
                 warned_ = true;
                 GS::Inst->PlaySFX(1);
             }
@@ -330,7 +330,7 @@ void SnakeLadder_PlayUI::closeScreen() {
 void SnakeLadder_PlayUI::onScreenName(const QString& name) {
     if (name == "SnakeLadderPlay") {
         if (isDEstroy) return;
-        if (GS::Inst) GS::Inst->currentState = UIState::SnakeLadderPlay;
+        if (GS::Inst) GS::Inst->session().setState(UIState::SnakeLadderPlay);
         privateTableTxt->setText(privateTableCode.isEmpty() ? QString() : "CODE : " + privateTableCode);
         privateTableTxt->setVisible(!privateTableCode.isEmpty() && !isPlaying);
         YourTurnToolTip->setText(tr("Your Turn"));
@@ -354,7 +354,7 @@ void SnakeLadder_PlayUI::onAppPause(bool paused) {
 }
 
 void SnakeLadder_PlayUI::PlaySFX(int id) {
-    if (!GS::Inst || !GS::Inst->isSound || id < 0 || id > 3) return;
+    if (!GS::Inst || !GS::Inst->settings().sound() || id < 0 || id > 3) return;
     if (!GS::Inst->globalSFX) GS::Inst->globalSFX = new AudioSource(GS::Inst);
     GS::Inst->globalSFX->PlayOneShot(kClips[id]);
 }
@@ -416,7 +416,7 @@ void SnakeLadder_PlayUI::paintEvent(QPaintEvent*) {
 int SnakeLadder_PlayUI::slotFor(int si) const {
     const int ms = events() ? events()->_tableInfo.maxSeat : 4;
     // The snapshot sets the local seat first; a watcher sees the table from seat 0.
-    const int mine = GS::Inst ? GS::Inst->_myDetail.si : 0;
+    const int mine = GS::Inst ? GS::Inst->session().player().si : 0;
     const int offset = ((si - mine) % 4 + 4) % 4;
     if (ms == 2) return offset == 0 ? 0 : 2;
     return offset;
@@ -443,7 +443,7 @@ bool SnakeLadder_PlayUI::reportsFor(int si, bool autoMove) const {
 void SnakeLadder_PlayUI::AddTablePlayerDetail(const SnakeSeat& seat) {
     const int si = seat.seat;
     if (!validSeat(si) || seatView(si)) return;
-    if (GS::Inst && !Ui::myId().isEmpty() && seat.userId == Ui::myId()) GS::Inst->_myDetail.si = si;
+    if (GS::Inst && !Ui::myId().isEmpty() && seat.userId == Ui::myId()) GS::Inst->session().setSeat(si);
     SnakeLadder_SPlayer* v = players[size_t(slotFor(si))];
     if (v->seated()) return;
     v->bind(seat);

@@ -82,7 +82,7 @@ void SnakeLadder_ServerEvents::SocketHandler_OnSocketResponse(const Json& obj) {
     } else if (en == "startgame") {
         t->InitGame();
         if (room) room->Show(false);
-        if (GS::Inst && GS::Inst->isSound) t->PlaySFX(3);
+        if (GS::Inst && GS::Inst->settings().sound()) t->PlaySFX(3);
     } else if (en == "UTS") {
         const SnakeTurn e = SnakeTurn::from(data);
         t->PlayerTurn(e.seat, e.turnSeconds - 0.5);
@@ -134,9 +134,9 @@ void SnakeLadder_ServerEvents::onGT(const Json& data) {
     if (!table()) return;
 
     if (GS::Inst) {
-        GS::Inst->_myDetail.si = 0;
+        GS::Inst->session().setSeat(0);
         for (const SnakeSeat& s : snap.seats)
-            if (s.userId == Ui::myId()) GS::Inst->_myDetail.si = s.seat;
+            if (s.userId == Ui::myId()) GS::Inst->session().setSeat(s.seat);
     }
     for (const SnakeSeat& s : snap.seats) t->AddTablePlayerDetail(s);
     t->InitPrivateUI();
@@ -172,7 +172,7 @@ void SnakeLadder_ServerEvents::onLeaveTable(const Json& data) {
         t->LeaveUser(e);
         return;
     }
-    if (!results() && GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->isMusic);
+    if (!results() && GS::Inst && GS::Inst->BgSfx) GS::Inst->BgSfx->setMute(!GS::Inst->settings().music());
     t->ClearPlayTable();
     Ui::closeAlert();
     Engine::get().stop(this, "WinnerDeclare");

@@ -114,7 +114,7 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
     const MatchResults results = MatchResults::from(obj);
     const QString code = history ? results.code : (ev ? ev->privateTableCode : QString());
     mode->setText(tr("Room Code: %1").arg(code));
-    if (!history && GS::Inst && GS::Inst->isSound) GS::Inst->PlaySFX(2);
+    if (!history && GS::Inst && GS::Inst->settings().sound()) GS::Inst->PlaySFX(2);
 
     const std::vector<ResultRow>& rows = results.rows;
 
@@ -175,7 +175,7 @@ void SnakeLadder_WinUI::OpenWinUI(const Json& obj, bool history) {
 }
 
 void SnakeLadder_WinUI::showSound() {
-    const bool on = GS::Inst && GS::Inst->isSound;
+    const bool on = GS::Inst && GS::Inst->settings().sound();
     SoundOn->setVisible(on);
     SoundOff->setVisible(!on);
 }

@@ -85,8 +85,8 @@ DailyBonusUI::DailyBonusUI(QWidget* layer) : PopupBase(layer) {
 
     Spinner->onLanded = [this] {
         Theme::setPlain(bonusText, Format::number(double(Spinner->prizeValue)) + " COINS");
-        Theme::setPlain(dayBonusText, Format::number(GS::Inst ? GS::Inst->DAY_BONUS : 0) + " COINS");
-        Theme::setPlain(totalText, Format::number(GS::Inst ? GS::Inst->total_chips : 0) + " COINS");
+        Theme::setPlain(dayBonusText, Format::number(GS::Inst ? GS::Inst->session().dayBonus() : 0) + " COINS");
+        Theme::setPlain(totalText, Format::number(GS::Inst ? GS::Inst->session().bonusTotal() : 0) + " COINS");
     };
     Spinner->onStopped = [this] { ShowCollectPopup(true); };
 
@@ -112,10 +112,10 @@ DailyBonusUI* DailyBonusUI::open() {
     d->PopupBase::open();
     d->panel()->show();
     d->ShowWheel();
-    const bool due = GS::Inst && GS::Inst->isDailyBonus;
+    const bool due = GS::Inst && GS::Inst->session().bonusDue();
     d->btnSpin->setEnabled(due);
     d->showStatus(
-        tr("Your Bonus Will Available After\n%1").arg(Format::timeSpan(GS::Inst ? GS::Inst->day_bonus_time : 0)),
+        tr("Your Bonus Will Available After\n%1").arg(Format::timeSpan(GS::Inst ? GS::Inst->session().bonusWait() : 0)),
         false);
     d->btnClose->show();
     if (due) d->showStatus(tr("Your Daily Spin Ready. Please Tap On Spin And Collect Bonus"), true);
@@ -192,7 +192,7 @@ void DailyBonusUI::onButton(const QString& str) {
         if (collecting_ || collected_) return;
         collecting_ = true;
         collectBtn->setEnabled(false);
-        bonus_ = qint64(std::trunc(GS::Inst ? GS::Inst->total_chips : 0));
+        bonus_ = qint64(std::trunc(GS::Inst ? GS::Inst->session().bonusTotal() : 0));
         Theme::setPlain(errorText, tr("Collecting your bonus..."));
         Engine::get().start(this, sendWhenLinked(bonus_), "sendWhenLinked");
     } else if (str == "close") {
@@ -204,7 +204,7 @@ Routine DailyBonusUI::sendWhenLinked(qint64 bonus) {
     while (!Ui::linkReady()) co_await WaitRealSeconds{0.1};
     Json payload = Json::object();
     payload["bonus"] = bonus;
-    chipsAtSend_ = GS::Inst ? GS::Inst->_myDetail.chips : 0;
+    chipsAtSend_ = GS::Inst ? GS::Inst->session().player().chips : 0;
     Ui::send("collectSpinerBonus", payload);
     // No word in time: the collect works again.
     Engine::get().invoke(this, "collectWait", kCollectWait,
@@ -226,12 +226,12 @@ void DailyBonusUI::onCollected() {
     Engine::get().cancelInvoke(this, "collectWait");
     auto* gs = GS::Inst.data();
     if (!gs) return;
-    gs->isDailyBonus = false;
+    gs->session().setBonusDue(false);
     CoreEvents::headerChanged()();
     gs->PlaySFX(2);
-    Ui::toast(Format::number(gs->total_chips) + " added to your account.", 3);
+    Ui::toast(Format::number(gs->session().bonusTotal()) + " added to your account.", 3);
     TimerController::storeLaunchDate(TimerController::now ? TimerController::now() : QDateTime::currentDateTime());
-    gs->day_bonus_time = 86400;
+    gs->session().setBonusWait(86400);
     gs->startDayBonusTimer();
     ShowCollectPopup(false);
     Engine::get().invoke(this, "LoadDashboard", 2.0, [this] { LoadDashboard(); });

@@ -40,10 +40,10 @@ FreeChips::FreeChips(QWidget* layer) : PopupBase(layer) {
     go->setObjectName("freechip");
     bindKey(go, "freechip");
     content()->addWidget(go, 0, Qt::AlignHCenter);
-    setBalance(GS::Inst ? GS::Inst->_myDetail.chips : 0);
+    setBalance(GS::Inst ? GS::Inst->session().player().chips : 0);
     // Balance pushes while it is open.
     ScreenBus::on(this, "UC", [this](const Json&, const Json&) {
-        if (GS::Inst) setBalance(GS::Inst->_myDetail.chips);
+        if (GS::Inst) setBalance(GS::Inst->session().player().chips);
     });
 }
 

@@ -92,12 +92,12 @@ WithdrawBankDetailsScreen::WithdrawBankDetailsScreen(QWidget* layer) : PopupBase
     c->addWidget(btnWithdraw);
     c->addWidget(Wallet::keyButton(this, "history", tr("History"), false));
 
-    Theme::setPlain(withdrawAmount, Money::rupees(GS::Inst ? GS::Inst->_myDetail.winnCash : Money::Cash()));
+    Theme::setPlain(withdrawAmount, Money::rupees(GS::Inst ? GS::Inst->session().player().winnCash : Money::Cash()));
     ScreenBus::on(this, "userBankDetails", [this](const Json& d, const Json&) { Init(d); });
     ScreenBus::on(this, "addBankDetails", [this](const Json& d, const Json&) { OnAddBankDetails(d); });
     ScreenBus::on(this, "placeWithdrawReuest", [this](const Json& d, const Json&) { onPlaceWithdrawReuest(d); });
     ScreenBus::on(this, "UCash", [this](const Json&, const Json&) {
-        if (GS::Inst) Theme::setPlain(withdrawAmount, Money::rupees(GS::Inst->_myDetail.winnCash));
+        if (GS::Inst) Theme::setPlain(withdrawAmount, Money::rupees(GS::Inst->session().player().winnCash));
     });
 }
 
@@ -113,7 +113,7 @@ void WithdrawBankDetailsScreen::showBank(const Json& bank) {
 
 void WithdrawBankDetailsScreen::Init(const Json& obj) {
     const Json bank = obj.is_object() && obj.contains("bankDetails") ? obj["bankDetails"] : Json::object();
-    if (GS::Inst) GS::Inst->_myBankDetails = bank;
+    if (GS::Inst) GS::Inst->session().setBankDetails(bank);
     myBankDetails = bank;
     if (hasEntries(bank)) {
         showBank(bank);
@@ -166,7 +166,7 @@ void WithdrawBankDetailsScreen::onButton(const QString& key) {
         req["UPI"] = ss(upi);
         Wallet::sendOnce("addBankDetails", req);
     } else if (key == "withdraw") {
-        const auto& me = GS::Inst->_myDetail;
+        const auto& me = GS::Inst->session().player();
         const auto amount = Wallet::withdrawalAmount(withdrawField->text(), me.winnCash);
         if (!amount) return;
         Json req = Json::object();
@@ -193,8 +193,8 @@ void WithdrawBankDetailsScreen::onButton(const QString& key) {
 void WithdrawBankDetailsScreen::onPlaceWithdrawReuest(const Json& obj) {
     withdrawField->clear();
     if (GS::Inst && obj.is_object() && obj.contains("balance")) {
-        GS::Inst->_myDetail.winnCash = Money::readCash(obj, "balance", GS::Inst->_myDetail.winnCash);
-        Theme::setPlain(withdrawAmount, Money::rupees(GS::Inst->_myDetail.winnCash));
+        GS::Inst->session().setWinnings(Money::readCash(obj, "balance", GS::Inst->session().player().winnCash));
+        Theme::setPlain(withdrawAmount, Money::rupees(GS::Inst->session().player().winnCash));
     }
 }
 
@@ -258,7 +258,7 @@ void BankDetailsScreen::onButton(const QString& key) {
         req["type"] = "BANK";
         Wallet::sendOnce("addBankDetails", req);
     } else if (key == "editBankDetails" && GS::Inst) {
-        const Json& b = GS::Inst->_myBankDetails;
+        const Json& b = GS::Inst->session().bankDetails();
         accountNumber->setText(Read::text(b, "accountNumber", ""));
         reAccountNumber->setText(accountNumber->text());
         accounterName->setText(Read::text(b, "accountHolderName", ""));

@@ -39,7 +39,8 @@ ReferUI::ReferUI(QWidget* layer) : PopupBase(layer) {
     auto* caption = Theme::plainLabel(tr("Your referral code"), panel(), Theme::Text::Caption);
     caption->setAlignment(Qt::AlignCenter);
     content()->addWidget(caption);
-    auto* code = Theme::plainLabel(GS::Inst ? GS::Inst->referalCode : QString(), panel(), Theme::Text::Title);
+    auto* code =
+        Theme::plainLabel(GS::Inst ? GS::Inst->session().referralCode() : QString(), panel(), Theme::Text::Title);
     code->setObjectName("referralCode");
     code->setAlignment(Qt::AlignCenter);
     content()->addWidget(code);
@@ -64,7 +65,7 @@ ReferUI* ReferUI::open() {
 }
 
 void ReferUI::onButton(const QString& key) {
-    const QString code = GS::Inst ? GS::Inst->referalCode : QString();
+    const QString code = GS::Inst ? GS::Inst->session().referralCode() : QString();
     const QString link = GS::Inst ? GS::Inst->getShareRateUrl() : QString();
     if (key == "share") {
         ShareSheet::get().share({{}, Screenshot::shareSubject(), shareText(code, link), {}});

@@ -43,7 +43,7 @@ double SpinWheel::animationCurve(double t) {
 }
 
 void SpinWheel::SetPrizeText() {
-    if (GS::Inst && GS::Inst->_config) prize = GS::Inst->_config->prize;
+    if (GS::Inst && GS::Inst->config()) prize = GS::Inst->config()->prize;
     prizes_Text.clear();
     for (qint64 p : prize) prizes_Text.push_back("₹" + Format::number(double(p)));
     update();
@@ -60,7 +60,7 @@ void SpinWheel::OnSpinBtnClick() {
     if (spinBTN) spinBTN->setEnabled(false);
     const int r = Rng::global().range(20, 25);
     randomTime = r;
-    const int bonus = GS::Inst ? GS::Inst->bonus_index : 0;
+    const int bonus = GS::Inst ? GS::Inst->session().bonusSlot() : 0;
     const double maxAngle = anglePerItem * (int(prize.size()) - bonus) + 360.0 * r;
     Engine::get().start(this, SpinTheWheel(5.0 * r, maxAngle), "SpinTheWheel");
 }

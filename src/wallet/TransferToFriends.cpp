@@ -21,7 +21,7 @@ TransferToFriends::TransferToFriends(QWidget* layer) : PopupBase(layer) {
     addTitleBar(tr("Transfer to a Friend"));
     auto* c = content();
     c->setSpacing(Theme::px(6));
-    const Money::Cash winn = GS::Inst ? GS::Inst->_myDetail.winnCash : Money::Cash();
+    const Money::Cash winn = GS::Inst ? GS::Inst->session().player().winnCash : Money::Cash();
     c->addWidget(Theme::label(tr("Winnings you can send: %1").arg(Money::rupees(winn)), panel(), 15, true), 0,
                  Qt::AlignHCenter);
     c->addWidget(Theme::label(tr("Friend's player ID"), panel(), 14, true));
@@ -50,7 +50,7 @@ void TransferToFriends::onButton(const QString& key) {
     const bool typed = !amountField->text().isEmpty();
     const auto parsed = typed ? Money::parseWhole(amountField->text()) : std::optional<qint64>(amount);
     const QString code = transferUserCode->text().trimmed();
-    const QString mine = GS::Inst ? GS::Inst->referalCode.trimmed() : QString();
+    const QString mine = GS::Inst ? GS::Inst->session().referralCode().trimmed() : QString();
     if (code.isEmpty() || code.compare(mine, Qt::CaseInsensitive) == 0) {
         Ui::toast(tr("Please Enter Valid ID"), 2);
         return;
@@ -60,7 +60,7 @@ void TransferToFriends::onButton(const QString& key) {
         return;
     }
     amount = *parsed;
-    const auto& me = GS::Inst->_myDetail;
+    const auto& me = GS::Inst->session().player();
     if (me.winnCash < Money::Cash::whole(amount)) {
         Ui::alert(tr("You don't have enough winning cash to transfer"), tr("Alert"));
         return;

@@ -222,8 +222,8 @@ int UPIPayment::pendingCount() const {
 
 void UPIPayment::poll() {
     // A sign-in reply on the link in use, or nothing goes. The core keeps
-    // isSocketDisconnect set from a drop until the next sign-in reply.
-    if (!Ui::linkReady() || (GS::Inst && GS::Inst->isSocketDisconnect)) {
+    // the session's linkDown: set from a drop until the next sign-in reply.
+    if (!Ui::linkReady() || (GS::Inst && GS::Inst->session().linkDown())) {
         signedIn_ = false;
         return;
     }

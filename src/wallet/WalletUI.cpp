@@ -87,7 +87,7 @@ WalletUI::WalletUI(QWidget* layer) : PopupBase(layer) {
 
 void WalletUI::refresh() {
     if (!GS::Inst) return;
-    const auto& me = GS::Inst->_myDetail;
+    const auto& me = GS::Inst->session().player();
     const Money::Cash deposited = me.cash - me.winnCash;
     Theme::setPlain(cashBalance, Money::rupees(me.cash));
     Theme::setPlain(cashAmount, Money::rupees(deposited));

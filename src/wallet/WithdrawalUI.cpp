@@ -39,7 +39,7 @@ WithdrawalUI::WithdrawalUI(QWidget* layer) : PopupBase(layer) {
     c->addWidget(
         Wallet::note(tr("Only winnings can be withdrawn. The request is checked before it is paid."), panel(), 12));
     c->addWidget(Wallet::keyButton(this, "withdraw", tr("Withdraw")));
-    const Money::Cash winn = GS::Inst ? GS::Inst->_myDetail.winnCash : Money::Cash();
+    const Money::Cash winn = GS::Inst ? GS::Inst->session().player().winnCash : Money::Cash();
     Theme::setPlain(withdrawAmount, Money::rupees(winn));
     // Withdrawals are whole rupees: the field offers every whole rupee won.
     withdrawField->setText(QString::number(std::max<qint64>(0, winn.inPaise() / 100)));
@@ -51,7 +51,7 @@ void WithdrawalUI::onButton(const QString& key) {
         return;
     }
     if (key != "withdraw" || isClosing()) return;
-    const Money::Cash winn = GS::Inst ? GS::Inst->_myDetail.winnCash : Money::Cash();
+    const Money::Cash winn = GS::Inst ? GS::Inst->session().player().winnCash : Money::Cash();
     const auto amount = Wallet::withdrawalAmount(withdrawField->text(), winn);
     if (!amount) return;
     const QString upi = upiField->text().trimmed();

@@ -119,7 +119,7 @@ TEST_F(DashboardRoad, OnePublicGameFromTheDashboardAndBack) {
               R"("gameTimer":300,"color":"red","game":"ludo","gameMode":"classic"})");
     ASSERT_TRUE(waitFor([] { return Ludo_ServerEvents::Inst && Ludo_ServerEvents::Inst->L_Table._id == "tbl-1"; }, 15));
     EXPECT_TRUE(waitFor(pickerGone, 5));
-    EXPECT_EQ(GS::Inst->myPawnColor, 2);
+    EXPECT_EQ(GS::Inst->session().pawnColor(), 2);
 
     // Seated: the waiting screen shows until an opponent joins and the match starts.
     ASSERT_TRUE(waitFor([] { return Ludo_MatchMaking::Inst && Ludo_MatchMaking::Inst->isOpened; }, 10));
@@ -184,7 +184,7 @@ TEST_F(DashboardRoad, OnePublicGameFromTheDashboardAndBack) {
     ASSERT_TRUE(waitFor([&] { return app.sent("leaveTable") == 1; }, 10));
     ASSERT_TRUE(waitFor([] { return !Ludo_ServerEvents::table(); }, 10));
     ASSERT_TRUE(waitFor([&] { return dash->isVisible(); }, 10));
-    EXPECT_EQ(GS::Inst->currentState, UIState::Dashboard);
+    EXPECT_EQ(GS::Inst->session().state(), UIState::Dashboard);
 
     // The server's balance push after the match lands on the header.
     peer.push(envelope("UC", {{"chips", 48100}}));

@@ -170,18 +170,20 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     ASSERT_TRUE(waitFor([&] { return dash->playOnlineCount->text() != "Players: 0"; }, 10));
 
     // A new player's bonus is due: the wheel lands on the server's slot and the collect pays its total.
-    ASSERT_TRUE(GS::Inst->isDailyBonus);
-    const double before = GS::Inst->_myDetail.chips, bonus = GS::Inst->total_chips;
+    ASSERT_TRUE(GS::Inst->session().bonusDue());
+    const double before = GS::Inst->session().player().chips, bonus = GS::Inst->session().bonusTotal();
     ASSERT_GT(bonus, 0);
     app.click("dailyBonus");  // the dashboard's Bonus key
     ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst && DailyBonusUI::Inst->btnSpin->isEnabled(); }, 5));
     waitFor([] { return false; }, 1);
     QTest::mouseClick(DailyBonusUI::Inst->btnSpin, Qt::LeftButton);
     ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst && DailyBonusUI::Inst->collectBtn->isVisible(); }, 15));
-    EXPECT_EQ(DailyBonusUI::Inst->Spinner->prizeValue + GS::Inst->DAY_BONUS, bonus);
+    EXPECT_EQ(DailyBonusUI::Inst->Spinner->prizeValue + GS::Inst->session().dayBonus(), bonus);
     app.shot("demo_daily_bonus");
     QTest::mouseClick(DailyBonusUI::Inst->collectBtn, Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return GS::Inst->_myDetail.chips == before + bonus && !GS::Inst->isDailyBonus; }, 10));
+    ASSERT_TRUE(
+        waitFor([&] { return GS::Inst->session().player().chips == before + bonus && !GS::Inst->session().bonusDue(); },
+                10));
     ASSERT_TRUE(waitFor([] { return DailyBonusUI::Inst.isNull(); }, 10));
     ASSERT_TRUE(waitFor([&] { return dash->_userChip->text() == Format::number(before + bonus); }, 5));
     app.shot("demo_dashboard");
@@ -219,8 +221,9 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     // The winner takes the pot less the commission of the configuration (10 %).
     const double prize = 2 * stake * 0.9;
     const bool won = win->title->isHidden();
-    ASSERT_TRUE(waitFor([&] { return GS::Inst->_myDetail.chips == before + bonus - stake + (won ? prize : 0); }, 10))
-        << GS::Inst->_myDetail.chips;
+    ASSERT_TRUE(
+        waitFor([&] { return GS::Inst->session().player().chips == before + bonus - stake + (won ? prize : 0); }, 10))
+        << GS::Inst->session().player().chips;
     ASSERT_TRUE(win) << "the results closed before their checks";
     // A first match: the statistics count it once.
     EXPECT_EQ(win->wonGame->text(), won ? "1" : "0");
@@ -244,7 +247,7 @@ TEST(DemoServer, NewPlayerBonusPublicMatchPlayAgainLeave) {
     app.click("leave");
     ASSERT_TRUE(waitFor([] { return !Ludo_ServerEvents::table(); }, 10));
     ASSERT_TRUE(waitFor([&] { return dash->isVisible(); }, 10));
-    EXPECT_EQ(GS::Inst->currentState, UIState::Dashboard);
+    EXPECT_EQ(GS::Inst->session().state(), UIState::Dashboard);
 }
 
 TEST(DemoServer, FriendJoinsThePrivateTableByItsCode) {
@@ -284,7 +287,7 @@ TEST(DemoServer, FriendJoinsThePrivateTableByItsCode) {
     });
     ASSERT_TRUE(waitFor([&] { return DashboardUI::Inst && DashboardUI::Inst->isVisible(); }, 20));
     EXPECT_EQ(DashboardUI::Inst->_userName->text(), "Asha");
-    const double before = GS::Inst->_myDetail.chips;
+    const double before = GS::Inst->session().player().chips;
 
     // What the friends popup sends; the server seats the creator and gives the code.
     const TableRequest req = TableRequest::ludoFriends(200, 2, 1, "classic", "green");
@@ -319,8 +322,8 @@ TEST(DemoServer, FriendJoinsThePrivateTableByItsCode) {
     pal.send("leaveTable", Json::object());
     ASSERT_TRUE(waitFor([] { return Ludo_WinUI::Inst && Ludo_WinUI::Inst->isVisible(); }, 20));
     EXPECT_TRUE(Ludo_WinUI::Inst->title->isHidden());  // first place
-    ASSERT_TRUE(waitFor([&] { return GS::Inst->_myDetail.chips == before - 200 + 360; }, 10))
-        << GS::Inst->_myDetail.chips;
+    ASSERT_TRUE(waitFor([&] { return GS::Inst->session().player().chips == before - 200 + 360; }, 10))
+        << GS::Inst->session().player().chips;
     waitFor([] { return false; }, 0.8);
     app.shot("demo_private_results");
     app.click("exit");

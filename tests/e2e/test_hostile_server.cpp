@@ -42,7 +42,7 @@ struct Client {
         win.createServices();
         Startup::createPersistent(&win);
         win.show();
-        gs.currentState = UIState::Dashboard;
+        gs.session().setState(UIState::Dashboard);
         sh.isDebugLog = true;  // the masker sees everything too
         sh.reopenFirst = 0.1;
         sh.reopenCapRefused = sh.reopenCapTimedOut = 0.5;

@@ -61,7 +61,7 @@ TEST_F(LobbyRoad, APlayGroundTableSeatsItsCreatorAndTheAcceptedPlayer) {
     EXPECT_EQ(peer.receivedEvents("req", "createPrivateTable")[0]["data"]["bv"], 50);
 
     peer.call("/_ctl/lobby/askToJoin", Json::object());
-    ASSERT_TRUE(waitFor([] { return GS::Inst->playGroundRequestCount == 1; }, 10));
+    ASSERT_TRUE(waitFor([] { return GS::Inst->session().requestCount() == 1; }, 10));
     ASSERT_TRUE(waitFor([] { return PlayGroundUI::Inst->reqCount->text() == "1"; }, 5));
     app.click("request");
     ASSERT_TRUE(waitFor([] { return PlayGroundRequestUI::Inst && PlayGroundRequestUI::Inst->rowCount() == 1; }, 10));

@@ -96,7 +96,7 @@ TEST_F(LudoMatch, WholeMatchAgainstThePeer) {
     app.push("GT", R"({"_id":"t1","ms":2,"bv":10,"userTurnTimer":15,"gameMode":"classic",
         "pi":[{"_id":"u77","si":1,"name":"Asha","chips":1000,"color":"red"}]})");
     ASSERT_TRUE(waitFor([] { return Client::table() != nullptr; }, 5));
-    EXPECT_EQ(GS::Inst->_myDetail.si, 1);
+    EXPECT_EQ(GS::Inst->session().player().si, 1);
     EXPECT_EQ(Client::table()->waitingLbl->text(), "Please Waiting For Other Players");
     app.push("JT", R"({"_id":"op","si":0,"name":"Ravi","chips":500,"color":"blue"})");
     ASSERT_TRUE(waitFor([] { return Client::slot(2) && Client::slot(2)->_playerData.userID == "op"; }, 5));
@@ -110,7 +110,7 @@ TEST_F(LudoMatch, WholeMatchAgainstThePeer) {
     EXPECT_EQ(Client::slot(0)->_subPlayer->playerChips, "990");
     app.push("GameStart", "{}");
     ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("LudoPlay"); }, 5));
-    EXPECT_EQ(GS::Inst->currentState, UIState::LudoPlay);
+    EXPECT_EQ(GS::Inst->session().state(), UIState::LudoPlay);
 
     // The opponent's turn: its roll and its move come from the server.
     app.push("UTS", R"({"nt":0,"turnTime":15,"PiValue":[{"si":0,"dvp":[-1,-1,-1,-1]},{"si":1,"dvp":[13,20,-1,-1]}]})");

@@ -85,7 +85,7 @@ TEST_F(ProfileRoad, NameAvatarAndAnUploadedPictureReachTheHeader) {
     QTest::mouseClick(p->cellList[7], Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return app.sent("changeProfile") == 1; }, 10));
     EXPECT_EQ(peer.receivedEvents("req", "changeProfile")[0]["data"].dump(), R"({"pp":"7"})");
-    ASSERT_TRUE(waitFor([] { return GS::Inst->_myDetail.profilePicUrl == "7"; }, 5));
+    ASSERT_TRUE(waitFor([] { return GS::Inst->session().player().profilePicUrl == "7"; }, 5));
 
     // A picture from a file: a wide photo, cropped to its middle and sent at 128 x 128.
     QTemporaryDir dir;

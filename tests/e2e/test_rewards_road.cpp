@@ -51,7 +51,7 @@ TEST_F(RewardsRoad, AWatchedVideoGrantsOnceAndTheChipsRiseWithTheServersPush) {
     app.shot("rewards_road_video");
     ASSERT_TRUE(waitFor([&] { return app.sent("collectBonus") == 1; }, 15));
     EXPECT_EQ(peer.receivedEvents("req", "collectBonus")[0]["data"], Json::parse(R"({"bonus":250,"type":"chips"})"));
-    ASSERT_TRUE(waitFor([] { return GS::Inst->_myDetail.chips == 750; }, 10));
+    ASSERT_TRUE(waitFor([] { return GS::Inst->session().player().chips == 750; }, 10));
     // The chip flight counts the label up to the new balance.
     EXPECT_TRUE(waitFor([] { return DashboardUI::Inst->_userChip->text() == "750"; }, 10))
         << DashboardUI::Inst->_userChip->text().toStdString();

@@ -36,7 +36,7 @@ struct Road {
         GS::setPlatformReachability(true);
         gs.isReachable = true;
         gs.setBuild(testenv::linkKeys(kKey, kIv));
-        gs.currentState = UIState::Dashboard;
+        gs.session().setState(UIState::Dashboard);
         sh.isEncrypt = encrypt;
         sh._server = 0;
         sh._versionUrls = QStringList{peer.configUrl(), peer.configUrl(), peer.configUrl()};
@@ -73,7 +73,7 @@ TEST(ServerLink, StartsSignsInAndSignsInAgainAfterADrop) {
     Road road(peer, false);
 
     road.sh.firstFrame();
-    ASSERT_TRUE(testenv::pumpUntil([&] { return road.gs._tmpToken == "tok-9"; }, 10));
+    ASSERT_TRUE(testenv::pumpUntil([&] { return road.gs.session().token() == "tok-9"; }, 10));
     EXPECT_EQ(road.broadcasts, QStringList{"Dashboard"});
     // Several of the peer's ping intervals later the link is still up.
     testenv::pumpFor(1.5);
@@ -86,10 +86,10 @@ TEST(ServerLink, StartsSignsInAndSignsInAgainAfterADrop) {
     EXPECT_EQ(reqs[1]["token"], "tok-9");
 
     peer.drop("terminate");
-    ASSERT_TRUE(testenv::pumpUntil([&] { return road.gs.isSocketDisconnect; }, 5));
+    ASSERT_TRUE(testenv::pumpUntil([&] { return road.gs.session().linkDown(); }, 5));
     ASSERT_TRUE(testenv::pumpUntil([&] { return road.logins() == 2; }, 12));
-    ASSERT_TRUE(testenv::pumpUntil([&] { return !road.gs.isSocketDisconnect; }, 5));
-    EXPECT_FALSE(road.gs.onceTry);
+    ASSERT_TRUE(testenv::pumpUntil([&] { return !road.gs.session().linkDown(); }, 5));
+    EXPECT_FALSE(road.gs.session().reconnecting());
     EXPECT_EQ(road.logins(), 2);
 }
 
@@ -105,7 +105,7 @@ TEST(ServerLink, EncryptedConfigurationAndRequestsWithAPlainHeartbeat) {
     Road road(peer, true);
 
     road.sh.firstFrame();
-    ASSERT_TRUE(testenv::pumpUntil([&] { return road.gs._tmpToken == "tok-9"; }, 10));
+    ASSERT_TRUE(testenv::pumpUntil([&] { return road.gs.session().token() == "tok-9"; }, 10));
     ASSERT_TRUE(testenv::pumpUntil([&] { return !peer.receivedEvents("hb").empty(); }, 8));
     const Json reqs = peer.receivedEvents("req");
     ASSERT_FALSE(reqs.empty());

@@ -64,7 +64,7 @@ TEST(SigninRoad, NewPlayerSignsInIsRememberedAndLogsOut) {
     app.start();
     ASSERT_TRUE(waitFor([&] { return app.broadcasts.contains("LoginUI"); }, 10));
     EXPECT_EQ(app.sent("GAME_LOGIN"), 0);
-    EXPECT_EQ(GS::Inst->currentState, UIState::Login);
+    EXPECT_EQ(GS::Inst->session().state(), UIState::Login);
     app.shot("signin_entry");
 
     app.click("login");
@@ -93,7 +93,7 @@ TEST(SigninRoad, NewPlayerSignsInIsRememberedAndLogsOut) {
     ASSERT_EQ(login.size(), 1u);
     EXPECT_EQ(login[0]["data"]["un"], "Asha");
     EXPECT_EQ(login[0]["data"]["otp"], "482913");
-    EXPECT_EQ(GS::Inst->_tmpToken, "tok-new");
+    EXPECT_EQ(GS::Inst->session().token(), "tok-new");
     EXPECT_EQ(Prefs::get().getInt("session", 0), 1);
 
     // Quit and start again: signed in by the remembered login, no entry screen.
@@ -108,7 +108,7 @@ TEST(SigninRoad, NewPlayerSignsInIsRememberedAndLogsOut) {
 
     // The server drops the link on the dashboard: the login goes again once
     // the link is back, and its reply names an unfinished table, so a rejoin follows.
-    GS::Inst->currentState = UIState::Dashboard;
+    GS::Inst->session().setState(UIState::Dashboard);
     peer.call("/_ctl/reset", Json::object());
     Json withTable = loginReply();
     withTable["data"]["tbid"] = "t9";
@@ -123,7 +123,7 @@ TEST(SigninRoad, NewPlayerSignsInIsRememberedAndLogsOut) {
 
     // Log out through the settings and the confirmation: the server sees the
     // signed-in link end, and the link that comes back sends no login.
-    GS::Inst->currentState = UIState::Dashboard;
+    GS::Inst->session().setState(UIState::Dashboard);
     SettingUI::Inst->InitUI(false);
     waitFor([] { return false; }, 0.6);
     auto disconnects = [&] { return peer.state()["disconnects"].size(); };
@@ -133,9 +133,10 @@ TEST(SigninRoad, NewPlayerSignsInIsRememberedAndLogsOut) {
     waitFor([] { return false; }, 0.5);
     app.shot("settings_logout_question");
     AlertUI::Inst->onButton("exit");  // its confirm button
-    EXPECT_EQ(GS::Inst->currentState, UIState::Login);
+    EXPECT_EQ(GS::Inst->session().state(), UIState::Login);
     ASSERT_TRUE(waitFor([&] { return disconnects() > disconnectsBefore; }, 5));
-    ASSERT_TRUE(waitFor([&] { return SocketHandler::Inst->isSocketConnected() && !GS::Inst->onceTry; }, 10));
+    ASSERT_TRUE(
+        waitFor([&] { return SocketHandler::Inst->isSocketConnected() && !GS::Inst->session().reconnecting(); }, 10));
     EXPECT_EQ(app.sent("GAME_LOGIN"), 1);
 
     // The next start shows the entry screen.

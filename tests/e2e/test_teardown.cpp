@@ -28,7 +28,7 @@ TEST(Teardown, EveryOrderOfTheClientsPartsWithWorkPendingIsSafe) {
     do {
         auto gs = std::make_unique<GS>();
         gs->isReachable = true;
-        gs->currentState = UIState::Dashboard;
+        gs->session().setState(UIState::Dashboard);
         auto sh = std::make_unique<SocketHandler>();
         auto win = std::make_unique<MainWindow>();
         win->createServices();

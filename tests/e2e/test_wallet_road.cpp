@@ -78,7 +78,7 @@ protected:
             p.save();
         });
         ASSERT_TRUE(waitFor([&] { return DashboardUI::Inst && DashboardUI::Inst->isVisible(); }, 20));
-        ASSERT_TRUE(waitFor([&] { return GS::Inst->_myDetail.cash == Money::Cash::whole(900); }, 10));
+        ASSERT_TRUE(waitFor([&] { return GS::Inst->session().player().cash == Money::Cash::whole(900); }, 10));
     }
     QString alertText() const {
         return AlertUI::Inst && AlertUI::Inst->shownPanel() && AlertUI::Inst->isVisible() ? AlertUI::Inst->Msg->text()
@@ -135,7 +135,7 @@ TEST_F(WalletRoad, DepositWithdrawCancelTransferAndNoSecretInTheLog) {
     EXPECT_EQ(peer.receivedEvents("req", "updatePaymentStatus")[0]["data"].dump(),
               Json({{"responce", ss(answer)}}).dump());
     ASSERT_TRUE(alertSays(QString::fromUtf8("You have successfully added ₹250 to your wallet")));
-    EXPECT_EQ(GS::Inst->_myDetail.cash, Money::Cash::whole(1150));
+    EXPECT_EQ(GS::Inst->session().player().cash, Money::Cash::whole(1150));
     EXPECT_EQ(wallet->cashBalance->text(), QString::fromUtf8("₹1,150"));
     EXPECT_EQ(app.sent("saveTransactionData"), 1);
     dismissAlert();
@@ -152,7 +152,7 @@ TEST_F(WalletRoad, DepositWithdrawCancelTransferAndNoSecretInTheLog) {
     ASSERT_TRUE(alertSays("Request placed successfully"));
     EXPECT_EQ(peer.receivedEvents("req", "placeWithdrawRequest")[0]["data"].dump(),
               R"({"amount":150,"u_upi":"asha@okbank","type":"manual"})");
-    ASSERT_TRUE(waitFor([&] { return GS::Inst->_myDetail.winnCash == Money::Cash::whole(0); }, 10));
+    ASSERT_TRUE(waitFor([&] { return GS::Inst->session().player().winnCash == Money::Cash::whole(0); }, 10));
     ASSERT_TRUE(waitFor([&] { return gone(formAlive) && gone(walletAlive); }, 5));
     dismissAlert();
 
@@ -173,7 +173,7 @@ TEST_F(WalletRoad, DepositWithdrawCancelTransferAndNoSecretInTheLog) {
     EXPECT_EQ(row->status->text(), "Cancelled");
     EXPECT_TRUE(row->btnCancel->isHidden());
     EXPECT_EQ(app.sent("cancelWithdrawReuest"), 1);
-    ASSERT_TRUE(waitFor([&] { return GS::Inst->_myDetail.winnCash == Money::Cash::whole(150); }, 10));
+    ASSERT_TRUE(waitFor([&] { return GS::Inst->session().player().winnCash == Money::Cash::whole(150); }, 10));
     dismissAlert();
     h->OnClose();
     WalletUI::Inst->OnClose();
@@ -188,7 +188,7 @@ TEST_F(WalletRoad, DepositWithdrawCancelTransferAndNoSecretInTheLog) {
     ASSERT_TRUE(alertSays(QString::fromUtf8("Sent ₹100 to Ravi Kumar")));
     EXPECT_EQ(peer.receivedEvents("req", "transferCashToFriend")[0]["data"].dump(),
               R"({"referralCode":"RAVI21","amount":100,"senderBalance":1150})");
-    ASSERT_TRUE(waitFor([&] { return GS::Inst->_myDetail.winnCash == Money::Cash::whole(50); }, 10));
+    ASSERT_TRUE(waitFor([&] { return GS::Inst->session().player().winnCash == Money::Cash::whole(50); }, 10));
     dismissAlert();
 
     // A manual transfer with its reference.

@@ -22,7 +22,7 @@ inline void quiet() {
 struct Link : CoreLink {
     Link() {
         gs.setBuild(testenv::linkKeys(kKey, kIv));
-        gs.currentState = UIState::Dashboard;
+        gs.session().setState(UIState::Dashboard);
         sh.isDebugLog = true;
     }
     // Runs what the message scheduled, bounded, and forgets what was sent.

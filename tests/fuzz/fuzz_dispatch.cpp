@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)app;
     (void)screens;
     if (size == 0) return 0;
-    w->gs._myDetail._id = "me";
-    w->gs.currentState = UIState::Dashboard;
+    w->gs.session().setId("me");
+    w->gs.session().setState(UIState::Dashboard);
     // A table on screen for every input, whatever the last one did to it.
     if (!Ludo_ServerEvents::table()) {
         w->gs.SocketHandler_OnSocketResponse(parseJson(kTable));

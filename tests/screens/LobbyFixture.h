@@ -17,10 +17,10 @@ protected:
         win->resize(450, 800);
         provideLudoOfflineScreens();
         makeDashboard();
-        gs->_myDetail.username = "asha verma";
-        gs->_myDetail.chips = 5000;
-        gs->_myDetail.diamond = 12;
-        gs->referalCode = "R7X2";
+        gs->session().setName("asha verma");
+        gs->session().setChips(5000);
+        gs->session().setDiamonds(12);
+        gs->session().setReferralCode("R7X2");
     }
     void makeDashboard() { dash = new DashboardUI(MainWindow::screensLayer()); }
     void goOffline() {

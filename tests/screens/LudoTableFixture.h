@@ -14,8 +14,8 @@ struct LudoTableFixture : UiFixture {
 
     void SetUp() override {
         UiFixture::SetUp();
-        gs->_myDetail._id = "me";
-        gs->_myDetail.diamond = 5;
+        gs->session().setId("me");
+        gs->session().setDiamonds(5);
         events = std::make_unique<Ludo_ServerEvents>();
     }
     void TearDown() override {

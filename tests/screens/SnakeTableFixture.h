@@ -20,8 +20,8 @@ struct SnakeTableFixture : UiFixture {
     void SetUp() override {
         UiFixture::SetUp();
         win->resize(450, 800);
-        gs->_myDetail._id = "me";
-        gs->_myDetail.username = "Asha";
+        gs->session().setId("me");
+        gs->session().setName("Asha");
         events = std::make_unique<SnakeLadder_ServerEvents>();
     }
     void TearDown() override {

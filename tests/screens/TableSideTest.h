@@ -10,7 +10,7 @@
 
 struct TableSideTest : ::testing::Test, CoreLink {
     TableSideTest() {
-        gs._myDetail._id = "me";
+        gs.session().setId("me");
         provideLudoOnlineScreens();
     }
     // The payloads of every request `en` sent so far.

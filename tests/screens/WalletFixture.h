@@ -20,10 +20,10 @@ protected:
         auto app = std::make_unique<ScriptedUpiApp>();
         upiApp = app.get();
         UpiPaymentApp::install(std::move(app));
-        gs->_myDetail._id = "u77";
-        gs->_myDetail.cash = Money::Cash::whole(900);
-        gs->_myDetail.winnCash = Money::Cash::whole(150);
-        gs->_myDetail.mobile = "9876543210";
+        gs->session().setId("u77");
+        gs->session().setCash(Money::Cash::whole(900));
+        gs->session().setWinnings(Money::Cash::whole(150));
+        gs->session().setMobile("9876543210");
         provideWalletScreens(win.get());
         GS::OpenScreenUI("Dashboard");
     }

@@ -161,8 +161,8 @@ TEST_F(Forms, PasswordResetAfterTheCode) {
 
 TEST_F(Forms, PasswordChangeChecksTheFieldsAndTheSwitchKeepsTheText) {
     link->connected = true;
-    gs->_myDetail.username = "asha";
-    gs->_myDetail.mobile = "9876543210";
+    gs->session().setName("asha");
+    gs->session().setMobile("9876543210");
     ChangePasswordUI* c = ChangePasswordUI::Open(login);
     c->onButton("confirm");
     EXPECT_EQ(ToastPlugin::ToastHelper::current(), "Please Fill All Fields");

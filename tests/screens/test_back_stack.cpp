@@ -73,8 +73,8 @@ TEST_F(BackStack, QuitQuestionFollowsScreenLinkAndTables) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gs->currentState = c.state;
-        gs->isSocketDisconnect = c.linkDown;
+        gs->session().setState(c.state);
+        gs->session().setLinkDown(c.linkDown);
         QObject tables;
         ScreenRegistry::answer(&tables, "offlineTableOpen", [&] { return c.offlineTable; });
         ScreenRegistry::answer(&tables, "ludoTableOpen", [&] { return c.ludoTable; });
@@ -97,7 +97,7 @@ TEST_F(BackStack, QuitQuestionFollowsScreenLinkAndTables) {
 }
 
 TEST_F(BackStack, OpenAlertClosesOnFirstPressQuitQuestionOnSecond) {
-    gs->currentState = UIState::Dashboard;
+    gs->session().setState(UIState::Dashboard);
     alert()->InitAlert("Table is full", "Alert");
     settle();
     ASSERT_EQ(alert()->shownPanel(), alert()->bgAlert);
@@ -127,7 +127,7 @@ TEST_F(BackStack, AGoingPopupLeavesTheStackAtOnceWhereverItSits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gs->currentState = UIState::Dashboard;
+        gs->session().setState(UIState::Dashboard);
         QPointer<ProfileUI> below = new ProfileUI(MainWindow::lobbyLayer());
         below->open();
         settle();
@@ -161,7 +161,7 @@ TEST_F(BackStack, AGoingPopupLeavesTheStackAtOnceWhereverItSits) {
 }
 
 TEST_F(BackStack, RefusedPopupStaysAndToastExplains) {
-    gs->currentState = UIState::Dashboard;
+    gs->session().setState(UIState::Dashboard);
     auto* popup = new ProfileUI(MainWindow::lobbyLayer());
     popup->open();
     gs->ignoreScreensList << "ProfileUI";

@@ -17,7 +17,7 @@
 
 namespace {
 struct Chat : TableSideTest {
-    Chat() { gs._myDetail.si = 2; }
+    Chat() { gs.session().setSeat(2); }
     void TearDown() override { delete ChatUI::Inst.data(); }
     static QStringList msgs(const ChatUI& c) {
         QStringList out;
@@ -174,14 +174,14 @@ TEST_F(Chat, EmojiIsThrownAtTheChosenSeatFromOurs) {
 
 TEST_F(Chat, LabelsFollowTheLanguage) {
     ChatUI chat;
-    EXPECT_EQ(chat.SEND->text(), gs._localData.chat.SEND);
-    gs._localData.chat.SEND = QString::fromUtf8("भेजें");
-    gs._localData.chat.CHATMESSAGES = QString::fromUtf8("चैट संदेश");
+    EXPECT_EQ(chat.SEND->text(), gs.localData.chat.SEND);
+    gs.localData.chat.SEND = QString::fromUtf8("भेजें");
+    gs.localData.chat.CHATMESSAGES = QString::fromUtf8("चैट संदेश");
     GS::onLanguageChanged()(GameLanguage::Hindi);
     EXPECT_EQ(chat.SEND->text(), QString::fromUtf8("भेजें"));
     EXPECT_EQ(chat.CHATMESSAGES->text(), QString::fromUtf8("चैट संदेश"));
     // A text the language lacks falls back to English rather than to nothing.
-    gs._localData.chat.Entertext.clear();
+    gs.localData.chat.Entertext.clear();
     GS::onLanguageChanged()(GameLanguage::Hindi);
     EXPECT_EQ(chat.chatInputField->placeholderText(), "Enter text...");
 }

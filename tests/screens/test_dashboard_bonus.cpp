@@ -13,15 +13,15 @@ TEST_F(DashboardBonusTest, BonusWaitsForTheLinkAndTheLoginReplyThenSendsOnce) {
 
     // Back up, but the re-login is still under way.
     link->connected = true;
-    gs->isReloginCalled = true;
+    gs->session().setReloginSent(true);
     Engine::get().advance(2);
     EXPECT_EQ(requestCount(), 0);
-    gs->isReloginCalled = false;
-    gs->onceTry = true;
+    gs->session().setReloginSent(false);
+    gs->session().setReconnecting(true);
     Engine::get().advance(2);
     EXPECT_EQ(requestCount(), 0);
 
-    gs->onceTry = false;  // the login reply clears both
+    gs->session().setReconnecting(false);  // the login reply clears both
     Engine::get().advance(0.15);
     const auto got = sent("collectBonus");
     ASSERT_EQ(got.size(), 1u);
@@ -56,12 +56,12 @@ TEST_F(DashboardBonusTest, CollectedChipsAreCountedOnceWhateverTheOrderOfReplyAn
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        gs->_myDetail.chips = 5000;
+        gs->session().setChips(5000);
         dash->DashboardDataUI();
         Engine::get().start(dash, dash->UpdateUserChips(250, false), "UpdateUserChips");
         Engine::get().advance(1.2);
         if (c.uc == UC::Before) {
-            gs->_myDetail.chips = 5250;
+            gs->session().setChips(5250);
             dash->DashboardDataUI();
         }
         dash->PathAnimation(250, true);
@@ -70,13 +70,13 @@ TEST_F(DashboardBonusTest, CollectedChipsAreCountedOnceWhateverTheOrderOfReplyAn
         EXPECT_GE(mid, 5000);
         EXPECT_LE(mid, 5250);
         if (c.uc == UC::During) {
-            gs->_myDetail.chips = 5250;
+            gs->session().setChips(5250);
             dash->DashboardDataUI();
             EXPECT_EQ(dash->_userChip->text().toDouble(), mid);  // the count-up keeps its label
         }
         Engine::get().advance(1.2);
         EXPECT_EQ(dash->_userChip->text(), QString(c.shownAtEnd));
-        EXPECT_EQ(gs->_myDetail.chips, c.balanceAtEnd);
+        EXPECT_EQ(gs->session().player().chips, c.balanceAtEnd);
         dash->DashboardDataUI();  // the next header refresh keeps the gain
         EXPECT_EQ(dash->_userChip->text(), QString(c.shownAtEnd));
         link->sent.clear();
@@ -92,22 +92,22 @@ TEST_F(DashboardBonusTest, CollectedBonusTypeChoosesTheBalance) {
     for (const Case& c :
          {Case{"chips", 5030, 12}, Case{"diamonds", 5000, 42}, Case{"Chips", 5000, 42}, Case{"", 5000, 42}}) {
         SCOPED_TRACE(c.type);
-        gs->_myDetail.chips = 5000;
-        gs->_myDetail.diamond = 12;
+        gs->session().setChips(5000);
+        gs->session().setDiamonds(12);
         dash->DashboardDataUI();
         Json env = Json::parse(R"({"en":"collectBonus","status":"success","data":{"bonus":30}})");
         env["data"]["type"] = c.type;
         gs->SocketHandler_OnSocketResponse(env);
         Engine::get().advance(2.2);
-        EXPECT_EQ(gs->_myDetail.chips, c.chips);
-        EXPECT_EQ(gs->_myDetail.diamond, c.diamonds);
+        EXPECT_EQ(gs->session().player().chips, c.chips);
+        EXPECT_EQ(gs->session().player().diamond, c.diamonds);
         EXPECT_EQ(dash->_userChip->text(), Format::number(c.chips));
         EXPECT_EQ(dash->_userDiamonds->text(), Format::number(c.diamonds));
     }
 }
 
 TEST_F(DashboardBonusTest, CountUpKeepsEveryDigitOfLargeBalances) {
-    gs->_myDetail.chips = 123456789;  // beyond what single precision holds exactly
+    gs->session().setChips(123456789);  // beyond what single precision holds exactly
     dash->DashboardDataUI();
     std::vector<double> seen;
     dash->PathAnimation(250, true);
@@ -158,7 +158,7 @@ TEST_F(DashboardBonusTest, ASecondRewardDuringTheCountUpEndsOnTheLatestBalance) 
     dash->DashboardDataUI();
     dash->PathAnimation(250, true);
     Engine::get().advance(0.5);
-    gs->_myDetail.chips = 5250;  // the server credits the first
+    gs->session().setChips(5250);  // the server credits the first
     dash->DashboardDataUI();
     dash->PathAnimation(250, true);  // and a second reward arrives meanwhile
     Engine::get().advance(1.55);  // past the end the first count-up had
@@ -167,7 +167,7 @@ TEST_F(DashboardBonusTest, ASecondRewardDuringTheCountUpEndsOnTheLatestBalance) 
     EXPECT_LT(mid, 5500);
     dash->DashboardDataUI();  // the second count-up still owns the label
     EXPECT_EQ(dash->_userChip->text().toDouble(), mid);
-    gs->_myDetail.chips = 5500;
+    gs->session().setChips(5500);
     Engine::get().advance(1.0);
     EXPECT_EQ(dash->_userChip->text(), "5500");
 }

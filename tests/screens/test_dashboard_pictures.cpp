@@ -29,16 +29,13 @@ protected:
 };
 
 TEST_F(LobbyPictures, DashboardAndWagerPickerShowTheirContent) {
-    gs->playOnlineClassic = 812;
-    gs->playOnlinePopular = 240;
-    gs->playOnlineQuick = 96;
-    gs->playWithFriendsClassic = 57;
-    gs->snakeNLadder = 133;
-    gs->_myDetail.chips = 48250;
-    gs->_myDetail.diamond = 36;
+    gs->session().setCounts(
+        {.onlineClassic = 812, .onlinePopular = 240, .onlineQuick = 96, .friendsClassic = 57, .snakes = 133});
+    gs->session().setChips(48250);
+    gs->session().setDiamonds(36);
     Config cfg;
     cfg.commissionPer = 10;
-    gs->_config = cfg;
+    gs->setConfig(cfg);
     GS::OpenScreenUI("Dashboard");
     dash->PlayerCounts();
 

@@ -16,14 +16,12 @@
 using DashboardTest = LobbyTest;
 
 TEST_F(DashboardTest, QuickMatchSendsTheFixedRequestInItsKeyOrder) {
-    gs->isPrivate = true;
     press(dash->button("quickMatch"));
     const auto got = sent("selectTableAndJoin");
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].dump(),
               R"({"bv":10,"ms":4,"_ip":0,"gameType":"normal","modeType":4,"timeBased":false,"scoreBased":false,)"
               R"("gameTimer":300,"game":"ludo","color":"blue"})");
-    EXPECT_FALSE(gs->isPrivate);
 }
 
 TEST_F(DashboardTest, HeaderOnlineShowsTheFirstNameAndOfflineTheCachedValues) {
@@ -49,7 +47,7 @@ TEST_F(DashboardTest, HeaderOnlineShowsTheFirstNameAndOfflineTheCachedValues) {
         SCOPED_TRACE(c.name);
         GS::setPlatformReachability(c.online);
         gs->isReachable = false;
-        gs->_myDetail.username = c.username;
+        gs->session().setName(c.username);
         GS::OnOpenUI()("Dashboard");
         EXPECT_EQ(dash->_userId->text(), QString(c.id));
         EXPECT_EQ(dash->_userName->text(), QString(c.shownName));
@@ -61,25 +59,25 @@ TEST_F(DashboardTest, HeaderOnlineShowsTheFirstNameAndOfflineTheCachedValues) {
 TEST_F(DashboardTest, OtherScreenNamesHideItAndParticlesStayOffAfterReturning) {
     GS::OnOpenUI()("Dashboard");
     EXPECT_TRUE(dash->isVisible());
-    EXPECT_EQ(gs->currentState, UIState::Dashboard);
+    EXPECT_EQ(gs->session().state(), UIState::Dashboard);
     GS::OnOpenUI()("LudoPlay");
     EXPECT_FALSE(dash->isVisible());
     EXPECT_FALSE(dash->ParticlesObj->isVisibleTo(dash));
-    gs->currentState = UIState::LudoPlay;
+    gs->session().setState(UIState::LudoPlay);
     GS::OnOpenUI()("Dashboard");
     EXPECT_TRUE(dash->isVisible());
-    EXPECT_EQ(gs->currentState, UIState::Dashboard);
+    EXPECT_EQ(gs->session().state(), UIState::Dashboard);
     EXPECT_FALSE(dash->ParticlesObj->isVisibleTo(dash));
 }
 
 TEST_F(DashboardTest, LiveCountsSumTheModes) {
-    gs->playOnlineClassic = 120;
-    gs->playOnlinePopular = 30;
-    gs->playOnlineQuick = 7;
-    gs->playWithFriendsClassic = 4;
-    gs->playWithFriendsPopular = 5;
-    gs->playWithFriendsQuick = 6;
-    gs->snakeNLadder = 42;
+    gs->session().setCounts({.onlineClassic = 120,
+                             .onlinePopular = 30,
+                             .onlineQuick = 7,
+                             .friendsClassic = 4,
+                             .friendsPopular = 5,
+                             .friendsQuick = 6,
+                             .snakes = 42});
     dash->PlayerCounts();
     EXPECT_EQ(dash->playOnlineCount->text(), "Players: 157");
     EXPECT_EQ(dash->playWithFriendsCount->text(), "Players: 15");
@@ -142,22 +140,18 @@ TEST_F(DashboardTest, PresetsOpenOnePickerWithTheirPawnsAndMode) {
                  {"timeBase", 4, "time_based", true}, {"scoreBase", 4, "score_based", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        gs->isTimeBaseGame = !c.timed;
-        gs->isPrivate = true;
+        gs->session().setTimedTable(!c.timed);
         press(dash->button(c.button));
         ASSERT_FALSE(WagerUI::Inst.isNull());
         EXPECT_EQ(WagerUI::Inst->maxSeat, 2);
         EXPECT_EQ(WagerUI::Inst->pawnsToWin, c.pawnsToWin);
         EXPECT_EQ(WagerUI::Inst->modeType, QString(c.modeType));
-        EXPECT_EQ(gs->isTimeBaseGame, c.timed);
-        EXPECT_FALSE(gs->isPrivate);
+        EXPECT_EQ(gs->session().timedTable(), c.timed);
         // A second tap while it is open opens no second picker, yet sets the flags.
         WagerUI* first = WagerUI::Inst;
-        gs->isPrivate = true;
         press(dash->button("goti1"));
         EXPECT_EQ(WagerUI::Inst.data(), first);
         EXPECT_EQ(first->pawnsToWin, c.pawnsToWin);
-        EXPECT_FALSE(gs->isPrivate);
         delete first;
     }
 }
@@ -213,11 +207,11 @@ TEST_F(DashboardTest, ExitSettingsAndShareReachTheirScreens) {
     gs->setBuild(build);
     Config cfg;
     cfg.shareLink = "https://example.invalid/get";
-    gs->_config = cfg;
+    gs->setConfig(cfg);
     press(dash->button("share"));
     ShareSheet::set(nullptr);
     ASSERT_EQ(sheet.shared.size(), 1u);
-    EXPECT_EQ(sheet.shared[0].file, gs->GameIconPath);
+    EXPECT_EQ(sheet.shared[0].file, gs->shareIconFile());
     EXPECT_FALSE(QImage(sheet.shared[0].file).isNull());  // written when first shared
     EXPECT_EQ(sheet.shared[0].subject, Screenshot::shareSubject());
     EXPECT_EQ(sheet.shared[0].text, "Play Ludo with me! https://example.invalid/get");
@@ -245,9 +239,9 @@ TEST_F(DashboardTest, ServerMessagesReachTheHeaderAndTheCounters) {
 }
 
 TEST_F(DashboardTest, NarrowWindowKeepsTheBalancesWhole) {
-    gs->_myDetail.username = "Asha Verma";
-    gs->_myDetail.chips = 1234567;
-    gs->_myDetail.diamond = 98765;
+    gs->session().setName("Asha Verma");
+    gs->session().setChips(1234567);
+    gs->session().setDiamonds(98765);
     dash->DashboardDataUI();
     dash->show();
     for (const QSize size : {QSize(450, 800), QSize(360, 640)}) {
@@ -270,8 +264,8 @@ int contentsWidth(QPushButton* b) {
 }  // namespace
 
 TEST_F(DashboardTest, NarrowWindowFitsEveryButtonTextAndTheWholeBalance) {
-    gs->_myDetail.chips = 123456789;
-    gs->_myDetail.diamond = 98765;
+    gs->session().setChips(123456789);
+    gs->session().setDiamonds(98765);
     GS::OnOpenUI()("Dashboard");
     win->resize(360, 640);
     QCoreApplication::processEvents();
@@ -299,9 +293,9 @@ TEST_F(DashboardTest, NarrowWindowFitsEveryButtonTextAndTheWholeBalance) {
 
 // Fonts and sizes follow the window both ways, and the pictures are kept for a look.
 TEST_F(DashboardTest, SizesFollowTheWindowInBothDirections) {
-    gs->_myDetail.username = "Asha Verma";
-    gs->_myDetail.chips = 123456789;
-    gs->_myDetail.diamond = 98765;
+    gs->session().setName("Asha Verma");
+    gs->session().setChips(123456789);
+    gs->session().setDiamonds(98765);
     GS::OnOpenUI()("Dashboard");
     struct Shot {
         QSize size;

@@ -44,7 +44,7 @@ TEST_F(ErrorPath, FailedLoginAlertsWithTheServerText) {
     feed(R"({"en":"GAME_LOGIN","status":"error","message":"Session expired"})");
     EXPECT_EQ(shownTitle(), "Alert");
     EXPECT_EQ(shownMessage(), "Session expired");
-    EXPECT_TRUE(gs->_tmpToken.isEmpty());
+    EXPECT_TRUE(gs->session().token().isEmpty());
 }
 
 TEST_F(ErrorPath, ServerMessagesShowAsPlainText) {

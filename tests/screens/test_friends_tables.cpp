@@ -42,7 +42,7 @@ TEST_F(FriendsTables, DashboardButtonsOpenThePopups) {
 }
 
 TEST_F(FriendsTables, StakeStepsByAHundredBetweenTheFloorAndTheBalance) {
-    gs->_myDetail.chips = 350;
+    gs->session().setChips(350);
     PrivateUI* p = openSnakes();
     ASSERT_TRUE(p);
     p->onPlusBet(false);
@@ -56,7 +56,7 @@ TEST_F(FriendsTables, StakeStepsByAHundredBetweenTheFloorAndTheBalance) {
 }
 
 TEST_F(FriendsTables, TooFewChipsOpenTheFreeChipsPath) {
-    gs->_myDetail.chips = 150;
+    gs->session().setChips(150);
     int opened = 0;
     ScreenRegistry::provide("freeChips", [&](const Json&) { ++opened; });
     PrivateUI* p = openSnakes();
@@ -174,7 +174,7 @@ TEST_F(FriendsTables, SnakesPawnButtonsChooseTheTokensToBringHome) {
 }
 
 TEST_F(FriendsTables, LudoSetUpReachesTheRequest) {
-    gs->myPawnColor = 2;
+    gs->session().setPawnColor(2);
     PlayWithFriendsUI* p = openLudo();
     ASSERT_TRUE(p);
     EXPECT_EQ(p->color, "red");
@@ -214,7 +214,7 @@ TEST_F(FriendsTables, LudoSetUpReachesTheRequest) {
     p->joinCodeField->setText("777");
     p->onButton("jointable");
     EXPECT_EQ(sent("joinPrivateTable").at(0).dump(), R"({"code":"777","color":"green","game":"ludo"})");
-    EXPECT_EQ(gs->myPawnColor, 1);
+    EXPECT_EQ(gs->session().pawnColor(), 1);
 }
 
 TEST_F(FriendsTables, LiveCountsShowOnTheLudoModes) {

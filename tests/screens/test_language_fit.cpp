@@ -36,10 +36,10 @@ struct FitTable : LudoTableFixture {};
 }  // namespace
 
 TEST_F(FitLobby, DashboardWagerPickerAndWallet) {
-    gs->playOnlineClassic = 812;
-    gs->_myDetail.chips = 1234567;
-    gs->_myDetail.cash = Money::Cash::paise(123456750);
-    gs->_myDetail.winnCash = Money::Cash::whole(100000);
+    gs->session().setCounts({.onlineClassic = 812});
+    gs->session().setChips(1234567);
+    gs->session().setCash(Money::Cash::paise(123456750));
+    gs->session().setWinnings(Money::Cash::whole(100000));
     dash->PlayerCounts();
     languagefit::inEveryLanguage(
         win.get(), [this] { settle(0.5); },

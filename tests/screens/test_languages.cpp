@@ -193,7 +193,7 @@ TEST_F(Languages, TheSettingsChooseStoreAndReSetEveryOpenScreen) {
         SCOPED_TRACE(c.choice);
         choose(c.choice);
         EXPECT_EQ(Prefs::get().getInt("gameLanguage", -1), c.choice);
-        EXPECT_EQ(int(gs->gameLanguage), c.choice);
+        EXPECT_EQ(int(gs->settings().language()), c.choice);
         EXPECT_EQ(int(Language::current()), c.choice);
         EXPECT_EQ(labelsReading(panel, QString::fromUtf8(c.settings)).size(), 1);
         EXPECT_EQ(buttonsReading(panel, QString::fromUtf8(c.logout)).size(), 1);
@@ -206,17 +206,17 @@ TEST_F(Languages, TheSettingsChooseStoreAndReSetEveryOpenScreen) {
         EXPECT_EQ(AlertUI::Inst->title->text(), QString::fromUtf8(c.alertTitle));
         EXPECT_EQ(AlertUI::Inst->Msg->text(), "Server says: table 42 closed");
         // The resource texts follow too.
-        EXPECT_EQ(gs->_localData.chat.SEND,
+        EXPECT_EQ(gs->localData.chat.SEND,
                   Language::translate(GameLanguage(c.choice), "LocalizationData", "SEND", "chat.SEND"));
     }
-    EXPECT_EQ(gs->_localData.chat.SEND, QString::fromUtf8("भेजें"));
+    EXPECT_EQ(gs->localData.chat.SEND, QString::fromUtf8("भेजें"));
 }
 
 TEST_F(Languages, AStoredChoiceHoldsOverARestart) {
     choose(1);
     start();
-    Language::apply(gs->gameLanguage);
-    EXPECT_EQ(gs->gameLanguage, GameLanguage::Panjabi);
+    Language::apply(gs->settings().language());
+    EXPECT_EQ(gs->settings().language(), GameLanguage::Panjabi);
     panel->InitUI(false);
     EXPECT_EQ(labelsReading(panel, QString::fromUtf8("ਸੈਟਿੰਗਾਂ")).size(), 1);
 }

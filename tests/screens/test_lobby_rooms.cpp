@@ -13,7 +13,6 @@
 #include "LobbyFixture.h"
 #include "TestEnv.h"
 #include "core/Config.h"
-#include "core/CoreEvents.h"
 #include "core/Language.h"
 #include "core/ScreenBus.h"
 #include "core/ScreenRegistry.h"
@@ -38,10 +37,11 @@ protected:
         testenv::resetAll();
         events = new LobbyEvents(win.get());
         provideLobbyScreens();
-        gs->_myDetail._id = "me";
-        gs->_config.emplace();
-        gs->_config->rmvReq = 60;
-        gs->_config->commissionPer = 10;
+        gs->session().setId("me");
+        Config config;
+        config.rmvReq = 60;
+        config.commissionPer = 10;
+        gs->setConfig(config);
     }
     void TearDown() override {
         delete events;
@@ -102,7 +102,7 @@ TEST_F(LobbyRooms, RequestsCountDownFromTheirAgeAndExpiredOnesAreNeitherShownNor
     auto* list = PlayGroundRequestUI::Inst.data();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->rowCount(), 2);
-    EXPECT_EQ(gs->playGroundRequestCount, 2);
+    EXPECT_EQ(gs->session().requestCount(), 2);
     EXPECT_EQ(texts(list, "timer"), (QStringList{"15", "50"}));
     shot("join_requests", 0.5);
     Engine::get().advance(14);
@@ -118,15 +118,15 @@ TEST_F(LobbyRooms, RemoveRequestTakesOnlyTheMatchingSenderAndTheBadgeNeverDrifts
     feed("removeRequest", {{"tbId", "t1"}, {"sender", "b"}});
     ASSERT_EQ(list->rowCount(), 1);
     EXPECT_EQ(list->cellList[0].sender, "a");
-    EXPECT_EQ(gs->playGroundRequestCount, 1);
+    EXPECT_EQ(gs->session().requestCount(), 1);
     feed("removeRequest", {{"tbId", "t1"}, {"sender", "zz"}});
     feed("removeRequest", {{"tbId", "t1"}, {"sender", "zz"}});
-    EXPECT_EQ(gs->playGroundRequestCount, 1) << "the rows still waiting are the count";
+    EXPECT_EQ(gs->session().requestCount(), 1) << "the rows still waiting are the count";
     EXPECT_EQ(PlayGroundUI::Inst->reqCount->text(), "1");
     list->closeNow();
     flushDeletes();
     for (int i = 0; i < 3; ++i) feed("removeRequest", {{"tbId", "t9"}, {"sender", "x"}});
-    EXPECT_EQ(gs->playGroundRequestCount, 0);
+    EXPECT_EQ(gs->session().requestCount(), 0);
     EXPECT_FALSE(PlayGroundUI::Inst->reqCount->isVisibleTo(PlayGroundUI::Inst));
 }
 
@@ -188,24 +188,22 @@ TEST_F(LobbyRooms, PlayGroundOwnTableBlocksCreatingUntilItIsPopped) {
 }
 
 TEST_F(LobbyRooms, PlayGroundHeaderShowsThePlayerAndTheRowsTheirCreators) {
-    gs->_myDetail.cash = Money::Cash::paise(125050);
+    gs->session().setCash(Money::Cash::paise(125050));
     // A picture still on its way: the default one shows meanwhile.
-    gs->_myDetail.profilePicUrl = "http://127.0.0.1:9/pictures/asha.png";
+    gs->session().setPicture("http://127.0.0.1:9/pictures/asha.png");
     feed("getPlayGroundTableList", Json::array({otherTable()}));
     auto* pg = PlayGroundUI::Inst.data();
     ASSERT_TRUE(pg);
     EXPECT_FALSE(pg->profilePic->pixmap().isNull());
-    gs->_myDetail.profilePicUrl = "3";
+    gs->session().setPicture("3");
     EXPECT_EQ(pg->_userName->text(), "Asha") << "the first word, upper-cased";
     EXPECT_EQ(pg->_userId->text(), "ID :R7X2");
     EXPECT_EQ(pg->_userCash->text(), "1,250.50");
     EXPECT_EQ(pg->_userDiamond->text(), "12");
-    gs->_myDetail.diamond = 30;
-    CoreEvents::headerChanged()();
+    gs->session().setDiamonds(30);
     EXPECT_EQ(pg->_userDiamond->text(), "30") << "the header follows the balances";
     EXPECT_FALSE(pg->profilePic->pixmap().isNull());
-    gs->_myDetail.profilePicUrl.clear();
-    CoreEvents::headerChanged()();
+    gs->session().setPicture({});
     EXPECT_FALSE(pg->profilePic->pixmap().isNull()) << "no picture of their own: the default one";
     EXPECT_EQ(texts(pg, "boot"), QStringList{"100"});
     pg->findChild<QPushButton*>("profileBtn")->click();
@@ -287,7 +285,7 @@ TEST_F(LobbyRooms, PlayGroundMenuAndFooterReachEveryKey) {
 }
 
 TEST_F(LobbyRooms, TheCreatorChoosesLudoShowsCashAndStepsToTheStake) {
-    gs->_myDetail.cash = Money::Cash::whole(300);
+    gs->session().setCash(Money::Cash::whole(300));
     auto* c = PlayGroundBetNow::open();
     for (QLabel* l : {c->chips, c->chips1}) EXPECT_EQ(l->text(), "Cash ₹300");
     for (QLabel* l : {c->diamonds, c->diamonds1}) EXPECT_EQ(l->text(), "12");
@@ -302,8 +300,7 @@ TEST_F(LobbyRooms, TheCreatorChoosesLudoShowsCashAndStepsToTheStake) {
     c->findChild<QPushButton*>("gameNext")->click();
     EXPECT_FALSE(c->gamePopup->isVisibleTo(c));
     EXPECT_TRUE(c->betPopup->isVisibleTo(c));
-    gs->_myDetail.cash = Money::Cash::paise(27525);
-    CoreEvents::headerChanged()();
+    gs->session().setCash(Money::Cash::paise(27525));
     EXPECT_EQ(c->chips1->text(), "Cash ₹275.25");
 }
 
@@ -383,7 +380,7 @@ TEST_F(LobbyRooms, TheBackKeyWorksAfterTheListsHandOver) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gs->currentState = UIState::Dashboard;
+        gs->session().setState(UIState::Dashboard);
         feed("getPlayGroundTableList", Json::array({otherTable()}));
         settle();
         c.handOver();
@@ -421,7 +418,7 @@ TEST_F(LobbyRooms, TheCreatorsPlayerCountsFollowTheServer) {
 }
 
 TEST_F(LobbyRooms, TheCreatorSendsThePlayGroundTableAndItsCloseShowsTheList) {
-    gs->_myDetail.cash = Money::Cash::whole(300);
+    gs->session().setCash(Money::Cash::whole(300));
     auto* c = PlayGroundBetNow::open();
     settle(0.5);
     c->onButton("betNext");

@@ -36,7 +36,7 @@ TEST_F(LudoTableFixture, SnapshotSeatsPlayersAroundTheLocalColour) {
         {"_id":"b","si":1,"name":"Bartholomew"},
         {"_id":"nosi","name":"skipped"}]})");
     ASSERT_TRUE(table());
-    EXPECT_EQ(gs->_myDetail.si, 3);
+    EXPECT_EQ(gs->session().player().si, 3);
     EXPECT_EQ(events->ludoplayerInfoList.size(), 3u);
     EXPECT_DOUBLE_EQ(events->L_Table.userTurnTimer, 28.5);
     // Seen from seat 3: seats 0, 1 in slots 1, 2; green, yellow, blue, red around the board.
@@ -77,7 +77,7 @@ TEST_F(LudoTableFixture, SnapshotSeatsPlayersAroundTheLocalColour) {
     feed("GT", R"({"_id":"t2","ms":2,"pi":[{"_id":"x","si":0},{"_id":"y","si":1}]})");
     EXPECT_TRUE(old.isNull());
     ASSERT_TRUE(table());
-    EXPECT_EQ(gs->_myDetail.si, 0);
+    EXPECT_EQ(gs->session().player().si, 0);
     EXPECT_EQ(slot(0)->_playerData.userID, "x");
     EXPECT_EQ(slot(2)->_playerData.userID, "y");
     EXPECT_TRUE(table()->watchingObj->isVisibleTo(table()));
@@ -166,8 +166,9 @@ TEST_F(LudoTableFixture, MalformedSnapshotValuesLeaveAUsableTable) {
 }
 
 TEST_F(LudoTableFixture, CountdownBootCollectionAndPot) {
-    GS::Inst->_config = Config();
-    GS::Inst->_config->commissionPer = 10;
+    Config config;
+    config.commissionPer = 10;
+    GS::Inst->setConfig(config);
     feed("GT", R"({"_id":"t","ms":4,"bv":10,"pi":[{"_id":"me","si":0,"chips":50},{"_id":"a","si":1,"chips":40},
         {"_id":"b","si":2,"chips":30}],"tst":"RoundTimerStarted","Timer":0.2,"qId":"Q7"})");
     EXPECT_EQ(table()->gameIDText->text(), "Game Id : Q7");
@@ -675,7 +676,7 @@ TEST_F(LudoTableFixture, ReRollIsOfferedOncePerTurnAndOnlyWithDiamonds) {
     EXPECT_FALSE(re->btnInteractable);  // one re-roll per turn
 
     // With fewer than 3 diamonds it is never offered.
-    gs->_myDetail.diamond = 2;
+    gs->session().setDiamonds(2);
     turn(1, "[0,0,-1,-1]", "[0,0,-1,-1]");
     table()->dice->OnDiceClick();
     Engine::get().advance(0.25);
@@ -1024,8 +1025,8 @@ TEST_F(LudoTableFixture, TapsWhileTheLinkIsNotSteadySendNothingAndSayItWaits) {
     const Case cases[] = {
         {"link down", [](LudoTableFixture& f) { f.link->connected = false; },
          [](LudoTableFixture& f) { f.link->connected = true; }},
-        {"re-login under way", [](LudoTableFixture& f) { f.gs->isReloginCalled = true; },
-         [](LudoTableFixture& f) { f.gs->isReloginCalled = false; }},
+        {"re-login under way", [](LudoTableFixture& f) { f.gs->session().setReloginSent(true); },
+         [](LudoTableFixture& f) { f.gs->session().setReloginSent(false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1100,6 +1101,8 @@ TEST_F(LudoTableFixture, MoveLostInADropIsSentAgainOnceAfterTheRejoin) {
         twoSeats("classic", mine, "[-1,-1,-1,-1]", tos);  // a second snapshot sends nothing more
         EXPECT_EQ(int(sent("MUK").size()), c.expectedMoves);
         Engine::get().stop(sh.get(), "reconnect");
-        gs->isSocketDisconnect = gs->onceTry = gs->isReloginCalled = false;  // as a login reply leaves them
+        gs->session().setLinkDown(false);  // as a login reply leaves them
+        gs->session().setReconnecting(false);
+        gs->session().setReloginSent(false);
     }
 }

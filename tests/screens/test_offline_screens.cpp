@@ -261,7 +261,7 @@ TEST_F(OfflineScreens, ShareWithoutAConfigurationCarriesTheBuildsLink) {
     AppSettings s = saved;
     s.shareLink = "https://kestrow.example/get";
     AppSettings::setCurrent(s);
-    GS::Inst->_config.reset();
+    GS::Inst->setConfig(std::nullopt);
     BuildSettings build = GS::Inst->build();
     build.shareText = "Play with me! ";
     GS::Inst->setBuild(build);
@@ -292,12 +292,12 @@ TEST_F(OfflineScreens, TwoPlayersCannotRemoveAndLeavingAsksFirst) {
 TEST_F(OfflineScreens, SoundButtonSwitchesTheAppWideSwitch) {
     auto* ui = startGame("colourRed", "players2", {});
     ASSERT_TRUE(ui && GS::Inst);
-    const bool before = GS::Inst->isSound;
+    const bool before = GS::Inst->settings().sound();
     click(before ? ui->SoundOn : ui->SoundOff);
-    EXPECT_EQ(GS::Inst->isSound, !before);
+    EXPECT_EQ(GS::Inst->settings().sound(), !before);
     EXPECT_EQ(ui->SoundOff->isVisible(), before);
     EXPECT_EQ(ui->SoundOn->isVisible(), !before);
-    GS::Inst->isSound = before;
+    GS::Inst->settings().setSound(before);
 }
 
 // ---------------------------------------------------------------- stand-alone menu
@@ -413,7 +413,7 @@ TEST_F(OfflineInWindow, WithoutNetworkTheGameOpensOnTheTableLayerAndSendsNothing
 TEST_F(OfflineInWindow, SoundSwitchSilencesTheBoard) {
     auto* ui = start();
     ASSERT_TRUE(ui);
-    GS::Inst->isSound = false;
+    GS::Inst->settings().setSound(false);
     played.clear();
     ui->board()->logic()->setRollSource([] { return 6; });
     tap(ui->board()->dice(0));
@@ -422,11 +422,11 @@ TEST_F(OfflineInWindow, SoundSwitchSilencesTheBoard) {
     settle(1.0);
     EXPECT_EQ(ui->board()->logic()->piece(0, 1)->currentIndex, 0);
     EXPECT_TRUE(played.isEmpty()) << played.join(",").toStdString();
-    GS::Inst->isSound = true;
+    GS::Inst->settings().setSound(true);
 }
 
 TEST_F(OfflineInWindow, LeavingGoesThroughTheTableExitAlertAndBringsTheMusicBack) {
-    GS::Inst->isMusic = true;
+    GS::Inst->settings().setMusic(true);
     auto* ui = start();
     ASSERT_TRUE(ui);
     settle(0.1);

@@ -64,7 +64,7 @@ TEST_F(Overlays, NetworkLostOverlayCoversOnlyAPlayingTable) {
     ScreenRegistry::answer(gs.get(), "snakeTableOpen", [&] { return snake; });
     ScreenRegistry::answer(gs.get(), "snakeWaitingShown", [&] { return snakeWaiting; });
 
-    gs->isSocketDisconnect = true;  // on the dashboard
+    gs->session().setLinkDown(true);  // on the dashboard
     Engine::get().advance(0.1);
     EXPECT_FALSE(net->isShown());
     ludo = ludoWaiting = true;  // at the Ludo waiting screen
@@ -77,13 +77,13 @@ TEST_F(Overlays, NetworkLostOverlayCoversOnlyAPlayingTable) {
     ludo = false;  // the table goes while the link is still down: the overlay keeps its state
     Engine::get().advance(0.1);
     EXPECT_TRUE(net->isShown());
-    gs->isSocketDisconnect = false;  // a login reply restored the link
+    gs->session().setLinkDown(false);  // a login reply restored the link
     Engine::get().advance(0.1);
     EXPECT_FALSE(net->isShown());
 
     snake = true;
     snakeWaiting = true;
-    gs->isSocketDisconnect = true;
+    gs->session().setLinkDown(true);
     Engine::get().advance(0.1);
     EXPECT_FALSE(net->isShown());
     snakeWaiting = false;
@@ -103,7 +103,7 @@ TEST_F(Overlays, NetworkLostOverlayStaysUntilTheSnapshotAndSaysWhetherThereIsANe
     };
     GS::setPlatformReachability(false);
     gs->isReachable = false;
-    gs->isSocketDisconnect = true;
+    gs->session().setLinkDown(true);
     Engine::get().advance(0.1);
     ASSERT_TRUE(net->isShown());
     EXPECT_TRUE(body().contains("waits for the network")) << body().toStdString();
@@ -114,7 +114,7 @@ TEST_F(Overlays, NetworkLostOverlayStaysUntilTheSnapshotAndSaysWhetherThereIsANe
     gs->SocketHandler_OnSocketResponse(
         Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"t","data":{"_id":"u1","tbid":"t1"}})"));
     Engine::get().advance(0.1);
-    EXPECT_FALSE(gs->isSocketDisconnect);
+    EXPECT_FALSE(gs->session().linkDown());
     EXPECT_TRUE(net->isShown()) << "the table is not rebuilt yet";
     gs->SocketHandler_OnSocketResponse(
         Json::parse(R"({"en":"GT","game":"ludo","status":"success","data":{"_id":"t1"}})"));
@@ -290,16 +290,16 @@ TEST_F(Sounds, EveryEffectObeysTheSoundSwitchMusicItsOwn) {
     EXPECT_EQ(Vibration::count(), 1);
 
     played.clear();
-    gs->isSound = false;
-    gs->isVibrate = false;
+    gs->settings().setSound(false);
+    gs->settings().setVibration(false);
     playAll();
     BlastAudio blast(win.get(), {":/sounds/capture.wav", ":/sounds/dice_roll.wav", ":/sounds/home.wav"});
     Engine::get().advance(4);
     EXPECT_TRUE(played.isEmpty());
     EXPECT_EQ(Vibration::count(), 1);
 
-    gs->isMusic = true;
-    gs->BgSfx->setMute(!gs->isMusic);
+    gs->settings().setMusic(true);
+    gs->BgSfx->setMute(!gs->settings().music());
     gs->BgSfx->Play();
     EXPECT_EQ(played, QStringList{":/sounds/music_loop.wav"});
 }

@@ -254,7 +254,7 @@ TEST_F(Widgets, MainStatesRenderToPictures) {
         {"network_lost",
          [this] {
              ScreenRegistry::answer(gs.get(), "ludoTableOpen", [] { return true; });
-             gs->isSocketDisconnect = true;
+             gs->session().setLinkDown(true);
          }},
         {"hindi_alert",
          [this] { alert()->InitAlert(QString::fromUtf8("कृपया अपना इंटरनेट कनेक्शन जाँचें। ਕਿਰਪਾ ਕਰਕੇ ਜਾਂਚੋ।"), "Alert"); }},
@@ -271,7 +271,7 @@ TEST_F(Widgets, MainStatesRenderToPictures) {
         EXPECT_TRUE(img.save(path));
         alert()->CloseAlert();
         PreLoader::Inst->DisablePreloader();
-        gs->isSocketDisconnect = false;
+        gs->session().setLinkDown(false);
         for (auto* p : MainWindow::lobbyLayer()->findChildren<PopupBase*>()) p->closeNow();
         flushDeletes();
     }

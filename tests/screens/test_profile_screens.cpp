@@ -38,9 +38,9 @@ protected:
     void SetUp() override {
         LobbyTest::SetUp();
         provideAccountScreens();
-        gs->_myDetail._id = "u1";
-        gs->_myDetail.mobile = "9876543210";
-        gs->_myDetail.profilePicUrl = "2";
+        gs->session().setId("u1");
+        gs->session().setMobile("9876543210");
+        gs->session().setPicture("2");
         GS::OpenScreenUI("Dashboard");
     }
     void TearDown() override {
@@ -82,12 +82,12 @@ TEST_F(ProfileScreens, DashboardKeyAsksAndTheReplyOpensTheOwnProfile) {
     EXPECT_EQ(p->stats->loseGame->text(), "6");
     EXPECT_EQ(p->stats->killByYou->text(), "2");
     EXPECT_EQ(p->stats->yourKilled->text(), "9");
-    EXPECT_EQ(gs->_gameWon, 4);
+    EXPECT_EQ(gs->session().gamesWon(), 4);
     // No country code: India, with its flag.
     EXPECT_EQ(p->profileCountryName->text(), "India");
     EXPECT_FALSE(p->profileCountryFlag->pixmap().isNull());
     // The record's balances reach the header.
-    EXPECT_EQ(gs->_myDetail.chips, 7250);
+    EXPECT_EQ(gs->session().player().chips, 7250);
     EXPECT_EQ(dash->_userChip->text(), "7250");
     EXPECT_TRUE(p->logOutOption->isVisible());
     shot("profile_own");
@@ -158,7 +158,7 @@ TEST_F(ProfileScreens, AnUnknownCountryShowsNoFlag) {
 }
 
 TEST_F(ProfileScreens, NameChangesOnlyWhenChangedAndNotEmpty) {
-    gs->_myDetail.username = "asha verma";
+    gs->session().setName("asha verma");
     ProfileUI* p = openOwn();
     ASSERT_TRUE(p);
     p->onButton("editname");  // opens the editor with the name
@@ -174,7 +174,7 @@ TEST_F(ProfileScreens, NameChangesOnlyWhenChangedAndNotEmpty) {
     ASSERT_EQ(sent("UMP").size(), 1u);
     EXPECT_EQ(sent("UMP")[0], Json::parse(R"({"un":"Asha V"})"));
     reply("UMP", Json::object());
-    EXPECT_EQ(gs->_myDetail.username, "Asha V");
+    EXPECT_EQ(gs->session().player().username, "Asha V");
     EXPECT_EQ(p->txt_ProfileName->text(), "Asha V");
     EXPECT_EQ(dash->_userName->text(), "Asha");
 
@@ -207,7 +207,7 @@ TEST_F(ProfileScreens, AvatarGridAndRemovingThePicture) {
     p->cellList[4]->onTap();
     ASSERT_EQ(sent("changeProfile").size(), 1u);
     EXPECT_EQ(sent("changeProfile")[0], Json::parse(R"({"pp":"4"})"));
-    EXPECT_EQ(gs->_myDetail.profilePicUrl, "4");
+    EXPECT_EQ(gs->session().player().profilePicUrl, "4");
     int ticks = 0;
     for (auto* c : p->cellList) ticks += c->btnRight->isVisibleTo(c);
     EXPECT_EQ(ticks, 1);
@@ -223,7 +223,7 @@ TEST_F(ProfileScreens, AvatarGridAndRemovingThePicture) {
 }
 
 TEST_F(ProfileScreens, CountryListStartsWithIndiaAndAChoiceIsSent) {
-    gs->_myDetail.countryCode = "IN";
+    gs->session().setCountry("IN");
     ProfileUI* p = openOwn();
     ASSERT_TRUE(p);
     p->onButton("updatepicture");
@@ -242,7 +242,7 @@ TEST_F(ProfileScreens, CountryListStartsWithIndiaAndAChoiceIsSent) {
     scotland->onTap();
     ASSERT_EQ(sent("updateCC").size(), 1u);
     EXPECT_EQ(sent("updateCC")[0], Json::parse(R"({"countryCode":"GB-SCT"})"));
-    EXPECT_EQ(gs->_myDetail.countryCode, "GB-SCT");
+    EXPECT_EQ(gs->session().player().countryCode, "GB-SCT");
     EXPECT_EQ(p->profileCountryName->text(), "Scotland");
     EXPECT_FALSE(p->countrylistView->isVisible());
     EXPECT_FALSE(p->countryCellList[0]->btnRight->isVisibleTo(p->countryCellList[0]));
@@ -293,7 +293,7 @@ TEST_F(ProfileScreens, AddBuddyHidesBothControlsAndSendsTheId) {
 TEST_F(ProfileScreens, AtATableEveryProfileOpensAboveTheTable) {
     QObject table;
     ScreenRegistry::answer(&table, "ludoTableOpen", [] { return true; });
-    gs->currentState = UIState::LudoPlay;
+    gs->session().setState(UIState::LudoPlay);
     // A seat tap asks through the key; the own profile at a table is the read-only one, with the chips.
     ScreenRegistry::open("oppProfile", Json{{"userId", "u1"}});
     ASSERT_EQ(sent("userProfile").size(), 1u);
@@ -308,7 +308,7 @@ TEST_F(ProfileScreens, AtATableEveryProfileOpensAboveTheTable) {
 TEST_F(ProfileScreens, SnakeTableShowsTheSnakeStatisticsWhenPresent) {
     QObject table;
     ScreenRegistry::answer(&table, "snakeTableOpen", [] { return true; });
-    gs->currentState = UIState::SnakeLadderPlay;
+    gs->session().setState(UIState::SnakeLadderPlay);
     reply("userProfile", ownRecord());
     OppProfileUI* o = OppProfileUI::Inst;
     ASSERT_TRUE(o);
@@ -374,7 +374,7 @@ TEST_F(ProfileUpload, AGoodAnswerSetsThePicture) {
     EXPECT_EQ(gs->defaultProfile.size(), QSize(128, 128));
     ASSERT_EQ(sent("changeProfile").size(), 1u);
     EXPECT_EQ(sent("changeProfile")[0]["pp"], up["name"]);
-    EXPECT_EQ(gs->_myDetail.profilePicUrl, qs(up["name"].get<std::string>()));
+    EXPECT_EQ(gs->session().player().profilePicUrl, qs(up["name"].get<std::string>()));
     settle(0.3);
     shot("profile_uploaded_picture");
 }
@@ -383,7 +383,7 @@ TEST_F(ProfileUpload, AServerErrorIsAnUploadError) {
     uploadWith("500");
     EXPECT_EQ(toastShown(), "Upload error!");
     EXPECT_TRUE(sent("changeProfile").empty());
-    EXPECT_EQ(gs->_myDetail.profilePicUrl, "2");
+    EXPECT_EQ(gs->session().player().profilePicUrl, "2");
 }
 
 TEST_F(ProfileUpload, ABodyThatIsNotJsonIsAnUploadError) {

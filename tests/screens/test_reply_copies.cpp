@@ -75,7 +75,7 @@ struct ReplyCopies : UiFixture {
     std::unique_ptr<Ludo_ServerEvents> events;
     void SetUp() override {
         UiFixture::SetUp();
-        gs->_myDetail._id = tablestream::kMe;
+        gs->session().setId(tablestream::kMe);
         events = std::make_unique<Ludo_ServerEvents>();
         provideLudoOnlineScreens();
         sh->Init();

@@ -117,7 +117,7 @@ TEST_F(Results, OnlyWinTrueSortsFirstAndHidesTheTitle) {
 
 TEST(ResultRow, OutcomeLabelsAndPlaces) {
     GS gs;
-    gs._myDetail._id = "me";
+    gs.session().setId("me");
     struct Case {
         const char* row;
         const char* lbl;

@@ -53,10 +53,11 @@ protected:
     }
     // The popup after a spin, with its collect panel up and the collect asked for.
     DailyBonusUI* collectAsked(double total) {
-        gs->_config.emplace();
-        gs->_config->prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
-        gs->isDailyBonus = true;
-        gs->total_chips = total;
+        Config config;
+        config.prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+        gs->setConfig(config);
+        gs->session().setBonusDue(true);
+        gs->session().setBonusTotal(total);
         auto* d = DailyBonusUI::open();
         settle(1);
         d->btnSpin->click();
@@ -309,10 +310,10 @@ TEST_F(Rewards, GrantsWaitForTheLinkAndAreSentOnceItIsBack) {
     settle(5);
     EXPECT_TRUE(sent("collectBonus").empty());
     link->connected = true;
-    gs->isReloginCalled = true;  // the link is up, the login not yet answered
+    gs->session().setReloginSent(true);  // the link is up, the login not yet answered
     settle(1);
     EXPECT_TRUE(sent("collectBonus").empty());
-    gs->isReloginCalled = false;
+    gs->session().setReloginSent(false);
     settle(1);
     EXPECT_EQ(sent("collectBonus").size(), 1u);
     settle(3);
@@ -370,7 +371,7 @@ TEST_F(Rewards, TooFewChipsOpensOneFreeChipsPopupAndNoAlert) {
 }
 
 TEST_F(Rewards, TheWagerPickerLeadsToFreeChipsWhenTheStakeCannotRise) {
-    gs->_myDetail.chips = 15;  // the lowest stake, 10, and not the next, 20
+    gs->session().setChips(15);  // the lowest stake, 10, and not the next, 20
     press(dash->button("goti4"));
     ASSERT_TRUE(WagerUI::Inst);
     settle(0.5);
@@ -391,8 +392,8 @@ TEST_F(Rewards, WheelSlotEdges) {
 }
 
 TEST_F(Rewards, AWheelNotDueSaysWhenInThePlayersLanguage) {
-    gs->isDailyBonus = false;
-    gs->day_bonus_time = 3661;
+    gs->session().setBonusDue(false);
+    gs->session().setBonusWait(3661);
     Language::choose(GameLanguage::Hindi);
     auto* d = DailyBonusUI::open();
     settle(0.5);
@@ -407,12 +408,13 @@ TEST_F(Rewards, AWheelNotDueSaysWhenInThePlayersLanguage) {
 }
 
 TEST_F(Rewards, TheWheelLandsOnTheServersSlotAndTheCollectWaitsForTheServer) {
-    gs->_config.emplace();
-    gs->_config->prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
-    gs->isDailyBonus = true;
-    gs->bonus_index = 3;
-    gs->total_chips = 1234.9;
-    gs->DAY_BONUS = 500;
+    Config config;
+    config.prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+    gs->setConfig(config);
+    gs->session().setBonusDue(true);
+    gs->session().setBonusSlot(3);
+    gs->session().setBonusTotal(1234.9);
+    gs->session().setDayBonus(500);
     auto* d = DailyBonusUI::open();
     settle(1);
     EXPECT_TRUE(d->btnSpin->isEnabled());
@@ -437,17 +439,17 @@ TEST_F(Rewards, TheWheelLandsOnTheServersSlotAndTheCollectWaitsForTheServer) {
     d->onButton("collect");
     settle(3);
     EXPECT_TRUE(sent("collectSpinerBonus").empty());
-    EXPECT_TRUE(gs->isDailyBonus) << "nothing is collected before the server says so";
+    EXPECT_TRUE(gs->session().bonusDue()) << "nothing is collected before the server says so";
     link->connected = true;
     settle(0.5);
     ASSERT_EQ(sent("collectSpinerBonus").size(), 1u);
     EXPECT_EQ(sent("collectSpinerBonus")[0], Json::parse(R"({"bonus":1234})"));
-    EXPECT_TRUE(gs->isDailyBonus);
+    EXPECT_TRUE(gs->session().bonusDue());
     feed(R"({"en":"UC","status":"success","data":{"chips":6234}})");
-    EXPECT_FALSE(gs->isDailyBonus);
+    EXPECT_FALSE(gs->session().bonusDue());
     EXPECT_EQ(toastShown(), "1234.9 added to your account.");
     EXPECT_FALSE(Prefs::get().getString("LaunchDate").isEmpty());
-    EXPECT_NEAR(gs->day_bonus_time, 86400, 1);
+    EXPECT_NEAR(gs->session().bonusWait(), 86400, 1);
     settle(2.5);
     EXPECT_FALSE(DailyBonusUI::Inst);
     EXPECT_EQ(sent("collectSpinerBonus").size(), 1u);
@@ -472,10 +474,11 @@ TEST_F(Rewards, TheSpinTakesTwentyToTwentyFourTurnsAndAShortListIsBounded) {
     std::set<int> turns;
     for (unsigned seed = 1; seed <= 5; ++seed)
         for (const auto& c : cases) {
-            gs->_config.emplace();
-            gs->_config->prize = c.prizes;
-            gs->isDailyBonus = true;
-            gs->bonus_index = c.bonus;
+            Config config;
+            config.prize = c.prizes;
+            gs->setConfig(config);
+            gs->session().setBonusDue(true);
+            gs->session().setBonusSlot(c.bonus);
             auto* d = DailyBonusUI::open();
             settle(1);
             Rng::global().seed(seed);
@@ -504,11 +507,12 @@ TEST_F(Rewards, TheCollectPanelLeavesTheStatusLineAndHoldsItsButton) {
     for (const QSize size : {QSize(450, 800), QSize(360, 640)}) {
         win->resize(size);
         settle(0.5);
-        gs->_config.emplace();
-        gs->_config->prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
-        gs->isDailyBonus = true;
-        gs->total_chips = 1234.9;
-        gs->DAY_BONUS = 500;
+        Config config;
+        config.prize = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+        gs->setConfig(config);
+        gs->session().setBonusDue(true);
+        gs->session().setBonusTotal(1234.9);
+        gs->session().setDayBonus(500);
         auto* d = DailyBonusUI::open();
         settle(1);
         d->btnSpin->click();
@@ -548,18 +552,18 @@ TEST_F(Rewards, OnlyTheServersWordCollectsTheBonus) {
         {"a push with the bonus", R"({"en":"UC","status":"success","data":{"chips":6234}})", true, ""},
     };
     for (const auto& c : cases) {
-        gs->_myDetail.chips = 5000;
+        gs->session().setChips(5000);
         const size_t before = sent("collectSpinerBonus").size();
         auto* d = collectAsked(1234);
         ASSERT_EQ(sent("collectSpinerBonus").size(), before + 1) << c.what;
         if (c.answer) feed(c.answer);
         if (alert()) alert()->CloseAlert();
-        EXPECT_EQ(!gs->isDailyBonus, c.collected) << c.what;
+        EXPECT_EQ(!gs->session().bonusDue(), c.collected) << c.what;
         if (!c.collected) {
             // Nothing more comes: the wait ends and the popup is as before the tap.
             settle(DailyBonusUI::kCollectWait + 1);
             ASSERT_TRUE(DailyBonusUI::Inst) << c.what;
-            EXPECT_TRUE(gs->isDailyBonus) << c.what;
+            EXPECT_TRUE(gs->session().bonusDue()) << c.what;
             EXPECT_TRUE(d->collectBtn->isEnabled()) << c.what;
             EXPECT_FALSE(d->collecting()) << c.what;
             EXPECT_EQ(d->errorText->text(), c.status) << c.what;
@@ -576,13 +580,13 @@ TEST_F(Rewards, OnlyTheServersWordCollectsTheBonus) {
 }
 
 TEST_F(Rewards, ClosingBeforeTheSpinKeepsTheBonusDue) {
-    gs->isDailyBonus = true;
+    gs->session().setBonusDue(true);
     auto* d = DailyBonusUI::open();
     settle(1);
     d->onButton("close");
     settle(1);
     EXPECT_FALSE(DailyBonusUI::Inst);
-    EXPECT_TRUE(gs->isDailyBonus);
+    EXPECT_TRUE(gs->session().bonusDue());
     EXPECT_TRUE(sent("collectSpinerBonus").empty());
 }
 
@@ -590,9 +594,10 @@ TEST_F(Rewards, ClosingBeforeTheSpinKeepsTheBonusDue) {
 TEST_F(Rewards, ReferralTextsAreExact) {
     RecordingShareSheet sheet;
     ShareSheet::set(&sheet);
-    gs->referalCode = "AB12CD";
-    gs->_config.emplace();
-    gs->_config->shareLink = "https://example.test/get";
+    gs->session().setReferralCode("AB12CD");
+    Config config;
+    config.shareLink = "https://example.test/get";
+    gs->setConfig(config);
     press(dash->button("refer"));
     ASSERT_TRUE(ReferUI::Inst);
     shot(ReferUI::Inst, "refer");

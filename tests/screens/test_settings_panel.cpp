@@ -15,7 +15,7 @@
 
 namespace {
 struct Settings : AccountFixture {
-    void withConfig(const char* doc) { gs->_config = Config(Json::parse(doc), ""); }
+    void withConfig(const char* doc) { gs->setConfig(Config(Json::parse(doc), "")); }
     void openSettled() {
         panel->InitUI(false);
         Engine::get().advance(0.5);
@@ -24,29 +24,29 @@ struct Settings : AccountFixture {
 }  // namespace
 
 TEST_F(Settings, TapsWithinTheFirstMomentAreIgnored) {
-    ASSERT_TRUE(gs->isSound);
+    ASSERT_TRUE(gs->settings().sound());
     panel->InitUI(false);
     Engine::get().advance(0.3);
     panel->onButton("sound");
-    EXPECT_TRUE(gs->isSound);
+    EXPECT_TRUE(gs->settings().sound());
     Engine::get().advance(0.15);
     panel->onButton("sound");
-    EXPECT_FALSE(gs->isSound);
+    EXPECT_FALSE(gs->settings().sound());
     EXPECT_TRUE(panel->SoundOff->isVisibleTo(panel.data()));
     EXPECT_FALSE(panel->SoundOn->isVisibleTo(panel.data()));
     EXPECT_EQ(panel->version->text(), "Version : " + DeviceInfo::appVersion());
 }
 
 TEST_F(Settings, SwitchesShowTheirStateAndSoundSurvivesARestart) {
-    gs->isMusic = false;
+    gs->settings().setMusic(false);
     gs->BgSfx->setMute(true);
     openSettled();
     EXPECT_TRUE(panel->musicOff->isVisibleTo(panel.data()));
     EXPECT_TRUE(panel->VibrateOn->isVisibleTo(panel.data()));
     for (const char* key : {"sound", "vibrate", "music"}) panel->onButton(key);
-    EXPECT_FALSE(gs->isSound);
-    EXPECT_FALSE(gs->isVibrate);
-    EXPECT_TRUE(gs->isMusic);
+    EXPECT_FALSE(gs->settings().sound());
+    EXPECT_FALSE(gs->settings().vibration());
+    EXPECT_TRUE(gs->settings().music());
     EXPECT_TRUE(panel->musicOn->isVisibleTo(panel.data()));
     EXPECT_FALSE(gs->BgSfx->mute());
     EXPECT_TRUE(gs->BgSfx->isPlaying());
@@ -55,9 +55,9 @@ TEST_F(Settings, SwitchesShowTheirStateAndSoundSurvivesARestart) {
 
     gs->onPauseResumeQuit();
     start();
-    EXPECT_FALSE(gs->isSound);
-    EXPECT_FALSE(gs->isVibrate);
-    EXPECT_FALSE(gs->isMusic);
+    EXPECT_FALSE(gs->settings().sound());
+    EXPECT_FALSE(gs->settings().vibration());
+    EXPECT_FALSE(gs->settings().music());
 }
 
 TEST_F(Settings, LinkButtonsFollowTheConfigurationAndOpenOnlyWebAddresses) {
@@ -94,7 +94,7 @@ TEST_F(Settings, OpenAndCloseKeepTheBackStackStraight) {
     panel->onButton("close");
     EXPECT_TRUE(gs->screenUIStack.empty());
     panel->onButton("sound");  // guarded during the closing fade
-    EXPECT_TRUE(gs->isSound);
+    EXPECT_TRUE(gs->settings().sound());
     Engine::get().advance(1);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(panel->scale(), 0.001);
@@ -107,7 +107,7 @@ TEST_F(Settings, OpenAndCloseKeepTheBackStackStraight) {
     EXPECT_EQ(panel->scale(), 0.001);
 
     // Opened the way the dashboard's settings button opens it.
-    gs->currentState = UIState::Dashboard;
+    gs->session().setState(UIState::Dashboard);
     panel->InitUI(false);
     Engine::get().advance(0.5);
     EXPECT_EQ(panel->scale(), 1);
@@ -126,7 +126,7 @@ TEST_F(Settings, LogoutClearsTheStoredLoginAndEndsTheSignedInLink) {
     link->connected = true;
     feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest",
         "mobile":"9876543210"}})"));
-    gs->currentState = UIState::Dashboard;
+    gs->session().setState(UIState::Dashboard);
     openSettled();
     broadcasts.clear();
 
@@ -135,9 +135,9 @@ TEST_F(Settings, LogoutClearsTheStoredLoginAndEndsTheSignedInLink) {
     EXPECT_EQ(p.getInt("session", -1), 0);
     EXPECT_FALSE(p.hasKey("mobile"));
     EXPECT_EQ(broadcasts, (QStringList{"LoginUI", "LoginUI"}));
-    EXPECT_EQ(gs->currentState, UIState::Login);
+    EXPECT_EQ(gs->session().state(), UIState::Login);
     EXPECT_EQ(link->softCloses, 1);
-    EXPECT_TRUE(gs->_tmpToken.isEmpty());
+    EXPECT_TRUE(gs->session().token().isEmpty());
     Engine::get().advance(1);
     EXPECT_FALSE(panel->isVisible());
 
@@ -224,14 +224,14 @@ TEST_F(AccountFixture, ForcedUpdateNoticeOnlyForANewerRequiredVersion) {
 
 TEST_F(Settings, LogoutConfirmedFromTheAlertLeavesNothingOnTheBackStack) {
     start();
-    gs->currentState = UIState::Dashboard;
+    gs->session().setState(UIState::Dashboard);
     openSettled();
     panel->onButton("logout");
     ASSERT_TRUE(AlertUI::Inst && AlertUI::Inst->isOpen());
     Engine::get().advance(0.5);
     AlertUI::Inst->onButton("exit");  // the question's confirm button
     Engine::get().advance(1);
-    EXPECT_EQ(gs->currentState, UIState::Login);
+    EXPECT_EQ(gs->session().state(), UIState::Login);
     EXPECT_TRUE(gs->screenUIStack.empty());
 
     // So the first back press on the entry screen asks to quit.

@@ -350,7 +350,7 @@ TEST_F(AccountFixture, WithoutAStoredLoginTheEntryScreenShowsAndNothingIsSent) {
         Engine::get().advance(0.2);
         EXPECT_EQ(lastRequest("GAME_LOGIN"), nullptr);
         EXPECT_EQ(broadcasts, QStringList{"LoginUI"});
-        EXPECT_EQ(gs->currentState, UIState::Login);
+        EXPECT_EQ(gs->session().state(), UIState::Login);
         EXPECT_EQ(login->scale(), 1);
         EXPECT_FALSE(login->splashShown());
     }
@@ -394,7 +394,7 @@ TEST_F(AccountFixture, AFailedFirstConnectStillLogsInOncePerLink) {
         start();
         gs->isReachable = true;
         GS::setPlatformReachability(true);
-        gs->currentState = UIState::Dashboard;
+        gs->session().setState(UIState::Dashboard);
         sh->Init();
         link->drop();  // the first connect fails before the link was ever up
         Engine::get().advance(0.05);
@@ -411,9 +411,9 @@ TEST_F(AccountFixture, AFailedFirstConnectStillLogsInOncePerLink) {
         if (!c.replyFirst)
             feed(Json::parse(
                 R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest"}})"));
-        EXPECT_FALSE(gs->isSocketDisconnect);
-        EXPECT_FALSE(gs->onceTry);
-        EXPECT_FALSE(gs->isReloginCalled);
+        EXPECT_FALSE(gs->session().linkDown());
+        EXPECT_FALSE(gs->session().reconnecting());
+        EXPECT_FALSE(gs->session().reloginSent());
         // The next drop logs in again, once.
         link->drop();
         Engine::get().advance(0.1);
@@ -432,7 +432,7 @@ TEST_F(AccountFixture, AReLoginAtATableAsksForTheTableInTheSameBurst) {
         startRememberedGuest();
         Engine::get().advance(0.2);
         feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest"}})"));
-        gs->currentState = UIState::Dashboard;
+        gs->session().setState(UIState::Dashboard);
         QObject table;
         if (atTable) {
             ScreenRegistry::answer(&table, "ludoTableOpen", [] { return true; });
@@ -451,7 +451,7 @@ TEST_F(AccountFixture, AReLoginAtATableAsksForTheTableInTheSameBurst) {
         EXPECT_EQ(link->requestNames().count("RJT"), 1) << "the table is asked for once";
         EXPECT_EQ(lastRequest("RJT")->at("data").dump(), R"({"_id":"u1","tbid":"t3"})");
         EXPECT_TRUE(broadcasts.isEmpty()) << "the lobby showed during the rejoin";
-        EXPECT_EQ(gs->isRejoin, !atTable) << "in the lobby the snapshot is still to come";
+        EXPECT_EQ(gs->session().rejoining(), !atTable) << "in the lobby the snapshot is still to come";
     }
     GS::setPlatformReachability(std::nullopt);
 }
@@ -460,7 +460,7 @@ TEST_F(AccountFixture, ReconnectSendsANewLoginOnlyOnceTheLinkIsBack) {
     startRememberedGuest();
     Engine::get().advance(0.2);
     feed(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"tk","data":{"_id":"u1","ult":"guest"}})"));
-    gs->currentState = UIState::Dashboard;
+    gs->session().setState(UIState::Dashboard);
     link->sent.clear();
 
     link->drop();

@@ -288,7 +288,7 @@ TEST_F(Snakes, TheWinnerHeadsTheResultsAndEachPlayerReadsTheOutcome) {
     };
     // The loser is listed first by the server; the winner "w" carries the prize.
     for (const Case& c : {Case{"l", "You Lost"}, Case{"w", "You Won"}}) {
-        gs->_myDetail._id = c.me;
+        gs->session().setId(c.me);
         Json loser = seat("l", 0, 60, "Lata");
         Json winner = seat("w", 1, 100, "Wasim");
         winner["userWinnerChips"] = 180;
@@ -335,14 +335,14 @@ TEST_F(Snakes, ResultsKeepToFourRowsAndARefillReplacesThem) {
 }
 
 TEST_F(Snakes, ResultsSoundSwitchIsThePlayersOneSetting) {
-    gs->isSound = true;
+    gs->settings().setSound(true);
     int changes = 0;
     CoreEvents::settingsChanged().connect(gs.get(), [&] { ++changes; });
     auto* w = new SnakeLadder_WinUI(MainWindow::lobbyLayer());
     w->OpenWinUI({{"pi", Json::array({seat("x", 1, 5)})}}, true);
     w->onButton("sound");
     // Flipped through the shared switch, so it is saved like the settings panel's.
-    EXPECT_FALSE(gs->isSound);
+    EXPECT_FALSE(gs->settings().sound());
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(w->SoundOff->isVisibleTo(w));
     EXPECT_FALSE(w->SoundOn->isVisibleTo(w));

@@ -25,8 +25,9 @@ struct Menu : TableSideTest {
 }  // namespace
 
 TEST_F(Menu, SwitchesFlipTheSettingsAndMusicStartsAgain) {
-    gs.isSound = gs.isVibrate = true;
-    gs.isMusic = false;
+    gs.settings().setSound(true);
+    gs.settings().setVibration(true);
+    gs.settings().setMusic(false);
     gs.BgSfx->setMute(true);  // the table muted it when it opened
     auto* m = TableBackOptions::Open(&layer);
     EXPECT_EQ(TableBackOptions::Open(&layer), m);  // one at a time
@@ -37,9 +38,9 @@ TEST_F(Menu, SwitchesFlipTheSettingsAndMusicStartsAgain) {
     m->onButton("vibration");
     m->onButton("music");
     AudioSource::onPlayed = nullptr;
-    EXPECT_FALSE(gs.isSound);
-    EXPECT_FALSE(gs.isVibrate);
-    EXPECT_TRUE(gs.isMusic);
+    EXPECT_FALSE(gs.settings().sound());
+    EXPECT_FALSE(gs.settings().vibration());
+    EXPECT_TRUE(gs.settings().music());
     EXPECT_TRUE(m->SoundOff->isVisibleTo(m));
     EXPECT_TRUE(m->VibrateOff->isVisibleTo(m));
     EXPECT_TRUE(m->musicOn->isVisibleTo(m));

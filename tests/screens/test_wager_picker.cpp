@@ -20,7 +20,7 @@ TEST_F(WagerTest, StakeStartsAtTheLowestAndStepsUpOnlyToWhatTheBalanceCovers) {
     } cases[] = {{9, 1, 10}, {19, 1, 10}, {20, 1, 20}, {499, 5, 200}, {950, 8, 950}, {1899, 8, 950}, {1e9, 8, 3800}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chips);
-        gs->_myDetail.chips = c.chips;
+        gs->session().setChips(c.chips);
         WagerUI* w = openPicker();
         // The picker opens at the quick match's stake, with nothing below it.
         EXPECT_EQ(w->betValue, 10);
@@ -36,7 +36,7 @@ TEST_F(WagerTest, StakeStartsAtTheLowestAndStepsUpOnlyToWhatTheBalanceCovers) {
 }
 
 TEST_F(WagerTest, StakeStepsDownToTheLowestAndUpToTheHighest) {
-    gs->_myDetail.chips = 1e12;
+    gs->session().setChips(1e12);
     WagerUI* w = openPicker();
     for (double want : {20, 50, 100}) {
         press(w->plusBtn);
@@ -58,8 +58,8 @@ TEST_F(WagerTest, StakeStepsDownToTheLowestAndUpToTheHighest) {
 }
 
 TEST_F(WagerTest, TheConfigurationsStakesForThePresetAreTheLadder) {
-    gs->tableList = {{"one_goti", {500, 100, 2500, -5, 100}}, {"foure_goti", {}}};
-    gs->_myDetail.chips = 600;
+    gs->session().setTableKinds({{"one_goti", {500, 100, 2500, -5, 100}}, {"foure_goti", {}}});
+    gs->session().setChips(600);
     WagerUI* w = openPicker("goti1");
     EXPECT_EQ(w->stakes(), (std::vector<double>{100, 500, 2500}));
     EXPECT_EQ(w->betValue, 100);
@@ -77,8 +77,8 @@ TEST_F(WagerTest, TheConfigurationsStakesForThePresetAreTheLadder) {
 TEST_F(WagerTest, WinIsThePotOfAllSeatsLessCommissionAndFollowsTheSeats) {
     Config cfg;
     cfg.commissionPer = 10;
-    gs->_config = cfg;
-    gs->_myDetail.chips = 10000;
+    gs->setConfig(cfg);
+    gs->session().setChips(10000);
     WagerUI* w = openPicker();
     EXPECT_EQ(w->winningAmount->text(), "18");  // 10 x 2 x 0.9
     press(w->playerList[1]);
@@ -89,7 +89,7 @@ TEST_F(WagerTest, WinIsThePotOfAllSeatsLessCommissionAndFollowsTheSeats) {
     press(w->playerList[0]);
     EXPECT_EQ(w->winningAmount->text(), "36");
     // Without a configuration nothing is taken.
-    gs->_config.reset();
+    gs->setConfig(std::nullopt);
     press(w->playerList[1]);
     EXPECT_EQ(w->winningAmount->text(), "80");
 }
@@ -121,7 +121,7 @@ TEST_F(WagerTest, PlaySendsThePickersRequestForEachPresetAndMode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.preset) + " mode " + std::to_string(c.modeIndex));
         link->sent.clear();
-        gs->myPawnColor = 0;
+        gs->session().setPawnColor(0);
         WagerUI* w = openPicker(c.preset);
         press(w->selectModeBtn[c.modeIndex]);
         if (c.seatIndex != 0) press(w->playerList[c.seatIndex]);
@@ -166,7 +166,7 @@ TEST_F(WagerTest, ItRidesTheBackStackAndClosesAfterItsFade) {
 TEST_F(WagerTest, ChosenColourSurvivesARestartAndABadStoredValueIsClamped) {
     WagerUI* w = openPicker();
     press(w->colorButtons[2]);
-    EXPECT_EQ(gs->myPawnColor, 2);
+    EXPECT_EQ(gs->session().pawnColor(), 2);
     delete w;
     gs->onPauseResumeQuit();
     delete dash;
@@ -174,7 +174,7 @@ TEST_F(WagerTest, ChosenColourSurvivesARestartAndABadStoredValueIsClamped) {
 
     gs = std::make_unique<GS>();
     makeDashboard();
-    EXPECT_EQ(gs->myPawnColor, 2);
+    EXPECT_EQ(gs->session().pawnColor(), 2);
     w = openPicker();
     EXPECT_EQ(w->color, "red");
     EXPECT_FALSE(w->colorButtons[2]->isEnabled());
@@ -182,17 +182,15 @@ TEST_F(WagerTest, ChosenColourSurvivesARestartAndABadStoredValueIsClamped) {
     EXPECT_FALSE(w->unCheckedObj[2]->isVisibleTo(w->colorButtons[2]));
     delete w;
 
-    gs->myPawnColor = 9;
+    gs->session().setPawnColor(9);
     w = openPicker();
     EXPECT_EQ(w->color, "yellow");
-    EXPECT_EQ(gs->myPawnColor, 3);
+    EXPECT_EQ(gs->session().pawnColor(), 3);
     delete w;
 }
 
 TEST_F(WagerTest, CountersShowEachModesPlayers) {
-    gs->playOnlineClassic = 11;
-    gs->playOnlinePopular = 22;
-    gs->playOnlineQuick = 33;
+    gs->session().setCounts({.onlineClassic = 11, .onlinePopular = 22, .onlineQuick = 33});
     WagerUI* w = openPicker();
     EXPECT_EQ(w->classicCount->text(), "Players: 11");
     EXPECT_EQ(w->popularCount->text(), "Players: 22");

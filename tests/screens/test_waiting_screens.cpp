@@ -203,8 +203,8 @@ TEST_F(Waiting, PrivateTableGathersThenTheCreatorStartsIt) {
 
 TEST_F(Waiting, PrivateSwitchesFlipTheSettings) {
     gs.installAudio();
-    gs.isSound = true;
-    gs.isMusic = false;
+    gs.settings().setSound(true);
+    gs.settings().setMusic(false);
     gs.BgSfx->setMute(true);  // the table muted it
     Ludo_MatchMakingPrivate w;
     w.Init(table(2));
@@ -212,8 +212,8 @@ TEST_F(Waiting, PrivateSwitchesFlipTheSettings) {
     EXPECT_TRUE(w.musicOff->isVisibleTo(&w));
     w.onButton("sound");
     w.onButton("music");
-    EXPECT_FALSE(gs.isSound);
-    EXPECT_TRUE(gs.isMusic);
+    EXPECT_FALSE(gs.settings().sound());
+    EXPECT_TRUE(gs.settings().music());
     EXPECT_TRUE(w.SoundOff->isVisibleTo(&w));
     EXPECT_TRUE(w.musicOn->isVisibleTo(&w));
     // Music switched on here plays at once.

@@ -81,8 +81,8 @@ TEST_F(WalletTest, BalancesAndTheirSharesAsATable) {
         {1e6, 0, "₹10,00,000", "₹10,00,000", "₹0", "100%", "0%", 1000},
     };
     for (const auto& c : cases) {
-        gs->_myDetail.cash = *Money::Cash::ofRupees(c.cash);
-        gs->_myDetail.winnCash = *Money::Cash::ofRupees(c.winn);
+        gs->session().setCash(*Money::Cash::ofRupees(c.cash));
+        gs->session().setWinnings(*Money::Cash::ofRupees(c.winn));
         ASSERT_TRUE(ScreenRegistry::open("wallet"));
         WalletUI* w = WalletUI::Inst;
         ASSERT_TRUE(w);
@@ -105,8 +105,8 @@ TEST_F(WalletTest, BalancesAndTheirSharesAsATable) {
 }
 
 TEST_F(WalletTest, DashboardWalletKeyOpensOneWalletAndItsPicture) {
-    gs->_myDetail.cash = *Money::Cash::ofRupees(1250.5);
-    gs->_myDetail.winnCash = Money::Cash::whole(400);
+    gs->session().setCash(*Money::Cash::ofRupees(1250.5));
+    gs->session().setWinnings(Money::Cash::whole(400));
     dash->onButton("wallet");
     dash->onButton("wallet");
     ASSERT_TRUE(WalletUI::Inst);
@@ -449,7 +449,7 @@ TEST_F(WalletTest, AnswerWhileTheLinkIsDownIsKeptAndSentOnceAfterTheLoginReply) 
 
     // The link is back, but nothing goes before the player is signed in again.
     link->up();
-    gs->isSocketDisconnect = false;
+    gs->session().setLinkDown(false);
     settle(1);
     EXPECT_TRUE(sent("updatePaymentStatus").empty());
     reply("GAME_LOGIN", {{"_id", "u77"}});
@@ -503,7 +503,7 @@ TEST_F(WalletTest, AKeptAnswerOutlivesTryLaterAndGoesAgainAfterABackOff) {
     UPIPayment::Inst->SaveOrder(answer);
     UPIPayment::Inst->SaveOrder(second);
     link->up();
-    gs->isSocketDisconnect = false;
+    gs->session().setLinkDown(false);
     reply("GAME_LOGIN", {{"_id", "u77"}});
     settle(0.5);
     ASSERT_EQ(sent("updatePaymentStatus").size(), ++expected);
@@ -548,7 +548,7 @@ TEST_F(WalletTest, AnswersTheServerNeverTakesAreSetAsideNotDropped) {
     // A week and a day later the rest are past their bound: aside, never sent.
     now += UPIPayment::kKeepSeconds + 86400;
     link->up();
-    gs->isSocketDisconnect = false;
+    gs->session().setLinkDown(false);
     reply("GAME_LOGIN", {{"_id", "u77"}});
     settle(3);
     EXPECT_TRUE(sent("updatePaymentStatus").empty());
@@ -616,8 +616,8 @@ TEST_F(WalletTest, AnotherPlayersKeptAnswerStaysTheirs) {
     link->drop();
     UPIPayment::Inst->SaveOrder("txnId=A&txnRef=B&Status=SUCCESS&responseCode=00");
     link->up();
-    gs->isSocketDisconnect = false;
-    gs->_myDetail._id = "u88";
+    gs->session().setLinkDown(false);
+    gs->session().setId("u88");
     reply("GAME_LOGIN", {{"_id", "u88"}});
     settle(1);
     EXPECT_TRUE(sent("updatePaymentStatus").empty());
@@ -775,9 +775,9 @@ TEST_F(WalletTest, WithdrawalFormChecksInOrderAndSendsOnce) {
 }
 
 TEST_F(WalletTest, TransferChecksInOrder) {
-    gs->_myDetail.winnCash = Money::Cash::whole(100);
-    gs->_myDetail.cash = Money::Cash::whole(900);
-    gs->referalCode = "ASH77";
+    gs->session().setWinnings(Money::Cash::whole(100));
+    gs->session().setCash(Money::Cash::whole(900));
+    gs->session().setReferralCode("ASH77");
     struct Case {
         const char *code, *amount, *toast, *alert;
         bool sends;
@@ -841,7 +841,7 @@ TEST_F(WalletTest, WinningsSummedFromPushesAreWithdrawnAndSentToThePaisa) {
     WalletUI::Inst->closeNow();
     settle();
 
-    gs->referalCode = "ASH77";
+    gs->session().setReferralCode("ASH77");
     ScreenRegistry::open("transferToFriend");
     ASSERT_TRUE(TransferToFriends::Inst);
     typeInto(TransferToFriends::Inst->transferUserCode, "RAVI21");
@@ -857,7 +857,7 @@ TEST_F(WalletTest, WinningsSummedFromPushesAreWithdrawnAndSentToThePaisa) {
     press(find<QPushButton>(WalletUI::Inst, "withdraw"));
     ASSERT_TRUE(WithdrawalUI::Inst);
     EXPECT_EQ(WithdrawalUI::Inst->withdrawField->text(), "31");
-    EXPECT_EQ(gs->_myDetail.cash.inPaise(), 50075);
+    EXPECT_EQ(gs->session().player().cash.inPaise(), 50075);
 
     // The play ground's header shows the cash in the one money format, and follows its push.
     auto* ground = PlayGroundUI::show({});
@@ -933,8 +933,8 @@ TEST_F(WalletTest, IdentityCheckLocksTheNumberOnceTheCodeIsAskedFor) {
 }
 
 TEST_F(WalletTest, PayoutAccountsAndTheirAnswers) {
-    gs->_myDetail.email = "asha@example.com";
-    gs->_myDetail.username = "asha verma";
+    gs->session().setEmail("asha@example.com");
+    gs->session().setName("asha verma");
     ASSERT_TRUE(ScreenRegistry::open("payoutAccounts"));
     WithdrawBankDetailsScreen* p = WithdrawBankDetailsScreen::Inst;
     ASSERT_TRUE(p);
@@ -947,7 +947,7 @@ TEST_F(WalletTest, PayoutAccountsAndTheirAnswers) {
     EXPECT_EQ(p->bankNameText->text(), "Ac/- State Bank");
     EXPECT_FALSE(p->btnLinkUPI->isHidden());
     EXPECT_TRUE(p->btnAddBank->isHidden());
-    EXPECT_EQ(gs->_myBankDetails["IFSC"], "SBIN0001234");
+    EXPECT_EQ(gs->session().bankDetails()["IFSC"], "SBIN0001234");
     typeInto(p->withdrawField, "151");
     press(p->btnWithdraw);
     EXPECT_EQ(alertText(), "You don't have enough cash to withdraw");
@@ -961,7 +961,7 @@ TEST_F(WalletTest, PayoutAccountsAndTheirAnswers) {
               R"("ifsc":"SBIN0001234","name":"Asha Verma","phone":"9876543210","email":"asha@example.com",)"
               R"("address1":"india"}})");
     reply("placeWithdrawReuest", {{"balance", 0}}, "success", "Payout requested");
-    EXPECT_EQ(gs->_myDetail.winnCash, Money::Cash::whole(0));
+    EXPECT_EQ(gs->session().player().winnCash, Money::Cash::whole(0));
     EXPECT_EQ(p->withdrawAmount->text(), QString::fromUtf8("₹0"));
     EXPECT_TRUE(p->withdrawField->text().isEmpty());
     closeAlert();
@@ -1075,7 +1075,7 @@ TEST_F(WalletTest, CheckoutAnswersAndWhatItLogs) {
 // once, as its button does.
 TEST_F(WalletTest, EnterMovesThroughAFormAndSendsFromItsLastField) {
     reply("GAME_LOGIN", {{"_id", "u77"}, {"cash", 500}, {"winnCash", 200}});
-    gs->referalCode = "ASH77";
+    gs->session().setReferralCode("ASH77");
     auto enter = [](QLineEdit* f) {
         f->setFocus();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString("\r"));

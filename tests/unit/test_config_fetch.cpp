@@ -27,13 +27,13 @@ TEST_F(Fetch, FailedMainFetchGivesOneFallbackAboutASecondLaterThenRetries) {
     http.status = 500;
     Engine::get().start(&sh, sh.ChooseServer(), "ChooseServer");
     ASSERT_TRUE(testenv::pumpUntil([&] { return http.hits.size() >= 3; }, 8));
-    EXPECT_FALSE(gs._config);
+    EXPECT_FALSE(gs.config());
     // Main fetch, the fallback about 1 s later, then a retry 2 s after that.
     EXPECT_NEAR(http.hits[1] - http.hits[0], 1.0, 0.3);
     EXPECT_NEAR(http.hits[2] - http.hits[1], 2.0, 0.4);
     http.status = 200;
     http.body = R"({"host_local":"127.0.0.1","port":"4000"})";
-    ASSERT_TRUE(testenv::pumpUntil([&] { return gs._config.has_value(); }, 8));
+    ASSERT_TRUE(testenv::pumpUntil([&] { return gs.config().has_value(); }, 8));
     EXPECT_EQ(link->address.port(), 4000);
 }
 
@@ -43,7 +43,7 @@ TEST_F(Fetch, EncryptedDocumentIsDecryptedBeforeDevModeTurnsTheLayerOff) {
                              gs.build().aesIv)
                     .toLatin1();
     Engine::get().start(&sh, sh.ChooseServer(), "ChooseServer");
-    ASSERT_TRUE(testenv::pumpUntil([&] { return gs._config.has_value(); }, 5));
+    ASSERT_TRUE(testenv::pumpUntil([&] { return gs.config().has_value(); }, 5));
     EXPECT_EQ(link->address.port(), 4001);
     EXPECT_FALSE(sh.isEncrypt);
 }
@@ -54,7 +54,7 @@ TEST_F(Fetch, BodyThatDoesNotDecryptEndsWithoutAConfiguration) {
     Engine::get().start(&sh, sh.ChooseServer(), "ChooseServer");
     ASSERT_TRUE(testenv::pumpUntil([&] { return !http.hits.empty(); }, 5));
     testenv::pumpFor(1.5);
-    EXPECT_FALSE(gs._config);
+    EXPECT_FALSE(gs.config());
     EXPECT_EQ(http.hits.size(), 1u);
 }
 

@@ -30,15 +30,15 @@ TEST_F(Dispatch, LoginReplyFillsThePlayerAndSendsRejoinBeforeLiveCounts) {
         "_id":"u1","userName":"Asha","chips":"1500","cash":20.5,"winnCash":10,"diamond":7,"pp":"3",
         "mobile":"9876543210","countryCode":"IN","referralCode":"R123","new":true,"day_bonus_time":3,
         "classicStatus":{"gameWon":150},"ult":"Gmail","tbid":"t9","bankDetails":{"upi":"x"}}})");
-    EXPECT_EQ(gs._tmpToken, "tok-1");
-    EXPECT_EQ(gs._myDetail._id, "u1");
-    EXPECT_DOUBLE_EQ(gs._myDetail.chips, 1500);
-    EXPECT_EQ(gs.referalCode, "R123");
-    EXPECT_TRUE(gs.isNew);
-    EXPECT_EQ(gs.currentMedal, 2);
-    EXPECT_EQ(gs.session, GameSession::Guest);  // "Gmail" with a capital G is not "gmail"
-    EXPECT_TRUE(gs.isRejoin);
-    EXPECT_EQ(gs._myBankDetails["upi"], "x");
+    EXPECT_EQ(gs.session().token(), "tok-1");
+    EXPECT_EQ(gs.session().player()._id, "u1");
+    EXPECT_DOUBLE_EQ(gs.session().player().chips, 1500);
+    EXPECT_EQ(gs.session().referralCode(), "R123");
+    EXPECT_TRUE(gs.session().isNew());
+    EXPECT_EQ(gs.session().level(), 2);
+    EXPECT_EQ(gs.session().loginKind(), GameSession::Guest);  // "Gmail" with a capital G is not "gmail"
+    EXPECT_TRUE(gs.session().rejoining());
+    EXPECT_EQ(gs.session().bankDetails()["upi"], "x");
     EXPECT_EQ(link->requestNames(), (QStringList{"RJT", "getLiveUserCountFromDB"}));
     const Json& rjt = link->sent[0].data["data"];
     EXPECT_EQ(rjt.dump(), R"({"_id":"u1","tbid":"t9"})");
@@ -51,12 +51,12 @@ TEST_F(Dispatch, LoginReplyFillsThePlayerAndSendsRejoinBeforeLiveCounts) {
 
     // "RJT" clears the rejoin flag; a reply without "tbid" sends only the counts.
     feed(R"({"en":"RJT","status":"success","data":{}})");
-    EXPECT_FALSE(gs.isRejoin);
+    EXPECT_FALSE(gs.session().rejoining());
     EXPECT_TRUE(broadcasts.empty());
     link->sent.clear();
     feed(R"({"en":"GAME_LOGIN","status":"success","token":"t","data":{"ult":"fb"}})");
     EXPECT_EQ(link->requestNames(), QStringList{"getLiveUserCountFromDB"});
-    EXPECT_EQ(gs.session, GameSession::fb);
+    EXPECT_EQ(gs.session().loginKind(), GameSession::fb);
 }
 
 TEST_F(Dispatch, DailyBonusCountdownFromTheLoginReply) {
@@ -68,13 +68,13 @@ TEST_F(Dispatch, DailyBonusCountdownFromTheLoginReply) {
     EXPECT_TRUE(shown[0].first.startsWith("Your Bonus Will Available After\n00h: 00m: 03s"));
     EXPECT_FALSE(shown[2].second);
     EXPECT_TRUE(shown[3].second);
-    EXPECT_TRUE(gs.isDailyBonus);
+    EXPECT_TRUE(gs.session().bonusDue());
 
     shown.clear();
-    gs.isDailyBonus = false;
+    gs.session().setBonusDue(false);
     feed(R"({"en":"GAME_LOGIN","status":"success","data":{"day_bonus_time":50,"bonus":{"bonus_index":2}}})");
     Engine::get().advance(2);
-    EXPECT_EQ(gs.bonus_index, 2);
+    EXPECT_EQ(gs.session().bonusSlot(), 2);
     // The step at the reply, one more a second later, which finds the bonus ready.
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_FALSE(shown[1].second);
@@ -82,25 +82,25 @@ TEST_F(Dispatch, DailyBonusCountdownFromTheLoginReply) {
 }
 
 TEST_F(Dispatch, BalancePushesWithoutTheirKeyKeepTheBalance) {
-    gs._myDetail.chips = 100;
-    gs._myDetail.diamond = 4;
-    gs._myDetail.cash = Money::Cash::whole(50);
-    gs._myDetail.winnCash = Money::Cash::whole(800);
+    gs.session().setChips(100);
+    gs.session().setDiamonds(4);
+    gs.session().setCash(Money::Cash::whole(50));
+    gs.session().setWinnings(Money::Cash::whole(800));
     feed(R"({"en":"UC","status":"success","data":{}})");
     feed(R"({"en":"UD","status":"success","data":{"other":1}})");
-    EXPECT_DOUBLE_EQ(gs._myDetail.chips, 100);
-    EXPECT_DOUBLE_EQ(gs._myDetail.diamond, 4);
+    EXPECT_DOUBLE_EQ(gs.session().player().chips, 100);
+    EXPECT_DOUBLE_EQ(gs.session().player().diamond, 4);
     // A key that is there but holds no number changes nothing either.
     for (const char* bad : {"null", "\"\"", "\"abc\"", "true", "{}", "[]"}) {
         feed(std::string(R"({"en":"UC","status":"success","data":{"chips":)") + bad + "}}");
         feed(std::string(R"({"en":"UD","status":"success","data":{"diamond":)") + bad + "}}");
         feed(std::string(R"({"en":"UCash","status":"success","data":{"cash":)") + bad + "}}");
-        EXPECT_DOUBLE_EQ(gs._myDetail.chips, 100) << bad;
-        EXPECT_DOUBLE_EQ(gs._myDetail.diamond, 4) << bad;
-        EXPECT_EQ(gs._myDetail.cash.inPaise(), 5000) << bad;
+        EXPECT_DOUBLE_EQ(gs.session().player().chips, 100) << bad;
+        EXPECT_DOUBLE_EQ(gs.session().player().diamond, 4) << bad;
+        EXPECT_EQ(gs.session().player().cash.inPaise(), 5000) << bad;
     }
     feed(R"({"en":"UC","status":"success","data":{"chips":"250"}})");
-    EXPECT_DOUBLE_EQ(gs._myDetail.chips, 250);
+    EXPECT_DOUBLE_EQ(gs.session().player().chips, 250);
 
     struct Case {
         const char* type;
@@ -118,24 +118,24 @@ TEST_F(Dispatch, BalancePushesWithoutTheirKeyKeepTheBalance) {
         Json env = Json::parse(R"({"en":"UCash","status":"success"})");
         env["data"] = {{"cash", 75}, {"type", c.type}, {"actionCash", c.action}};
         gs.SocketHandler_OnSocketResponse(env);
-        EXPECT_EQ(gs._myDetail.winnCash.inPaise(), c.winnPaise) << c.type << " " << c.action.dump();
-        EXPECT_EQ(gs._myDetail.cash.inPaise(), 7500);
+        EXPECT_EQ(gs.session().player().winnCash.inPaise(), c.winnPaise) << c.type << " " << c.action.dump();
+        EXPECT_EQ(gs.session().player().cash.inPaise(), 7500);
     }
-    EXPECT_EQ(gs._myDetail.winnCash, Money::Cash::whole(331));
+    EXPECT_EQ(gs.session().player().winnCash, Money::Cash::whole(331));
 }
 
 TEST_F(Dispatch, LiveCountsAndCountersAndIgnoredNames) {
     feed(R"({"en":"getLiveUserCount","status":"ok","data":{"playOnline":{"classic":3,"popular":"4","quick":5},
         "SnakesAndLadders":9}})");
-    EXPECT_EQ(gs.playOnlineClassic, 3);
-    EXPECT_EQ(gs.playOnlinePopular, 4);
-    EXPECT_EQ(gs.playWithFriendsQuick, 0);  // a missing object counts as zeros
-    EXPECT_EQ(gs.snakeNLadder, 9);
+    EXPECT_EQ(gs.session().counts().onlineClassic, 3);
+    EXPECT_EQ(gs.session().counts().onlinePopular, 4);
+    EXPECT_EQ(gs.session().counts().friendsQuick, 0);  // a missing object counts as zeros
+    EXPECT_EQ(gs.session().counts().snakes, 9);
 
     feed(R"({"en":"requestToJoinPrivateTable","status":"ok","data":{}})");
-    EXPECT_EQ(gs.playGroundRequestCount, 0);
+    EXPECT_EQ(gs.session().requestCount(), 0);
     feed(R"({"en":"requestToJoinPrivateTable","status":"ok","data":{"a":1}})");
-    EXPECT_EQ(gs.playGroundRequestCount, 1);
+    EXPECT_EQ(gs.session().requestCount(), 1);
 
     feed(R"({"en":"getLudoKingRules","status":"ok","data":{"rules":["r1",2],"warning":["w"]}})");
     EXPECT_EQ(gs.ludoKing_rules, (QStringList{"r1", "2"}));
@@ -157,13 +157,13 @@ TEST_F(Dispatch, ForcedLogoutClearsTheRememberedSignIn) {
     p.setInt("session", 1);
     p.setString("mobile", "9876543210");
     p.setString("remember", "x");
-    gs.session = GameSession::Guest;
+    gs.session().setLoginKind(GameSession::Guest);
     feed(R"({"en":"multiLogin","status":"ok","message":"Logged in elsewhere"})");
     EXPECT_EQ(broadcasts, QStringList{"LoginUI"});
     EXPECT_EQ(p.getInt("session", 0), 0);
     EXPECT_FALSE(p.hasKey("mobile"));
     EXPECT_FALSE(p.hasKey("remember"));
-    EXPECT_EQ(gs.session, GameSession::None);
+    EXPECT_EQ(gs.session().loginKind(), GameSession::None);
     EXPECT_EQ(link->softCloses, 1);
 }
 
@@ -200,7 +200,7 @@ TEST_F(Dispatch, LoginReplyGoesBackToAKnownTableOrSaysItEnded) {
         else if (c.answer) feed(R"({"en":"RJT","status":"error","message":"Table not found","data":{}})");
         Engine::get().advance(GS::kRejoinWait + 1);
         EXPECT_EQ(broadcasts, c.screens);
-        EXPECT_FALSE(gs.isRejoin);
+        EXPECT_FALSE(gs.session().rejoining());
         const QStringList alerts = LogCapture::lines().filter("alert:");
         EXPECT_EQ(alerts.filter("The table ended while you were away").size(), c.told ? 1 : 0)
             << alerts.join('|').toStdString();
@@ -239,8 +239,7 @@ TEST_F(Dispatch, ATableAskedAheadOfTheLoginReplyComesBackOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gs.rejoinAsk = {};
-        gs.isFromSplash = true;
-        gs._myDetail._id = "u1";
+        gs.session().setId("u1");
         feed(R"({"en":"GT","game":"ludo","status":"success","data":{"_id":"t1"}})");
         rebuilds = 0;
         broadcasts.clear();
@@ -262,20 +261,18 @@ TEST_F(Dispatch, ATableAskedAheadOfTheLoginReplyComesBackOnce) {
         Engine::get().advance(GS::kRejoinWait + 1);
         EXPECT_EQ(link->requestNames().count("RJT"), c.asks);
         EXPECT_EQ(rebuilds, c.rebuilds);
-        EXPECT_FALSE(gs.isRejoin);
+        EXPECT_FALSE(gs.session().rejoining());
         EXPECT_EQ(broadcasts, c.told ? QStringList{"Dashboard"} : QStringList{});
         const QStringList alerts = LogCapture::lines().filter("alert:");
         EXPECT_EQ(alerts.size(), c.told ? 1 : 0) << alerts.join('|').toStdString();
         EXPECT_EQ(alerts.filter("The table ended while you were away").size(), c.told ? 1 : 0);
-        const bool named = std::find(c.server.begin(), c.server.end(), std::string("login")) != c.server.end();
-        EXPECT_EQ(gs.isFromSplash, !named) << "a login reply that names the table ends the splash";
     }
 }
 
 // The early ask is only for a table on screen, of a player the client knows,
 // on a link that is up; a snapshot long after the asks is a table's own again.
 TEST_F(Dispatch, TheTableIsAskedAheadOnlyWhenOneIsOnScreen) {
-    gs._myDetail._id = "u1";
+    gs.session().setId("u1");
     gs.rejoinAhead();
     EXPECT_TRUE(link->sent.empty()) << "no snapshot seen yet";
     feed(R"({"en":"GT","game":"ludo","status":"success","data":{"_id":"t1"}})");

@@ -23,7 +23,7 @@ struct Link : ::testing::Test, CoreLink {
         GS::setPlatformReachability(true);
         gs.isReachable = true;
         gs.setBuild(testenv::linkKeys(kKey, kIv));
-        gs.currentState = UIState::Dashboard;
+        gs.session().setState(UIState::Dashboard);
         CoreEvents::reloginNeeded().connect(&gs, [this] { ++logins; });
         sh.Init();
     }
@@ -122,7 +122,9 @@ TEST_F(Link, SilentLinkIsEndedWithinEightSecondsOfTheLastSignOfLife) {
     for (const Case& c : {Case{"heartbeat answer", "hb", 0.3}, Case{"reply", "res", 2.5}}) {
         SCOPED_TRACE(c.name);
         Engine::get().stop(&sh, "reconnect");
-        gs.isSocketDisconnect = gs.onceTry = gs.isReloginCalled = false;
+        gs.session().setLinkDown(false);
+        gs.session().setReconnecting(false);
+        gs.session().setReloginSent(false);
         const int dead = sh.deadLinks();
         const int closes = link->softCloses;
         link->up();  // the first heartbeat goes out
@@ -144,7 +146,7 @@ TEST_F(Link, SilentLinkIsEndedWithinEightSecondsOfTheLastSignOfLife) {
         EXPECT_GE(ended - life, SocketHandler::kDeadAfter - 0.01);
         EXPECT_EQ(link->softCloses, closes + 1);
         EXPECT_EQ(sh.deadLinks(), dead + 1);
-        EXPECT_TRUE(gs.isSocketDisconnect) << "the network-lost overlay shows at once";
+        EXPECT_TRUE(gs.session().linkDown()) << "the network-lost overlay shows at once";
         Engine::get().tick(0.016);
         EXPECT_TRUE(Engine::get().isRunning(&sh, "reconnect"));
     }
@@ -162,9 +164,9 @@ TEST_F(Link, ServerThatNeverAnswersTheHeartbeatIsLeftToItsPingDeadline) {
 TEST_F(Link, ErrorThenCloseStartOneReconnectThatReLogsInTheMomentTheLinkIsBack) {
     link->up();
     link->drop();  // error and close
-    EXPECT_TRUE(gs.isSocketDisconnect);
+    EXPECT_TRUE(gs.session().linkDown());
     Engine::get().tick(0.016);
-    EXPECT_TRUE(gs.onceTry);
+    EXPECT_TRUE(gs.session().reconnecting());
     EXPECT_TRUE(Engine::get().isRunning(&sh, "reconnect"));
     advance(10);
     // The client re-opens by itself after its back-off: opening it here too would skip that.
@@ -172,14 +174,14 @@ TEST_F(Link, ErrorThenCloseStartOneReconnectThatReLogsInTheMomentTheLinkIsBack) 
     EXPECT_EQ(logins, 0);
     link->up();
     EXPECT_EQ(logins, 1) << "logged in on the link's own open, not on a later round";
-    EXPECT_TRUE(gs.isReloginCalled);
+    EXPECT_TRUE(gs.session().reloginSent());
     advance(5);
     EXPECT_EQ(logins, 1);
     // The login reply clears the flags.
     gs.SocketHandler_OnSocketResponse(Json::parse(R"({"en":"GAME_LOGIN","status":"success","token":"t","data":{}})"));
-    EXPECT_FALSE(gs.isSocketDisconnect);
-    EXPECT_FALSE(gs.onceTry);
-    EXPECT_FALSE(gs.isReloginCalled);
+    EXPECT_FALSE(gs.session().linkDown());
+    EXPECT_FALSE(gs.session().reconnecting());
+    EXPECT_FALSE(gs.session().reloginSent());
 }
 
 TEST_F(Link, ClosedClientIsOpenedAgainByTheReconnect) {
@@ -203,16 +205,16 @@ TEST_F(Link, NoDefaultRouteStillReconnectsAndLogsIn) {
 }
 
 TEST_F(Link, NoReLoginAtTheSignInScreen) {
-    gs.currentState = UIState::Login;
+    gs.session().setState(UIState::Login);
     link->up();
     link->drop();
     advance(0.1);
     link->connected = true;
     advance(2);
     EXPECT_EQ(logins, 0);
-    EXPECT_FALSE(gs.isSocketDisconnect);
-    EXPECT_FALSE(gs.onceTry);
-    EXPECT_FALSE(gs.isReloginCalled);
+    EXPECT_FALSE(gs.session().linkDown());
+    EXPECT_FALSE(gs.session().reconnecting());
+    EXPECT_FALSE(gs.session().reloginSent());
 }
 
 TEST_F(Link, DropDuringReLoginLeadsToANewRoutineAndANewLogin) {
@@ -221,10 +223,10 @@ TEST_F(Link, DropDuringReLoginLeadsToANewRoutineAndANewLogin) {
     advance(0.1);
     link->up();
     ASSERT_EQ(logins, 1);
-    ASSERT_TRUE(gs.isReloginCalled);
+    ASSERT_TRUE(gs.session().reloginSent());
     link->drop();  // the login reply will never come
     advance(0.1);
-    EXPECT_TRUE(gs.onceTry);
+    EXPECT_TRUE(gs.session().reconnecting());
     link->up();
     EXPECT_EQ(logins, 2);
     // A link that came up before the routine looked is logged in on its next round.
@@ -238,7 +240,7 @@ TEST_F(Link, BlockedLinkNeverReconnects) {
     link->up();
     gs.SocketHandler_OnSocketResponse(
         Json::parse(R"({"en":"BlockUserByAdmin","status":"success","message":"You are blocked","data":{}})"));
-    EXPECT_TRUE(gs.onceTry);
+    EXPECT_TRUE(gs.session().reconnecting());
     EXPECT_EQ(link->softCloses, 1);
     link->drop();
     advance(10);
@@ -262,7 +264,7 @@ TEST_F(Link, ConfigurationGivesTheAddressThenInitOneSecondLaterAndTheRememberedS
     EXPECT_EQ(remembered, 1);
     EXPECT_EQ(forced, 0);
     EXPECT_TRUE(Engine::get().isInvoking(&sh, "Init"));
-    ASSERT_TRUE(gs._config);
+    ASSERT_TRUE(gs.config());
 
     sh.DataSplit(Json::parse(R"({"host_local":"x","port":"1","av":9.0,"avfd":true})"));
     EXPECT_EQ(forced, 1);

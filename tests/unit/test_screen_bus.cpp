@@ -34,7 +34,7 @@ TEST_F(Bus, RepliesReachSubscribersInOrderAndEndWithTheirOwner) {
 TEST_F(Bus, CoreHandlersRunBeforeScreensHearTheirEvent) {
     QObject screen;
     double seen = -1;
-    ScreenBus::on(&screen, "UC", [&](const Json&, const Json&) { seen = gs._myDetail.chips; });
+    ScreenBus::on(&screen, "UC", [&](const Json&, const Json&) { seen = gs.session().player().chips; });
     feed(R"({"en":"UC","status":"success","data":{"chips":"250"}})");
     EXPECT_DOUBLE_EQ(seen, 250);
 }

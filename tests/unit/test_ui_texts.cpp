@@ -46,16 +46,16 @@ TEST_F(Texts, StoredLanguageChoosesTheTextsAndAnUnknownOneFallsBackToEnglish) {
         Prefs::install(Prefs::memory());
         if (c.stored) Prefs::get().setInt("gameLanguage", *c.stored);
         GS gs;
-        EXPECT_EQ(gs.gameLanguage, c.expect);
+        EXPECT_EQ(gs.settings().language(), c.expect);
         EXPECT_EQ(Prefs::get().getInt("gameLanguage", -5), int(c.expect));
-        EXPECT_EQ(gs._localData.chat.SEND, QString::fromUtf8(c.send));
+        EXPECT_EQ(gs.localData.chat.SEND, QString::fromUtf8(c.send));
     }
 }
 
 TEST_F(Texts, AFirstStartTakesTheDesktopsLanguageAndStoresIt) {
     const GameLanguage desktop = Language::fromLocaleName(QLocale::system().name());
     GS gs;
-    EXPECT_EQ(gs.gameLanguage, desktop);
+    EXPECT_EQ(gs.settings().language(), desktop);
     EXPECT_EQ(Prefs::get().getInt("gameLanguage", -5), int(desktop));
 }
 
@@ -88,10 +88,10 @@ TEST_F(Texts, LanguageBroadcastOnlyWithListeners) {
     GS gs;
     gs.languageJsonList[0] = R"({"chat":{"SEND":"Go"}})";
     gs.UpdateLanguage(GameLanguage::English);  // nobody listens: nothing reloads
-    EXPECT_EQ(gs._localData.chat.SEND, "SEND");
+    EXPECT_EQ(gs.localData.chat.SEND, "SEND");
     QObject chat;
     QString seen;
-    GS::onLanguageChanged().connect(&chat, [&](GameLanguage) { seen = gs._localData.chat.SEND; });
+    GS::onLanguageChanged().connect(&chat, [&](GameLanguage) { seen = gs.localData.chat.SEND; });
     gs.UpdateLanguage(GameLanguage::English);
     EXPECT_EQ(seen, "Go");
 }

@@ -159,8 +159,8 @@ struct Program {
         link->setParent(&sh);
         GS::setPlatformReachability(true);
         gs.isReachable = true;
-        gs.currentState = UIState::Dashboard;
-        gs._myDetail._id = tablestream::kMe;
+        gs.session().setState(UIState::Dashboard);
+        gs.session().setId(tablestream::kMe);
         win.createServices();
         provideLudoOnlineScreens();
     }
