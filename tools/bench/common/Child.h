@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <cstdio>
@@ -95,6 +96,11 @@ public:
     Child(const QString& program, const QStringList& args, QProcessEnvironment env) {
         env.insert("KESTROW_MARK_FIRST_FRAME", "1");
         if (!env.contains("QT_QPA_PLATFORM")) env.insert("QT_QPA_PLATFORM", "offscreen");
+        // A runtime folder of its own: the program runs once per user and would
+        // hand over to a client the user has open, or to another bench's.
+        QFile::setPermissions(runtime_.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert("XDG_RUNTIME_DIR", runtime_.path());
         proc_.setProcessEnvironment(env);
         proc_.setProcessChannelMode(QProcess::SeparateChannels);
         const QString err = qEnvironmentVariable("BENCH_CHILD_STDERR");
@@ -138,6 +144,7 @@ public:
     }
 
 private:
+    QTemporaryDir runtime_;
     QProcess proc_;
     double started_ = 0;
 };
