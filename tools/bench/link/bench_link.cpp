@@ -19,8 +19,10 @@
 // told), each frame alone, as a busy table gets it. The stages of the whole path are then measured apart
 // in process on the same stream: decode, dispatch (the dispatcher and every
 // subscriber but the table's) and the table's subscribers; the link's own
-// share is the link alone less the decode. --table-only measures only those
-// stages, for --seconds each, without the peer: for profiling the table.
+// share is the link alone less the decode. Between the table's events the
+// engine clock runs as the frame loop runs it at --rate events a second, its
+// frames timed apart. --table-only measures only those stages, for --seconds
+// each, without the peer: for profiling the table.
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -34,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -197,25 +200,37 @@ std::optional<Result> runWholePath(Program& p, Peer& peer, const Json& envs, dou
 // How long each in-process stage repeats, in CPU seconds.
 double stageSeconds = 1.0;
 
-// CPU per call of `step` over `frames`, repeated for at least stageSeconds.
+// CPU seconds of the process, to the nanosecond: a frame is timed alone.
+double cpuFine() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// CPU per call of `step` over `frames`, repeated for at least stageSeconds,
+// less what `step` reports in `aside` (seconds it spent on something else).
 template <typename Step>
-double inProcessUs(const std::vector<std::string>& frames, Step step) {
+double inProcessUs(const std::vector<std::string>& frames, Step step, double* aside = nullptr) {
     const double cpu0 = cpuNow();
     long calls = 0;
     do {
         for (const auto& f : frames) step(f);
         calls += long(frames.size());
     } while (cpuNow() - cpu0 < stageSeconds);
-    return (cpuNow() - cpu0) / double(calls) * 1e6;
+    return (cpuNow() - cpu0 - (aside ? *aside : 0)) / double(calls) * 1e6;
 }
 
 struct Stages {
     double decode = 0, general = 0, dispatch = 0, table = 0;
+    double frames = 0;  // the engine's frames between the table's events, per event
 };
 
 // The stages on the same frames, in process: decode alone; decode and the
-// whole dispatch without a table; the same with the seated table.
-Stages measureStages(Program& p, const Json& envs, bool seated) {
+// whole dispatch without a table; the same with the seated table. Seated, the
+// engine clock runs between events as the frame loop runs it at `rate` events
+// a second: the dice roll, the walks end and the turn clocks count down, so
+// each event finds the table as a player's would. The frames are timed apart.
+Stages measureStages(Program& p, const Json& envs, bool seated, double rate = 100) {
     std::vector<std::string> frames;
     for (const auto& e : envs) frames.push_back(sio::encodeEvent("res", e));
     std::string scratch;
@@ -239,7 +254,23 @@ Stages measureStages(Program& p, const Json& envs, bool seated) {
         s.dispatch = inProcessUs(frames, deliver);
         return s;
     }
-    s.table = inProcessUs(frames, deliver);
+    constexpr double kFrame = 1.0 / 60.0;
+    const double framesPerEvent = 1.0 / (rate * kFrame);
+    double due = 0, frameCpu = 0;
+    long events = 0;
+    s.table = inProcessUs(
+        frames,
+        [&](const std::string& f) {
+            deliver(f);
+            ++events;
+            for (due += framesPerEvent; due >= 1; due -= 1) {
+                const double c0 = cpuFine();
+                Engine::get().tick(kFrame);
+                frameCpu += cpuFine() - c0;
+            }
+        },
+        &frameCpu);
+    s.frames = frameCpu / double(std::max(events, 1L)) * 1e6;
     testenv::pumpFor(0.5);
     return s;
 }
@@ -314,9 +345,12 @@ int main(int argc, char** argv) {
         Program program;
         const Stages unseated = measureStages(program, envs, false);
         program.seat();
-        const Stages seated = measureStages(program, envs, true);
-        std::printf("decode %.2f us, dispatch %.2f us, subscribers (the seated table) %.2f us per event\n",
-                    unseated.decode, unseated.dispatch - unseated.decode, seated.table - unseated.dispatch);
+        const Stages seated = measureStages(program, envs, true, rate);
+        std::printf(
+            "decode %.2f us, dispatch %.2f us, subscribers (the seated table) %.2f us per event; "
+            "the engine's frames at %.0f events a second %.2f us per event\n",
+            unseated.decode, unseated.dispatch - unseated.decode, seated.table - unseated.dispatch, rate,
+            seated.frames);
         return 0;
     }
     Peer peer;
@@ -388,13 +422,15 @@ int main(int argc, char** argv) {
     if (linkOnly) return 0;
     std::printf("paced: whole path %.2fx the reference's CPU per frame\n",
                 pacedWhole->cpuPerFrameUs() / pacedRef->cpuPerFrameUs());
-    const Stages seated = measureStages(program, envs, true);
+    const Stages seated = measureStages(program, envs, true, rate);
     std::printf("whole path: CPU per event %.2fx the reference's per frame (goal <= 1.0)\n", w.cpuPerFrameUs() / refUs);
     std::printf("stages per delivered event (decode, dispatch and subscribers in process on the same stream)\n");
     std::printf("  link (socket, WebSocket, event head)  %7.2f us\n", a.cpuPerFrameUs() - unseated.decode);
     std::printf("  decode (one fresh read)              %7.2f us\n", unseated.decode);
     std::printf("  dispatch (SocketHandler, dispatcher) %7.2f us\n", unseated.dispatch - unseated.decode);
     std::printf("  subscribers (the seated table)       %7.2f us\n", seated.table - unseated.dispatch);
+    std::printf("  (apart: the engine's frames between them at %.0f events a second, %.2f us per event)\n", rate,
+                seated.frames);
     std::printf("  the rest of the whole path (frames, tweens the moves start) %7.2f us\n",
                 w.cpuPerFrameUs() - a.cpuPerFrameUs() - (seated.table - unseated.decode));
     return 0;
