@@ -414,12 +414,6 @@
         <source>Please tap COLLECT again.</source>
         <translation>कृपया “लें” फिर से दबाएँ।</translation>
     </message>
-    <message>
-        <source>Your Bonus Will Available After
-%1</source>
-        <translation>आपका बोनस इतने समय बाद मिलेगा
-%1</translation>
-    </message>
 </context>
 <context>
     <name>DashboardUI</name>

@@ -414,12 +414,6 @@
         <source>Please tap COLLECT again.</source>
         <translation>ਕਿਰਪਾ ਕਰਕੇ “ਲਓ” ਦੁਬਾਰਾ ਦਬਾਓ।</translation>
     </message>
-    <message>
-        <source>Your Bonus Will Available After
-%1</source>
-        <translation>ਤੁਹਾਡਾ ਬੋਨਸ ਇੰਨੇ ਸਮੇਂ ਬਾਅਦ ਮਿਲੇਗਾ
-%1</translation>
-    </message>
 </context>
 <context>
     <name>DashboardUI</name>

@@ -152,6 +152,10 @@ Routine GS::probe() {
 }
 
 // ------------------------------------------------------------ daily bonus
+QString GS::bonusWaitText(double seconds) {
+    return tr("Your Bonus Will Available After\n%1").arg(Format::timeSpan(seconds));
+}
+
 void GS::startDayBonusTimer() {
     Engine::get().cancelInvoke(this, "updateTimeTxt");
     if (session_.bonusWait() > 0) dayBonusStep();
@@ -159,8 +163,7 @@ void GS::startDayBonusTimer() {
 
 void GS::dayBonusStep() {
     // The daily-bonus screen shows the remaining time while it is open.
-    CoreEvents::dayBonusMessage()(tr("Your Bonus Will Available After\n%1").arg(Format::timeSpan(session_.bonusWait())),
-                                  false);
+    CoreEvents::dayBonusMessage()(bonusWaitText(session_.bonusWait()), false);
     session_.setBonusWait(session_.bonusWait() - 1);
     if (session_.bonusWait() > 0 && !session_.bonusDue())
         Engine::get().invoke(this, "updateTimeTxt", 1.0, [this] { dayBonusStep(); });

@@ -168,6 +168,8 @@ public:
     const QString& shareIconFile();
     // Saves the player's switches and pawn colour on a pause or quit.
     void onPauseResumeQuit();
+    // What the daily bonus's status line says while `seconds` are left until it is due.
+    static QString bonusWaitText(double seconds);
     // Starts the daily bonus' countdown from the session's wait.
     void startDayBonusTimer();
 

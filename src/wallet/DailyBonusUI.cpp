@@ -114,9 +114,7 @@ DailyBonusUI* DailyBonusUI::open() {
     d->ShowWheel();
     const bool due = GS::Inst && GS::Inst->session().bonusDue();
     d->btnSpin->setEnabled(due);
-    d->showStatus(
-        tr("Your Bonus Will Available After\n%1").arg(Format::timeSpan(GS::Inst ? GS::Inst->session().bonusWait() : 0)),
-        false);
+    d->showStatus(GS::bonusWaitText(GS::Inst ? GS::Inst->session().bonusWait() : 0), false);
     d->btnClose->show();
     if (due) d->showStatus(tr("Your Daily Spin Ready. Please Tap On Spin And Collect Bonus"), true);
     return d;
