@@ -15,12 +15,8 @@
 #include "core/UiServices.h"
 
 QString SupportPopup::topicName(const QString& topic) {
-    // The server keeps the English names; the player reads them in their language.
-    static const char* const names[] = {QT_TR_NOOP("In-Game"), QT_TR_NOOP("Advice"), QT_TR_NOOP("Payment"),
-                                        QT_TR_NOOP("Technical")};
-    for (const char* name : names)
-        if (topic == QLatin1String(name)) return tr(name);
-    return topic;
+    // A topic the catalogue does not hold reads as it is.
+    return tr(topic.toUtf8().constData());
 }
 
 SupportPopup::SupportPopup(QWidget* layer) : PopupBase(layer) {

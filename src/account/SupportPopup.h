@@ -22,7 +22,8 @@ public:
     static constexpr int kMaxMessage = 1000;
 
     std::vector<QPushButton*> tabButtonsList;
-    QStringList topicList{"In-Game", "Advice", "Payment", "Technical"};
+    // What the server gets; marked so the catalogue holds how the player reads them.
+    QStringList topicList{QT_TR_NOOP("In-Game"), QT_TR_NOOP("Advice"), QT_TR_NOOP("Payment"), QT_TR_NOOP("Technical")};
     // A topic as the player reads it, in the chosen language.
     static QString topicName(const QString& topic);
     QString topicText;
