@@ -65,8 +65,8 @@ void OtpBoxes::showCode() {
     const QString code = field->text();
     setBoxes("");
     for (int i = 0; i < int(boxes.size()) && i < code.size(); ++i) boxes[size_t(i)]->setText(code.at(i));
-    // The field's own caret is hidden under the boxes; the box the next digit
-    // goes in stands for it while the field has the focus.
+    // The field draws no caret; the box the next digit goes in stands for it
+    // while the field has the focus.
     const int next = field->hasFocus() ? std::min<int>(int(code.size()), kCodeLength - 1) : -1;
     if (next == marked_) return;
     for (int i = 0; i < kCodeLength; ++i)
