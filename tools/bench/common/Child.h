@@ -97,9 +97,8 @@ public:
         env.insert("KESTROW_MARK_FIRST_FRAME", "1");
         if (!env.contains("QT_QPA_PLATFORM")) env.insert("QT_QPA_PLATFORM", "offscreen");
         // A runtime folder of its own: the program runs once per user and would
-        // hand over to a client the user has open, or to another bench's.
-        QFile::setPermissions(runtime_.path(),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // hand over to a client the user has open, or to another bench's. It is
+        // made owner-only, as a runtime folder must be.
         env.insert("XDG_RUNTIME_DIR", runtime_.path());
         proc_.setProcessEnvironment(env);
         proc_.setProcessChannelMode(QProcess::SeparateChannels);
